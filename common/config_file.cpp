@@ -1,0 +1,84 @@
+#include "common/config_file.h"
+
+#include "common/console.h"
+#include "common/file_locator.h"
+#include "platform/program_end.h"
+
+namespace nutra {
+namespace {
+
+constexpr const char* kOwnVersion = "VERSION 1.1A";
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string CutAtFirstBlank(const std::string& s) { return s.substr(0, s.find(' ')); }
+
+}  // namespace
+
+std::string ScramblePassword(std::string_view plain) {
+  std::string out(plain);
+  for (char& c : out) c = static_cast<char>((static_cast<unsigned char>(c) + kPasswordShift) & 0xFF);
+  return out;
+}
+
+std::string UnscramblePassword(std::string_view scrambled) {
+  std::string out(scrambled);
+  for (char& c : out) c = static_cast<char>((static_cast<unsigned char>(c) - kPasswordShift) & 0xFF);
+  return out;
+}
+
+bool VersionMatches(std::string_view text) {
+  size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return false;
+  std::string_view own(kOwnVersion);
+  return text.substr(0, dot) == own.substr(0, dot);
+}
+
+void ConfigCheck(CommonRunState& s) {
+  if (!s.pantry()) {
+    StatusLine(s, "Checking Configuration File");
+    s.config.current = "N";
+    s.config.present = "N";
+    s.locator.handlerInstalled = false;
+    s.files().Close(1);
+  }
+  int found = FileLocator(s, s.locator.prefix, kConfigFileName,
+                          s.pantry() ? " configure NUTRALOG, " : s.locator.operationTitle);
+  if (found != 0) {
+    Cls(s);
+    SetColor(s, kWarning);
+    PrintLine(s);
+    PrintLine(s, " Without a configuration file, nothing will work");
+    PrintLine(s);
+    PrintLine(s, " Please find the configuration file and try again");
+    PressAnyKey(s);
+    SetColor(s, kNormal);
+    EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
+  }
+  OpenRecordFile(s, 1, "", kConfigFileName, kConfigRecordLength, OpenMode::kExisting, "ConfigCheck");
+  s.config.present = "Y";
+  std::string rec[5];
+  bool complete = s.files().RecordCount(1) >= 4;
+  for (int r = 1; r <= 4 && complete; ++r) complete = TryReadRecord(s, 1, r, rec[r]);
+  if (!complete || !VersionMatches(rec[2].substr(25, 25))) {
+    s.config.current = "N";
+    return;
+  }
+  s.config.current = "Y";
+  s.config.defaultPersonId = rec[1].substr(58, 8);
+  s.config.masterPassword = UnscramblePassword(rec[2].substr(50, 8));
+  std::string food = rec[3].substr(0, 62), person = rec[4].substr(0, 62);
+  if (s.pantry()) {
+    s.config.foodDataDir = TrimRight(food);
+    s.config.personDataDir = TrimRight(person);
+  } else {
+    s.config.foodDataDir = CutAtFirstBlank(food);
+    s.config.personDataDir = CutAtFirstBlank(person);
+    Blanks(s, 24, 1, 79);
+  }
+}
+
+}  // namespace nutra

@@ -1,0 +1,53 @@
+// The screen and keyboard conventions both programs share: colour pairs, writing at fixed
+// places, the key routines WaitKey, PressAnyKey and YesNoKey, the status line, banner, colour
+// legend and hot-key digits, pauses and the end of the program on Ctrl-C.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/common_state.h"
+
+namespace nutra {
+
+struct ColorPair {
+  uint8_t fg;
+  uint8_t bg;
+};
+inline constexpr ColorPair kNormal{7, 0};
+inline constexpr ColorPair kBanner{7, 1};
+inline constexpr ColorPair kReverse{0, 7};
+inline constexpr ColorPair kWarning{4, 0};
+inline constexpr ColorPair kHotKey{2, 0};
+
+void SetColor(CommonRunState& s, ColorPair c);
+// A new screen: all blank in Normal colours, cursor at row 1, column 1, Normal in force.
+void Cls(CommonRunState& s);
+void Locate(CommonRunState& s, int row, int col);
+void Print(CommonRunState& s, std::string_view text);
+void PrintLine(CommonRunState& s, std::string_view text = {});
+// Writes the text at row, column in the colours, then restores Normal; no line break.
+void PrintAt(CommonRunState& s, int row, int col, std::string_view text, ColorPair c = kNormal);
+void Blanks(CommonRunState& s, int row, int col, int count, ColorPair c = kNormal);
+
+// The code of a key's first character (0 for an extended key).
+int KeyCode(const Key& k);
+// Reads a key; Ctrl-C ends the program at once.
+Key ReadKeyOrBreak(CommonRunState& s);
+// Ctrl-C: the program ends without any further screen.
+[[noreturn]] void EndOnBreak(CommonRunState& s);
+
+Key WaitKey(CommonRunState& s);
+Key PressAnyKey(CommonRunState& s);
+Key YesNoKey(CommonRunState& s);
+void StatusLine(CommonRunState& s, std::string_view text);
+void ShowBanner(CommonRunState& s, int col);
+void ShowLegend(CommonRunState& s);
+void ShowHotKeyDigits(CommonRunState& s, int firstRow, int count);
+void Beep(CommonRunState& s);
+// The short pauses after messages, given as the steps of the counting loop they stand for
+// (2000 steps is about half a second).
+void ShortPause(CommonRunState& s, int steps = 2000);
+
+}  // namespace nutra

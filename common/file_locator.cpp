@@ -1,0 +1,169 @@
+#include "common/file_locator.h"
+
+#include <vector>
+
+#include "common/console.h"
+#include "common/numbers.h"
+#include "platform/program_end.h"
+
+namespace nutra {
+namespace {
+
+enum class Choice { kRetry, kGiveUp };
+
+std::string Zone(const std::string& text) {
+  std::string z = text;
+  while (z.size() % 14 != 0 || z.empty()) z.push_back(' ');
+  return z;
+}
+
+Choice MissingFileDialogue(CommonRunState& s, const FileContext& where) {
+  Cls(s);
+  PrintLine(s);
+  if (s.pantry()) {
+    PrintLine(s, where.fileName + ", the program to " + s.locator.operationTitle + " is not on this disk");
+  } else {
+    PrintLine(s, where.fileName + " is not on this disk");
+  }
+  PrintLine(s);
+  PrintLine(s, "Please put in the disk with " + where.fileName + " and press RETURN");
+  for (;;) {
+    PrintLine(s, "                OR");
+    PrintLine(s, "Press   F   to see the files on the disk");
+    PrintLine(s, "Press       any other key to exit this segment ");
+    Key k = WaitKey(s);
+    if (k == "F") {
+      Cls(s);
+      ListDirectory(s, where.prefix);
+      PrintLine(s);
+      PrintLine(s, "You are looking for " + where.fileName + ".  If it is here press RETURN");
+      continue;
+    }
+    return k == CharKey(code::kEnter) ? Choice::kRetry : Choice::kGiveUp;
+  }
+}
+
+Choice MissingDirectoryDialogue(CommonRunState& s, FileError e, const FileContext& where) {
+  Cls(s);
+  PrefixSplit split = SplitPrefix(where.prefix);
+  std::string named = s.pantry() ? split.subdirectory : where.prefix;
+  for (;;) {
+    PrintLine(s);
+    PrintLine(s, "According to the configuration data, you are looking for");
+    PrintLine(s, "a file on subdirectory " + named + "  <DIR>, which I can't find.");
+    PrintLine(s, "Please press  F  to see the files and the subdirectories.");
+    if (s.pantry()) {
+      PrintLine(s, "  Press anything else to continue, after you have swapped disks");
+      PrintLine(s, PrintedNumber(FileErrorNumber(e)) + "error");
+    } else {
+      PrintLine(s, "  If it is here press RETURN.  Else swap disks and press F.");
+      PrintLine(s, "  Press anything else to end this segment.");
+    }
+    Key k = WaitKey(s);
+    if (k == "F") {
+      Cls(s);
+      ListDirectory(s, s.pantry() ? split.parent : "");
+      continue;
+    }
+    return k == CharKey(code::kEnter) ? Choice::kRetry : Choice::kGiveUp;
+  }
+}
+
+}  // namespace
+
+PrefixSplit SplitPrefix(std::string_view prefix) {
+  if (prefix.empty()) return {};
+  // The second-to-last "\" counted from the right, ignoring the final one.
+  std::string_view body = prefix.back() == '\\' ? prefix.substr(0, prefix.size() - 1) : prefix;
+  size_t cut = body.find_last_of('\\');
+  if (cut == std::string_view::npos) return PrefixSplit{"", std::string(body)};
+  return PrefixSplit{std::string(prefix.substr(0, cut + 1)), std::string(body.substr(cut + 1))};
+}
+
+void ListDirectory(CommonRunState& s, std::string_view dosDir) {
+  std::vector<DirEntry> entries;
+  FileError e = s.files().List(dosDir, entries);
+  if (e != FileError::kNone) {
+    PrintLine(s, " Directory " + std::string(dosDir.empty() ? "." : dosDir) + ": " + FileErrorWords(e));
+    return;
+  }
+  constexpr size_t kWidth = 16;
+  std::string line;
+  for (const DirEntry& d : entries) {
+    std::string item = d.name.substr(0, d.isDirectory ? 9 : 15);
+    if (d.isDirectory) item += " <DIR>";
+    item.resize(kWidth, ' ');
+    line += item;
+    if (line.size() >= kWidth * 5) {
+      PrintLine(s, line);
+      line.clear();
+    }
+  }
+  if (!line.empty()) PrintLine(s, line);
+}
+
+void FailureReport(CommonRunState& s, FileError e, const FileContext& where) {
+  s.locator.handlerInstalled = false;
+  SetColor(s, kNormal);
+  PrintLine(s, Zone(PrintedNumber(FileErrorNumber(e))) + Zone(PrintedNumber(static_cast<double>(where.record))) +
+                   "error");
+  std::string report = "error " + std::to_string(FileErrorNumber(e)) + " (" + FileErrorWords(e) + ") in " +
+                       where.routine + " on " + where.prefix + where.fileName;
+  if (where.record > 0) report += ", record " + std::to_string(where.record);
+  EndProgram(ProgramEnd{kExitFailure, report, "", true});
+}
+
+int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op, const FileContext& where) {
+  for (;;) {
+    FileError e = op();
+    if (e == FileError::kNone) return 0;
+    int giveUp = 0;
+    if (e == FileError::kNotFound) giveUp = 1;
+    if (e == FileError::kTooManyFiles) giveUp = 2;
+    if (e == FileError::kPathNotFound) giveUp = 3;
+    if (giveUp == 0 || !s.locator.handlerInstalled) FailureReport(s, e, where);
+    Choice c = giveUp == 1 ? MissingFileDialogue(s, where) : MissingDirectoryDialogue(s, e, where);
+    if (c == Choice::kGiveUp) {
+      s.locator.result = giveUp;
+      return giveUp;
+    }
+  }
+}
+
+int FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fileName,
+                std::string_view operationTitle) {
+  s.locator.prefix = std::string(prefix);
+  s.locator.fileName = std::string(fileName);
+  if (s.pantry()) s.locator.operationTitle = std::string(operationTitle);
+  s.locator.handlerInstalled = true;
+  s.locator.result = 0;
+  std::string path = s.locator.prefix + s.locator.fileName;
+  FileContext where{s.locator.prefix, s.locator.fileName, "FileLocator", 0};
+  s.files().Close(1);
+  int result = RunFileOperation(s, [&] { return s.files().Probe(path); }, where);
+  s.locator.result = result;
+  return result;
+}
+
+int OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix, std::string_view fileName,
+                   int recordLength, OpenMode mode, std::string_view routine) {
+  std::string path = std::string(prefix) + std::string(fileName);
+  FileContext where{std::string(prefix), std::string(fileName), std::string(routine), 0};
+  return RunFileOperation(s, [&] { return s.files().Open(slot, path, recordLength, mode); }, where);
+}
+
+bool TryReadRecord(CommonRunState& s, int slot, long record, std::string& out) {
+  FileError e = s.files().Read(slot, record, out);
+  if (e == FileError::kNone) return true;
+  if (e == FileError::kPastEnd) return false;
+  FailureReport(s, e, FileContext{"", s.files().SlotPath(slot), "reading", record});
+}
+
+void WriteRecordOrFail(CommonRunState& s, int slot, long record, std::string_view bytes,
+                       std::string_view routine) {
+  FileError e = s.files().Write(slot, record, bytes);
+  if (e != FileError::kNone)
+    FailureReport(s, e, FileContext{"", s.files().SlotPath(slot), std::string(routine), record});
+}
+
+}  // namespace nutra

@@ -1,0 +1,176 @@
+#include "common/line_input.h"
+
+#include <algorithm>
+
+#include "common/console.h"
+
+namespace nutra {
+namespace {
+
+void EraseLastCharacter(CommonRunState& s) {
+  Screen& scr = s.screen();
+  int row = scr.row(), col = std::max(1, scr.col() - 1);
+  SetColor(s, kNormal);
+  Locate(s, row, col);
+  Print(s, " ");
+  Locate(s, row, col);
+}
+
+void Echo(CommonRunState& s, int c) {
+  SetColor(s, kNormal);
+  Print(s, std::string(1, static_cast<char>(c)));
+}
+
+void LineInputPantry(CommonRunState& s) {
+  LineInputState& li = s.lineInput;
+  for (;;) {
+    Key k = s.console().ReadKey();
+    li.endingKey = k;
+    int c = KeyCode(k);
+    if (c == code::kCtrlC) EndOnBreak(s);
+    if (li.numeric && c == code::kEnter) {
+      li.badNumber = IsBadNumber(li.text);
+      return;
+    }
+    if (c >= 'a' && c <= 'z') {
+      c -= 32;
+      li.endingKey = CharKey(c);
+    }
+    if (li.numeric && c != 0 && li.hotKeys.find(static_cast<char>(c)) != std::string::npos) {
+      li.text = std::string(1, static_cast<char>(c));
+      li.count = 1;
+      return;
+    }
+    if (c == code::kEnter || c == code::kEscape) return;
+    if (c < 32 && c != code::kBackspace) continue;
+    if (li.numeric && c != code::kBackspace && (c < 45 || c > 57 || c == 47)) continue;
+    if (li.endWhenFull && c != code::kBackspace && li.count >= li.maxLength) return;
+    if (li.numeric && c != code::kBackspace && li.count >= li.maxLength) {
+      li.badNumber = IsBadNumber(li.text);
+      return;
+    }
+    if (c == code::kBackspace) {
+      if (li.count == 0) continue;
+      EraseLastCharacter(s);
+      --li.count;
+      li.text.pop_back();
+      continue;
+    }
+    Echo(s, c);
+    ++li.count;
+    li.text.push_back(static_cast<char>(c));
+  }
+}
+
+void LineInputNeedcalc(CommonRunState& s) {
+  LineInputState& li = s.lineInput;
+  for (;;) {
+    Key k = s.console().ReadKey();
+    li.endingKey = k;
+    int c = KeyCode(k);
+    if (li.numeric && c == code::kEnter) {
+      li.badNumber = IsBadNumber(li.text);
+      return;
+    }
+    if (c >= 'a' && c <= 'z') {
+      c -= 32;
+      li.endingKey = CharKey(c);
+    }
+    if (c == code::kEnter || c == code::kEscape) return;
+    if (c == code::kCtrlC) EndOnBreak(s);
+    if (c == ' ') continue;
+    if (c < 32 && c != code::kBackspace) continue;
+    if (li.numeric && c != code::kBackspace && (c < '0' || c > '9')) continue;
+    if (c != code::kBackspace && li.count >= li.maxLength) continue;
+    if (c == code::kBackspace) {
+      if (li.count == 0) continue;
+      EraseLastCharacter(s);
+      --li.count;
+      li.text.pop_back();
+      continue;
+    }
+    Echo(s, c);
+    ++li.count;
+    li.text.push_back(static_cast<char>(c));
+  }
+}
+
+bool IsNumberEntry(std::string_view text) {
+  size_t i = 0, n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  while (n > i && text[n - 1] == ' ') --n;
+  if (i == n) return true;  // an empty entry is 0
+  if (text[i] == '+' || text[i] == '-') ++i;
+  size_t digits = 0;
+  while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (text[i] == 'E' || text[i] == 'D')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t ed = 0;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++ed;
+    if (ed == 0) return false;
+  }
+  return i == n;
+}
+
+}  // namespace
+
+bool IsBadNumber(std::string_view text) {
+  size_t dots = std::count(text.begin(), text.end(), '.');
+  size_t minus = std::count(text.begin(), text.end(), '-');
+  if (dots > 1) return true;
+  if (minus == 1 && text.find('-') != 0) return true;
+  if (minus > 1) return true;
+  size_t point = text.find('.');
+  if (point != std::string_view::npos && text.size() - point - 1 > 2) return true;
+  return false;
+}
+
+void LineInput(CommonRunState& s) {
+  LineInputState& li = s.lineInput;
+  li.count = 0;
+  li.text.clear();
+  li.badNumber = false;
+  li.endingKey.clear();
+  if (s.pantry()) {
+    LineInputPantry(s);
+  } else {
+    LineInputNeedcalc(s);
+  }
+  SetColor(s, kNormal);
+}
+
+std::string ConsoleLineEntry(CommonRunState& s, std::string_view prompt, bool numeric) {
+  constexpr size_t kMaxLine = 255;
+  for (;;) {
+    SetColor(s, kNormal);
+    Print(s, std::string(prompt) + "? ");
+    std::string text;
+    for (;;) {
+      Key k = ReadKeyOrBreak(s);
+      int c = KeyCode(k);
+      if (c == code::kEnter) break;
+      if (c == code::kBackspace) {
+        if (!text.empty()) {
+          EraseLastCharacter(s);
+          text.pop_back();
+        }
+        continue;
+      }
+      if (c < 32 || text.size() >= kMaxLine) continue;
+      if (c >= 'a' && c <= 'z') c -= 32;
+      Echo(s, c);
+      text.push_back(static_cast<char>(c));
+    }
+    PrintLine(s);
+    if (!numeric || IsNumberEntry(text)) return text;
+    PrintLine(s, "?Redo from start");
+  }
+}
+
+}  // namespace nutra

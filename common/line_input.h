@@ -1,0 +1,26 @@
+// Single-line entry: LineInput in both programs' variants (numeric mode, maximum length,
+// PANTRY's end-when-full and hot keys, the number check), and the console's ordinary line
+// entry that a few NEEDCALC prompts use (prompt, "? ", echo, Backspace, Enter).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/common_state.h"
+
+namespace nutra {
+
+// Reads one entry at the cursor with the settings in s.lineInput and leaves the entered text,
+// count, ending key and bad-number flag there.
+void LineInput(CommonRunState& s);
+
+// The number check of numeric mode: more than one ".", a "-" that is not first, more than one
+// "-", or more than two characters after a "." make a bad number.
+bool IsBadNumber(std::string_view text);
+
+// Writes the prompt and "? ", echoes what is typed (upper case) until Enter and returns it.
+// With numeric set, an entry that is not a number is refused with "?Redo from start" and
+// asked again. Ctrl-C ends the program.
+std::string ConsoleLineEntry(CommonRunState& s, std::string_view prompt, bool numeric);
+
+}  // namespace nutra

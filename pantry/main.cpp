@@ -1,0 +1,4 @@
+#include "pantry/pantry_program.h"
+#include "platform/terminal_main.h"
+
+int main() { return nutra::RunOnTerminal("PANTRY", nutra::RunPantry); }

@@ -1,0 +1,341 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace nutra {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+bool HostExists(const std::string& p) {
+  struct stat st{};
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+bool HostIsDir(const std::string& p) {
+  struct stat st{};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ParentOf(const std::string& p) {
+  size_t slash = p.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return p.substr(0, slash);
+}
+
+// The one place where errno becomes a failure kind.
+FileError FromErrno(int err) {
+  switch (err) {
+    case ENOENT: return FileError::kNotFound;
+    case ENOTDIR: return FileError::kPathNotFound;
+    case EMFILE:
+    case ENFILE: return FileError::kTooManyFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EBADF: return FileError::kPermissionDenied;
+    case EISDIR: return FileError::kAccessError;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FileError::kDiskFull;
+    case ENAMETOOLONG:
+    case EINVAL: return FileError::kBadFileName;
+    default: return FileError::kDeviceIo;
+  }
+}
+
+}  // namespace
+
+const char* FileErrorWords(FileError e) {
+  switch (e) {
+    case FileError::kNone: return "No error";
+    case FileError::kNotFound: return "File not found";
+    case FileError::kTooManyFiles: return "Too many files";
+    case FileError::kPathNotFound: return "Path not found";
+    case FileError::kDeviceFault: return "Device fault";
+    case FileError::kBadFileName: return "Bad file name";
+    case FileError::kDeviceIo: return "Device I/O error";
+    case FileError::kDiskFull: return "Disk full";
+    case FileError::kPastEnd: return "Input past end";
+    case FileError::kPermissionDenied: return "Permission denied";
+    case FileError::kAccessError: return "Path/File access error";
+  }
+  return "Unknown error";
+}
+
+FileSystem::FileSystem(std::string currentDir) : currentDir_(std::move(currentDir)) {
+  if (currentDir_.empty()) currentDir_ = ".";
+}
+
+FileSystem::~FileSystem() { CloseAll(); }
+
+std::string FileSystem::HostPath(std::string_view dosPath) const {
+  std::string s(dosPath);
+  std::replace(s.begin(), s.end(), '\\', '/');
+  bool absolute = false;
+  if (s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]))) {
+    s.erase(0, 2);
+    absolute = true;
+  }
+  if (!s.empty() && s[0] == '/') absolute = true;
+  std::string host = absolute ? std::string("/") : currentDir_;
+  bool missing = false;  // once a component is missing, the rest is taken as given
+  size_t pos = 0;
+  while (pos <= s.size()) {
+    size_t slash = s.find('/', pos);
+    if (slash == std::string::npos) slash = s.size();
+    std::string comp = s.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (comp.empty()) continue;
+    std::string base = host;
+    if (base.empty() || base.back() != '/') base += '/';
+    if (comp == "." || comp == ".." || missing) {
+      host = base + comp;
+      continue;
+    }
+    std::string exact = base + comp;
+    if (HostExists(exact)) {
+      host = exact;
+      continue;
+    }
+    std::string found;
+    if (DIR* d = ::opendir(host.c_str())) {
+      while (dirent* e = ::readdir(d)) {
+        if (SameIgnoringCase(e->d_name, comp)) {
+          found = e->d_name;
+          break;
+        }
+      }
+      ::closedir(d);
+    }
+    if (found.empty()) {
+      missing = true;
+      host = exact;
+    } else {
+      host = base + found;
+    }
+  }
+  // Keep a trailing slash so that a directory path stays one.
+  if (!s.empty() && s.back() == '/' && host.back() != '/') host += '/';
+  return host;
+}
+
+FileError FileSystem::CheckFault(FaultOp op) {
+  long count = op == FaultOp::kOpen ? ++opens_ : ++writes_;
+  for (const Fault& f : faults_) {
+    if (f.op == op && (count == f.at || (f.persistent && count > f.at))) return f.kind;
+  }
+  return FileError::kNone;
+}
+
+void FileSystem::InjectFault(FaultOp op, long nth, FileError kind, bool persistent) {
+  long base = op == FaultOp::kOpen ? opens_ : writes_;
+  faults_.push_back(Fault{op, base + nth, kind, persistent});
+}
+
+void FileSystem::ClearFaults() { faults_.clear(); }
+
+FileError FileSystem::OpenClassified(const std::string& host, bool create, int& fd) const {
+  fd = -1;
+  for (;;) {
+    fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
+    if (fd >= 0 || errno != EINTR) break;
+  }
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    // A read-only file can still be read; writing it then reports the lack of permission.
+    int saved = errno;
+    if (HostExists(host)) {
+      do {
+        fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+      } while (fd < 0 && errno == EINTR);
+    }
+    if (fd < 0) errno = saved;
+  }
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT && !HostIsDir(ParentOf(host))) return FileError::kPathNotFound;
+    return FromErrno(err);
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    fd = -1;
+    return FileError::kAccessError;
+  }
+  return FileError::kNone;
+}
+
+FileError FileSystem::Probe(std::string_view dosPath) {
+  if (FileError f = CheckFault(FaultOp::kOpen); f != FileError::kNone) return f;
+  std::string host = HostPath(dosPath);
+  int fd = -1;
+  for (;;) {
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 || errno != EINTR) break;
+  }
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT && !HostIsDir(ParentOf(host))) return FileError::kPathNotFound;
+    return FromErrno(err);
+  }
+  ::close(fd);
+  return FileError::kNone;
+}
+
+FileError FileSystem::Open(int slot, std::string_view dosPath, int recordLength, OpenMode mode) {
+  if (slot < 1 || slot > kFileSlots || recordLength <= 0) return FileError::kBadFileName;
+  Close(slot);
+  if (FileError f = CheckFault(FaultOp::kOpen); f != FileError::kNone) return f;
+  int fd = -1;
+  FileError e = OpenClassified(HostPath(dosPath), mode == OpenMode::kCreate, fd);
+  if (e != FileError::kNone) return e;
+  slots_[slot] = Slot{fd, recordLength, std::string(dosPath)};
+  return FileError::kNone;
+}
+
+void FileSystem::Close(int slot) {
+  if (slot < 1 || slot > kFileSlots) return;
+  if (slots_[slot].fd >= 0) ::close(slots_[slot].fd);
+  slots_[slot] = Slot{};
+}
+
+void FileSystem::CloseAll() {
+  for (int s = 1; s <= kFileSlots; ++s) Close(s);
+}
+
+bool FileSystem::IsOpen(int slot) const {
+  return slot >= 1 && slot <= kFileSlots && slots_[slot].fd >= 0;
+}
+
+std::string FileSystem::SlotPath(int slot) const { return IsOpen(slot) ? slots_[slot].dosPath : ""; }
+
+FileError FileSystem::Read(int slot, long record, std::string& out) {
+  out.clear();
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  const Slot& s = slots_[slot];
+  if (record < 1) return FileError::kPastEnd;
+  out.assign(static_cast<size_t>(s.recordLength), ' ');
+  off_t offset = static_cast<off_t>(record - 1) * s.recordLength;
+  size_t got = 0;
+  while (got < out.size()) {
+    ssize_t n = ::pread(s.fd, out.data() + got, out.size() - got, offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      out.clear();
+      return FromErrno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (got < out.size()) {
+    out.clear();
+    return FileError::kPastEnd;
+  }
+  return FileError::kNone;
+}
+
+FileError FileSystem::Write(int slot, long record, std::string_view bytes) {
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  if (FileError f = CheckFault(FaultOp::kWrite); f != FileError::kNone) return f;
+  const Slot& s = slots_[slot];
+  if (record < 1) return FileError::kBadFileName;
+  std::string rec(bytes.substr(0, static_cast<size_t>(s.recordLength)));
+  rec.resize(static_cast<size_t>(s.recordLength), ' ');
+  off_t offset = static_cast<off_t>(record - 1) * s.recordLength;
+  size_t put = 0;
+  while (put < rec.size()) {
+    ssize_t n = ::pwrite(s.fd, rec.data() + put, rec.size() - put, offset + static_cast<off_t>(put));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    put += static_cast<size_t>(n);
+  }
+  return FileError::kNone;
+}
+
+long FileSystem::RecordCount(int slot) const {
+  if (!IsOpen(slot)) return 0;
+  struct stat st{};
+  if (::fstat(slots_[slot].fd, &st) != 0) return 0;
+  return static_cast<long>(st.st_size / slots_[slot].recordLength);
+}
+
+FileError FileSystem::List(std::string_view dosDir, std::vector<DirEntry>& out) const {
+  out.clear();
+  std::string host = dosDir.empty() ? currentDir_ : HostPath(dosDir);
+  DIR* d = ::opendir(host.c_str());
+  if (d == nullptr) return errno == ENOENT ? FileError::kPathNotFound : FromErrno(errno);
+  std::string base = host.back() == '/' ? host : host + "/";
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    out.push_back(DirEntry{name, HostIsDir(base + name)});
+  }
+  ::closedir(d);
+  std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {
+    std::string ua = a.name, ub = b.name;
+    for (auto& c : ua) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : ub) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ua < ub;
+  });
+  return FileError::kNone;
+}
+
+bool FileSystem::Exists(std::string_view dosPath) const { return HostExists(HostPath(dosPath)); }
+
+bool FileSystem::IsDirectory(std::string_view dosPath) const { return HostIsDir(HostPath(dosPath)); }
+
+FileError FileSystem::MakeDirectory(std::string_view dosPath) {
+  std::string host = HostPath(dosPath);
+  if (HostIsDir(host)) return FileError::kNone;
+  if (::mkdir(host.c_str(), 0755) != 0) return FromErrno(errno);
+  return FileError::kNone;
+}
+
+FileError FileSystem::Append(std::string_view dosPath, std::string_view bytes) {
+  if (FileError f = CheckFault(FaultOp::kWrite); f != FileError::kNone) return f;
+  std::string host = HostPath(dosPath);
+  int fd = -1;
+  do {
+    fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return FromErrno(errno);
+  size_t put = 0;
+  FileError result = FileError::kNone;
+  while (put < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result = FromErrno(errno);
+      break;
+    }
+    put += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return result;
+}
+
+FileError FileSystem::Link(std::string_view hostTarget, std::string_view dosLink) {
+  std::string link = HostPath(dosLink);
+  if (::symlink(std::string(hostTarget).c_str(), link.c_str()) != 0) return FromErrno(errno);
+  return FileError::kNone;
+}
+
+}  // namespace nutra

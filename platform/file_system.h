@@ -1,0 +1,116 @@
+// Our stand-in for the DOS file system: DOS path texts mapped onto host paths (looked up
+// case-insensitively, component by component), random-access files of fixed-length records in
+// numbered slots 1 to 3, directory listing, the printer's append-only file and, for tests, fault
+// injection on the k-th open or write. errno becomes a FileError here and nowhere else.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nutra {
+
+// Failure kinds, numbered as the console's run time numbers them. The recovery dialogue knows
+// the first three; every other kind ends the program with a failure report.
+enum class FileError : int {
+  kNone = 0,
+  kNotFound = 53,          // file not found
+  kTooManyFiles = 67,      // out of file handles
+  kPathNotFound = 76,      // a directory of the path is missing
+  kDeviceFault = 25,
+  kBadFileName = 52,
+  kDeviceIo = 57,
+  kDiskFull = 61,
+  kPastEnd = 62,           // a read beyond the end of the file
+  kPermissionDenied = 70,
+  kAccessError = 75,       // for example a directory where a file should be
+};
+
+inline int FileErrorNumber(FileError e) { return static_cast<int>(e); }
+const char* FileErrorWords(FileError e);
+
+enum class OpenMode {
+  kExisting,  // the file must exist
+  kCreate,    // created empty when absent; an existing file is never shortened
+};
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+inline constexpr int kFileSlots = 3;
+
+class FileSystem {
+ public:
+  // currentDir: the host directory that relative DOS paths start from.
+  explicit FileSystem(std::string currentDir = ".");
+  ~FileSystem();
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
+
+  const std::string& currentDir() const { return currentDir_; }
+
+  // "\" becomes "/", a drive prefix such as "C:" is dropped (the path then starts at "/"),
+  // anything else is relative to the current directory. Each component that exists under
+  // another case is found as DOS would find it; the rest stays as given.
+  std::string HostPath(std::string_view dosPath) const;
+
+  // Opens the file for reading and closes it again: only its existence is tested.
+  FileError Probe(std::string_view dosPath);
+  // Opens a record file in a slot (1 to 3), closing what the slot held.
+  FileError Open(int slot, std::string_view dosPath, int recordLength, OpenMode mode);
+  void Close(int slot);
+  void CloseAll();
+  bool IsOpen(int slot) const;
+  // The DOS path the slot was opened under ("" when closed).
+  std::string SlotPath(int slot) const;
+  // Reads record n (from 1) whole; a record not wholly in the file is kPastEnd.
+  FileError Read(int slot, long record, std::string& out);
+  // Writes record n with one pwrite (bytes are cut or blank-padded to the record length);
+  // writing behind the end grows the file.
+  FileError Write(int slot, long record, std::string_view bytes);
+  // Whole records the file in the slot holds now (0 when closed).
+  long RecordCount(int slot) const;
+
+  FileError List(std::string_view dosDir, std::vector<DirEntry>& out) const;
+  bool Exists(std::string_view dosPath) const;
+  bool IsDirectory(std::string_view dosPath) const;
+  FileError MakeDirectory(std::string_view dosPath);
+  // Appends the bytes to the file (created when absent), straight to the file.
+  FileError Append(std::string_view dosPath, std::string_view bytes);
+  // Makes dosLink a symbolic link to the host path target (for the installer).
+  FileError Link(std::string_view hostTarget, std::string_view dosLink);
+
+  // Fault injection. The nth open (or write) from now fails with the kind; with persistent
+  // set, every later one fails too (a process killed at that point writes nothing more).
+  enum class FaultOp { kOpen, kWrite };
+  void InjectFault(FaultOp op, long nth, FileError kind, bool persistent = false);
+  void ClearFaults();
+  long opens() const { return opens_; }
+  long writes() const { return writes_; }
+
+ private:
+  struct Slot {
+    int fd = -1;
+    int recordLength = 0;
+    std::string dosPath;
+  };
+  struct Fault {
+    FaultOp op;
+    long at;
+    FileError kind;
+    bool persistent;
+  };
+  FileError CheckFault(FaultOp op);
+  FileError OpenClassified(const std::string& host, bool create, int& fd) const;
+
+  std::string currentDir_;
+  std::array<Slot, kFileSlots + 1> slots_{};
+  std::vector<Fault> faults_;
+  long opens_ = 0;
+  long writes_ = 0;
+};
+
+}  // namespace nutra

@@ -1,0 +1,207 @@
+#include "platform/terminal_console.h"
+
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <ncursesw/curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace nutra {
+namespace {
+
+volatile std::sig_atomic_t gPendingSignal = 0;
+bool gCursesActive = false;
+
+// Terminating signals only leave a note; the key wait restores the terminal and re-raises.
+void NoteSignal(int sig) { gPendingSignal = sig; }
+
+// Crashes restore the terminal at once and die with the same signal.
+void CrashSignal(int sig) {
+  if (gCursesActive) endwin();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void InstallSignalHandlers() {
+  struct sigaction sa{};
+  sa.sa_handler = NoteSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) sigaction(sig, &sa, nullptr);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, CrashSignal);
+}
+
+// DOS numbers blue in bit 0 and red in bit 2, ANSI the other way round.
+short AnsiColor(uint8_t dos) {
+  uint8_t low = dos & 7;
+  return static_cast<short>(((low & 1) << 2) | (low & 2) | ((low & 4) >> 2));
+}
+
+Key MapFunctionKey(wint_t k) {
+  switch (k) {
+    case KEY_UP: return ExtendedKey(scan::kUp);
+    case KEY_DOWN: return ExtendedKey(scan::kDown);
+    case KEY_LEFT: return ExtendedKey(scan::kLeft);
+    case KEY_RIGHT: return ExtendedKey(scan::kRight);
+    case KEY_HOME: return ExtendedKey(scan::kHome);
+    case KEY_END: return ExtendedKey(scan::kEnd);
+    case KEY_PPAGE: return ExtendedKey(scan::kPgUp);
+    case KEY_NPAGE: return ExtendedKey(scan::kPgDn);
+    case KEY_IC: return ExtendedKey(scan::kIns);
+    case KEY_DC: return ExtendedKey(scan::kDel);
+    case KEY_BACKSPACE: return CharKey(code::kBackspace);
+    case KEY_ENTER: return CharKey(code::kEnter);
+    default: break;
+  }
+  if (k >= static_cast<wint_t>(KEY_F(1)) && k <= static_cast<wint_t>(KEY_F(10)))
+    return ExtendedKey(scan::kF1 + static_cast<int>(k - KEY_F(1)));
+  return Key();
+}
+
+}  // namespace
+
+bool TerminalConsole::Start(std::string& why) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    why = "standard input and output must be a terminal";
+    return false;
+  }
+  std::setlocale(LC_ALL, "");
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    why = "the terminal type (TERM) is not known";
+    return false;
+  }
+  started_ = true;
+  gCursesActive = true;
+  InstallSignalHandlers();
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    manyColors_ = COLORS >= 16;
+  }
+  wtimeout(stdscr, 100);
+  repaintAll_ = true;
+  return true;
+}
+
+void TerminalConsole::Restore() {
+  if (!started_) return;
+  started_ = false;
+  gCursesActive = false;
+  endwin();
+  std::fflush(stdout);
+}
+
+void TerminalConsole::CheckSignals() {
+  int sig = gPendingSignal;
+  if (sig == 0) return;
+  // Every record was written whole with one write, so ending here leaves every file whole.
+  Restore();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+short TerminalConsole::PairFor(uint8_t fg, uint8_t bg) {
+  if (!has_colors()) return 0;
+  int index = (fg & 15) * 16 + (bg & 15);
+  if (pairs_[index] != 0) return pairs_[index];
+  short f = AnsiColor(fg), b = AnsiColor(bg);
+  if (manyColors_) {
+    if (fg & 8) f = static_cast<short>(f + 8);
+    if (bg & 8) b = static_cast<short>(b + 8);
+  }
+  if (nextPair_ >= COLOR_PAIRS) return 0;
+  init_pair(nextPair_, f, b);
+  pairs_[index] = nextPair_;
+  return nextPair_++;
+}
+
+bool TerminalConsole::TooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+
+void TerminalConsole::ShowSizeNotice() {
+  erase();
+  std::string msg = "This program needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +
+                    " x " + std::to_string(LINES) + ". Please enlarge it.";
+  mvaddnstr(0, 0, msg.c_str(), COLS > 0 ? COLS : 1);
+  refresh();
+  repaintAll_ = true;
+}
+
+void TerminalConsole::Flush() {
+  if (!started_) return;
+  if (TooSmall()) {
+    ShowSizeNotice();
+    return;
+  }
+  if (repaintAll_) erase();
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenCols; ++c) {
+      const Cell& cell = screen_.At(r, c);
+      if (!repaintAll_ && cell == shown_.At(r, c)) continue;
+      wchar_t wc[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+      attr_t attrs = A_NORMAL;
+      if (!manyColors_ && (cell.fg & 8)) attrs |= A_BOLD;
+      cchar_t cc;
+      setcchar(&cc, wc, attrs, PairFor(cell.fg, cell.bg), nullptr);
+      mvadd_wchnstr(r - 1, c - 1, &cc, 1);
+    }
+  }
+  shown_ = screen_;
+  repaintAll_ = false;
+  move(screen_.row() - 1, screen_.col() - 1);
+  curs_set(1);
+  refresh();
+}
+
+Key TerminalConsole::ReadKey() {
+  Flush();
+  for (;;) {
+    CheckSignals();
+    wint_t wch = 0;
+    int kind = get_wch(&wch);
+    if (kind == ERR) continue;  // time-out: look at the signals again
+    if (kind == KEY_CODE_YES) {
+      if (wch == KEY_RESIZE) {
+        repaintAll_ = true;
+        Flush();
+        continue;
+      }
+      if (TooSmall()) continue;
+      Key k = MapFunctionKey(wch);
+      if (!k.empty()) return k;
+      continue;
+    }
+    if (wch == code::kCtrlC) return CharKey(code::kCtrlC);
+    if (TooSmall()) continue;
+    if (wch == 127 || wch == code::kBackspace) return CharKey(code::kBackspace);
+    if (wch < 32) return CharKey(static_cast<int>(wch));
+    int byte = UnicodeToCp437(static_cast<char32_t>(wch));
+    if (byte > 0) return CharKey(byte);
+  }
+}
+
+void TerminalConsole::Beep() {
+  if (started_) beep();
+}
+
+void TerminalConsole::Pause(int milliseconds) {
+  Flush();
+  for (int waited = 0; waited < milliseconds; waited += 50) {
+    CheckSignals();
+    napms(50);
+  }
+  CheckSignals();
+}
+
+}  // namespace nutra

@@ -1,0 +1,58 @@
+#include "platform/terminal_main.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/process.h"
+#include "platform/program_end.h"
+#include "platform/terminal_console.h"
+
+namespace nutra {
+namespace {
+
+// A DOS program leaves its last screen behind when it ends; so do we, without trailing blanks.
+void PrintScreenText(const Screen& s) {
+  int last = 0;
+  for (int r = 1; r <= kScreenRows; ++r)
+    if (!s.RowTrimmed(r).empty()) last = r;
+  for (int r = 1; r <= last; ++r) std::printf("%s\n", Cp437ToUtf8(s.RowTrimmed(r)).c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunOnTerminal(const char* programName, const std::function<void(Platform&)>& program) {
+  TerminalConsole console;
+  std::string why;
+  if (!console.Start(why)) {
+    std::fprintf(stderr, "%s: cannot start: %s\n", programName, why.c_str());
+    return kExitFailure;
+  }
+  FileSystem files(".");
+  SystemClock clock;
+  Platform platform{console, files, clock};
+  ProgramEnd end;
+  try {
+    program(platform);
+  } catch (const ProgramEnd& e) {
+    end = e;
+  } catch (const std::exception& e) {
+    end = ProgramEnd{kExitFailure, std::string("internal failure: ") + e.what(), "", true};
+  }
+  console.Restore();
+  files.CloseAll();
+  if (end.keepScreen && end.handOff.empty()) PrintScreenText(console.screen());
+  if (!end.report.empty()) std::fprintf(stderr, "%s: %s\n", programName, end.report.c_str());
+  if (!end.handOff.empty()) {
+    std::string host = files.HostPath(end.handOff);
+    std::string failed = ReplaceProcess(host, end.handOff);
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", programName, end.handOff.c_str(),
+                 failed.c_str());
+    return kExitFailure;
+  }
+  return end.status;
+}
+
+}  // namespace nutra

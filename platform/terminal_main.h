@@ -1,0 +1,14 @@
+// main() for the suite's programs on the real terminal: builds the platform, runs the program
+// and, on every way out, restores the terminal, leaves the last screen's text and any failure
+// report in the shell, and starts the program the run handed off to.
+#pragma once
+
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace nutra {
+
+int RunOnTerminal(const char* programName, const std::function<void(Platform&)>& program);
+
+}  // namespace nutra

@@ -1,0 +1,4 @@
+#include "platform/terminal_main.h"
+#include "suite/hubmenu_program.h"
+
+int main() { return nutra::RunOnTerminal("HUBMENU", nutra::RunHubMenu); }
