@@ -1,0 +1,70 @@
+// NEEDCALC's program-wide run state, one instance per run: the foundation's state, the current
+// person, the person-ready flag, the unsaved-changes mark, the menu choice in force, the
+// questionnaire table, the requirement set and the working figures of the last calculation.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/common_state.h"
+
+namespace nutra {
+
+inline constexpr const char* kNoOneSelected = "NO ONE SELECTED";
+inline constexpr int kQuestions = 22;
+inline constexpr int kRequirementEntries = 20;
+
+struct CurrentPersonRecord {
+  std::string firstName = kNoOneSelected;
+  std::string lastName;  // 25 characters, or the reason after a failed read
+  std::string fileId;    // up to 8 characters
+  std::string password;  // 8 characters, scrambled as stored
+};
+
+struct QuestionRow {
+  std::string question;
+  std::string answer;  // fixed width: the form editor only types over it
+};
+
+struct RequirementEntry {
+  std::string key;
+  std::string label;
+  std::string manual;     // number texts, read with the reading rule where a number is needed
+  std::string allowance;
+};
+
+// Working figures of the last calculation (single precision, as calculated).
+struct CalculationFigures {
+  bool metric = false;
+  char sex = 'M';
+  char frame = 'M';
+  float heightInches = 68;
+  float recommendedWeight = 0;
+  float frameStep = 0;
+  float age = 30;
+  float weightPounds = 167;
+  float activityFactor = 1.3f;
+  float sexFactor = 1.05f;
+  float basalPerHour = 0;
+  float basalPerDay = 0;
+  float basalPerMinute = 0;
+};
+
+struct NeedcalcRunState {
+  explicit NeedcalcRunState(Platform& p) : common(p, Variant::kNeedcalc) {}
+
+  CommonRunState common;
+  CurrentPersonRecord currentPerson;
+  std::string personReady = "Y";
+  std::string unsavedChanges = "N";
+  int menuChoice = 0;            // the main-menu choice in force (4: manual-input form)
+  int defaultPersonRecord = 0;
+  std::array<QuestionRow, kQuestions + 1> questionnaire{};           // rows 1 to 22
+  std::array<RequirementEntry, kRequirementEntries + 1> requirements{};  // entries 1 to 20
+  CalculationFigures figures;
+  // The personnel file as last opened.
+  std::string personnelValid = "N";
+  int lastRecord = 0;
+};
+
+}  // namespace nutra

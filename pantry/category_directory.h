@@ -1,0 +1,36 @@
+// The category directory CATTY.DAT (36-byte records) and its in-memory copy: loading it at
+// start, the paged category list the user picks a category from, and adding a category with
+// its empty food file.
+#pragma once
+
+#include <string>
+
+#include "pantry/pantry_state.h"
+
+namespace nutra {
+
+inline constexpr int kCategoryRecordLength = 36;
+inline constexpr const char* kCategoryFileName = "CATTY.DAT";
+
+enum class ListResult { kNumber, kAbort, kEmpty };
+
+struct ListChoice {
+  ListResult result = ListResult::kEmpty;
+  int number = 0;       // the category (or food record) chosen
+  std::string text;     // the entry as typed
+  bool badNumber = false;
+};
+
+// Reads CATTY.DAT once at start; ends the program when it stays missing.
+void LoadCategoryDirectory(PantryRunState& s);
+// The category list from a cleared screen. forAddCategory: the list of main menu choice 5
+// (no "Enter category number:" prompt).
+ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory = false);
+// The second entry point used by the recipe builder: starts at the legend, keeping the screen,
+// the entry settings and the page its caller drew.
+ListChoice ChooseCategoryFromLegend(PantryRunState& s);
+void DrawCategoryPage(PantryRunState& s);
+// Main menu choice 5.
+void AddCategory(PantryRunState& s);
+
+}  // namespace nutra

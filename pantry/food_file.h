@@ -1,0 +1,40 @@
+// The category food file (132-byte records: a header holding the last record in use and the
+// version, then one FoodRecord per food), the routines every food operation uses to open, read
+// and write it, and the paged food list.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pantry/category_directory.h"
+#include "pantry/pantry_state.h"
+
+namespace nutra {
+
+inline constexpr int kFoodRecordLength = 132;
+
+// Width of field i (1 to 22) of a food record, and its offset in the record.
+int FoodFieldWidth(int field);
+int FoodFieldOffset(int field);
+// A record's 132 bytes split into its 22 fields, and back (fields blank-padded or cut to their
+// widths, carriage return and line feed at the end).
+FoodRecord ParseFoodRecord(std::string_view bytes);
+std::string FoodRecordBytes(const FoodRecord& record);
+
+// Opens category k's food file (the file locator runs first). False when it is not found.
+bool OpenCategoryFoodFile(PantryRunState& s, int k);
+// Opens the food file by name in the food data directory, reads its header and tests its
+// version; returns the valid flag ("Y"/"N") after showing the not-compatible screen when "N".
+// Never creates a file: an absent or short file is reported and gives "N".
+std::string OpenFoodFile(PantryRunState& s, std::string_view fileName);
+// "Could not find category <file>.DAT so aborting this segment." and a key press.
+void ShowMissingFileNotice(PantryRunState& s);
+void ReadFoodNames(PantryRunState& s);
+FoodRecord ReadFoodRecord(PantryRunState& s, int record);
+void WriteFoodRecord(PantryRunState& s, int record, const FoodRecord& food);
+void SetLastRecordNumber(PantryRunState& s, int n);
+// The food list: a record number 2..L, or abort ("A" or an empty entry).
+ListChoice ChooseFood(PantryRunState& s);
+void DrawFoodPage(PantryRunState& s);
+
+}  // namespace nutra

@@ -1,0 +1,72 @@
+// PANTRY's program-wide run state, one instance per run: the foundation's state, the category
+// directory, the selection state of the lists, the open food file, the unit choice, the running
+// totals and the recipe builder's tables. Operations share it; nothing else is global.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/common_state.h"
+
+namespace nutra {
+
+inline constexpr int kMaxCategories = 50;       // the recipe builder's marks
+inline constexpr int kCategoryRoom = 400;        // entries 1 to 400 of the in-memory table
+inline constexpr int kMaxFoodRecords = 400;      // header and 399 foods
+inline constexpr int kMaxIngredients = 200;
+inline constexpr int kIngredientAborted = 99;
+
+struct CategoryEntry {
+  std::string fileName;     // 8 characters, blanks as stored
+  std::string displayName;  // 26 characters, as stored
+};
+
+struct CategoryDirectory {
+  int count = 0;
+  std::vector<CategoryEntry> entries;  // index 0 is the "no_file" placeholder; 1..count
+  std::string valid = "Y";
+};
+
+// Fields 1 to 22 of a food record, each exactly as wide as its field (index 0 unused).
+using FoodRecord = std::array<std::string, 23>;
+
+struct OpenFood {
+  std::string openFileName;            // as stored in the directory, or "PERSITM"
+  int last = 1;                        // L, the last record in use
+  std::string valid = "N";
+  std::vector<std::string> foodNames;  // index r = record r (2..last), 30 characters each
+  int firstShownFood = 2;
+};
+
+struct Ingredient {
+  std::string name;
+  int mark = 0;  // category number while waiting, 0 handled, 99 aborted
+};
+
+struct PantryRunState {
+  explicit PantryRunState(Platform& p);
+
+  CommonRunState common;
+  CategoryDirectory categories;
+  // Selection state of the lists.
+  std::string operationTitle;
+  int selectedNumber = 0;
+  std::string selectedText;
+  int firstShownCategory = 1;
+  // The current food file (one at a time; the copy opens its target separately).
+  OpenFood food;
+  // Look-ups and recipes.
+  int unitChoice = 1;                      // 1 servings, 2 ounces, 3 grams
+  std::array<float, 21> runningTotals{};   // fields 2 to 20
+  int numberOfServings = 1;
+  double servingsDivisor = 1;              // divides amounts entered as percentages
+  std::array<Ingredient, kMaxIngredients + 1> ingredients{};
+  int ingredientCount = 0;
+  std::array<bool, kMaxCategories + 1> searchFlags{};
+  int enteringSlot = 0;                    // the ingredient the recipe builder is entering (0: none)
+  // The food form's labels (rows 1 to 22), set at start.
+  std::array<std::string, 23> formLabels;
+};
+
+}  // namespace nutra
