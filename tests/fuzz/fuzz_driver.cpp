@@ -1,0 +1,111 @@
+// A small stand-in for libFuzzer's driver, so that every fuzz target also runs, bounded, in the
+// ordinary test build: it runs the seed corpus, then random mutations of it (bit flips, byte
+// changes, insertions, deletions, splices) for the given time, under the sanitizers. A failing
+// input is written to crash-<seed>.bin before the sanitizer report ends the run.
+//
+//   target [--seconds N] [--seed S] CORPUS_DIR...
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+std::vector<std::string> LoadCorpus(const std::vector<std::string>& dirs) {
+  std::vector<std::string> corpus;
+  for (const auto& d : dirs) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(d, ec)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      corpus.push_back(ss.str());
+    }
+  }
+  if (corpus.empty()) corpus.push_back("");
+  return corpus;
+}
+
+std::string Mutate(const std::vector<std::string>& corpus, std::mt19937_64& rng) {
+  std::string s = corpus[rng() % corpus.size()];
+  int steps = 1 + static_cast<int>(rng() % 8);
+  for (int i = 0; i < steps; ++i) {
+    switch (rng() % 6) {
+      case 0:
+        if (!s.empty()) s[rng() % s.size()] ^= static_cast<char>(1u << (rng() % 8));
+        break;
+      case 1:
+        if (!s.empty()) s[rng() % s.size()] = static_cast<char>(rng() % 256);
+        break;
+      case 2:
+        s.insert(s.begin() + static_cast<long>(s.empty() ? 0 : rng() % (s.size() + 1)),
+                 static_cast<char>(rng() % 256));
+        break;
+      case 3:
+        if (!s.empty()) s.erase(rng() % s.size(), 1 + rng() % 16);
+        break;
+      case 4: {
+        const std::string& other = corpus[rng() % corpus.size()];
+        if (!other.empty()) {
+          size_t from = rng() % other.size();
+          s.insert(s.empty() ? 0 : rng() % (s.size() + 1), other.substr(from, 1 + rng() % 64));
+        }
+        break;
+      }
+      default: {
+        static const char* kInteresting[] = {" ", "0", ".", "-", "E", "D", "\r\n", "VERSION 1.", "9999", "%"};
+        std::string t = kInteresting[rng() % 10];
+        s.insert(s.empty() ? 0 : rng() % (s.size() + 1), t);
+        break;
+      }
+    }
+  }
+  if (s.size() > 64 * 1024) s.resize(64 * 1024);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 2;
+  uint64_t seed = std::random_device{}();
+  std::vector<std::string> dirs;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--seconds" && i + 1 < argc) {
+      seconds = std::atof(argv[++i]);
+    } else if (a == "--seed" && i + 1 < argc) {
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    } else {
+      dirs.push_back(a);
+    }
+  }
+  std::vector<std::string> corpus = LoadCorpus(dirs);
+  for (const auto& c : corpus) LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(c.data()), c.size());
+  std::mt19937_64 rng(seed);
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  long runs = 0;
+  std::string crashFile = "crash-" + std::to_string(seed) + ".bin";
+  while (std::chrono::steady_clock::now() < end) {
+    std::string input = Mutate(corpus, rng);
+    {
+      std::ofstream out(crashFile, std::ios::binary | std::ios::trunc);
+      out << input;
+    }
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    ++runs;
+  }
+  std::remove(crashFile.c_str());
+  std::printf("fuzz: %zu seeds, %ld mutated runs, seed %llu, no failure\n", corpus.size(), runs,
+              static_cast<unsigned long long>(seed));
+  return 0;
+}

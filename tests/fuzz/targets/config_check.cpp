@@ -1,0 +1,28 @@
+// Fuzzes the configuration check on an arbitrary DIETFIG.DAT, in both programs' variants: it
+// either reads the settings, finds the file not current, or ends the program cleanly.
+#include <cstdint>
+#include <string>
+
+#include "common/config_file.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+void CheckWith(const std::string& dir, nutra::Variant v) {
+  nutra::test::HeadlessRun run(dir, "x");
+  run.Run([&](nutra::Platform& p) {
+    nutra::CommonRunState s(p, v);
+    nutra::ConfigCheck(s);
+    if (s.config.current == "Y" && s.config.masterPassword.size() != 8) std::abort();
+  });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static nutra::test::TempDir dir;
+  nutra::test::WriteFile(dir / "DIETFIG.DAT", std::string(reinterpret_cast<const char*>(data), size));
+  CheckWith(dir.path(), nutra::Variant::kPantry);
+  CheckWith(dir.path(), nutra::Variant::kNeedcalc);
+  return 0;
+}
