@@ -1,0 +1,88 @@
+#include "needcalc/questionnaire.h"
+
+#include "common/form_editor.h"
+#include "needcalc/requirement_set.h"
+#include "needcalc/requirements_calc.h"
+#include "needcalc/requirements_report.h"
+
+namespace nutra {
+namespace {
+
+struct Question {
+  const char* text;
+  const char* defaultAnswer;
+};
+
+// Rows 1 to 22. Only rows 1 to 9 are ever shown; the rest are kept and stored.
+constexpr Question kQuestionTable[kQuestions] = {
+    {"Male / Female (M/F)", "M"},
+    {"Your Frame Size (S-M-L)", "M"},
+    {"Your Height (cm inches):   ", "68 "},
+    {"Your Weight ( kg pounds):   ", "167"},
+    {"Enter Your Age:  ", "30 "},
+    {"Do you put salt on most foods:", "Y"},
+    {"Do you exercise 3 times/week for 30min):", "N"},
+    {"Not Used ", "30"},
+    {"Use Metric System (Y/N)", "N"},
+    {"How many times per week do you eat fruits & vegetables:", "Y"},
+    {"Do you catch colds frequently:", "N"},
+    {"Do you become tense easily:", "N"},
+    {"Do you have very dry skin:", "N"},
+    {"Do you eat processed foods every day:", "Y"},
+    {"Do you have a poor appetite:", "N"},
+    {"Do you live in a large city:", "Y"},
+    {"Do you get frequent stomach aches:", "N"},
+    {"How many times per week do you eat canned foods:", "3 "},
+    {"Do you have difficulty seeing in dim light:", "N"},
+    {"Do you get headaches frequently:", "N"},
+    {"Do your muscles become sore for no apparent reason:", "N"},
+    {"How many drinks of alcohol per day:", "03"},
+};
+
+constexpr int kShownQuestions = 9;
+
+void CopyQuestionsToForm(NeedcalcRunState& s, int count) {
+  s.common.form.count = count;
+  for (int i = 1; i <= count; ++i) {
+    const QuestionRow& q = s.questionnaire[static_cast<size_t>(i)];
+    s.common.form[i] = FormRow{q.question, q.answer};
+  }
+}
+
+}  // namespace
+
+std::string AnswerLetter(std::string_view answer) {
+  size_t first = answer.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  size_t last = answer.find_last_not_of(' ');
+  return std::string(answer.substr(first, last - first + 1));
+}
+
+void ResetToDefaults(NeedcalcRunState& s) {
+  ResetRequirementSet(s);
+  for (int i = 1; i <= kQuestions; ++i) {
+    QuestionRow& q = s.questionnaire[static_cast<size_t>(i)];
+    q.question = kQuestionTable[i - 1].text;
+    q.answer = kQuestionTable[i - 1].defaultAnswer;
+  }
+  s.common.form[23].label = kFormInstructions;
+}
+
+void LoadQuestionnaireIntoForm(NeedcalcRunState& s) {
+  CopyQuestionsToForm(s, kQuestions);
+}
+
+void RunQuestionnaire(NeedcalcRunState& s) {
+  CopyQuestionsToForm(s, kShownQuestions);
+  CalculateRequirements(s);
+  FormHooks hooks;
+  hooks.recalculate = [&s] { CalculateRequirements(s); };
+  hooks.sideColumn = [&s] { ShowSideColumn(s); };
+  hooks.onEntry = [&s] { s.unsavedChanges = "Y"; };
+  hooks.manualInputForm = false;
+  FieldEditor(s.common, hooks);
+  for (int i = 1; i <= kShownQuestions; ++i)
+    s.questionnaire[static_cast<size_t>(i)].answer = s.common.form[i].value;
+}
+
+}  // namespace nutra

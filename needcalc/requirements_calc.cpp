@@ -1,0 +1,141 @@
+#include "needcalc/requirements_calc.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/console.h"
+#include "common/numbers.h"
+#include "needcalc/allowances.h"
+#include "needcalc/questionnaire.h"
+
+namespace nutra {
+namespace {
+
+constexpr float kCentimetresPerInch = 2.537314f;  // the divisor the figures were made with
+constexpr float kPoundsPerKilogram = 2.2046f;
+
+// Rows of the answers the calculation reads.
+constexpr int kSexRow = 1;
+constexpr int kFrameRow = 2;
+constexpr int kHeightRow = 3;
+constexpr int kWeightRow = 4;
+constexpr int kAgeRow = 5;
+constexpr int kActivityRow = 7;
+constexpr int kUnitsRow = 9;
+
+// Whole inches 60 to 76; below 60 and above the last row a rule takes over.
+constexpr RecommendedWeight kWomen[] = {{109, 9},  {112, 9},  {115, 9},  {119, 10},
+                                        {122, 10}, {125, 10}, {129, 10}, {134, 10},
+                                        {136, 10}, {140, 11}, {144, 11}, {148, 11}};
+constexpr RecommendedWeight kMen[] = {{115, 11}, {120, 11}, {124, 11}, {128, 11}, {133, 11},
+                                      {138, 11}, {142, 11}, {147, 12}, {151, 14}, {155, 14},
+                                      {159, 14}, {164, 15}, {167, 15}, {171, 15}, {175, 15},
+                                      {180, 16}, {182, 16}};
+
+float Value(const std::string& text) {
+  return static_cast<float>(ReadNumber(text));
+}
+float WholePart(float v) {
+  return std::floor(v);
+}
+
+// Replaces a text answer whose letter is not among the accepted ones.
+std::string RepairLetter(std::string& answer, std::initializer_list<const char*> accepted,
+                         const char* replacement) {
+  std::string letter = AnswerLetter(answer);
+  for (const char* a : accepted)
+    if (letter == a) return letter;
+  answer = replacement;
+  return AnswerLetter(answer);
+}
+
+bool HeightPasses(float v, bool metric, bool man) {
+  if (metric) return v >= (man ? 170.0f : 147.0f) && v <= 300.0f;
+  return v >= (man ? 67.0f : 58.0f) && v <= 167.0f;
+}
+
+// One pass of the height rule; each test reads the answer as the test before left it.
+void ApplyHeightRule(std::string& height, bool metric, bool man) {
+  if (metric) {
+    if (man && Value(height) < 170) height = "170";
+    if (Value(height) > 300) height = " 70";
+    if (!man && Value(height) < 147) height = "147";
+  } else {
+    if (Value(height) > 167) height = " 50";
+    if (man && Value(height) < 67) height = " 67";
+    if (!man && Value(height) < 58) height = " 58";
+  }
+}
+
+}  // namespace
+
+RecommendedWeight RecommendedWeightFor(char sex, int h) {
+  if (sex == 'F') {
+    if (h < 60) return {88, 7};
+    if (h > 71) return {static_cast<float>((h - 71) * 4 + 148), 12};
+    return kWomen[h - 60];
+  }
+  if (h < 60) return {100, 10};
+  if (h > 76) return {static_cast<float>((h - 76) * 4 + 182), 16};
+  return kMen[h - 60];
+}
+
+void CalculateRequirements(NeedcalcRunState& s) {
+  CommonRunState& c = s.common;
+  FormTable& form = c.form;
+  CalculationFigures& f = s.figures;
+  StatusLine(c, "Calculating");
+
+  f.metric = RepairLetter(form[kUnitsRow].value, {"Y", "N", ""}, "N") == "Y";
+  f.sex = RepairLetter(form[kSexRow].value, {"M", "F"}, "M")[0];
+  std::string frame = RepairLetter(form[kFrameRow].value, {"S", "M", "L", ""}, "M");
+  f.frame = frame.empty() ? ' ' : frame[0];
+  const bool man = f.sex == 'M';
+
+  std::string& height = form[kHeightRow].value;
+  while (!HeightPasses(Value(height), f.metric, man)) ApplyHeightRule(height, f.metric, man);
+  f.heightInches = Value(height);
+  if (f.metric) f.heightInches = f.heightInches / kCentimetresPerInch;
+
+  RecommendedWeight rw = RecommendedWeightFor(f.sex, static_cast<int>(WholePart(f.heightInches)));
+  f.recommendedWeight = rw.weight;
+  f.frameStep = rw.frameStep;
+  if (f.frame == 'L') f.recommendedWeight = f.recommendedWeight + f.frameStep;
+  if (f.frame == 'S') f.recommendedWeight = f.recommendedWeight - f.frameStep;
+
+  std::string& age = form[kAgeRow].value;
+  if (!(Value(age) > 0 && Value(age) <= 140)) age = " 30";
+  f.age = Value(age);
+  SetAllowances(s, f.age, f.sex);
+  float standardCalories = static_cast<float>(StandardCalories(f.age, f.sex));
+
+  std::string& weight = form[kWeightRow].value;
+  for (;;) {
+    f.weightPounds = Value(weight);
+    if (f.metric) f.weightPounds = f.weightPounds * kPoundsPerKilogram;
+    if (f.weightPounds > 40 && f.weightPounds < 600) break;
+    weight = f.metric ? " 68" : "150";
+  }
+
+  bool active = RepairLetter(form[kActivityRow].value, {"Y", "N", ""}, " N") == "Y";
+  f.activityFactor = active ? 1.5f : 1.3f;
+  f.sexFactor = man ? 1.05f : 0.97f;
+  f.basalPerHour = f.recommendedWeight * f.sexFactor / kPoundsPerKilogram;
+  f.basalPerDay = f.basalPerHour * 24;
+  float dailyCalories = WholePart(f.activityFactor * f.basalPerHour * 24);
+
+  auto manual = [&s](int i) -> std::string& {
+    return s.requirements[static_cast<size_t>(i)].manual;
+  };
+  manual(1) = NumberText(WholePart(dailyCalories));
+  s.requirements[1].allowance = NumberText(WholePart(standardCalories));
+  manual(2) = NumberText(WholePart(f.basalPerDay));
+  manual(4) = NumberText(f.metric ? WholePart(f.recommendedWeight / kPoundsPerKilogram)
+                                  : f.recommendedWeight);
+  f.basalPerMinute = f.basalPerDay / 1440;
+  manual(3) = NumberText(WholePart(100 * f.basalPerMinute));
+
+  Blanks(c, 24, 1, 79);
+}
+
+}  // namespace nutra

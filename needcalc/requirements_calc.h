@@ -1,0 +1,23 @@
+// The requirements calculation: repairs the questionnaire answers that break their rules and
+// turns them into the daily calories, the resting and basal rates and the recommended weight,
+// with the allowance column; owns the recommended weight table.
+#pragma once
+
+#include "needcalc/needcalc_state.h"
+
+namespace nutra {
+
+struct RecommendedWeight {
+  float weight;     // pounds
+  float frameStep;  // pounds added for a large frame, subtracted for a small one
+};
+
+// The recommended weight of a medium frame for the sex ('M' or 'F') and the whole inches.
+RecommendedWeight RecommendedWeightFor(char sex, int wholeInches);
+
+// Checks and repairs the answers in form rows 1-5, 7 and 9, and fills entries 1 to 4 of the
+// manual column, entry 1 and 7 to 20 of the allowance column and the working figures. All
+// arithmetic is in single precision; a whole part is the value rounded down.
+void CalculateRequirements(NeedcalcRunState& s);
+
+}  // namespace nutra
