@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "pantry/pantry_state.h"
 
@@ -11,13 +12,18 @@ namespace nutra {
 
 inline constexpr int kCategoryRecordLength = 36;
 inline constexpr const char* kCategoryFileName = "CATTY.DAT";
+// File slots: the directory and the locator's test use slot 1, the current food file slot 2,
+// a second food file (the copy's target, a new category's file) slot 3.
+inline constexpr int kDirectorySlot = 1;
+inline constexpr int kFoodSlot = 2;
+inline constexpr int kSecondFoodSlot = 3;
 
 enum class ListResult { kNumber, kAbort, kEmpty };
 
 struct ListChoice {
   ListResult result = ListResult::kEmpty;
-  int number = 0;       // the category (or food record) chosen
-  std::string text;     // the entry as typed
+  int number = 0;    // the category (or food record) chosen
+  std::string text;  // the entry as typed
   bool badNumber = false;
 };
 
@@ -32,5 +38,12 @@ ListChoice ChooseCategoryFromLegend(PantryRunState& s);
 void DrawCategoryPage(PantryRunState& s);
 // Main menu choice 5.
 void AddCategory(PantryRunState& s);
+
+// A character a category's file name may hold: letters, digits and ! # $ % & ' ( ) - @ ^ _ `
+// { } ~ (what a DOS file name can hold; no blank, point, colon or slash).
+bool IsFileNameCharacter(char c);
+// A stored file name that names a file inside the food data directory (no path separators,
+// drive colons or control characters), so that no directory text can lead elsewhere.
+bool StaysInFoodDirectory(std::string_view fileName);
 
 }  // namespace nutra

@@ -27,8 +27,18 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k);
 // version; returns the valid flag ("Y"/"N") after showing the not-compatible screen when "N".
 // Never creates a file: an absent or short file is reported and gives "N".
 std::string OpenFoodFile(PantryRunState& s, std::string_view fileName);
-// "Could not find category <file>.DAT so aborting this segment." and a key press.
+// "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
+// file name, or for another category's file name (the copy's target).
 void ShowMissingFileNotice(PantryRunState& s);
+void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName);
+// The screen "This food category is not a current and compatible version." for the open file.
+void ShowNotCompatibleScreen(PantryRunState& s);
+// True when the open food file may not be written (its header does not match the records it
+// holds); the user was told so when it was opened.
+bool FoodFileReadOnly(const PantryRunState& s);
+// True (after telling the user, who presses a key) when the open food file already holds the
+// most foods a file can hold, so that nothing can be added to it.
+bool RefuseFullFoodFile(PantryRunState& s, int last);
 void ReadFoodNames(PantryRunState& s);
 FoodRecord ReadFoodRecord(PantryRunState& s, int record);
 void WriteFoodRecord(PantryRunState& s, int record, const FoodRecord& food);
