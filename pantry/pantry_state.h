@@ -93,6 +93,7 @@ struct PantryRunState {
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};
   int enteringSlot = 0;  // the ingredient the recipe builder is entering (0: none)
+  RecipeAnswers recipe;  // the recipe builder's naming answers, used by the store
   // The food form's labels (rows 1 to 22), set at start.
   std::array<std::string, 23> formLabels;
 };
