@@ -1,0 +1,158 @@
+// Random-key soak: runs PANTRY or NEEDCALC on the headless console over a fixture installation,
+// with keys drawn at random (weighted towards what the screen in front of them accepts, never
+// Ctrl-C), run after run, and checks after every run that every data file still parses, that
+// the headers agree with their records and that no food or person disappeared except by a
+// confirmed delete. Prints the seed of a failing run so it can be replayed.
+//
+//   soak --program pantry|needcalc [--keys N] [--seed S] [--run-keys K]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "needcalc/needcalc_program.h"
+#include "pantry/pantry_program.h"
+#include "platform/program_end.h"
+#include "tests/support/data_invariants.h"
+#include "tests/support/headless.h"
+#include "tests/support/installation_fixture.h"
+
+namespace nutra::test {
+namespace {
+
+size_t Total(const InstallationContents& c) {
+  size_t n = 0;
+  for (const auto& [file, names] : c.foods) n += names.size();
+  return n;
+}
+
+// Draws each key from what the screen shows.
+class SoakConsole : public TextConsole {
+ public:
+  SoakConsole(uint64_t seed, long budget) : rng_(seed), budget_(budget) {}
+  Key ReadKey() override {
+    if (budget_-- <= 0) throw KeyScriptExhausted{ScreenDump(screen_)};
+    ++keys_;
+    Key k = Choose();
+    std::string row1 = screen_.RowText(1);
+    if (row1.rfind("Do you want to delete ", 0) == 0 && (k == "Y" || k == "y")) ++confirmedDeletes_;
+    return k;
+  }
+  void Beep() override {}
+  void Pause(int) override {}
+  long keys() const { return keys_; }
+  int confirmedDeletes() const { return confirmedDeletes_; }
+
+ private:
+  bool Shows(std::string_view text) const {
+    for (int r = 1; r <= kScreenRows; ++r)
+      if (screen_.RowText(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+  int Pick(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
+  Key Any(std::string_view chars) { return CharKey(static_cast<unsigned char>(chars[static_cast<size_t>(Pick(static_cast<int>(chars.size())))])); }
+  Key Choose() {
+    int roll = Pick(100);
+    bool menu = Shows("What do you want to do?") || Shows("REQUIREMENTS DETERMINATION");
+    bool list = screen_.RowText(2).rfind(" <A>bort entry", 0) == 0;
+    bool form = Shows("CARRIAGE RETURN <CR> FINISHES") || Shows("^K math");
+    bool yesNo = Shows("<Y/N>") || Shows("(Y/N)");
+    if (menu) {
+      if (roll < 2) return CharKey(code::kEnter);
+      if (roll < 3) return Any("78");  // the hand-off ends the run now and then
+      return Any("1234563456");
+    }
+    if (yesNo) return roll < 60 ? Any("YyNn") : (roll < 80 ? CharKey(code::kEnter) : Any("x1 "));
+    if (form) {
+      if (roll < 3) return CharKey(code::kEnter);
+      if (roll < 25) return ExtendedKey(std::array<int, 4>{scan::kUp, scan::kDown, scan::kLeft, scan::kRight}[Pick(4)]);
+      if (roll < 30) return CharKey(code::kTab);
+      if (roll < 33) return CharKey(code::kBackspace);
+      if (roll < 36) return CharKey(code::kCtrlK);
+      if (roll < 75) return Any("0123456789. %-");
+      return Any("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcxyz!#");
+    }
+    if (list) {
+      if (roll < 50) return Any("0123456789");
+      if (roll < 62) return CharKey(code::kEnter);
+      if (roll < 80) return Any("NPnp");
+      if (roll < 85) return Any("SOGsog");
+      if (roll < 88) return Any("Aa");
+      return Any(".-x");
+    }
+    if (roll < 30) return Any("0123456789");
+    if (roll < 50) return CharKey(code::kEnter);
+    if (roll < 55) return CharKey(code::kEscape);
+    if (roll < 60) return CharKey(code::kBackspace);
+    if (roll < 70) return Any("YNAFyn");
+    if (roll < 75) return ExtendedKey(std::array<int, 3>{scan::kUp, scan::kDown, scan::kF1}[Pick(3)]);
+    return Any("ABCDEFGHIJKLMNOPQRSTUVWXYZ ENDCANCELED.-");
+  }
+
+  std::mt19937_64 rng_;
+  long budget_;
+  long keys_ = 0;
+  int confirmedDeletes_ = 0;
+};
+
+}  // namespace
+}  // namespace nutra::test
+
+int main(int argc, char** argv) {
+  using namespace nutra;
+  using namespace nutra::test;
+  std::string program = "pantry";
+  long totalKeys = 100000, runKeys = 3000;
+  uint64_t seed = std::random_device{}();
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--program") program = argv[i + 1];
+    if (a == "--keys") totalKeys = std::atol(argv[i + 1]);
+    if (a == "--run-keys") runKeys = std::atol(argv[i + 1]);
+    if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+  }
+  auto run = program == "needcalc" ? RunNeedcalc : RunPantry;
+  std::mt19937_64 seeds(seed);
+  long keys = 0;
+  int runs = 0, failures = 0;
+  while (keys < totalKeys && failures == 0) {
+    TempDir dir;
+    WriteStandardInstallation(dir.path());
+    InstallationContents before = CheckInstallation(dir.path());
+    for (int round = 0; round < 20 && keys < totalKeys; ++round) {
+      uint64_t runSeed = seeds();
+      SoakConsole console(runSeed, runKeys);
+      FileSystem files(dir.path());
+      FixedClock clock("10:00:00", "01-02-2027");
+      Platform platform{console, files, clock};
+      std::string why;
+      try {
+        run(platform);
+      } catch (const ProgramEnd& e) {
+        if (e.status == kExitFailure) why = "ended with a failure report: " + e.report;
+      } catch (const KeyScriptExhausted&) {
+      }
+      // A run that ends before its first key still counts, so the soak always ends.
+      keys += std::max(1L, console.keys());
+      ++runs;
+      InstallationContents after = CheckInstallation(dir.path());
+      for (const auto& p : after.problems) why += "\n  damaged: " + p;
+      if (Total(after) + static_cast<size_t>(console.confirmedDeletes()) < Total(before))
+        why += "\n  foods lost: " + std::to_string(Total(before) - Total(after)) + " with " +
+               std::to_string(console.confirmedDeletes()) + " confirmed deletes";
+      if (after.persons.size() < before.persons.size()) why += "\n  persons lost";
+      if (!why.empty()) {
+        std::printf("soak %s: FAILED in run %d (replay: --seed %llu --run-keys %ld, round %d): %s\nscreen:\n%s\n",
+                    program.c_str(), runs, static_cast<unsigned long long>(runSeed), runKeys, round,
+                    why.c_str(), ScreenDump(console.screen()).c_str());
+        ++failures;
+        break;
+      }
+      before = after;
+    }
+  }
+  std::printf("soak %s: %ld keys in %d runs, seed %llu, %d failures\n", program.c_str(), keys, runs,
+              static_cast<unsigned long long>(seed), failures);
+  return failures == 0 ? 0 : 1;
+}
