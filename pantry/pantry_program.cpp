@@ -3,18 +3,133 @@
 #include "common/config_file.h"
 #include "common/console.h"
 #include "common/hand_off.h"
+#include "common/numbers.h"
+#include "pantry/category_directory.h"
+#include "pantry/food_form.h"
+#include "pantry/food_lookup.h"
+#include "pantry/food_operations.h"
+#include "pantry/pantry_state.h"
+#include "pantry/recipe_builder.h"
 
 namespace nutra {
+namespace {
+
+constexpr const char* kTitle = "ADD/MODIFY A FOOD ITEM";
+
+constexpr const char* kMenuLines[] = {
+    "  1 - Modify a food",
+    "  2 - Add a food to a category",
+    "  3 - Copy foods from one category to another category",
+    "  4 - Delete a food from a category",
+    "  5 - Add a new food category",
+    "  6 - Look at an individual food item  (values not stored)",
+    "  7 - Enter ingrediants to build a recipe for your personnal file",
+    "  8 - Return to Central Menu ",
+};
+
+void StartScreen(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  Locate(c, 1, 18);
+  SetColor(c, kBanner);
+  PrintLine(c, c.identity.productName + c.identity.versionText);
+  SetColor(c, kNormal);
+  PrintAt(c, 2, 8, c.identity.noticeLine, kBanner);
+  PrintAt(c, 4, 14, kTitle, kBanner);
+  PrintLine(c);
+  PrintLine(c);
+}
+
+// Every operation starts clean: the values the menu resets each time it is drawn.
+void ResetForMenu(PantryRunState& s) {
+  s.searchFlags.fill(false);
+  s.unitChoice = 1;
+  s.numberOfServings = 1;
+  s.servingsDivisor = 1;
+  s.ingredientCount = 0;
+  s.enteringSlot = 0;
+  s.common.lineInput.numeric = false;
+  s.common.lineInput.endWhenFull = false;
+}
+
+void DrawMenu(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  ResetForMenu(s);
+  ShowBanner(c, 15);
+  PrintAt(c, 4, 14, kTitle, kBanner);
+  Locate(c, 7, 1);
+  PrintLine(c, "What do you want to do?");
+  for (const char* line : kMenuLines) PrintLine(c, line);
+  if (s.categories.valid == "N") PrintLine(c, "MASTER FOOD FILE BAD VERSION");
+  ShowHotKeyDigits(c, 8, 8);
+  ShowLegend(c);
+  SetColor(c, kNormal);
+  PrintLine(c);
+}
+
+void RunChoice(PantryRunState& s, int choice) {
+  switch (choice) {
+    case 1:
+      ModifyFood(s);
+      break;
+    case 2:
+      AddFood(s);
+      break;
+    case 3:
+      CopyFood(s);
+      break;
+    case 4:
+      DeleteFood(s);
+      break;
+    case 5:
+      AddCategory(s);
+      break;
+    case 6:
+      LookAtFood(s);
+      break;
+    case 7:
+      RecipeBuilder(s);
+      break;
+    default:
+      ReturnToCentralMenu(s.common);
+  }
+}
+
+}  // namespace
 
 void RunPantry(Platform& platform) {
-  CommonRunState s(platform, Variant::kPantry);
-  Cls(s);
-  PrintAt(s, 1, 18, s.identity.productName + s.identity.versionText, kBanner);
-  PrintAt(s, 2, 8, s.identity.noticeLine, kBanner);
-  PrintAt(s, 4, 14, "ADD/MODIFY A FOOD ITEM", kBanner);
-  StatusLine(s, "Checking for valid Configuration file");
-  ConfigCheck(s);
-  ReturnToCentralMenu(s);
+  PantryRunState s(platform);
+  CommonRunState& c = s.common;
+  Cls(c);
+  c.form.count = 22;
+  StartScreen(s);
+  StatusLine(c, "Checking for valid Configuration file");
+  ConfigCheck(c);
+  if (c.config.current != "Y") {
+    Cls(c);
+    PrintLine(c, "The configuration file is not the current version");
+    PrintLine(c);
+    PrintLine(c, "ABORTING TO CENTRAL MENU");
+    PressAnyKey(c);
+    ReturnToCentralMenu(c);
+  }
+  StatusLine(c, "Reading In Variables");
+  SetFoodFormLabels(s);
+  LoadCategoryDirectory(s);
+  for (;;) {
+    DrawMenu(s);
+    for (;;) {
+      Key k = ReadKeyOrBreak(c);
+      if (k == CharKey(code::kEnter)) break;
+      int choice = IsExtended(k) ? 0 : static_cast<int>(ReadNumber(k));
+      if (k.size() != 1 || k[0] < '0' || k[0] > '9') choice = 0;
+      if (s.categories.valid == "N" && choice != 8) break;
+      if (choice < 1 || choice > 8) continue;
+      Cls(c);
+      RunChoice(s, choice);
+      break;
+    }
+  }
 }
 
 }  // namespace nutra
