@@ -1,8 +1,190 @@
 #include "pantry/food_lookup.h"
 
-namespace nutra {
+#include <array>
+#include <string>
 
-void LookAtFood(PantryRunState&) {}
-void ShowScaledFood(PantryRunState&, int, int) {}
+#include "common/console.h"
+#include "common/line_input.h"
+#include "common/numbers.h"
+#include "pantry/category_directory.h"
+#include "pantry/food_file.h"
+#include "pantry/food_form.h"
+#include "pantry/food_scaling.h"
+
+namespace nutra {
+namespace {
+
+// Standard serving sizes of common foods, shown below the food's own sizes on the amount screen.
+constexpr std::array<const char*, 15> kServingSizeHelp = {
+    "almonds 12 = 2 tbsp = 15 grams        apple 1 = 1/3 lb = 150 grams",
+    "bacon  2 thick strips = 25 grams      beans  1/2 cup = 130 grams",
+    "cornbread   2.25'x2.25'x0.5' = 55 grams",
+    " beef 2 slices  3'x2'x 0.25' = 80 grams",
+    "butter 1 tsp = 1 pat = 5 grams        cake  3'x3.5'x0.5' = 30 grams",
+    "oatmeal .5 cup = 120grams             corn flakes .5 cup = 50 grams",
+    "chicken breast   .5 = 100grams        chicken leg 1 = 55grams",
+    "peas  .5 cup = 125 grams              chili   1 cup = 255 grams",
+    "cookies  4 = 55grams                  egg white = 17grams",
+    "egg yoke = 33grams                    oils .5 cup = 100grams",
+    "oils  1 tbsp = 12 grams               guacamole  .5 cup = 120 grams",
+    "mushrooms .5 cup = 35 grams           pies 1/6 of 9'' 160 grams",
+    "pizza 1/8 of 14'' = 65 grams          popcorn 1 cup = 10 grams",
+    "pork  2.5x2.5x.75 = 85grams           rice 2/3 cup = 135 grams",
+    "salad dressing  1 tbsp = 15 grams     tortilla 6' diam = 30 grams",
+};
+
+constexpr int kMessageRow = 6;  // cleared with 64 blanks; the amount screen's refusals go here
+
+float FieldValue(const FoodRecord& food, int field) {
+  return static_cast<float>(ReadNumber(food[static_cast<size_t>(field)]));
+}
+
+// The serving code a field holds; -1 (no name) for anything but a whole number from 0 to 99.
+int ServingCode(const FoodRecord& food) {
+  double v = ReadNumber(food[22]);
+  return v >= 0 && v <= 99 && v == static_cast<int>(v) ? static_cast<int>(v) : -1;
+}
+
+std::string Label(const PantryRunState& s, int field) {
+  return s.formLabels[static_cast<size_t>(field)];
+}
+
+void ShowServingSizeHelp(CommonRunState& c) {
+  for (int row = 8; row <= 23; ++row) Blanks(c, row, 1, 79);
+  Locate(c, 8, 1);
+  for (const char* line : kServingSizeHelp) PrintLine(c, line);
+}
+
+// The three unit rows with the hot-key letters, the chosen one highlighted.
+void DrawUnitRows(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  static constexpr std::array<const char*, 3> kLetters = {"S", "O", "G"};
+  static constexpr std::array<const char*, 3> kRests = {"ervings", "unces  ", "rams   "};
+  static constexpr std::array<const char*, 3> kHighlights = {"ervings", "unces ", "rams   "};
+  for (int u = 0; u < 3; ++u) {
+    int row = 3 + u;
+    Blanks(c, row, 1, 3);
+    PrintAt(c, row, 5, kLetters[static_cast<size_t>(u)], kHotKey);
+    Print(c, kRests[static_cast<size_t>(u)]);
+  }
+  int chosen = s.unitChoice >= 1 && s.unitChoice <= 3 ? s.unitChoice : 1;
+  PrintAt(c, 2 + chosen, 6, kHighlights[static_cast<size_t>(chosen - 1)], kReverse);
+}
+
+void ShowRefusal(PantryRunState& s, const std::string& text) {
+  Blanks(s.common, kMessageRow, 1, 64);
+  PrintAt(s.common, kMessageRow, 1, text);
+  Beep(s.common);
+}
+
+enum class AmountResult { kAmount, kAbort };
+
+// The amount screen: asks for the amount and its unit until it gives a serving factor.
+AmountResult AskAmount(PantryRunState& s, const FoodRecord& food, float& factor) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  for (int row = 2; row <= 5; ++row) Blanks(c, row, 1, 79);
+  PrintAt(c, 2, 14, "Standard Serving Sizes for " + food[1]);
+  Blanks(c, 6, 1, 64);
+  PrintAt(c, 3, 14, PrintedNumber(FieldValue(food, 21)));
+  PrintAt(c, 3, 19, ServingTypeName(ServingCode(food)));
+  PrintAt(c, 4, 14, PrintedNumber(FieldValue(food, 2)));
+  PrintAt(c, 5, 14, PrintedNumber(FieldValue(food, 3)));
+  ShowServingSizeHelp(c);
+  bool redrawUnits = true;
+  for (;;) {
+    if (redrawUnits) DrawUnitRows(s);
+    redrawUnits = false;
+    int row = 2 + (s.unitChoice >= 1 && s.unitChoice <= 3 ? s.unitChoice : 1);
+    Blanks(c, row, 1, 3);
+    PrintAt(c, row, 1, "0");
+    Locate(c, row, 1);
+    c.lineInput.numeric = true;
+    c.lineInput.maxLength = 3;
+    c.lineInput.hotKeys = "ANPSOG";
+    LineInput(c);
+    const std::string& entry = c.lineInput.text;
+    if (entry == "S" || entry == "O" || entry == "G") {
+      s.unitChoice = entry == "S" ? 1 : entry == "O" ? 2 : 3;
+      Blanks(c, kMessageRow, 1, 64);
+      redrawUnits = true;
+      continue;
+    }
+    if (entry == "N" || entry == "P") continue;
+    if (entry == "A") return AmountResult::kAbort;
+    float amount = static_cast<float>(ReadNumber(entry));
+    float weight = FieldValue(food, s.unitChoice == 3 ? 3 : 2);
+    ServingFactor f = ComputeServingFactor(s.unitChoice, amount, weight);
+    if (f.status == FactorStatus::kNoWeight) {
+      ShowRefusal(s, s.unitChoice == 3 ? "No grams per serving stored: choose another unit"
+                                       : "No ounces per serving stored: choose another unit");
+      continue;
+    }
+    if (f.status == FactorStatus::kTooMany) {
+      ShowRefusal(s, "That is more than 327.67 servings: enter a smaller amount");
+      continue;
+    }
+    factor = f.factor;
+    return AmountResult::kAmount;
+  }
+}
+
+void ShowResult(PantryRunState& s, const FoodRecord& food, float factor) {
+  CommonRunState& c = s.common;
+  std::array<float, 21> scaled{};
+  for (int i = 2; i <= 20; ++i) {
+    auto k = static_cast<size_t>(i);
+    scaled[k] = ScaledValue(factor, FieldValue(food, i));
+    s.runningTotals[k] += scaled[k];
+  }
+  Cls(c);
+  PrintAt(c, 1, 1, Label(s, 1));
+  PrintAt(c, 1, 29, food[1]);
+  PrintAt(c, 2, 1, "Calories per ounce ");
+  Print(c, MaskedNumber(CaloriesPerOunce(FieldValue(food, 4), FieldValue(food, 2)), "####.#"));
+  PrintAt(c, 3, 50, "TOTALS");
+  for (int i = 2; i <= 20; ++i) {
+    auto k = static_cast<size_t>(i);
+    int row = i + 2;
+    PrintAt(c, row, 1, Label(s, i));
+    PrintAt(c, row, 40, MaskedNumber(scaled[k], "######.##"));
+    if (i >= 4) PrintAt(c, row, 55, MaskedNumber(s.runningTotals[k], "######.##"));
+  }
+  Locate(c, 23, 1);
+  PressAnyKey(c);
+}
+
+}  // namespace
+
+void LookAtFood(PantryRunState& s) {
+  s.operationTitle = "Look at individual food item";
+  ListChoice category = ChooseCategory(s);
+  if (category.result != ListResult::kNumber) return;
+  if (!OpenCategoryFoodFile(s, category.number)) {
+    ShowMissingFileNotice(s);
+    return;
+  }
+  if (s.food.valid != "Y") return;
+  ReadFoodNames(s);
+  ListChoice food = ChooseFood(s);
+  if (food.result != ListResult::kNumber) return;
+  ShowScaledFood(s, food.number);
+}
+
+void ShowScaledFood(PantryRunState& s, int record, int slot) {
+  Ingredient* ingredient = nullptr;
+  if (slot >= 1 && slot <= kMaxIngredients) {
+    ingredient = &s.ingredients[static_cast<size_t>(slot)];
+    if (ingredient->mark == kIngredientAborted || ingredient->name == "CANCELED") return;
+    ingredient->mark = 0;
+  }
+  FoodRecord food = ReadFoodRecord(s, record);
+  float factor = 0;
+  if (AskAmount(s, food, factor) == AmountResult::kAbort) {
+    if (ingredient != nullptr) ingredient->mark = kIngredientAborted;
+    return;
+  }
+  ShowResult(s, food, factor);
+}
 
 }  // namespace nutra

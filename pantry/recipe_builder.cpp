@@ -1,8 +1,344 @@
 #include "pantry/recipe_builder.h"
 
-namespace nutra {
+#include <cmath>
+#include <string>
 
-void RecipeBuilder(PantryRunState&) {}
-void StoreRecipe(PantryRunState&) {}
+#include "common/console.h"
+#include "common/line_input.h"
+#include "common/numbers.h"
+#include "pantry/category_directory.h"
+#include "pantry/food_file.h"
+#include "pantry/food_form.h"
+#include "pantry/food_lookup.h"
+#include "pantry/food_scaling.h"
+
+namespace nutra {
+namespace {
+
+constexpr const char* kTitle = "Build a recipe ";
+constexpr int kPageStep = 26;
+constexpr int kServingTypeCount = 23;
+
+bool IsCanceled(const Ingredient& ing) {
+  return TrimTrailingBlanks(ing.name) == "CANCELED";
+}
+
+Ingredient& Slot(PantryRunState& s, int k) {
+  return s.ingredients[static_cast<size_t>(k)];
+}
+
+// The categories whose search flag can be raised: those of the directory, at most 50.
+int FlaggedCategoryCount(const PantryRunState& s) {
+  return s.categories.count < kMaxCategories ? s.categories.count : kMaxCategories;
+}
+
+void LegendWithHotKeys(CommonRunState& c, int row, const std::string& text) {
+  PrintAt(c, row, 1, text);
+  PrintAt(c, row, 3, "A", kHotKey);
+  PrintAt(c, row, 26, "N", kHotKey);
+  PrintAt(c, row, 33, "P", kHotKey);
+}
+
+void DrawEntryLines(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  Blanks(c, 1, 1, 79);
+  PrintAt(c, 1, 1, c.identity.productName + c.identity.versionText, kBanner);
+  Blanks(c, 2, 1, 79);
+  Blanks(c, 4, 1, 79);
+  Blanks(c, 5, 1, 79);
+  PrintAt(c, 4, 1, "Enter  ");
+  PrintAt(c, 4, 8, "END", kReverse);
+  PrintAt(c, 4, 11, "  when Done, ");
+  PrintAt(c, 4, 24, "<CR>", kReverse);
+  PrintAt(c, 4, 28, " to review your entries");
+  PrintAt(c, 5, 1, "Name of Item ", kReverse);
+  PrintAt(c, 5, 50, "Category");
+}
+
+void ShowTooManyIngredients(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  Beep(c);
+  PrintLine(c, "A recipe holds at most " + std::to_string(kMaxIngredients) +
+                   " ingredients: this one is left out.");
+  PrintLine(c);
+  PressAnyKey(c);
+  Cls(c);
+}
+
+enum class EntryEnd { kSearch, kReview };
+
+// Reads ingredient names and their categories into the next slots until END or an empty name.
+EntryEnd EnterIngredients(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  for (;;) {
+    int slot = s.ingredientCount + 1;
+    DrawEntryLines(s);
+    Locate(c, 5, 15);
+    c.lineInput.numeric = false;
+    c.lineInput.maxLength = 30;
+    c.lineInput.endWhenFull = true;
+    LineInput(c);
+    std::string name = c.lineInput.text;
+    if (name == "END") {
+      Cls(c);
+      return EntryEnd::kSearch;
+    }
+    if (name.empty()) {
+      Cls(c);
+      return EntryEnd::kReview;
+    }
+    if (slot > kMaxIngredients) {
+      ShowTooManyIngredients(s);
+      return EntryEnd::kSearch;
+    }
+    s.ingredientCount = slot;
+    Ingredient& ing = Slot(s, slot);
+    ing.name = name;
+    ing.mark = 0;
+    // The category the ingredient is to be found in.
+    for (;;) {
+      Blanks(c, 4, 1, 79);
+      Blanks(c, 5, 1, 79);
+      LegendWithHotKeys(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods Categories");
+      c.lineInput.numeric = true;
+      c.lineInput.maxLength = 3;
+      c.lineInput.endWhenFull = false;
+      c.lineInput.hotKeys = "ANP";
+      s.enteringSlot = slot;
+      ListChoice choice = ChooseCategoryFromLegend(s);
+      s.enteringSlot = 0;
+      if (choice.result == ListResult::kNumber && choice.badNumber) continue;
+      if (choice.result != ListResult::kNumber) {
+        s.ingredientCount = slot - 1;  // the name is asked again for the same slot
+        break;
+      }
+      if (choice.number > kMaxCategories) {
+        // The search marks cover the first 50 categories only.
+        Blanks(c, 3, 1, 79);
+        PrintAt(c, 3, 1, "Recipes take foods of categories 1 to 50 only");
+        Beep(c);
+        continue;
+      }
+      Blanks(c, 3, 1, 79);
+      s.searchFlags[static_cast<size_t>(choice.number)] = true;
+      ing.mark = choice.number;
+      break;
+    }
+  }
+}
+
+// Lists the ingredients two to a row from row 6 and waits for a key.
+void Review(PantryRunState& s, EntryEnd how) {
+  CommonRunState& c = s.common;
+  Locate(c, 6, 1);
+  for (int k = 1; k <= s.ingredientCount; ++k) {
+    std::string item = MaskedNumber(k, "###") + " " + Slot(s, k).name;
+    if (k % 2 == 1) {
+      Print(c, item);
+      if (k == s.ingredientCount) PrintLine(c);
+    } else {
+      Locate(c, c.screen().row(), 40);
+      PrintLine(c, item);
+    }
+  }
+  Blanks(c, 1, 1, 79);
+  PrintAt(c, 1, 1,
+          how == EntryEnd::kSearch ? "These foods will be searched for. HIT ANY KEY. "
+                                   : " Press Any Key to Continue");
+  WaitKey(c);
+}
+
+// Opens category c's food file and reads its names; false (after the notices) when it cannot
+// be used.
+bool OpenForSearch(PantryRunState& s, int category) {
+  if (!OpenCategoryFoodFile(s, category)) {
+    ShowMissingFileNotice(s);
+    return false;
+  }
+  if (s.food.valid != "Y") return false;
+  ReadFoodNames(s);
+  return true;
+}
+
+// The food list and the amount for ingredient slot k of the open file. False when the food
+// list was left without a choice.
+bool FindIngredient(PantryRunState& s, int k) {
+  s.enteringSlot = k;
+  ListChoice food = ChooseFood(s);
+  s.enteringSlot = 0;
+  if (food.result != ListResult::kNumber) {
+    Slot(s, k).mark = kIngredientAborted;
+    return false;
+  }
+  Cls(s.common);
+  ShowScaledFood(s, food.number, k);
+  return true;
+}
+
+void FirstSearch(PantryRunState& s) {
+  SetColor(s.common, kNormal);
+  Cls(s.common);
+  for (int c = 1; c <= FlaggedCategoryCount(s); ++c) {
+    if (!s.searchFlags[static_cast<size_t>(c)]) continue;
+    if (!OpenForSearch(s, c)) continue;
+    for (int k = 1; k <= s.ingredientCount; ++k) {
+      Ingredient& ing = Slot(s, k);
+      if (ing.mark != c) continue;
+      if (IsCanceled(ing)) {
+        ing.mark = 0;
+        continue;
+      }
+      FindIngredient(s, k);
+    }
+  }
+}
+
+// The second search over the aborted slots. False when the user left the recipe builder.
+bool SecondSearch(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  for (int k = 1; k <= s.ingredientCount; ++k) {
+    if (Slot(s, k).mark != kIngredientAborted) continue;
+    bool slotDone = false;
+    while (!slotDone) {
+      Cls(c);
+      DrawCategoryPage(s);
+      for (;;) {
+        LegendWithHotKeys(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods");
+        PrintAt(c, 1, 25, kTitle, kBanner);
+        PrintAt(c, 1, 45, "Foods not found in first search", kReverse);
+        Blanks(c, 3, 1, 79);
+        PrintAt(c, 3, 1, "looking for " + Slot(s, k).name, kReverse);
+        Blanks(c, 4, 1, 79);
+        PrintAt(c, 4, 1, "Enter category number:  ");
+        Locate(c, 4, 24);
+        c.lineInput.numeric = true;
+        c.lineInput.maxLength = 2;
+        c.lineInput.endWhenFull = false;
+        c.lineInput.hotKeys = "ANP";
+        LineInput(c);
+        std::string entry = c.lineInput.text;
+        if (entry == "N" || entry == "P") {
+          s.firstShownCategory += entry == "N" ? kPageStep : -kPageStep;
+          DrawCategoryPage(s);
+          continue;
+        }
+        if (entry == "A" || entry.empty()) return false;
+        double v = ReadNumber(entry);
+        if (v < 1 || v > s.categories.count || v != std::floor(v)) {
+          slotDone = true;  // given up for good
+          break;
+        }
+        if (!OpenForSearch(s, static_cast<int>(v))) {
+          slotDone = true;
+          break;
+        }
+        Slot(s, k).mark = 0;  // in hand again: the food list may offer it
+        slotDone = FindIngredient(s, k);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+// Reads a numeric answer of at most maxLength characters at row, column 1; a value of 0 gives
+// "1".
+std::string NumericAnswer(CommonRunState& c, int row, int boxWidth, int maxLength) {
+  Blanks(c, row, 1, boxWidth, kReverse);
+  Locate(c, row, 1);
+  c.lineInput.numeric = true;
+  c.lineInput.maxLength = maxLength;
+  LineInput(c);
+  std::string text = c.lineInput.text;
+  if (ReadNumber(text) == 0) text = "1";
+  return text;
+}
+
+void NameRecipe(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  for (int code = 1; code <= kServingTypeCount; code += 2) {
+    int row = 10 + (code - 1) / 2;
+    PrintAt(c, row, 1, PrintedNumber(code));
+    PrintAt(c, row, 5, ServingTypeName(code));
+    if (code + 1 <= kServingTypeCount) {
+      PrintAt(c, row, 40, PrintedNumber(code + 1));
+      Print(c, ServingTypeName(code + 1));
+    }
+  }
+  PrintAt(c, 1, 1, "What is the name of this food?");
+  PrintAt(c, 3, 1, "How many servings will it make?");
+  PrintAt(c, 5, 1, "How many items per serving");
+  PrintAt(c, 7, 1, "What is the serving type");
+  Blanks(c, 2, 1, 30, kReverse);
+  Locate(c, 2, 1);
+  c.lineInput.numeric = false;
+  c.lineInput.maxLength = 30;
+  c.lineInput.endWhenFull = true;
+  LineInput(c);
+  s.recipe.name = c.lineInput.text;
+  s.recipe.servings = NumericAnswer(c, 4, 3, 3);
+  s.recipe.items = NumericAnswer(c, 6, 3, 3);
+  s.recipe.servingType = NumericAnswer(c, 8, 2, 3);
+}
+
+void ShowSummary(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  auto servings = static_cast<float>(ReadNumber(s.recipe.servings));
+  for (int i = 2; i <= 20; ++i) {
+    float& total = s.runningTotals[static_cast<size_t>(i)];
+    total = PerServingValue(total, servings);
+  }
+  const auto& t = s.runningTotals;
+  Cls(c);
+  PrintAt(c, 1, 1, s.formLabels[1]);
+  PrintAt(c, 1, 29, FixedWidth(s.recipe.name, 30));
+  PrintAt(c, 2, 1, "Calories per ounce ");
+  Print(c, MaskedNumber(CaloriesPerOunce(t[4], t[2]), "####.#"));
+  PrintAt(c, 2, 40, "TOTALS");
+  for (int i = 2; i <= 20; ++i) {
+    PrintAt(c, i + 1, 1, s.formLabels[static_cast<size_t>(i)]);
+    PrintAt(c, i + 1, 40, MaskedNumber(t[static_cast<size_t>(i)], "######.##"));
+  }
+  PrintAt(c, 22, 1, s.formLabels[21]);
+  PrintAt(c, 22, 40, FixedWidth(s.recipe.items, 3));
+  PrintAt(c, 23, 1, s.formLabels[22]);
+  double code = ReadNumber(FixedWidth(s.recipe.servingType, 2));
+  PrintAt(c, 23, 40, ServingTypeName(code >= 0 && code <= 99 ? static_cast<int>(code) : -1));
+  PrintAt(c, 24, 1, "Press Any Key to Continue");
+  WaitKey(c);
+}
+
+}  // namespace
+
+void RecipeBuilder(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  s.operationTitle = kTitle;
+  s.searchFlags.fill(false);
+  s.ingredientCount = 0;
+  s.unitChoice = 1;
+  s.runningTotals.fill(0);
+  s.enteringSlot = 0;
+  SetColor(c, kNormal);
+  Cls(c);
+  DrawCategoryPage(s);
+  for (;;) {
+    EntryEnd how = EnterIngredients(s);
+    if (s.ingredientCount == 0) return;
+    Review(s, how);
+    if (how == EntryEnd::kSearch) break;
+    Cls(c);
+    DrawCategoryPage(s);
+  }
+  FirstSearch(s);
+  bool anyAborted = false;
+  for (int k = 1; k <= s.ingredientCount; ++k)
+    anyAborted = anyAborted || Slot(s, k).mark == kIngredientAborted;
+  if (anyAborted && !SecondSearch(s)) return;
+  NameRecipe(s);
+  ShowSummary(s);
+  StoreRecipe(s);
+}
 
 }  // namespace nutra

@@ -1,0 +1,34 @@
+// The arithmetic of a food scaled to an amount: the serving factor of an amount given in
+// servings, ounces or grams, the cut-down scaling of one stored value, calories per ounce, and
+// the division of a recipe's totals down to one serving. Pure functions, no screen, no files.
+#pragma once
+
+namespace nutra {
+
+enum class FactorStatus {
+  kOk,
+  kNoWeight,  // the food's ounces (or grams) per serving is 0 for the unit chosen
+  kTooMany,   // more than 16 bits of hundredths: beyond 327.67 servings either way
+};
+
+struct ServingFactor {
+  FactorStatus status = FactorStatus::kOk;
+  float factor = 0;  // the amount in servings of the food
+};
+
+// unitChoice 1 servings (the amount itself), 2 ounces, 3 grams. For a weight the amount becomes
+// a whole number of hundredths of a serving (halves to the even neighbour) held in 16 bits.
+// weightPerServing is the food's ounces (unit 2) or grams (unit 3) per serving.
+ServingFactor ComputeServingFactor(int unitChoice, float amount, float weightPerServing);
+
+// The largest whole number of hundredths not above factor x value; the product is formed in
+// double precision before the cut.
+float ScaledValue(float factor, float value);
+
+// Calories divided by ounces in single precision; 0 when there are no ounces.
+float CaloriesPerOunce(float calories, float ounces);
+
+// One serving's share of a recipe total, cut down to hundredths (single precision).
+float PerServingValue(float total, float servings);
+
+}  // namespace nutra
