@@ -1,20 +1,93 @@
 #include "suite/hubmenu_program.h"
 
+#include <string>
+
 #include "common/console.h"
 #include "platform/program_end.h"
+#include "suite/install_settings.h"
 
 namespace nutra {
+namespace {
+
+constexpr int kMessageRow = 17;
+
+struct Choice {
+  const char* line;
+  const char* programFile;  // nullptr for the choices that are not a program
+  const char* programName;
+};
+constexpr Choice kChoices[] = {
+    {"  1 - Food database, look-ups and recipes (PANTRY)", "PANTRY.EXE", "PANTRY"},
+    {"  2 - Persons and their daily requirements (NEEDCALC)", "NEEDCALC.EXE", "NEEDCALC"},
+    {"  3 - Installation settings", nullptr, nullptr},
+    {"  4 - Return to the system", nullptr, nullptr},
+};
+constexpr int kChoiceCount = 4;
+
+void DrawCentralMenu(CommonRunState& s) {
+  Cls(s);
+  ShowBanner(s, 15);
+  PrintAt(s, 4, 14, "CENTRAL MENU", kBanner);
+  Locate(s, 7, 1);
+  PrintLine(s, "What do you want to do?");
+  for (const Choice& c : kChoices) PrintLine(s, c.line);
+  ShowHotKeyDigits(s, 8, kChoiceCount);
+  ShowLegend(s);
+  suite::InstallConfig config = suite::ReadInstallConfig(s);
+  if (!config.present) {
+    StatusLine(s, "No DIETFIG.DAT here: make an installation with nutralog-install first");
+  } else if (!config.current) {
+    StatusLine(s, "DIETFIG.DAT here is damaged or of another version");
+  } else {
+    std::string food = config.foodDir(), person = config.personDir();
+    StatusLine(s, "Food data in " + (food.empty() ? std::string(".") : food) +
+                      "   person data in " + (person.empty() ? std::string(".") : person));
+  }
+  Locate(s, 23, 1);
+}
+
+// Ends the central menu and starts the program in its place; when its file is not in the
+// current directory the menu says so and stays.
+void StartProgram(CommonRunState& s, const Choice& c) {
+  if (!s.files().Exists(c.programFile)) {
+    Blanks(s, kMessageRow, 1, 79);
+    PrintAt(s, kMessageRow, 1,
+            std::string(c.programFile) + " is not in this directory, so " + c.programName +
+                " cannot be started.",
+            kWarning);
+    Beep(s);
+    Locate(s, 23, 1);
+    return;
+  }
+  Cls(s);
+  PrintAt(s, 10, 10, std::string("Starting ") + c.programName);
+  s.files().CloseAll();
+  EndProgram(ProgramEnd{kExitNormal, "", c.programFile, false});
+}
+
+}  // namespace
 
 void RunHubMenu(Platform& platform) {
   CommonRunState s(platform, Variant::kPantry);
   s.identity.programName = "HUBMENU";
-  Cls(s);
-  ShowBanner(s, 15);
-  PrintAt(s, 4, 14, "CENTRAL MENU", kBanner);
-  PrintAt(s, 8, 1, "The central menu arrives with the suite's installer.");
-  Locate(s, 10, 1);
-  PressAnyKey(s);
-  EndProgram(ProgramEnd{kExitNormal, "", "", false});
+  for (;;) {
+    DrawCentralMenu(s);
+    for (bool redraw = false; !redraw;) {
+      int key = KeyCode(ReadKeyOrBreak(s));
+      if (key == code::kEnter) redraw = true;
+      if (key < '1' || key > '0' + kChoiceCount) continue;
+      const Choice& c = kChoices[key - '1'];
+      if (c.programFile != nullptr) {
+        StartProgram(s, c);
+      } else if (key == '3') {
+        suite::InstallationSettings(s);
+        redraw = true;
+      } else {
+        Cls(s);
+        EndProgram(ProgramEnd{kExitNormal, "", "", false});
+      }
+    }
+  }
 }
 
 }  // namespace nutra

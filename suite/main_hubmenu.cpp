@@ -1,4 +1,6 @@
 #include "platform/terminal_main.h"
 #include "suite/hubmenu_program.h"
 
-int main() { return nutra::RunOnTerminal("HUBMENU", nutra::RunHubMenu); }
+int main() {
+  return nutra::RunOnTerminal("HUBMENU", nutra::RunHubMenu);
+}

@@ -1,0 +1,313 @@
+#include "suite/install_settings.h"
+
+#include <algorithm>
+
+#include "common/config_file.h"
+#include "common/console.h"
+#include "common/line_input.h"
+#include "common/numbers.h"
+#include "suite/installation_records.h"
+
+namespace nutra::suite {
+namespace {
+
+constexpr int kConfigSlot = 1;
+constexpr int kPersonSlot = 2;
+constexpr int kMessageRow = 17;
+constexpr int kValueColumn = 35;
+constexpr int kPersonsPerPage = 14;  // rows 10 to 23
+constexpr const char* kPersonnelFile = "DIETPRS.PRS";
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string Shown(const std::string& dir) {
+  return dir.empty() ? "(the current directory)" : dir;
+}
+
+// A red message under the settings, a beep and a key; the screen is drawn again afterwards.
+void Warn(CommonRunState& s, std::string_view text) {
+  Blanks(s, kMessageRow, 1, 79);
+  Blanks(s, kMessageRow + 1, 1, 79);
+  PrintAt(s, kMessageRow, 1, text.substr(0, 79), kWarning);
+  Beep(s);
+  Locate(s, kMessageRow + 1, 1);
+  PressAnyKey(s);
+}
+
+// Writes one whole record of DIETFIG.DAT, after making sure the file still is of this version.
+bool WriteConfigRecord(CommonRunState& s, int record, const std::string& bytes) {
+  FileSystem& f = s.files();
+  std::string second;
+  FileError e = f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting);
+  if (e == FileError::kNone) e = f.Read(kConfigSlot, 2, second);
+  if (e == FileError::kNone && !VersionMatches(second.substr(kConfigTextWidth, kConfigTextWidth))) {
+    f.Close(kConfigSlot);
+    Warn(s, "DIETFIG.DAT now belongs to another version; nothing changed");
+    return false;
+  }
+  if (e == FileError::kNone) e = f.Write(kConfigSlot, record, bytes);
+  f.Close(kConfigSlot);
+  if (e != FileError::kNone) {
+    Warn(s, std::string("DIETFIG.DAT could not be written: ") + FileErrorWords(e));
+    return false;
+  }
+  return true;
+}
+
+// The personnel file of the person data directory, open in its slot, and its last record.
+struct Personnel {
+  bool open = false;
+  long last = 1;
+  std::string problem;
+};
+
+Personnel OpenPersonnel(CommonRunState& s, const std::string& dir) {
+  Personnel p;
+  FileSystem& f = s.files();
+  std::string path = dir + kPersonnelFile;
+  std::string header;
+  if (!f.Exists(path)) {
+    p.problem = "There is no " + path + ": NEEDCALC's persons are kept there";
+    return p;
+  }
+  if (FileError e = f.Open(kPersonSlot, path, kPersonnelBytes, OpenMode::kExisting);
+      e != FileError::kNone) {
+    p.problem = path + " cannot be opened: " + FileErrorWords(e);
+    return p;
+  }
+  if (f.Read(kPersonSlot, 1, header) != FileError::kNone ||
+      !VersionMatches(header.substr(25, 25))) {
+    f.Close(kPersonSlot);
+    p.problem = path + " is damaged or of another version";
+    return p;
+  }
+  // Never beyond the records the file holds, whatever its header says.
+  double last = ReadNumber(header.substr(0, 25));
+  p.last = std::clamp(static_cast<long>(std::min(last, 1e9)), 1L,
+                      std::max(1L, f.RecordCount(kPersonSlot)));
+  p.open = true;
+  return p;
+}
+
+struct PersonLine {
+  std::string firstName, lastName, fileId;
+};
+
+PersonLine ReadPerson(CommonRunState& s, long record) {
+  std::string bytes;
+  if (s.files().Read(kPersonSlot, record, bytes) != FileError::kNone) return {};
+  return PersonLine{TrimRight(bytes.substr(25, 25)), TrimRight(bytes.substr(0, 25)),
+                    bytes.substr(58, 8)};
+}
+
+// The default person as the settings show it: the identifier and, when the personnel file
+// knows it, the name (the last matching record, as NEEDCALC finds it).
+std::string DefaultPersonText(CommonRunState& s, const InstallConfig& c) {
+  std::string id = c.defaultPersonId();
+  if (TrimRight(id).empty()) return "(none)";
+  std::string name = "  (not in the personnel file)";
+  Personnel p = OpenPersonnel(s, c.personDir());
+  if (p.open) {
+    for (long r = 2; r <= p.last; ++r) {
+      PersonLine person = ReadPerson(s, r);
+      if (person.fileId == id) name = "  " + person.firstName + " " + person.lastName;
+    }
+    s.files().Close(kPersonSlot);
+  }
+  return TrimRight(id) + name;
+}
+
+void DrawSettings(CommonRunState& s, const InstallConfig& c) {
+  Cls(s);
+  ShowBanner(s, 15);
+  PrintAt(s, 4, 14, "INSTALLATION SETTINGS", kBanner);
+  PrintAt(s, 6, 1, "Kept in DIETFIG.DAT in this directory:");
+  PrintAt(s, 8, 1, "  1 - Food data directory");
+  PrintAt(s, 9, 1, "  2 - Person data directory");
+  PrintAt(s, 10, 1, "  3 - Default person");
+  PrintAt(s, 11, 1, "  4 - Return to Central Menu");
+  if (c.current) {
+    PrintAt(s, 8, kValueColumn, Shown(c.foodDir()));
+    PrintAt(s, 9, kValueColumn, Shown(c.personDir()));
+    PrintAt(s, 10, kValueColumn, DefaultPersonText(s, c).substr(0, 80 - kValueColumn));
+  } else if (!c.present) {
+    PrintAt(s, 13, 1, "DIETFIG.DAT is not in this directory: make an installation with", kWarning);
+    PrintAt(s, 14, 1, "nutralog-install, then start the Central Menu in it.", kWarning);
+  } else {
+    PrintAt(s, 13, 1, "DIETFIG.DAT here is damaged or of another version; it is not changed.",
+            kWarning);
+  }
+  ShowHotKeyDigits(s, 8, 4);
+  ShowLegend(s);
+  StatusLine(s, "Press the number of a setting to change it");
+  Locate(s, 23, 1);
+}
+
+// Reads a text entry in the reverse box at row 14; false when it is empty or ended by Escape.
+bool EnterText(CommonRunState& s, std::string_view prompt, int width, std::string& text) {
+  for (int r = 13; r <= 18; ++r) Blanks(s, r, 1, 79);
+  PrintAt(s, 13, 1, prompt);
+  Blanks(s, 14, 1, width, kReverse);
+  Locate(s, 14, 1);
+  s.lineInput.numeric = false;
+  s.lineInput.endWhenFull = true;
+  s.lineInput.maxLength = width;
+  s.lineInput.hotKeys.clear();
+  LineInput(s);
+  text = s.lineInput.text;
+  return !text.empty() && KeyCode(s.lineInput.endingKey) != code::kEscape;
+}
+
+// Choices 1 and 2: record 3 or 4 gets a new directory text; the directory must be there, and
+// a directory without the file the programs look for in it is taken only when confirmed.
+void ChangeDirectory(CommonRunState& s, const InstallConfig& c, int record, std::string_view what,
+                     std::string_view keyFile) {
+  std::string dir;
+  if (!EnterText(s, "New " + std::string(what) + " directory (Enter keeps it, Escape too):",
+                 static_cast<int>(kConfigDirWidth) - 1, dir))
+    return;
+  std::replace(dir.begin(), dir.end(), '/', '\\');
+  if (dir.find(' ') != std::string::npos) {
+    Warn(s, "No spaces in a directory name; nothing changed");
+    return;
+  }
+  if (dir.back() != '\\') dir.push_back('\\');
+  if (!s.files().IsDirectory(dir + ".")) {
+    Warn(s, dir + " is not a directory; nothing changed");
+    return;
+  }
+  if (!s.files().Exists(dir + std::string(keyFile))) {
+    PrintAt(s, 16, 1,
+            "There is no " + std::string(keyFile) + " in " + dir + ". Use it all the same? <Y/N>");
+    if (WaitKey(s) != "Y") return;
+  }
+  std::string bytes = c.records[record];
+  bytes.replace(0, kConfigDirWidth, Fit(dir, kConfigDirWidth));
+  WriteConfigRecord(s, record, bytes);
+}
+
+void DrawPersonPage(CommonRunState& s, const Personnel& p, long first) {
+  for (int i = 0; i < kPersonsPerPage; ++i) {
+    long r = first + i;
+    Blanks(s, 10 + i, 1, 79);
+    if (r > p.last) continue;
+    PersonLine person = ReadPerson(s, r);
+    PrintAt(s, 10 + i, 1,
+            MaskedNumber(static_cast<double>(r), "###") + " " +
+                Fit(person.firstName + " " + person.lastName, 52) + " " + TrimRight(person.fileId));
+  }
+  if (p.last < 2)
+    PrintAt(s, 10, 1, "No persons yet: NEEDCALC's choice 2 introduces the first one.");
+}
+
+// Choice 3: the default person is picked by number from the personnel file; 0 leaves none.
+void ChooseDefaultPerson(CommonRunState& s, const InstallConfig& c) {
+  Personnel p = OpenPersonnel(s, c.personDir());
+  if (!p.open) {
+    Warn(s, p.problem);
+    return;
+  }
+  long first = 2;
+  std::string id;
+  Cls(s);
+  for (bool chosen = false; !chosen;) {
+    first = std::max(2L, std::min(first, p.last - kPersonsPerPage + 1));
+    DrawPersonPage(s, p, first);
+    PrintAt(s, 1, 25, "Choose the default person", kBanner);
+    PrintAt(s, 2, 1, " <A>bort entry, or show <N>ext/<P>revious page of persons");
+    PrintAt(s, 2, 3, "A", kHotKey);
+    PrintAt(s, 2, 26, "N", kHotKey);
+    PrintAt(s, 2, 33, "P", kHotKey);
+    PrintAt(s, 3, 1, " 0 leaves the installation without a default person");
+    for (;;) {
+      PrintAt(s, 5, 1, "Enter person number:  ");
+      Blanks(s, 5, 24, 56);
+      Locate(s, 5, 24);
+      s.lineInput.numeric = true;
+      s.lineInput.endWhenFull = false;
+      s.lineInput.maxLength = 3;
+      s.lineInput.hotKeys = "ANP";
+      LineInput(s);
+      const std::string& t = s.lineInput.text;
+      if (t == "N" || t == "P") {
+        first += t == "N" ? kPersonsPerPage : -kPersonsPerPage;
+        break;
+      }
+      if (t == "A" || t.empty()) {
+        s.files().Close(kPersonSlot);
+        return;
+      }
+      double v = ReadNumber(t);
+      if (v == 0) {
+        id = std::string(kConfigCodeWidth, ' ');
+      } else if (v >= 2 && v <= static_cast<double>(p.last) && v == static_cast<long>(v)) {
+        id = ReadPerson(s, static_cast<long>(v)).fileId;
+      } else {
+        continue;  // not a person of the list: asked again
+      }
+      chosen = true;
+      break;
+    }
+  }
+  s.files().Close(kPersonSlot);
+  std::string bytes = c.records[1];
+  bytes.replace(kConfigCodeDOffset, kConfigCodeWidth, Fit(id, kConfigCodeWidth));
+  WriteConfigRecord(s, 1, bytes);
+}
+
+}  // namespace
+
+std::string InstallConfig::foodDir() const {
+  return TrimRight(records[3].substr(0, kConfigDirWidth));
+}
+
+std::string InstallConfig::personDir() const {
+  std::string d = records[4].substr(0, kConfigDirWidth);
+  return d.substr(0, d.find(' '));
+}
+
+std::string InstallConfig::defaultPersonId() const {
+  return records[1].substr(kConfigCodeDOffset, kConfigCodeWidth);
+}
+
+InstallConfig ReadInstallConfig(CommonRunState& s) {
+  InstallConfig c;
+  FileSystem& f = s.files();
+  c.present = f.Exists(kConfigFileName);
+  if (!c.present) return c;
+  if (f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting) !=
+      FileError::kNone)
+    return c;
+  c.whole = f.RecordCount(kConfigSlot) >= 4;
+  for (int r = 1; r <= 4 && c.whole; ++r)
+    c.whole = f.Read(kConfigSlot, r, c.records[r]) == FileError::kNone;
+  f.Close(kConfigSlot);
+  c.current = c.whole && VersionMatches(c.records[2].substr(kConfigTextWidth, kConfigTextWidth));
+  return c;
+}
+
+void InstallationSettings(CommonRunState& s) {
+  for (;;) {
+    InstallConfig c = ReadInstallConfig(s);
+    DrawSettings(s, c);
+    for (bool redraw = false; !redraw;) {
+      int key = KeyCode(ReadKeyOrBreak(s));
+      if (key == '4') return;
+      if (key == code::kEnter) redraw = true;
+      if (key < '1' || key > '3') continue;
+      if (!c.current) {
+        Beep(s);
+        continue;
+      }
+      if (key == '1') ChangeDirectory(s, c, 3, "food data", "CATTY.DAT");
+      if (key == '2') ChangeDirectory(s, c, 4, "person data", kPersonnelFile);
+      if (key == '3') ChooseDefaultPerson(s, c);
+      redraw = true;
+    }
+  }
+}
+
+}  // namespace nutra::suite

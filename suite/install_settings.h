@@ -1,0 +1,28 @@
+// The central menu's installation settings: reading DIETFIG.DAT as the programs do, showing its
+// food data directory, person data directory and default person, and changing them, each change
+// written back as the whole record it belongs to with every other byte kept.
+#pragma once
+
+#include <string>
+
+#include "common/common_state.h"
+
+namespace nutra::suite {
+
+// DIETFIG.DAT as read by the central menu: its four records when the file is whole.
+struct InstallConfig {
+  bool present = false;                 // the file is in the current directory
+  bool whole = false;                   // it holds four records
+  bool current = false;                 // its version text passes the version test
+  std::string records[5];               // records 1 to 4, 68 bytes each (index 0 unused)
+  std::string foodDir() const;          // record 3 without trailing blanks
+  std::string personDir() const;        // record 4 up to its first blank, as NEEDCALC reads it
+  std::string defaultPersonId() const;  // code D of record 1, 8 characters
+};
+
+InstallConfig ReadInstallConfig(CommonRunState& s);
+
+// The settings screen: choices 1 to 3 change a setting, 4 returns to the central menu.
+void InstallationSettings(CommonRunState& s);
+
+}  // namespace nutra::suite

@@ -1,0 +1,281 @@
+#include "suite/installer.h"
+
+#include <random>
+
+#include "common/config_file.h"
+#include "suite/installation_records.h"
+#include "suite/starter_foods.h"
+
+namespace nutra::suite {
+namespace {
+
+struct ProgramLink {
+  const char* file;     // in the installation
+  const char* program;  // the built program beside the installer
+};
+constexpr ProgramLink kPrograms[] = {
+    {"HUBMENU.EXE", "hubmenu"}, {"PANTRY.EXE", "pantry"}, {"NEEDCALC.EXE", "needcalc"}};
+
+constexpr int kSlot = 1;
+
+class Installation {
+ public:
+  Installation(FileSystem& files, InstallReport& report) : files_(files), report_(report) {}
+
+  void Say(std::string line) { report_.lines.push_back(std::move(line)); }
+
+  bool Fail(std::string_view what, FileError e) {
+    Say("cannot " + std::string(what) + ": " + FileErrorWords(e));
+    files_.Close(kSlot);
+    return false;
+  }
+
+  bool Directory(const std::string& dir) {
+    std::string name = dir.substr(0, dir.size() - 1);  // without its "\"
+    if (files_.IsDirectory(name)) return true;
+    if (files_.Exists(name)) {
+      Say("cannot make the directory " + dir + ": a file of that name is in the way");
+      return false;
+    }
+    if (FileError e = files_.MakeDirectory(name); e != FileError::kNone)
+      return Fail("make the directory " + dir, e);
+    Say("created " + dir);
+    return true;
+  }
+
+  // What is at a path the installer is to create. A file whose first record is missing or
+  // blank was left unfinished by an interrupted run of the installer (it writes that record
+  // last) and no program has written to it, since none accepts it; it is completed.
+  enum class Found { kNothing, kUnfinished, kFile };
+  Found Look(const std::string& path, int recordLength) {
+    if (!files_.Exists(path)) return Found::kNothing;
+    // Opened with one-byte records first, to tell an empty file from a short one.
+    if (files_.Open(kSlot, path, 1, OpenMode::kExisting) != FileError::kNone) return Found::kFile;
+    bool empty = files_.RecordCount(kSlot) == 0;
+    std::string first;
+    FileError e = files_.Open(kSlot, path, recordLength, OpenMode::kExisting);
+    if (e == FileError::kNone) e = files_.Read(kSlot, 1, first);
+    files_.Close(kSlot);
+    if (empty) return Found::kUnfinished;
+    if (e != FileError::kNone) return Found::kFile;
+    return first.find_first_not_of(' ') == std::string::npos ? Found::kUnfinished : Found::kFile;
+  }
+
+  // Writes a new file record by record: a blank first record, then the records in the order
+  // given, which ends with the first record itself (the caller puts the records a header counts
+  // before that header). A kill at any point leaves a file the next run recognises as
+  // unfinished. An existing file is kept as it is.
+  bool NewFile(const std::string& path, int recordLength,
+               const std::vector<std::pair<long, std::string>>& records, const std::string& what) {
+    Found found = Look(path, recordLength);
+    if (found == Found::kFile) {
+      Say("kept " + path + " (it exists; not overwritten)");
+      return true;
+    }
+    if (FileError e = files_.Open(kSlot, path, recordLength, OpenMode::kCreate);
+        e != FileError::kNone)
+      return Fail("create " + path, e);
+    if (FileError e = files_.Write(kSlot, 1, std::string(static_cast<size_t>(recordLength), ' '));
+        e != FileError::kNone)
+      return Fail("write " + path, e);
+    for (const auto& [n, bytes] : records)
+      if (FileError e = files_.Write(kSlot, n, bytes); e != FileError::kNone)
+        return Fail("write " + path, e);
+    files_.Close(kSlot);
+    Say((found == Found::kUnfinished ? "completed " : "created ") + path + what);
+    return true;
+  }
+
+  // A food file: its foods, then the header that counts them.
+  bool FoodFile(const std::string& fileName, const std::vector<FoodFields>& foods) {
+    std::vector<std::pair<long, std::string>> records;
+    for (size_t i = 0; i < foods.size(); ++i)
+      records.emplace_back(static_cast<long>(i) + 2, FoodRecordOf(foods[i]));
+    records.emplace_back(1, FoodHeaderRecord(static_cast<int>(foods.size()) + 1));
+    std::string what =
+        foods.empty() ? " (no foods yet)" : " (" + std::to_string(foods.size()) + " foods)";
+    return NewFile(kFoodDirectory + fileName + ".DAT", kFoodBytes, records, what);
+  }
+
+  bool Link(const ProgramLink& p, const std::string& programDir) {
+    if (files_.Exists(p.file)) {
+      Say(std::string("kept ") + p.file + " (it exists; not replaced)");
+      return true;
+    }
+    std::string target = programDir + "/" + p.program;
+    if (programDir.empty() || !files_.Exists(target)) {
+      Say(std::string("cannot link ") + p.file + ": the program " + target + " is not there");
+      return false;
+    }
+    if (FileError e = files_.Link(target, p.file); e != FileError::kNone) {
+      Say(std::string("cannot link ") + p.file + " to " + target + ": " + FileErrorWords(e) +
+          " (a broken link of that name may be in the way; remove it and run again)");
+      return false;
+    }
+    Say(std::string("linked ") + p.file + " to " + target);
+    return true;
+  }
+
+ private:
+  FileSystem& files_;
+  InstallReport& report_;
+};
+
+bool IsPasswordCharacter(char c) {
+  return c > ' ' && c < 127;
+}
+
+}  // namespace
+
+bool CheckMasterPassword(std::string_view password, std::string& upper, std::string& error) {
+  if (password.empty() || password.size() > kConfigCodeWidth) {
+    error = "the master password must have 1 to 8 characters";
+    return false;
+  }
+  upper.clear();
+  for (char c : password) {
+    if (!IsPasswordCharacter(c)) {
+      error = "the master password may hold only printable characters without blanks";
+      return false;
+    }
+    upper.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+  }
+  return true;
+}
+
+std::string RandomMasterPassword() {
+  static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::random_device device;
+  std::uniform_int_distribution<size_t> pick(0, sizeof kAlphabet - 2);
+  std::string out;
+  for (size_t i = 0; i < kConfigCodeWidth; ++i) out.push_back(kAlphabet[pick(device)]);
+  return out;
+}
+
+std::string InstallHelp() {
+  return "Usage: nutralog-install [--master-password WORD] DIR\n"
+         "\n"
+         "Creates a NUTRALOG installation in DIR (made when it is missing), or completes one.\n"
+         "A file that is already there is never overwritten: the installer says what it kept,\n"
+         "so running it twice is harmless.\n"
+         "\n"
+         "DIR then holds:\n"
+         "  DIETFIG.DAT              the configuration: data directories, default person,\n"
+         "                           master password (scrambled), version VERSION 1.1A\n"
+         "  FOOD\\CATTY.DAT           the food categories, and a food file per category\n"
+         "                           (FOOD\\DAIRY.DAT ...) with the starter food database,\n"
+         "                           FOOD\\PERSITM.DAT for your own foods and recipes\n"
+         "  PERSONS\\DIETPRS.PRS      the persons (none yet; NEEDCALC's choice 2 adds them)\n"
+         "  HUBMENU.EXE, PANTRY.EXE, NEEDCALC.EXE   links to the programs\n"
+         "\n"
+         "Start the suite with:  cd DIR && ./HUBMENU.EXE\n"
+         "\n"
+         "Options:\n"
+         "  --master-password WORD   the suite's master password (1 to 8 characters, kept in\n"
+         "                           capitals); without it a random one is made and shown once\n"
+         "  --help                   this text\n";
+}
+
+bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, std::string& error) {
+  out = InstallArgs{};
+  bool havePassword = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--master-password" || a.rfind("--master-password=", 0) == 0) {
+      if (a == "--master-password") {
+        if (i + 1 >= args.size()) {
+          error = "--master-password needs a value";
+          return false;
+        }
+        out.masterPassword = args[++i];
+      } else {
+        out.masterPassword = a.substr(a.find('=') + 1);
+      }
+      havePassword = true;
+    } else if (!a.empty() && a[0] == '-') {
+      error = "unknown option " + a;
+      return false;
+    } else if (!out.dir.empty()) {
+      error = "only one directory may be given";
+      return false;
+    } else {
+      out.dir = a;
+    }
+  }
+  if (out.help) return true;
+  if (out.dir.empty()) {
+    error = "no directory given";
+    return false;
+  }
+  if (havePassword) {
+    std::string upper;
+    if (!CheckMasterPassword(out.masterPassword, upper, error)) return false;
+    out.masterPassword = upper;
+  }
+  return true;
+}
+
+InstallReport Install(FileSystem& files, const InstallOptions& options) {
+  InstallReport report;
+  Installation in(files, report);
+  StarterDatabase foods;
+  std::string error;
+  if (!ParseStarterFoods(options.starterFoods, foods, error)) {
+    in.Say("the starter food table cannot be used: " + error);
+    return report;
+  }
+  std::string password;
+  if (!CheckMasterPassword(options.masterPassword, password, error)) {
+    in.Say(error);
+    return report;
+  }
+  if (!in.Directory(kFoodDirectory) || !in.Directory(kPersonDirectory)) return report;
+
+  // The food files before the directory that lists them, the configuration last of all: an
+  // installation cut short by a kill has no DIETFIG.DAT yet, and the next run completes it.
+  for (const StarterCategory& c : foods.categories)
+    if (!in.FoodFile(c.fileName, c.foods)) return report;
+  if (!in.FoodFile(kPersonalFile, {})) return report;
+
+  std::vector<std::pair<long, std::string>> catalog;
+  long n = 1;
+  for (const StarterCategory& c : foods.categories)
+    catalog.emplace_back(++n, CategoryRecord(c.fileName, c.displayName));
+  catalog.emplace_back(++n, CategoryRecord(kPersonalFile, kPersonalName));
+  catalog.emplace_back(1, CategoryHeaderRecord(static_cast<int>(n)));
+  if (!in.NewFile(std::string(kFoodDirectory) + "CATTY.DAT", kCategoryBytes, catalog,
+                  " (" + std::to_string(n - 1) + " categories, " + std::to_string(foods.foodCount) +
+                      " foods)"))
+    return report;
+
+  if (!in.NewFile(std::string(kPersonDirectory) + "DIETPRS.PRS", kPersonnelBytes,
+                  {{1, PersonnelHeaderRecord(1)}}, " (no persons yet)"))
+    return report;
+
+  bool linked = true;
+  for (const ProgramLink& p : kPrograms) linked = in.Link(p, options.programDir) && linked;
+  if (!linked) return report;  // without its programs the installation is not finished
+
+  bool configKept = in.Look(kConfigFileName, kConfigRecordLength) == Installation::Found::kFile;
+  std::vector<std::pair<long, std::string>> config = {
+      {2, ConfigRecord("CONFIGURED", kSuiteVersion,
+                       ScramblePassword(Fit(password, kConfigCodeWidth)), "")},
+      {3, ConfigDirectoryRecord(kFoodDirectory)},
+      {4, ConfigDirectoryRecord(kPersonDirectory)},
+      {1, ConfigRecord("NUTRALOG", "", ScramblePassword(Fit("", kConfigCodeWidth)), "")}};
+  if (!in.NewFile(kConfigFileName, kConfigRecordLength, config, "")) return report;
+  if (configKept) {
+    in.Say("the master password stays as DIETFIG.DAT holds it");
+  } else if (options.passwordGenerated) {
+    in.Say("master password: " + password +
+           "   (made up for you and shown only this once: note it)");
+  } else {
+    in.Say("master password: as given");
+  }
+  report.ok = true;
+  return report;
+}
+
+}  // namespace nutra::suite

@@ -1,0 +1,45 @@
+// The installer: creates a NUTRALOG installation in a directory, or completes one, without ever
+// overwriting a file that is there. It owns the installation's layout: DIETFIG.DAT, the food
+// directory with CATTY.DAT and a food file per category, the person directory with DIETPRS.PRS,
+// and the program files HUBMENU.EXE, PANTRY.EXE and NEEDCALC.EXE as links to the built programs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace nutra::suite {
+
+struct InstallOptions {
+  std::string masterPassword;      // 1 to 8 characters; stored in capitals
+  bool passwordGenerated = false;  // shown once in the report when the installer made it up
+  std::string programDir;          // host directory holding hubmenu, pantry and needcalc
+  std::string starterFoods;        // the starter food table, comma-separated
+};
+
+struct InstallReport {
+  bool ok = false;
+  std::vector<std::string> lines;  // what was created, what was kept, what failed
+};
+
+// The command line: nutralog-install [--master-password WORD] DIR, or --help.
+struct InstallArgs {
+  bool help = false;
+  std::string dir;
+  std::string masterPassword;
+};
+bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, std::string& error);
+std::string InstallHelp();
+
+// A master password must be 1 to 8 printable characters without blanks; it is kept in
+// capitals because everything typed into the programs is. False with the reason otherwise.
+bool CheckMasterPassword(std::string_view password, std::string& upper, std::string& error);
+// Eight random capitals and digits.
+std::string RandomMasterPassword();
+
+// Installs into the directory `files` is rooted at (which must exist).
+InstallReport Install(FileSystem& files, const InstallOptions& options);
+
+}  // namespace nutra::suite

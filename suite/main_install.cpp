@@ -1,0 +1,69 @@
+// nutralog-install: the command-line front of the installer. Reads the starter food table that
+// lies beside the programs, makes the target directory when it is missing and prints the report.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/process.h"
+#include "suite/installer.h"
+
+#ifndef NUTRALOG_DATA_FROM_BIN
+#define NUTRALOG_DATA_FROM_BIN "../share/nutralog"
+#endif
+
+int main(int argc, char** argv) {
+  using namespace nutra::suite;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  InstallArgs parsed;
+  std::string error;
+  if (!ParseInstallArgs(args, parsed, error)) {
+    std::fprintf(stderr, "nutralog-install: %s\n\n%s", error.c_str(), InstallHelp().c_str());
+    return 2;
+  }
+  if (parsed.help) {
+    std::fputs(InstallHelp().c_str(), stdout);
+    return 0;
+  }
+
+  InstallOptions options;
+  options.programDir = nutra::ExecutableDir();
+  std::string table = options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods.csv";
+  std::ifstream in(table, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || text.str().empty()) {
+    std::fprintf(stderr, "nutralog-install: cannot read the starter food table %s\n",
+                 table.c_str());
+    return 1;
+  }
+  options.starterFoods = text.str();
+  options.masterPassword = parsed.masterPassword;
+  if (options.masterPassword.empty()) {
+    options.masterPassword = RandomMasterPassword();
+    options.passwordGenerated = true;
+  }
+
+  nutra::FileSystem here(".");
+  if (!here.IsDirectory(parsed.dir)) {
+    if (nutra::FileError e = here.MakeDirectory(parsed.dir); e != nutra::FileError::kNone) {
+      std::fprintf(stderr, "nutralog-install: cannot make the directory %s: %s\n",
+                   parsed.dir.c_str(), nutra::FileErrorWords(e));
+      return 1;
+    }
+    std::printf("created %s\n", parsed.dir.c_str());
+  }
+  nutra::FileSystem files(here.HostPath(parsed.dir));
+  InstallReport report = Install(files, options);
+  for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
+  if (!report.ok) {
+    std::fprintf(stderr, "nutralog-install: the installation in %s is not complete\n",
+                 parsed.dir.c_str());
+    return 1;
+  }
+  std::printf("NUTRALOG is installed in %s: start it with  cd %s && ./HUBMENU.EXE\n",
+              parsed.dir.c_str(), parsed.dir.c_str());
+  return 0;
+}

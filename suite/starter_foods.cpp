@@ -1,0 +1,186 @@
+#include "suite/starter_foods.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "common/numbers.h"
+
+namespace nutra::suite {
+namespace {
+
+constexpr int kMaxStarterCategories = 49;  // the programs work with 50, the personal one included
+constexpr int kMaxFoods = 399;             // a food file holds the header and 399 foods
+constexpr double kLargestAmount = 1e30;    // beyond it single precision is not exact enough
+
+// The table's columns the installer reads, in the order of the food record's fields 2 to 20
+// (the serving's ounces and grams, then the seventeen nutrients).
+constexpr const char* kNumberColumns[] = {
+    "ounces",       "grams",         "calories_kcal", "carbohydrate_g", "fat_g",
+    "protein_g",    "fiber_g",       "sodium_mg",     "calcium_mg",     "phosphorus_mg",
+    "potassium_mg", "magnesium_mg",  "iron_mg",       "thiamin_mg",     "niacin_mg",
+    "vitamin_a_iu", "riboflavin_mg", "vitamin_c_mg",  "vitamin_d_iu"};
+
+// Splits one line of comma-separated cells; quoted cells may hold commas and doubled quotes.
+// False when a quote is left open.
+bool SplitRow(std::string_view line, std::vector<std::string>& cells) {
+  cells.assign(1, "");
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        cells.back().push_back('"');
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cells.back().push_back(c);
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      cells.emplace_back();
+    } else {
+      cells.back().push_back(c);
+    }
+  }
+  return !quoted;
+}
+
+bool ReadAmount(const std::string& cell, double& value) {
+  if (cell.empty()) {
+    value = 0;  // a nutrient the source has no value for
+    return true;
+  }
+  const char* end = cell.data() + cell.size();
+  auto [ptr, ec] = std::from_chars(cell.data(), end, value);
+  return ec == std::errc() && ptr == end && std::isfinite(value) &&
+         std::fabs(value) < kLargestAmount;
+}
+
+bool IsFileName(std::string_view name) {
+  if (name.empty() || name.size() > kCategoryFileWidth) return false;
+  for (char c : name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string FittedNumber(double value, size_t width) {
+  std::string out;
+  if (FitNumberText(NumberText(value), width, out)) return out;
+  double mag = std::fabs(value);
+  std::string sign = value < 0 ? "-" : "";
+  if (mag < 1) return FittedNumber(0, width);  // smaller than the field shows: its decimals go
+  int magnitude = static_cast<int>(std::floor(std::log10(mag))) + 1;  // whole-number digits
+  for (int digits = static_cast<int>(width); digits >= 1; --digits) {
+    int exponent = magnitude - digits;
+    if (exponent <= 0) continue;
+    long long mantissa = std::llround(mag / std::pow(10.0, exponent));
+    std::string text = sign + std::to_string(mantissa) + "E" + std::to_string(exponent);
+    if (text.size() <= width) return text;
+  }
+  return sign + "9E99";  // not reached for the amounts the table may hold
+}
+
+std::string UnitsText(double value) {
+  if (value >= 0 && value <= 999 && value == std::floor(value)) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", static_cast<int>(value));
+    return buf;
+  }
+  std::string text = NumberText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  size_t point = text.find('.');
+  if (text.size() <= 3) return text;
+  if (text.find('E') == std::string::npos && point != std::string::npos && point < 3)
+    return text.substr(0, 3);
+  return FittedNumber(value, 3);
+}
+
+std::string ServingCodeText(int code) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", code % 100);
+  return buf;
+}
+
+bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error) {
+  out = StarterDatabase{};
+  std::map<std::string, size_t> column;
+  std::map<std::string, size_t> categoryIndex;
+  std::vector<std::string> cells;
+  size_t pos = 0;
+  int lineNumber = 0;
+  size_t columns = 0;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(lineNumber) + ": " + why;
+    return false;
+  };
+  while (pos < csv.size()) {
+    size_t end = csv.find('\n', pos);
+    if (end == std::string_view::npos) end = csv.size();
+    std::string_view line = csv.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (!SplitRow(line, cells)) return fail("a quoted cell is not closed");
+    if (column.empty()) {
+      for (size_t i = 0; i < cells.size(); ++i) column[cells[i]] = i;
+      columns = cells.size();
+      for (const char* need :
+           {"category", "category_file", "name", "units_per_serving", "serving_code"})
+        if (!column.count(need)) return fail(std::string("no column ") + need);
+      for (const char* need : kNumberColumns)
+        if (!column.count(need)) return fail(std::string("no column ") + need);
+      continue;
+    }
+    if (cells.size() != columns)
+      return fail("has " + std::to_string(cells.size()) + " cells, the header names " +
+                  std::to_string(columns));
+    auto cell = [&](const char* name) -> const std::string& { return cells[column[name]]; };
+    const std::string& file = cell("category_file");
+    if (!IsFileName(file))
+      return fail("category file name \"" + file + "\" is not 1 to 8 letters and digits");
+    if (file == kPersonalFile)
+      return fail("the category file name PERSITM is the personal category's");
+    auto found = categoryIndex.find(file);
+    if (found == categoryIndex.end()) {
+      if (static_cast<int>(out.categories.size()) >= kMaxStarterCategories)
+        return fail("more than " + std::to_string(kMaxStarterCategories) + " categories");
+      found = categoryIndex.emplace(file, out.categories.size()).first;
+      out.categories.push_back(
+          StarterCategory{file, Fit(cell("category"), kCategoryNameWidth), {}});
+    }
+    StarterCategory& category = out.categories[found->second];
+    if (static_cast<int>(category.foods.size()) >= kMaxFoods)
+      return fail("more than " + std::to_string(kMaxFoods) + " foods in category " + file);
+
+    FoodFields food;
+    food[1] = Fit(cell("name"), FoodFieldWidth(1));
+    for (int field = 2; field <= 20; ++field) {
+      const char* name = kNumberColumns[field - 2];
+      double value = 0;
+      if (!ReadAmount(cell(name), value))
+        return fail(std::string("column ") + name + " is not a number");
+      food[static_cast<size_t>(field)] = Fit(FittedNumber(value, 5), 5);
+    }
+    double units = 0, code = 0;
+    if (!ReadAmount(cell("units_per_serving"), units) || units <= 0)
+      return fail("units_per_serving is not a number above 0");
+    if (!ReadAmount(cell("serving_code"), code) || code != std::floor(code) || code < 1 ||
+        code > 23)
+      return fail("serving_code is not a serving type from 1 to 23");
+    food[21] = Fit(UnitsText(units), 3);
+    food[22] = ServingCodeText(static_cast<int>(code));
+    category.foods.push_back(food);
+    ++out.foodCount;
+  }
+  if (column.empty()) return fail("the table is empty");
+  return true;
+}
+
+}  // namespace nutra::suite
