@@ -228,6 +228,7 @@ std::string FileSystem::SlotPath(int slot) const { return IsOpen(slot) ? slots_[
 FileError FileSystem::Read(int slot, long record, std::string& out) {
   out.clear();
   if (!IsOpen(slot)) return FileError::kBadFileName;
+  ++reads_;
   const Slot& s = slots_[slot];
   if (record < 1) return FileError::kPastEnd;
   out.assign(static_cast<size_t>(s.recordLength), ' ');

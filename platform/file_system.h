@@ -90,6 +90,7 @@ class FileSystem {
   void ClearFaults();
   long opens() const { return opens_; }
   long writes() const { return writes_; }
+  long reads() const { return reads_; }
 
  private:
   struct Slot {
@@ -111,6 +112,7 @@ class FileSystem {
   std::vector<Fault> faults_;
   long opens_ = 0;
   long writes_ = 0;
+  long reads_ = 0;
 };
 
 }  // namespace nutra

@@ -1,0 +1,97 @@
+// Google Benchmark cases: the number texts, the requirement calculation, the food database at
+// its limits (50 categories of 399 foods: loading, listing and paging, with the file reads they
+// cost) and the headless console's throughput through whole scripted sessions.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "needcalc/needcalc_state.h"
+#include "needcalc/requirements.h"
+#include "pantry/pantry_program.h"
+#include "tests/support/headless.h"
+#include "tests/support/installation_fixture.h"
+
+namespace nutra::bench {
+namespace {
+
+void BM_NumberText(benchmark::State& state) {
+  double v = 1726.03;
+  for (auto _ : state) benchmark::DoNotOptimize(NumberText(v));
+}
+BENCHMARK(BM_NumberText);
+
+void BM_ReadNumber(benchmark::State& state) {
+  std::string t = " 25  0.75";
+  for (auto _ : state) benchmark::DoNotOptimize(ReadNumber(t));
+}
+BENCHMARK(BM_ReadNumber);
+
+void BM_MaskedNumber(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(MaskedNumber(133.456, "######.##"));
+}
+BENCHMARK(BM_MaskedNumber);
+
+void BM_CalculateRequirements(benchmark::State& state) {
+  test::TempDir dir;
+  test::HeadlessRun run(dir.path(), "");
+  NeedcalcRunState s(run.platform);
+  ResetToDefaults(s);
+  LoadQuestionnaireIntoForm(s);
+  for (auto _ : state) CalculateRequirements(s);
+}
+BENCHMARK(BM_CalculateRequirements);
+
+// 50 categories, each with 399 foods.
+const std::string& LimitsInstallation() {
+  static test::TempDir dir;
+  static bool written = false;
+  if (!written) {
+    std::vector<test::FixtureCategory> cats;
+    for (int c = 1; c <= 50; ++c) {
+      test::FixtureCategory cat{"CAT" + std::to_string(c), "CATEGORY NUMBER " + std::to_string(c), {}};
+      for (int f = 1; f <= 399; ++f) cat.foods.push_back({"FOOD " + std::to_string(f) + " OF " + std::to_string(c), 1, 28.3, 100});
+      cats.push_back(cat);
+    }
+    test::WriteInstallation(dir.path(), cats, {{"SMITH", "ANN"}});
+    written = true;
+  }
+  return dir.path();
+}
+
+// Start-up, the category list paged, category 50 opened, its 399 foods listed and paged to the
+// end and back, then the hand-off.
+void BM_PantryAtTheLimits(benchmark::State& state) {
+  const std::string& dir = LimitsInstallation();
+  std::string keys = "1NNP50{ENTER}NNNNNNNNNNNNNNNNPPPPA8";
+  long reads = 0, opens = 0;
+  for (auto _ : state) {
+    test::HeadlessRun run(dir, keys);
+    run.Run(RunPantry);
+    reads = run.files.reads();
+    opens = run.files.opens();
+  }
+  state.counters["file_reads"] = static_cast<double>(reads);
+  state.counters["file_opens"] = static_cast<double>(opens);
+}
+BENCHMARK(BM_PantryAtTheLimits)->Unit(benchmark::kMillisecond);
+
+// Keys per second through whole sessions of the headless console.
+void BM_HeadlessSession(benchmark::State& state) {
+  test::TempDir dir;
+  test::WriteStandardInstallation(dir.path());
+  std::string session;
+  for (int i = 0; i < 20; ++i) session += "6" "1{ENTER}" "2{ENTER}" "{ENTER}" "x";
+  session += "8";
+  size_t keys = ParseKeys(session).size();
+  for (auto _ : state) {
+    test::HeadlessRun run(dir.path(), session);
+    run.Run(RunPantry);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * keys));
+}
+BENCHMARK(BM_HeadlessSession)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nutra::bench
