@@ -1,7 +1,9 @@
 # Thin wrapper over the CMake presets; see README.md.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 300
+SOAK_KEYS ?= 5000000
 
-.PHONY: build test run clean
+.PHONY: build test run fuzz soak bench clean
 
 build:
 	cmake --preset release
@@ -15,6 +17,27 @@ test:
 run: build
 	@if [ ! -f demo/DIETFIG.DAT ]; then build/bin/nutralog-install demo; fi
 	cd demo && ./HUBMENU.EXE
+
+# Long runs: every fuzz target under libFuzzer (clang) for FUZZ_SECONDS each, and the
+# random-key soak over SOAK_KEYS keys per program.
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@set -e; for t in build/fuzz/bin/fuzz_*; do \
+	  n=$${t##*/fuzz_}; mkdir -p build/fuzz/corpus/$$n; \
+	  echo "== $$n"; $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    build/fuzz/corpus/$$n tests/fuzz/corpus/$$n; done
+
+soak:
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target soak
+	build/test/bin/soak --program pantry --keys $(SOAK_KEYS)
+	build/test/bin/soak --program needcalc --keys $(SOAK_KEYS)
+
+bench:
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	build/bench/bin/nutralog-bench
 
 clean:
 	rm -rf build
