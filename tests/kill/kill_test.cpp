@@ -17,7 +17,12 @@
 namespace nutra {
 namespace {
 
+// The bytes a terminal in keypad-transmit mode sends for a key.
 std::string TerminalBytes(const Key& k) {
+  if (k == ExtendedKey(scan::kUp)) return "\033OA";
+  if (k == ExtendedKey(scan::kDown)) return "\033OB";
+  if (k == ExtendedKey(scan::kRight)) return "\033OC";
+  if (k == ExtendedKey(scan::kLeft)) return "\033OD";
   if (k == CharKey(code::kBackspace)) return "\177";
   return k;
 }
