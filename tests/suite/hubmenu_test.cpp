@@ -1,0 +1,257 @@
+// The central menu on the headless console: its screen, starting the programs (and the message
+// when a program file is missing), the way out, and the installation settings screen with the
+// records it writes into DIETFIG.DAT.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/config_file.h"
+#include "suite/hubmenu_program.h"
+#include "tests/support/headless.h"
+#include "tests/support/installation_fixture.h"
+
+namespace nutra {
+namespace {
+
+using test::HeadlessRun;
+using test::Pad;
+using test::ReadFile;
+using test::RecordOf;
+using test::RunResult;
+using test::TempDir;
+
+struct Hub {
+  explicit Hub(const std::string& keys) : run(dir.path(), keys) {}
+  TempDir dir;
+  HeadlessRun run;
+  RunResult& Run() { return run.Run(RunHubMenu); }
+  std::string Config() const { return ReadFile(dir / "DIETFIG.DAT"); }
+};
+
+void Install(Hub& h) {
+  test::WriteInstallation(h.dir.path(),
+                          {{"DAIRY", "DAIRY AND EGG PRODUCTS", {{"MILK, WHOLE", 8.61, 244, 149}}}},
+                          {{"SMITH", "ANN"}, {"JONES", "BOB"}});
+}
+
+TEST(HubMenu, DrawsTheCentralMenuInTheSuitesLook) {
+  Hub h("");
+  Install(h);
+  ASSERT_TRUE(h.Run().exhausted);
+  EXPECT_EQ(h.run.Text(1, 15, 21), "NUTRALOG VERSION 1.1A");
+  EXPECT_EQ(h.run.screen().At(1, 15).bg, 1);
+  EXPECT_EQ(h.run.Text(4, 14, 12), "CENTRAL MENU");
+  EXPECT_EQ(h.run.screen().At(4, 14).bg, 1);
+  EXPECT_EQ(h.run.Row(7), "What do you want to do?");
+  EXPECT_EQ(h.run.Row(8), "  1 - Food database, look-ups and recipes (PANTRY)");
+  EXPECT_EQ(h.run.Row(9), "  2 - Persons and their daily requirements (NEEDCALC)");
+  EXPECT_EQ(h.run.Row(10), "  3 - Installation settings");
+  EXPECT_EQ(h.run.Row(11), "  4 - Return to the system");
+  for (int row = 8; row <= 11; ++row) {
+    EXPECT_EQ(h.run.screen().At(row, 3).fg, 2) << row;
+    EXPECT_EQ(h.run.screen().At(row, 5).fg, 7) << row;
+  }
+  EXPECT_EQ(h.run.Row(20), "RED indicates a warning");
+  EXPECT_EQ(h.run.Row(21), "GREEN indicates a Hot Key.  No Return required");
+  EXPECT_EQ(h.run.Row(24), "Food data in FOOD\\   person data in PERSONS\\");
+}
+
+TEST(HubMenu, StatusLineTellsWhenThereIsNoUsableInstallation) {
+  struct Case {
+    std::string config;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"", "No DIETFIG.DAT here: make an installation with nutralog-install first"},
+      {test::ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\"),
+       "DIETFIG.DAT here is damaged or of another version"},
+      {test::ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\").substr(0, 136),
+       "DIETFIG.DAT here is damaged or of another version"},
+  };
+  for (const Case& c : cases) {
+    Hub h("");
+    if (!c.config.empty()) test::WriteFile(h.dir / "DIETFIG.DAT", c.config);
+    ASSERT_TRUE(h.Run().exhausted);
+    EXPECT_EQ(h.run.Row(24), c.status);
+    EXPECT_EQ(h.run.Row(8), "  1 - Food database, look-ups and recipes (PANTRY)");
+  }
+}
+
+TEST(HubMenu, StartsAProgramInItsPlace) {
+  struct Case {
+    const char* key;
+    const char* fileOnDisk;
+    const char* handOff;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"1", "PANTRY.EXE", "PANTRY.EXE", "Starting PANTRY"},
+      {"2", "NEEDCALC.EXE", "NEEDCALC.EXE", "Starting NEEDCALC"},
+      {"x9{UP}1", "pantry.exe", "PANTRY.EXE", "Starting PANTRY"},  // found whatever its case
+  };
+  for (const Case& c : cases) {
+    Hub h(c.key);
+    Install(h);
+    test::WriteFile(h.dir / c.fileOnDisk, "");
+    RunResult& r = h.Run();
+    ASSERT_TRUE(r.ended) << c.key;
+    EXPECT_EQ(r.end.status, kExitNormal);
+    EXPECT_EQ(r.end.handOff, c.handOff);
+    EXPECT_FALSE(r.end.keepScreen);
+    EXPECT_EQ(h.run.Text(10, 10, 40), Pad(c.shown, 40));
+  }
+}
+
+TEST(HubMenu, MissingProgramFileIsReportedAndTheMenuStays) {
+  Hub h("12");
+  Install(h);
+  ASSERT_TRUE(h.Run().exhausted);
+  EXPECT_EQ(h.run.Row(17), "NEEDCALC.EXE is not in this directory, so NEEDCALC cannot be started.");
+  EXPECT_EQ(h.run.screen().At(17, 1).fg, 4);
+  EXPECT_EQ(h.run.console.beeps(), 2);
+  EXPECT_EQ(h.run.Text(4, 14, 12), "CENTRAL MENU");
+
+  Hub enter("1{ENTER}");
+  Install(enter);
+  ASSERT_TRUE(enter.Run().exhausted);
+  EXPECT_EQ(enter.run.Row(17), "");  // Enter draws the menu afresh
+}
+
+TEST(HubMenu, ReturnToTheSystemAndCtrlC) {
+  Hub leave("4");
+  Install(leave);
+  RunResult& r = leave.Run();
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(r.end.status, kExitNormal);
+  EXPECT_EQ(r.end.handOff, "");
+  EXPECT_EQ(leave.run.Row(4), "");
+
+  Hub brk("{^C}");
+  Install(brk);
+  ASSERT_TRUE(brk.Run().ended);
+  EXPECT_EQ(brk.run.result.end.status, kExitBreak);
+
+  Hub inSettings("3{^C}");
+  Install(inSettings);
+  ASSERT_TRUE(inSettings.Run().ended);
+  EXPECT_EQ(inSettings.run.result.end.status, kExitBreak);
+}
+
+TEST(HubMenu, SettingsShowTheInstallation) {
+  Hub h("3");
+  Install(h);
+  ASSERT_TRUE(h.Run().exhausted);
+  EXPECT_EQ(h.run.Text(4, 14, 21), "INSTALLATION SETTINGS");
+  EXPECT_EQ(h.run.Row(8), "  1 - Food data directory         FOOD\\");
+  EXPECT_EQ(h.run.Row(9), "  2 - Person data directory       PERSONS\\");
+  EXPECT_EQ(h.run.Row(10), "  3 - Default person              SMIT2  ANN SMITH");
+  EXPECT_EQ(h.run.Row(11), "  4 - Return to Central Menu");
+  EXPECT_EQ(h.run.screen().At(11, 3).fg, 2);
+
+  Hub back("34");
+  Install(back);
+  ASSERT_TRUE(back.Run().exhausted);
+  EXPECT_EQ(back.run.Text(4, 14, 12), "CENTRAL MENU");
+}
+
+// Each change writes its whole record and leaves every other byte of the file as it was.
+TEST(HubMenu, SettingsChangeTheDirectories) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    int record;           // 0: nothing changes
+    std::string newText;  // the record's first 62 bytes afterwards
+    std::string message;  // row 17 afterwards, when the change is refused
+  };
+  const Case cases[] = {
+      {"food", "31newfood{ENTER}", 3, "NEWFOOD\\", ""},
+      {"food with backslash", "31NEWFOOD\\{ENTER}", 3, "NEWFOOD\\", ""},
+      {"person", "32newpers/{ENTER}", 4, "NEWPERS\\", ""},
+      {"no catalog, confirmed", "32newfood{ENTER}y", 4, "NEWFOOD\\", ""},
+      {"no catalog, declined", "32newfood{ENTER}n", 0, "", ""},
+      {"missing directory", "31nothere{ENTER}", 0, "",
+       "NOTHERE\\ is not a directory; nothing changed"},
+      {"blank inside", "31new food{ENTER}", 0, "",
+       "No spaces in a directory name; nothing changed"},
+      {"escape", "31newfood{ESC}", 0, "", ""},
+      {"empty", "31{ENTER}", 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    Hub h(c.keys);
+    Install(h);
+    test::WriteFile(h.dir / "NEWFOOD/CATTY.DAT", "");
+    test::WriteFile(h.dir / "NEWPERS/DIETPRS.PRS", "");
+    std::string before = h.Config();
+    ASSERT_TRUE(h.Run().exhausted) << c.name;
+    std::string after = h.Config();
+    for (int r = 1; r <= 4; ++r) {
+      std::string expected = RecordOf(before, 68, r);
+      if (r == c.record) expected = Pad(c.newText, 62) + expected.substr(62);
+      EXPECT_EQ(RecordOf(after, 68, r), expected) << c.name << " record " << r;
+    }
+    EXPECT_EQ(after.size(), before.size()) << c.name;
+    if (!c.message.empty()) {
+      EXPECT_EQ(h.run.Row(17), c.message) << c.name;
+    }
+  }
+}
+
+TEST(HubMenu, SettingsChooseTheDefaultPerson) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::string codeD;
+  };
+  const Case cases[] = {
+      {"second person", "333{ENTER}", "JONE3   "},
+      {"none", "330{ENTER}", "        "},
+      {"not a person, then abort", "339{ENTER}1{ENTER}A", "SMIT2   "},
+      {"empty entry keeps it", "33{ENTER}", "SMIT2   "},
+  };
+  for (const Case& c : cases) {
+    Hub h(c.keys);
+    Install(h);
+    std::string before = h.Config();
+    ASSERT_TRUE(h.Run().exhausted) << c.name;
+    std::string after = h.Config();
+    EXPECT_EQ(RecordOf(after, 68, 1), RecordOf(before, 68, 1).substr(0, 58) + c.codeD + "\r\n")
+        << c.name;
+    EXPECT_EQ(after.substr(68), before.substr(68)) << c.name;
+    EXPECT_EQ(h.run.Text(4, 14, 21), "INSTALLATION SETTINGS") << c.name;
+  }
+
+  Hub list("33");
+  Install(list);
+  ASSERT_TRUE(list.Run().exhausted);
+  EXPECT_EQ(list.run.Text(1, 25, 25), "Choose the default person");
+  EXPECT_EQ(list.run.Row(10), "  2 ANN SMITH" + std::string(44, ' ') + "SMIT2");
+  EXPECT_EQ(list.run.Row(11), "  3 BOB JONES" + std::string(44, ' ') + "JONE3");
+}
+
+TEST(HubMenu, SettingsNeverWriteIntoAFileOfAnotherVersion) {
+  std::string other = test::ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\", "SMIT2");
+  Hub h("31x{ENTER}330{ENTER}");
+  test::WriteFile(h.dir / "DIETFIG.DAT", other);
+  ASSERT_TRUE(h.Run().exhausted);
+  EXPECT_EQ(h.Config(), other);
+  EXPECT_EQ(h.run.Row(13), "DIETFIG.DAT here is damaged or of another version; it is not changed.");
+  EXPECT_GE(h.run.console.beeps(), 2);
+
+  Hub none("3");
+  ASSERT_TRUE(none.Run().exhausted);
+  EXPECT_EQ(none.run.Row(13), "DIETFIG.DAT is not in this directory: make an installation with");
+  EXPECT_FALSE(std::filesystem::exists(none.dir / "DIETFIG.DAT"));
+}
+
+TEST(HubMenu, SettingsReportAMissingPersonnelFile) {
+  Hub h("33");
+  Install(h);
+  std::filesystem::remove(h.dir / "PERSONS/DIETPRS.PRS");
+  std::string before = h.Config();
+  ASSERT_TRUE(h.Run().exhausted);
+  EXPECT_EQ(h.run.Row(17), "There is no PERSONS\\DIETPRS.PRS: NEEDCALC's persons are kept there");
+  EXPECT_EQ(h.Config(), before);
+}
+
+}  // namespace
+}  // namespace nutra
