@@ -307,6 +307,8 @@ void AddCategory(PantryRunState& s) {
   std::string header;
   bool whole = TryReadRecord(c, kDirectorySlot, 1, header);
   if (!whole || !VersionMatches(TrimTrailingBlanks(header.substr(8, 26)))) {
+    // On the message row, not behind the typed file name where it would run off the row.
+    Locate(c, 4, 1);
     PrintLine(c, "INCOMPATIBLE VERSION OF food dir DATA FILE");
     PressAnyKey(c);
     c.files().Close(kDirectorySlot);
