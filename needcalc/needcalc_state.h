@@ -65,6 +65,7 @@ struct NeedcalcRunState {
   // The personnel file as last opened.
   std::string personnelValid = "N";
   int lastRecord = 0;
+  bool personnelFound = false;  // the last open found the file at all
 };
 
 }  // namespace nutra

@@ -18,7 +18,10 @@ class ScriptedConsole : public TextConsole {
 
   void AddKeys(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
   Key ReadKey() override;
-  void Beep() override { ++beeps_; }
+  void Beep() override {
+    ++beeps_;
+    if (onBeep) onBeep(screen_);
+  }
   void Pause(int milliseconds) override { pausedMs_ += milliseconds; }
 
   int beeps() const { return beeps_; }
@@ -27,6 +30,8 @@ class ScriptedConsole : public TextConsole {
   size_t keysLeft() const { return keys_.size() - next_; }
   // Called before each key is handed out, with the screen as the program left it.
   std::function<void(const Screen&, size_t keyIndex)> onKeyWait;
+  // Called at each beep with the screen as it stands, for notices that do not wait for a key.
+  std::function<void(const Screen&)> onBeep;
   // When set, a copy of the screen is kept at every key wait.
   bool recordFrames = false;
   const std::vector<Screen>& frames() const { return frames_; }

@@ -1,0 +1,145 @@
+// Small NEEDCALC installations for whole-program tests: DIETFIG.DAT with the person directory
+// PERSONS\, the personnel file DIETPRS.PRS built from a list of persons, requirement files
+// built field by field, HUBMENU.EXE to hand over to, and a run of NEEDCALC on them.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/config_file.h"
+#include "common/numbers.h"
+#include "needcalc/needcalc_program.h"
+#include "tests/support/headless.h"
+
+namespace nutra::test {
+
+inline constexpr int kPrsRecord = 68;
+inline constexpr int kReqRecord = 40;
+
+struct FixturePerson {
+  std::string last;
+  std::string first;
+  std::string password;  // plain; stored scrambled
+  std::string fileId;    // 8 characters in the record
+};
+
+inline std::string PersonRecordBytes(const FixturePerson& p) {
+  return Pad(p.last, 25) + Pad(p.first, 25) + ScramblePassword(Pad(p.password, 8)) +
+         Pad(p.fileId, 8) + "\r\n";
+}
+
+// The header counts the persons (count < 0: one per person listed) and holds the version.
+inline std::string PersonnelFileBytes(const std::vector<FixturePerson>& persons,
+                                      std::string_view version = "VERSION 1.1A", int count = -1) {
+  int last = count < 0 ? static_cast<int>(persons.size()) + 1 : count;
+  std::string bytes = Pad(NumberText(last), 25) + Pad(version, 25) + Pad("", 16) + "\r\n";
+  for (const FixturePerson& p : persons) bytes += PersonRecordBytes(p);
+  return bytes;
+}
+
+inline std::string Int16Bytes(int v) {
+  unsigned u = static_cast<unsigned>(v) & 0xFFFFu;
+  return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+}
+
+// The fields of a requirement file's records 367 to 372; everything else zeros.
+struct RequirementFixture {
+  std::array<int, 21> manual{};     // entries 1 to 20
+  std::array<int, 21> allowance{};  // entries 1 to 20
+  // Record 369 fields 1 to 20 and record 370 fields 1 and 2 as their two stored bytes.
+  std::array<std::string, 23> answers{};
+  int weight = 167;    // record 368 field 3
+  int basal100 = 120;  // record 368 field 4
+  std::string version = "VERSION 1.1A";
+
+  RequirementFixture() {
+    const char* text[23] = {"",   "M ", "M ", "",   "",   "",   "Y ", "N ", "",   "N ", "Y ", "N ",
+                            "N ", "N ", "Y ", "N ", "Y ", "N ", "",   "N ", "N ", "N ", "03"};
+    const int number[23] = {0, 0, 0, 68, 167, 30, 0, 0, 30, 0, 0, 0,
+                            0, 0, 0, 0,  0,   0,  3, 0, 0,  0, 0};
+    for (int i = 1; i <= 22; ++i)
+      answers[i] = *text[i] ? std::string(text[i]) : Int16Bytes(number[i]);
+    const int m[21] = {0,   2243, 1726, 119, 151, 0,  0,    56, 0,  475, 800,
+                       800, 2000, 350,  10,  1,   18, 5000, 2,  60, 400};
+    const int a[21] = {0,   2700, 0,   0,  0, 0,  0,    56, 0,  500, 800,
+                       800, 2000, 350, 10, 1, 18, 5000, 2,  60, 400};
+    for (int i = 1; i <= 20; ++i) {
+      manual[i] = m[i];
+      allowance[i] = a[i];
+    }
+  }
+};
+
+inline std::string RequirementRecord(const std::string& fields) {
+  std::string r = fields;
+  r.resize(kReqRecord, '\0');
+  return r;
+}
+
+inline std::string RequirementFileBytes(const RequirementFixture& f) {
+  std::string bytes(366 * kReqRecord, '\0');
+  std::string r367, r368 = std::string(4, '\0') + Int16Bytes(f.weight) + Int16Bytes(f.basal100),
+                    r369, r370 = f.answers[21] + f.answers[22], r371;
+  for (int i = 1; i <= 20; ++i) {
+    r367 += Int16Bytes(f.manual[i]);
+    r369 += f.answers[i];
+    r371 += Int16Bytes(f.allowance[i]);
+  }
+  bytes += RequirementRecord(r367) + RequirementRecord(r368) + RequirementRecord(r369) +
+           RequirementRecord(r370) + RequirementRecord(r371);
+  bytes += Pad(f.version, kReqRecord);
+  return bytes;
+}
+
+// An installation in a temporary directory: DIETFIG.DAT (person directory PERSONS\, the
+// default person's identifier, master password), PERSONS\DIETPRS.PRS and HUBMENU.EXE.
+class NeedcalcInstallation {
+ public:
+  explicit NeedcalcInstallation(const std::vector<FixturePerson>& persons = {},
+                                std::string_view defaultId = "", std::string_view master = "",
+                                std::string_view configVersion = "VERSION 1.1A") {
+    WriteFile(dir / "DIETFIG.DAT",
+              ConfigFileBytes(configVersion, "FOOD\\", "PERSONS\\", defaultId, master));
+    WriteFile(dir / "HUBMENU.EXE", "");
+    std::filesystem::create_directories(dir / "PERSONS");
+    WritePersonnel(PersonnelFileBytes(persons));
+  }
+  std::string Path(std::string_view rel) const { return dir / rel; }
+  std::string Person(std::string_view name) const { return dir / ("PERSONS/" + std::string(name)); }
+  void WritePersonnel(std::string_view bytes) const { WriteFile(Person("DIETPRS.PRS"), bytes); }
+  std::string Personnel() const { return ReadFile(Person("DIETPRS.PRS")); }
+  void WriteRequirements(std::string_view id, const RequirementFixture& f = {}) const {
+    WriteFile(Person(std::string(id) + ".PRS"), RequirementFileBytes(f));
+  }
+  std::string Requirements(std::string_view id) const {
+    return ReadFile(Person(std::string(id) + ".PRS"));
+  }
+
+  TempDir dir;
+};
+
+// One run of NEEDCALC on the installation with the keys.
+struct NeedcalcRun {
+  NeedcalcRun(const NeedcalcInstallation& inst, std::string_view keys)
+      : run(inst.dir.path(), keys) {}
+  RunResult& Go() { return run.Run(RunNeedcalc); }
+  std::string Row(int row) const { return run.Row(row); }
+  std::string Text(int row, int col, int length) const { return run.Text(row, col, length); }
+  const Cell& At(int row, int col) const { return run.screen().At(row, col); }
+  HeadlessRun run;
+};
+
+// Field i (1 to 20) of record n of a requirement file, as an integer or as its two bytes.
+inline std::string FieldBytes(const std::string& file, int record, int field) {
+  return RecordOf(file, kReqRecord, record).substr(static_cast<size_t>(2 * (field - 1)), 2);
+}
+inline int FieldInt(const std::string& file, int record, int field) {
+  std::string b = FieldBytes(file, record, field);
+  int u = static_cast<unsigned char>(b[0]) | (static_cast<unsigned char>(b[1]) << 8);
+  return u >= 0x8000 ? u - 0x10000 : u;
+}
+
+}  // namespace nutra::test
