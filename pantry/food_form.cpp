@@ -229,9 +229,9 @@ bool StoreFoodForm(PantryRunState& s, FoodRecord food, int record, double diviso
     std::string fitted;
     if (!FitNumberText(text, static_cast<size_t>(FoodFieldWidth(i)), fitted)) {
       Cls(c);
-      PrintLine(c, std::string("The value for ") + kRowNames[static_cast<size_t>(i)] + "," + text +
-                       ", does not fit in its field of " + std::to_string(FoodFieldWidth(i)) +
-                       " characters.");
+      PrintLine(c, std::string("The value for ") + kRowNames[static_cast<size_t>(i)] + " (" +
+                       NumberText(ReadNumber(text)).substr(1) + ") does not fit in its " +
+                       std::to_string(FoodFieldWidth(i)) + " places.");
       PrintLine(c);
       PrintLine(c, "Nothing was stored.  Please correct the values on the form.");
       PressAnyKey(c);
