@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "tests/needcalc/needcalc_fixture.h"
 #include "tests/needcalc/requirements_fixture.h"
 
 namespace nutra::test {
@@ -236,6 +237,29 @@ TEST(QuestionnaireFormTest, TypedLettersAreUpperCased) {
   RequirementsFixture f("{DOWN}f{ENTER}");
   f.Run(RunQuestionnaire);
   EXPECT_EQ(f.s.questionnaire[1].answer, "F");
+}
+
+TEST(QuestionnaireProgramTest, ChoiceThreeShowsTheAnswersAsReadFromTheFile) {
+  NeedcalcInstallation inst({FixturePerson{"SMITH", "ANN", "", "SMIT2"}}, "SMIT2");
+  RequirementFixture req;
+  req.answers[1] = "F ";
+  req.answers[3] = Int16Bytes(64);
+  inst.WriteRequirements("SMIT2", req);
+  NeedcalcRun r(inst, "3");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Text(1, 54, 4), "|F |");
+  EXPECT_EQ(r.Text(3, 54, 6), "|64  |");
+  EXPECT_EQ(r.Text(4, 54, 7), "|167  |");
+  EXPECT_EQ(r.Text(7, 54, 6), "|N   |");
+  EXPECT_EQ(r.Text(9, 54, 4), "|N |");
+  // The side column belongs to the answers: a woman of 64 inches, medium frame.
+  EXPECT_EQ(r.Text(4, 66, 12), "RECWET   122");
+  EXPECT_EQ(r.At(9, 1).bg, 7);
+
+  NeedcalcRun done(inst, "3{ENTER}");
+  ASSERT_TRUE(done.Go().exhausted);
+  EXPECT_NE(done.Row(4).find("REQUIREMENTS DETERMINATION/MODIFICATION"), std::string::npos);
+  EXPECT_EQ(done.At(14, 6).fg, 2);  // unsaved figures
 }
 
 }  // namespace

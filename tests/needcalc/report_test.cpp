@@ -7,6 +7,7 @@
 
 #include "common/console.h"
 #include "common/numbers.h"
+#include "tests/needcalc/needcalc_fixture.h"
 #include "tests/needcalc/requirements_fixture.h"
 
 namespace nutra::test {
@@ -241,6 +242,81 @@ TEST(ReportTest, PrinterFailingMidwayStopsTheReport) {
   EXPECT_FALSE(r.exhausted);
   EXPECT_EQ(f.Printer(), "\r\n" + std::string(14, ' ') + "NUTRALOG  VERSION 1.1A\r\n");
   EXPECT_EQ(f.run.Row(6), "    Printer not ready");
+}
+
+// Through the whole program, with the default person ANN SMITH whose file holds the answers
+// of a woman of 64 inches and 130 pounds.
+struct ProgramFixture {
+  ProgramFixture() : inst({FixturePerson{"SMITH", "ANN", "", "SMIT2"}}, "SMIT2") {
+    RequirementFixture req;
+    req.answers[1] = "F ";
+    req.answers[2] = "S ";
+    req.answers[3] = Int16Bytes(64);
+    req.answers[4] = Int16Bytes(130);
+    req.answers[5] = Int16Bytes(45);
+    req.answers[7] = "Y ";
+    inst.WriteRequirements("SMIT2", req);
+  }
+  NeedcalcInstallation inst;
+};
+
+bool IsMenu(const NeedcalcRun& r) {
+  return r.Row(4).find("REQUIREMENTS DETERMINATION/MODIFICATION") != std::string::npos;
+}
+
+TEST(ReportProgramTest, StartUpWeightAndHeightUntilTheQuestionnaireRuns) {
+  ProgramFixture p;
+  NeedcalcRun before(p.inst, "6N");
+  ASSERT_TRUE(before.Go().exhausted);
+  EXPECT_EQ(before.Row(1), "Suggested Daily Requirements  ANN SMITH");
+  EXPECT_EQ(before.Row(2), kWeightLine);
+  // The figures are the person's own, as read from the file.
+  EXPECT_EQ(before.Text(3, 40, 16), "  2243.0  2700.0");
+  EXPECT_EQ(before.Row(22), "            PRESS ANY KEY");
+
+  NeedcalcRun after(p.inst, "6N 3{ENTER}6N");
+  ASSERT_TRUE(after.Go().exhausted);
+  EXPECT_EQ(after.Row(2), "WT= 130 lbs.  HT= 64 Inches              Manual    RDA");
+  EXPECT_EQ(after.Text(3, 40, 16), "  1774.0  2000.0");
+}
+
+TEST(ReportProgramTest, PrintsToLpt1AndReturnsToTheMenu) {
+  ProgramFixture p;
+  NeedcalcRun r(p.inst, "6y");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_TRUE(IsMenu(r));
+  std::string printed = ReadFile(p.inst.Path("LPT1.TXT"));
+  EXPECT_EQ(printed.substr(0, 40), "\r\n" + std::string(14, ' ') + "NUTRALOG  VERSION 1.1A\r\n");
+  EXPECT_NE(printed.find("\r\nPrint Out as of 14:05:09   on 12-22-2026\r\n\r\n"
+                         "Suggested Daily Requirements  ANN " +
+                         Pad("SMITH", 25) + "\r\n\r\n" + kWeightLine + "\r\n\r\n"),
+            std::string::npos);
+  EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+}
+
+TEST(ReportProgramTest, PrinterNotReadyLeavesTheProgramAtTheMenu) {
+  ProgramFixture p;
+  std::filesystem::create_directory(p.inst.Path("LPT1.TXT"));
+  NeedcalcRun r(p.inst, "6Y ");
+  RunResult& res = r.Go();
+  ASSERT_TRUE(res.exhausted);
+  EXPECT_TRUE(IsMenu(r));
+}
+
+TEST(ManualInputProgramTest, FormOfTheReadValuesAndMenuLineFiveTurnsGreen) {
+  ProgramFixture p;
+  NeedcalcRun form(p.inst, "4");
+  ASSERT_TRUE(form.Go().exhausted);
+  // Values read from the file come back as number texts with two blanks.
+  EXPECT_EQ(form.Text(1, 54, 9), "| 2243  |");
+  EXPECT_EQ(form.Text(20, 54, 8), "| 400  |");
+  EXPECT_EQ(form.At(20, 1).bg, 7);
+  EXPECT_EQ(form.run.screen().row(), 20);
+
+  NeedcalcRun back(p.inst, "4{ENTER}");
+  ASSERT_TRUE(back.Go().exhausted);
+  EXPECT_TRUE(IsMenu(back));
+  EXPECT_EQ(back.At(14, 6).fg, 2);
 }
 
 }  // namespace
