@@ -49,8 +49,10 @@ int main(int argc, char** argv) {
   nutra::FileSystem here(".");
   if (!here.IsDirectory(parsed.dir)) {
     if (nutra::FileError e = here.MakeDirectory(parsed.dir); e != nutra::FileError::kNone) {
+      bool noParent = e == nutra::FileError::kNotFound || e == nutra::FileError::kPathNotFound;
       std::fprintf(stderr, "nutralog-install: cannot make the directory %s: %s\n",
-                   parsed.dir.c_str(), nutra::FileErrorWords(e));
+                   parsed.dir.c_str(),
+                   noParent ? "the directory it goes in is missing" : nutra::FileErrorWords(e));
       return 1;
     }
     std::printf("created %s\n", parsed.dir.c_str());
