@@ -2,10 +2,41 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #include "common/numbers.h"
 
 namespace nutra {
+namespace {
+
+// A single-precision value stands for the decimal figure it was read from and is shown as (0.29
+// is held as 0.28999999): the shortest decimal text that gives the value back, in double.
+double DecimalValue(float value) {
+  char buf[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buf, nullptr) == value) break;
+  }
+  return std::strtod(buf, nullptr);
+}
+
+// The largest whole number not above the value, allowing for the last bits of the double
+// arithmetic (0.29 x 100 comes out as 28.999999999999996).
+double CutToWhole(double value) {
+  return std::floor(value + std::fabs(value) * 1e-12);
+}
+
+// Held in single precision; a figure beyond its range becomes the largest single value.
+float ToSingle(double value) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (value > kMax) return std::numeric_limits<float>::max();
+  if (value < -kMax) return -std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
+
+}  // namespace
 
 ServingFactor ComputeServingFactor(int unitChoice, float amount, float weightPerServing) {
   if (unitChoice != 2 && unitChoice != 3) return {FactorStatus::kOk, amount};
@@ -18,8 +49,8 @@ ServingFactor ComputeServingFactor(int unitChoice, float amount, float weightPer
 }
 
 float ScaledValue(float factor, float value) {
-  double product = 100.0 * static_cast<double>(factor) * static_cast<double>(value);
-  return static_cast<float>(std::floor(product) / 100.0);
+  double hundredths = 100.0 * DecimalValue(factor) * DecimalValue(value);
+  return ToSingle(CutToWhole(hundredths) / 100.0);
 }
 
 float CaloriesPerOunce(float calories, float ounces) {
@@ -29,9 +60,8 @@ float CaloriesPerOunce(float calories, float ounces) {
 
 float PerServingValue(float total, float servings) {
   if (servings == 0) servings = 1;
-  float share = total / servings;
-  float hundredths = share * 100.0f;
-  return std::floor(hundredths) / 100.0f;
+  double hundredths = DecimalValue(total) / DecimalValue(servings) * 100.0;
+  return ToSingle(CutToWhole(hundredths) / 100.0);
 }
 
 }  // namespace nutra

@@ -22,13 +22,14 @@ struct ServingFactor {
 ServingFactor ComputeServingFactor(int unitChoice, float amount, float weightPerServing);
 
 // The largest whole number of hundredths not above factor x value; the product is formed in
-// double precision before the cut.
+// double precision, from the decimal figures the single-precision inputs stand for, so that the
+// cut works on what the user sees (factor 0.12 x 100 is 12.00, 1 x 0.29 is 0.29).
 float ScaledValue(float factor, float value);
 
 // Calories divided by ounces in single precision; 0 when there are no ounces.
 float CaloriesPerOunce(float calories, float ounces);
 
-// One serving's share of a recipe total, cut down to hundredths (single precision).
+// One serving's share of a recipe total, cut down to hundredths in the same way.
 float PerServingValue(float total, float servings);
 
 }  // namespace nutra

@@ -1,6 +1,7 @@
 #include "pantry/recipe_store.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "common/console.h"
@@ -37,7 +38,8 @@ RecipeRecord BuildRecipeRecord(const PantryRunState& s) {
   f[1] = FixedWidth(s.recipe.name, 30);
   for (int i = 2; i <= 20; ++i) {
     std::string text;
-    if (!FitNumberText(NumberText(s.runningTotals[static_cast<size_t>(i)]), 5, text)) {
+    float value = s.runningTotals[static_cast<size_t>(i)];
+    if (!std::isfinite(value) || !FitNumberText(NumberText(value), 5, text)) {
       if (out.unfitField == 0) out.unfitField = i;
       text = NumberText(0);
     }
