@@ -8,11 +8,13 @@ void Screen::Clear() {
   for (auto& r : cells_) r.fill(Cell{});
   row_ = 1;
   col_ = 1;
+  justWrapped_ = false;
 }
 
 void Screen::Locate(int row, int col) {
   row_ = std::clamp(row, 1, kScreenRows);
   col_ = std::clamp(col, 1, kScreenCols);
+  justWrapped_ = false;
 }
 
 void Screen::Scroll() {
@@ -21,6 +23,10 @@ void Screen::Scroll() {
 }
 
 void Screen::NewLine() {
+  if (justWrapped_) {
+    justWrapped_ = false;
+    return;
+  }
   col_ = 1;
   if (row_ == kScreenRows) return;  // row 25 never scrolls
   if (row_ == kPrintWindowRows) {
@@ -32,6 +38,7 @@ void Screen::NewLine() {
 
 void Screen::Write(std::string_view text) {
   for (char c : text) {
+    justWrapped_ = false;
     cells_[row_ - 1][col_ - 1] = Cell{static_cast<uint8_t>(c), fg_, bg_};
     if (col_ < kScreenCols) {
       ++col_;
@@ -39,6 +46,7 @@ void Screen::Write(std::string_view text) {
       return;  // row 25 does not wrap: the rest of the text is dropped
     } else {
       NewLine();
+      justWrapped_ = true;
     }
   }
 }

@@ -39,7 +39,8 @@ class Screen {
   // 80 moves the cursor to column 1 of the next row; leaving row 24 scrolls rows 1-24 up.
   // On row 25 the text stops at column 80.
   void Write(std::string_view text);
-  // Moves the cursor to column 1 of the next row, scrolling the print window on row 24.
+  // Moves the cursor to column 1 of the next row, scrolling the print window on row 24. Right
+  // after a text ended in column 80 (and so already moved on), the line break adds no row.
   void NewLine();
   void WriteLine(std::string_view text) {
     Write(text);
@@ -63,6 +64,7 @@ class Screen {
   std::array<std::array<Cell, kScreenCols>, kScreenRows> cells_{};
   int row_ = 1;
   int col_ = 1;
+  bool justWrapped_ = false;  // the last character written filled column 80
   uint8_t fg_ = 7;
   uint8_t bg_ = 0;
 };

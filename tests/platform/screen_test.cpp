@@ -86,3 +86,18 @@ TEST(KeyScriptTest, NamesAndPlainCharacters) {
 
 }  // namespace
 }  // namespace nutra
+
+namespace nutra {
+namespace {
+
+TEST(ScreenTest, LineBreakAfterAFullRowAddsNoBlankRow) {
+  Screen s;
+  s.Locate(5, 1);
+  s.WriteLine(std::string(80, 'x'));
+  s.WriteLine("next");
+  EXPECT_EQ(s.RowTrimmed(6), "next");
+  EXPECT_EQ(s.row(), 7);
+}
+
+}  // namespace
+}  // namespace nutra
