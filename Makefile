@@ -15,7 +15,10 @@ test:
 	ctest --preset test -j $(JOBS)
 
 run: build
-	@if [ ! -f demo/DIETFIG.DAT ]; then build/bin/nutralog-install demo; fi
+	@if [ ! -f demo/DIETFIG.DAT ]; then \
+	  build/bin/nutralog-install demo && \
+	  printf '\nNote the master password above, then press Enter to start the suite. ' && read _; \
+	fi
 	cd demo && ./HUBMENU.EXE
 
 # Long runs: every fuzz target under libFuzzer (clang) for FUZZ_SECONDS each, and the
