@@ -173,6 +173,8 @@ void DeleteFood(PantryRunState& s) {
   }
   for (;;) {
     if (s.food.valid != "Y") {
+      // Below the message screen's own "Press any key", not behind it.
+      if (c.screen().col() > 1) PrintLine(c);
       PrintLine(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
       PressAnyKey(c);
       return;
