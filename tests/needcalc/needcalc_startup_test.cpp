@@ -194,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, RequirementFileVersion,
                                          VersionCase{"VERSION 10.1", true},
                                          VersionCase{"version 1.1A", false}));
 
+TEST(NeedcalcStart, ARequirementFileCutShortLeavesNobodyCurrent) {
+  NeedcalcInstallation inst({kAnn}, "SMIT2");
+  WriteFile(inst.Person("SMIT2.PRS"), std::string(371 * kReqRecord, '\0'));
+  NeedcalcRun r(inst, "");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Row(8), "Working files for  -NO ONE SELECTED  Damaged file for selected name");
+}
+
 TEST(NeedcalcStart, TheDefaultPersonIsTheLastRecordWithTheIdentifier) {
   NeedcalcInstallation inst({kAnn, {"JONES", "BOB", "", "SMIT2"}, {"BROWN", "CAL", "", "BROW4"}},
                             "SMIT2");
