@@ -417,3 +417,23 @@ TEST(FoodListTest, MissingFileGivesTheDialogueThenTheNotice) {
 
 }  // namespace
 }  // namespace nutra::test
+
+namespace nutra::test {
+namespace {
+
+TEST(FoodListTest, StoredFileNameLeadingOutOfTheFoodDirectoryIsNotOpened) {
+  PantryInstallation inst;
+  inst.WriteCategories({{"..\\OUT", "ESCAPE"}, {"A/B", "SLASHED"}});
+  WriteFile(inst.path() + "/OUT.DAT", FoodFileBytes({FoodBytes("OUTSIDE")}));
+  std::string outside = ReadFile(inst.path() + "/OUT.DAT");
+  for (const char* keys : {"21{ENTER}", "22{ENTER}", "41{ENTER}"}) {
+    HeadlessRun& run = inst.Run(keys);
+    ASSERT_TRUE(run.result.exhausted);
+    EXPECT_EQ(run.Row(1).find("Could not find category "), 0u) << run.Dump();
+    EXPECT_EQ(run.Row(2), "Press any key");
+  }
+  EXPECT_EQ(ReadFile(inst.path() + "/OUT.DAT"), outside);
+}
+
+}  // namespace
+}  // namespace nutra::test
