@@ -101,24 +101,25 @@ TEST(Installer, EmptyDirectoryGetsEveryFileByteForByte) {
   std::string dairy = ReadFile(dir + "/FOOD/DAIRY.DAT");
   ASSERT_EQ(dairy.size(), 3u * 132);
   EXPECT_EQ(RecordOf(dairy, 132, 1), foodHeader3);
-  // Grams 28.35 and calories 100.1 lose their last decimals to fit; sodium 324.9 keeps " 324.".
+  // Values of five characters without their leading blank keep every digit (28.35, 100.1,
+  // 324.9); longer ones lose decimals (150.63 would be " 150.").
   EXPECT_EQ(RecordOf(dairy, 132, 2), Pad("CHEESE, BLUE", 30) +
                                          " 1   "
-                                         " 28.3"
-                                         " 100."
+                                         "28.35"
+                                         "100.1"
                                          " .66 "
                                          " 8.15"
                                          " 6.07"
                                          " 0   "
-                                         " 324."
-                                         " 149."
-                                         " 109."
+                                         "324.9"
+                                         "149.7"
+                                         "109.7"
                                          " 72.6"
                                          " 6.5 "
                                          " .09 "
                                          " .008"
                                          " .288"
-                                         " 204."
+                                         "204.4"
                                          " .108"
                                          " 0   "
                                          " 6   "
@@ -314,9 +315,9 @@ TEST(StarterFoods, NumbersFitTheirFieldsAndKeepTheirMagnitude) {
     const char* five;
   };
   const Case cases[] = {
-      {0, " 0"},          {12.5, " 12.5"},    {28.35, " 28.3"},   {150.63, " 150."},
+      {0, " 0"},          {12.5, " 12.5"},    {28.35, "28.35"},   {150.63, " 150."},
       {1234.56, " 1234"}, {45132.6, "45132"}, {99999.4, "99999"}, {123456, "123E3"},
-      {2.5e7, "250E5"},   {0.002, " .002"},   {0.0004, " .000"},  {1e-9, " 0"},
+      {2.5e7, "250E5"},   {0.002, " .002"},   {0.0004, ".0004"},  {1e-9, " 0"},
       {-1234.5, "-1234"}, {-12345, "-12E3"},
   };
   for (const Case& c : cases) {
@@ -367,23 +368,23 @@ TEST(StarterFoods, RealDatabaseInstallsWhole) {
     EXPECT_EQ(rec.substr(30),
               " 8.61"
               " 244 "
-              " 148."
-              " 11.7"
+              "148.8"
+              "11.71"
               " 7.93"
               " 7.69"
               " 0   "
-              " 104."
-              " 275."
+              "104.9"
+              "275.7"
               " 205 "
-              " 322."
+              "322.1"
               " 24.4"
               " .07 "
               " .112"
               " .217"
-              " 395."
+              "395.3"
               " .412"
               " 0   "
-              " 124."
+              "124.4"
               "001"
               "02\r\n");
   }
