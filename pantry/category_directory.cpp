@@ -200,7 +200,8 @@ void LoadCategoryDirectory(PantryRunState& s) {
   dir.entries.resize(1);
   if (!whole || !VersionMatches(TrimTrailingBlanks(header.substr(8, 26)))) {
     dir.valid = "N";
-    PrintLine(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
+    // Directly after the status text on row 24; a line break there would scroll the screen.
+    Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
     c.files().Close(kDirectorySlot);
     ShortPause(c, 2000);
     return;

@@ -78,6 +78,7 @@ TEST(PantryStartupTest, BadDirectoryVersionAllowsOnlyEight) {
   PantryInstallation inst;
   inst.WriteCategories(kThree, "VERSION 2.0");
   HeadlessRun& run = inst.Run("1234567{ENTER}");
+  EXPECT_GT(run.console.pausedMs(), 0);  // the short pause after the message
   ASSERT_TRUE(run.result.exhausted);
   ExpectMenu(run);
   EXPECT_EQ(run.Row(16), "MASTER FOOD FILE BAD VERSION");
