@@ -16,6 +16,20 @@ std::string TrimRight(std::string s) {
 
 std::string CutAtFirstBlank(const std::string& s) { return s.substr(0, s.find(' ')); }
 
+// The red warning when the configuration file stays missing; the program ends without the
+// central menu.
+[[noreturn]] void EndWithoutConfiguration(CommonRunState& s) {
+  Cls(s);
+  SetColor(s, kWarning);
+  PrintLine(s);
+  PrintLine(s, " Without a configuration file, nothing will work");
+  PrintLine(s);
+  PrintLine(s, " Please find the configuration file and try again");
+  PressAnyKey(s);
+  SetColor(s, kNormal);
+  EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
+}
+
 }  // namespace
 
 std::string ScramblePassword(std::string_view plain) {
@@ -47,18 +61,12 @@ void ConfigCheck(CommonRunState& s) {
   }
   int found = FileLocator(s, s.locator.prefix, kConfigFileName,
                           s.pantry() ? " configure NUTRALOG, " : s.locator.operationTitle);
-  if (found != 0) {
-    Cls(s);
-    SetColor(s, kWarning);
-    PrintLine(s);
-    PrintLine(s, " Without a configuration file, nothing will work");
-    PrintLine(s);
-    PrintLine(s, " Please find the configuration file and try again");
-    PressAnyKey(s);
-    SetColor(s, kNormal);
-    EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
+  // The file can still vanish between the test and the open; the user then gives up the same way.
+  if (found == 0) {
+    found = OpenRecordFile(s, 1, "", kConfigFileName, kConfigRecordLength, OpenMode::kExisting,
+                           "ConfigCheck");
   }
-  OpenRecordFile(s, 1, "", kConfigFileName, kConfigRecordLength, OpenMode::kExisting, "ConfigCheck");
+  if (found != 0) EndWithoutConfiguration(s);
   s.config.present = "Y";
   std::string rec[5];
   bool complete = s.files().RecordCount(1) >= 4;

@@ -67,7 +67,8 @@ Key YesNoKey(CommonRunState& s) {
 void StatusLine(CommonRunState& s, std::string_view text) {
   Blanks(s, 24, 1, 79);
   Locate(s, 24, 1);
-  Print(s, text);
+  // Column 80 of row 24 would scroll the screen: a longer text is cut there.
+  Print(s, text.substr(0, 79));
 }
 
 void ShowBanner(CommonRunState& s, int col) {

@@ -29,8 +29,12 @@ void FieldEditor(CommonRunState& s, const FormHooks& hooks) {
   const int barCol = valueCol - 1;
   FormTable& form = s.form;
   const int n = form.count < 1 ? 1 : (form.count > 23 ? 23 : form.count);
-  for (int i = 1; i <= n; ++i)
-    if (form[i].value.empty()) form[i].value.assign(1, ' ');  // the editor needs one character
+  // The editor needs one character in every value, also after a hook has changed them.
+  auto keepValuesEditable = [&] {
+    for (int i = 1; i <= n; ++i)
+      if (form[i].value.empty()) form[i].value.assign(1, ' ');
+  };
+  keepValuesEditable();
   if (!pantry && hooks.onEntry) hooks.onEntry();
 
   auto drawRow = [&](int i) {
@@ -74,6 +78,7 @@ void FieldEditor(CommonRunState& s, const FormHooks& hooks) {
       if (k == code::kCtrlK && !hooks.manualInputForm) {
         if (hooks.recalculate) hooks.recalculate();
         if (hooks.sideColumn) hooks.sideColumn();
+        keepValuesEditable();
         len = static_cast<int>(form[r].value.size());
         c = CharAt(form[r].value, p);
         highlightLabel();

@@ -70,7 +70,14 @@ std::string MaskedNumber(double value, std::string_view mask) {
   char buf[512];
   int n = std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, value);
   if (n < 0 || n > width) return std::string(mask.size(), '*');
-  return std::string(buf);
+  std::string shown(buf);
+  // A small negative value rounds to zero, which is shown without a minus sign.
+  bool zero = shown.find_first_of("123456789") == std::string::npos;
+  if (zero && shown.find('-') != std::string::npos) {
+    std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, 0.0);
+    shown = buf;
+  }
+  return shown;
 }
 
 double ReadNumber(std::string_view text) {
@@ -96,7 +103,7 @@ double ReadNumber(std::string_view text) {
     std::string ex = "e";
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex.push_back(s[j++]);
     size_t expDigits = 0;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9' && expDigits < 6) {
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
       ex.push_back(s[j++]);
       ++expDigits;
     }

@@ -1,0 +1,179 @@
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace nutra {
+namespace {
+
+struct TextCase {
+  double value;
+  const char* fileForm;
+};
+
+// The file form: leading blank or "-", the fewest digits (at most seven) that give the
+// single-precision value back, whole numbers without a point, no leading zero before the point.
+TEST(NumberTextTest, FileFormIsTheShortestSinglePrecisionText) {
+  const TextCase cases[] = {
+      {0, " 0"},
+      {2243, " 2243"},
+      {0.5, " .5"},
+      {-0.5, "-.5"},
+      {1726.03, " 1726.03"},
+      {71.9178, " 71.9178"},
+      {-1.5, "-1.5"},
+      {100, " 100"},
+      {0.05, " .05"},
+      {1234567, " 1234567"},
+      {1234567.8, " 1234568"},  // seven significant digits at most
+      {0.1234567, " .1234567"},
+      {1.0 / 3, " .3333333"},
+      {2.0 / 3, " .6666667"},
+      {9999999, " 9999999"},
+      {1e7, " 1E+07"},
+      {12345678, " 1.234568E+07"},
+      {-2.5e-9, "-2.5E-09"},
+      {-0.0, " 0"},
+      {std::numeric_limits<double>::infinity(), " 0"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(NumberText(c.value), c.fileForm) << c.value;
+    EXPECT_EQ(PrintedNumber(c.value), std::string(c.fileForm) + " ") << c.value;
+  }
+}
+
+TEST(NumberTextTest, DoublePrecisionKeepsMoreDigits) {
+  EXPECT_EQ(NumberTextDouble(1726.03), " 1726.03");
+  EXPECT_EQ(NumberTextDouble(1234567.8), " 1234567.8");
+  EXPECT_EQ(NumberTextDouble(-0.25), "-.25");
+}
+
+struct MaskCase {
+  double value;
+  const char* mask;
+  const char* shown;
+};
+
+// Right-aligned in the mask's width, decimals fixed, nearest value; a value that does not fit
+// fills the field with "*".
+TEST(MaskedNumberTest, RightAlignsWithFixedDecimals) {
+  const MaskCase cases[] = {
+      {5, "###", "  5"},
+      {12.6, "###", " 13"},
+      {999, "###", "999"},
+      {1000, "###", "***"},
+      {999.7, "###", "***"},  // rounds to 1000, which does not fit
+      {-12, "###", "-12"},
+      {-100, "###", "***"},
+      {-0.4, "###", "  0"},  // rounds to zero: no minus sign on a zero
+      {1726.03, "######.##", "  1726.03"},
+      {0.5, "######.##", "     0.50"},
+      {71.9178, "######.##", "    71.92"},
+      {-0.001, "######.##", "     0.00"},
+      {1e30, "######.##", "*********"},
+      {71.9178, "####.#", "  71.9"},
+      {99999, "####.#", "******"},
+      {2243, "######", "  2243"},
+      {1234567, "######", "******"},
+      {1726.03, "######.#", "  1726.0"},
+      {-1726.03, "######.#", " -1726.0"},
+      {std::numeric_limits<double>::quiet_NaN(), "###", "***"},
+  };
+  for (const MaskCase& c : cases)
+    EXPECT_EQ(MaskedNumber(c.value, c.mask), c.shown) << c.value << " " << c.mask;
+}
+
+struct ReadCase {
+  const char* text;
+  double value;
+};
+
+// Blanks, tabs, CR and LF are ignored anywhere; the longest leading decimal number counts.
+TEST(ReadNumberTest, ReadingRule) {
+  const ReadCase cases[] = {
+      {"25  0", 250},  // the blanks go first: "250"
+      {"2 500", 2500},
+      {" 2243  ", 2243},
+      {"\t1\r\n2", 12},
+      {"- 1 . 5", -1.5},
+      {"+7", 7},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"", 0},
+      {"ABC", 0},
+      {"-", 0},
+      {".", 0},
+      {"1.2.3", 1.2},
+      {"12%3", 12},
+      {"7-3", 7},
+      {"1E3", 1000},
+      {"1D3", 1000},
+      {"2.5E-1", 0.25},
+      {"1 E 2", 100},
+      {"1E", 1},
+      {"1E+", 1},
+      {"1EX5", 1},
+      {"1E0000000005", 1e5},  // leading zeros of an exponent are digits like any
+                              // other
+      {"1E-99999", 0},
+  };
+  for (const ReadCase& c : cases)
+    EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ReadNumberTest, HugeExponentsStayFinite) {
+  for (const char* text : {"1E99999", "9E38", "1D400", "1E999999999999999999999"}) {
+    double v = ReadNumber(text);
+    EXPECT_TRUE(std::isfinite(v)) << text;
+    EXPECT_GT(v, 1e37) << text;
+    EXPECT_TRUE(std::isfinite(static_cast<float>(v))) << text;
+  }
+  double negative = ReadNumber("-1E99999");
+  EXPECT_TRUE(std::isfinite(negative));
+  EXPECT_LT(negative, -1e37);
+}
+
+// Values of up to seven significant digits come back exactly.
+TEST(ReadNumberTest, FileFormReadsBackAsTheSameSingleValue) {
+  for (double v : {0.5, 1726.03, 71.9178, -1.5, 2243.0, 1234567.0, 0.1234567, -2.5e-9, 1e7}) {
+    EXPECT_EQ(static_cast<float>(ReadNumber(NumberText(v))), static_cast<float>(v)) << v;
+  }
+}
+
+struct FitCase {
+  const char* text;
+  size_t width;
+  bool fits;
+  const char* out;
+};
+
+// Decimals go first, then the leading blank; never the whole-number digits.
+TEST(FitNumberTextTest, FitsWithoutChangingTheWholeNumber) {
+  const FitCase cases[] = {
+      {" 150.63", 7, true, " 150.63"}, {" 150.63", 5, true, " 150."},
+      {" 150.63", 6, true, " 150.6"},  {" 1726.03", 5, true, " 1726"},
+      {" 1726.03", 4, true, "1726"},   {" 12345", 5, true, "12345"},
+      {" 123456", 5, false, ""},       {"-1726.5", 5, true, "-1726"},
+      {"-1726.5", 4, false, ""},       {" 1.234568E+07", 5, false, ""},
+      {" 7", 2, true, " 7"},           {" 12", 2, true, "12"},
+  };
+  for (const FitCase& c : cases) {
+    std::string out;
+    EXPECT_EQ(FitNumberText(c.text, c.width, out), c.fits) << c.text << " in " << c.width;
+    if (c.fits) {
+      EXPECT_EQ(out, c.out) << c.text << " in " << c.width;
+    }
+  }
+}
+
+TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfEven(12.5), 12);
+  EXPECT_EQ(RoundHalfEven(13.5), 14);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(7.4), 7);
+}
+
+}  // namespace
+}  // namespace nutra

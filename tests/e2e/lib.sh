@@ -1,0 +1,176 @@
+# Shared helpers for the end-to-end tests on a real terminal. Source it from a *_e2e.sh script:
+#
+#   . "$(dirname "$0")/lib.sh"
+#   e2e_init "$1"                      # $E2E_BIN: the built programs, $E2E_WORK: a scratch dir
+#   e2e_start "$E2E_WORK/inst" "$E2E_BIN/pantry"   # or e2e_start_shell DIR for a shell
+#   e2e_wait_for "PANTRY" 10           # fixed text, seconds (default 10)
+#   e2e_keys F                         # tmux key names (Enter, Escape, C-c, Up ...)
+#   e2e_type "Apple pie"               # literal text
+#   e2e_screen -e                      # the screen now, -e with colour escape codes
+#
+# Every test runs its own tmux server (tmux -L, a unique socket name) with one 80 x 25 window,
+# started with no configuration file and a UTF-8 locale, so tests never meet each other or the
+# user's tmux. The server and the scratch directory are removed when the script exits. A
+# failure prints what was expected and the screen, and ends the script with status 1.
+
+E2E_BIN=""
+E2E_WORK=""
+E2E_SERVER=""
+E2E_TARGET="e2e"
+
+e2e_cleanup() {
+  [ -n "$E2E_SERVER" ] && tmux -L "$E2E_SERVER" kill-server 2>/dev/null
+  [ -n "$E2E_WORK" ] && rm -rf "$E2E_WORK"
+  return 0
+}
+
+# e2e_init BUILT_PROGRAMS_DIR: checks tmux and the directory, makes the scratch directory and
+# names the tmux server after the script and this process.
+e2e_init() {
+  command -v tmux >/dev/null || { echo "FAIL: tmux is not installed" >&2; exit 1; }
+  [ -n "${1:-}" ] && [ -d "$1" ] || { echo "FAIL: usage: $0 BUILT_PROGRAMS_DIR" >&2; exit 1; }
+  E2E_BIN="$(cd "$1" && pwd)"
+  E2E_WORK="$(mktemp -d)"
+  E2E_SERVER="nutralog_$(basename "$0" .sh)_$$_${RANDOM}"
+  trap e2e_cleanup EXIT
+  trap 'exit 1' INT TERM HUP
+}
+
+# e2e_screen [-e]: the visible screen as text (with -e, with the colour escape codes).
+e2e_screen() {
+  tmux -L "$E2E_SERVER" capture-pane -p "$@" -t "$E2E_TARGET" 2>/dev/null
+}
+
+# e2e_fail MESSAGE: reports, shows the screen, ends the script.
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen (80 x 25) ---" >&2
+  e2e_screen >&2 || echo "(no screen: the tmux session is gone)" >&2
+  echo "------------------------" >&2
+  exit 1
+}
+
+e2e_new_session() {
+  local dir="$1"
+  shift
+  tmux -L "$E2E_SERVER" -f /dev/null new-session -d -x 80 -y 25 -s "$E2E_TARGET" -c "$dir" \
+    -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "$@" ||
+    e2e_fail "tmux could not start a session"
+  # Keep the pane when its program ends, so the last screen can still be read.
+  tmux -L "$E2E_SERVER" set-option -t "$E2E_TARGET" remain-on-exit on >/dev/null 2>&1 || true
+}
+
+# e2e_start DIR COMMAND...: runs the command in the window, in directory DIR.
+e2e_start() {
+  local dir="$1"
+  shift
+  local cmd
+  cmd="$(printf '%q ' "$@")"
+  e2e_new_session "$dir" "$cmd"
+}
+
+# e2e_start_shell DIR: a plain shell in the window (no start files), to run programs from and to
+# look at the terminal they leave behind.
+e2e_start_shell() {
+  e2e_new_session "$1" "env PS1='$ ' bash --norc --noprofile -i"
+  e2e_wait_for '$' 10
+}
+
+# e2e_keys KEY...: tmux key names or characters, sent as typed.
+e2e_keys() { tmux -L "$E2E_SERVER" send-keys -t "$E2E_TARGET" "$@"; }
+
+# e2e_type TEXT: the text literally, no key names.
+e2e_type() { tmux -L "$E2E_SERVER" send-keys -t "$E2E_TARGET" -l -- "$1"; }
+
+# e2e_run_line TEXT: types a command line into the shell and presses Enter.
+e2e_run_line() {
+  e2e_type "$1"
+  e2e_keys Enter
+}
+
+# e2e_wait_for TEXT [SECONDS]: waits until the screen shows the fixed text.
+e2e_wait_for() {
+  local text="$1" seconds="${2:-10}" i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "no \"$text\" on the screen after ${seconds} s"
+}
+
+# e2e_wait_gone TEXT [SECONDS]: waits until the screen no longer shows the text.
+e2e_wait_gone() {
+  local text="$1" seconds="${2:-10}" i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "\"$text\" still on the screen after ${seconds} s"
+}
+
+# e2e_expect_line TEXT: some screen row, without trailing blanks, is exactly the text.
+e2e_expect_line() {
+  e2e_screen | sed 's/ *$//' | grep -qxF -- "$1" || e2e_fail "no row reading exactly \"$1\""
+}
+
+# e2e_row N [-e]: row N (from 1) of the screen.
+e2e_row() {
+  local n="$1"
+  shift
+  e2e_screen "$@" | sed -n "${n}p"
+}
+
+# e2e_fg_before TEXT: the foreground colour (SGR number: 30-37, 90-97, 39 for the default) in
+# force where TEXT first appears. tmux writes a colour code only where the colour changes, so
+# every code from the top of the screen up to the text counts.
+e2e_fg_before() {
+  local text="$1" all prefix code params p fg=39
+  all="$(e2e_screen -e)"
+  case "$all" in *"$text"*) ;; *) return 1 ;; esac
+  prefix="${all%%"$text"*}"
+  while read -r code; do
+    params="${code#$'\e['}"
+    params="${params%m}"
+    [ -z "$params" ] && params=0
+    local skip=0
+    for p in ${params//;/ }; do
+      if [ "$skip" -gt 0 ]; then
+        skip=$((skip - 1))
+        [ "$skip" -eq 1 ] && [ "$p" = 2 ] && skip=3  # 38;2;r;g;b
+        continue
+      fi
+      case "$p" in
+        0 | 00 | 39) fg=39 ;;
+        3[0-7] | 9[0-7]) fg="$p" ;;
+        38 | 48) skip=2 ;;  # 38;5;n (and 48 for the background) are not the 16 colours
+      esac
+    done
+  done < <(printf '%s' "$prefix" | grep -oE $'\e\\[[0-9;]*m')
+  echo "$fg"
+}
+
+# e2e_expect_colour TEXT FG: TEXT is shown in the foreground colour FG (an SGR number, for
+# example 31 for red, 37 for grey).
+e2e_expect_colour() {
+  local fg
+  fg="$(e2e_fg_before "$1")" || e2e_fail "no \"$1\" on the screen for the colour check"
+  [ "$fg" = "$2" ] || e2e_fail "\"$1\" is in colour $fg, not $2"
+}
+
+# e2e_pane_dead: true when the window's program has ended.
+e2e_pane_dead() {
+  [ "$(tmux -L "$E2E_SERVER" display-message -p -t "$E2E_TARGET" '#{pane_dead}' 2>/dev/null)" = 1 ]
+}
+
+# e2e_wait_end [SECONDS]: waits until the window's program has ended; prints its exit status.
+e2e_wait_end() {
+  local seconds="${1:-10}" i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if e2e_pane_dead; then
+      tmux -L "$E2E_SERVER" display-message -p -t "$E2E_TARGET" '#{pane_dead_status}'
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "the program did not end within ${seconds} s"
+}
