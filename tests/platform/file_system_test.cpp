@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/process.h"
 #include "tests/support/headless.h"
@@ -102,6 +103,114 @@ TEST(FileSystemTest, ReadOnlyFileCanBeReadButNotWritten) {
   if (!RunningAsRoot()) {
     EXPECT_EQ(fs.Write(1, 1, "XXXX"), FileError::kPermissionDenied);
   }
+}
+
+TEST(FileSystemTest, PathsAcrossSeveralLevelsAndMissingParts) {
+  TempDir d;
+  WriteFile(d / "food/Sub/FILE.dat", "x");
+  WriteFile(d / "plain.txt", "p");
+  FileSystem fs(d.path());
+  EXPECT_EQ(fs.HostPath("FOOD\\SUB\\file.DAT"), d / "food/Sub/FILE.dat");
+  EXPECT_EQ(fs.HostPath("FOOD\\NEW\\X.DAT"), d / "food/NEW/X.DAT");  // the rest as given
+  EXPECT_TRUE(fs.Exists(".\\PLAIN.TXT"));
+  EXPECT_TRUE(fs.IsDirectory("FOOD\\"));
+  EXPECT_EQ(fs.HostPath("C:\\"), "/");
+  EXPECT_EQ(fs.HostPath("D:ABC"), "/ABC");
+  // A file where a directory should be is a missing path, not a missing file.
+  EXPECT_EQ(fs.Probe("PLAIN.TXT\\X.DAT"), FileError::kPathNotFound);
+  EXPECT_EQ(fs.Probe("FOOD\\NEW\\X.DAT"), FileError::kPathNotFound);
+  EXPECT_EQ(fs.Probe("FOOD\\X.DAT"), FileError::kNotFound);
+}
+
+TEST(FileSystemTest, SlotsAreIndependentAndReopeningCloses) {
+  TempDir d;
+  WriteFile(d / "A.DAT", "AAAA");
+  WriteFile(d / "B.DAT", "BBBB");
+  FileSystem fs(d.path());
+  ASSERT_EQ(fs.Open(1, "A.DAT", 2, OpenMode::kExisting), FileError::kNone);
+  ASSERT_EQ(fs.Open(3, "A.DAT", 4, OpenMode::kExisting), FileError::kNone);
+  ASSERT_EQ(fs.Open(1, "B.DAT", 2, OpenMode::kExisting), FileError::kNone);
+  EXPECT_EQ(fs.SlotPath(1), "B.DAT");
+  EXPECT_EQ(fs.SlotPath(3), "A.DAT");
+  std::string rec;
+  EXPECT_EQ(fs.Read(1, 2, rec), FileError::kNone);
+  EXPECT_EQ(rec, "BB");
+  EXPECT_EQ(fs.Read(3, 1, rec), FileError::kNone);
+  EXPECT_EQ(rec, "AAAA");
+  // A failed open leaves the slot closed (it was closed first, as the console does).
+  EXPECT_EQ(fs.Open(3, "NONE.DAT", 4, OpenMode::kExisting), FileError::kNotFound);
+  EXPECT_FALSE(fs.IsOpen(3));
+  // Slots outside 1 to 3, closed slots and record 0 are refused, never a crash.
+  EXPECT_NE(fs.Open(0, "A.DAT", 2, OpenMode::kExisting), FileError::kNone);
+  EXPECT_NE(fs.Open(4, "A.DAT", 2, OpenMode::kExisting), FileError::kNone);
+  EXPECT_NE(fs.Read(2, 1, rec), FileError::kNone);
+  EXPECT_NE(fs.Write(2, 1, "X"), FileError::kNone);
+  EXPECT_NE(fs.Write(1, 0, "X"), FileError::kNone);
+  EXPECT_NE(fs.Read(1, 0, rec), FileError::kNone);
+  EXPECT_EQ(ReadFile(d / "B.DAT"), "BBBB");
+}
+
+TEST(FileSystemTest, WritesReachTheFileAtOnceAndCreateNeverShortens) {
+  TempDir d;
+  WriteFile(d / "W.DAT", "1111222233334444");
+  FileSystem fs(d.path());
+  ASSERT_EQ(fs.Open(2, "w.dat", 4, OpenMode::kCreate), FileError::kNone);
+  EXPECT_EQ(fs.RecordCount(2), 4);
+  ASSERT_EQ(fs.Write(2, 3, "XXXXYYYY"), FileError::kNone);  // cut to the record length
+  EXPECT_EQ(ReadFile(d / "W.DAT"), "11112222XXXX4444");     // seen by another reader at once
+  ASSERT_EQ(fs.Write(2, 6, "6"), FileError::kNone);
+  EXPECT_EQ(ReadFile(d / "W.DAT"), "11112222XXXX4444" + std::string(4, '\0') + "6   ");
+}
+
+TEST(FileSystemTest, PrinterFileIsAppendedToWhateverItsCase) {
+  TempDir d;
+  FileSystem fs(d.path());
+  ASSERT_EQ(fs.Append("LPT1.TXT", "line 1\r\n"), FileError::kNone);
+  ASSERT_EQ(fs.Append("lpt1.txt", "line 2\r\n"), FileError::kNone);
+  EXPECT_EQ(ReadFile(d / "LPT1.TXT"), "line 1\r\nline 2\r\n");
+}
+
+TEST(FileSystemTest, FaultsCountFromWhenTheyAreSet) {
+  TempDir d;
+  WriteFile(d / "F.DAT", "FF");
+  FileSystem fs(d.path());
+  EXPECT_EQ(fs.Probe("F.DAT"), FileError::kNone);
+  EXPECT_EQ(fs.Probe("F.DAT"), FileError::kNone);
+  fs.InjectFault(FileSystem::FaultOp::kOpen, 2, FileError::kPathNotFound, true);
+  EXPECT_EQ(fs.Open(1, "F.DAT", 2, OpenMode::kExisting), FileError::kNone);
+  EXPECT_EQ(fs.Open(1, "F.DAT", 2, OpenMode::kExisting), FileError::kPathNotFound);
+  EXPECT_EQ(fs.Probe("F.DAT"), FileError::kPathNotFound);
+  fs.ClearFaults();
+  EXPECT_EQ(fs.Probe("F.DAT"), FileError::kNone);
+  // An injected write fault writes nothing.
+  ASSERT_EQ(fs.Open(1, "F.DAT", 2, OpenMode::kExisting), FileError::kNone);
+  fs.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDeviceIo);
+  EXPECT_EQ(fs.Write(1, 1, "XX"), FileError::kDeviceIo);
+  EXPECT_EQ(ReadFile(d / "F.DAT"), "FF");
+}
+
+TEST(FileErrorTest, KnownKindsKeepTheirNumbersAndEveryKindHasWords) {
+  EXPECT_EQ(FileErrorNumber(FileError::kNotFound), 53);
+  EXPECT_EQ(FileErrorNumber(FileError::kTooManyFiles), 67);
+  EXPECT_EQ(FileErrorNumber(FileError::kPathNotFound), 76);
+  const FileError kinds[] = {FileError::kNotFound,         FileError::kTooManyFiles,
+                             FileError::kPathNotFound,     FileError::kDeviceFault,
+                             FileError::kBadFileName,      FileError::kDeviceIo,
+                             FileError::kDiskFull,         FileError::kPastEnd,
+                             FileError::kPermissionDenied, FileError::kAccessError};
+  std::set<std::string> words;
+  std::set<int> numbers;
+  for (FileError k : kinds) {
+    words.insert(FileErrorWords(k));
+    numbers.insert(FileErrorNumber(k));
+  }
+  EXPECT_EQ(words.size(), std::size(kinds));
+  EXPECT_EQ(numbers.size(), std::size(kinds));
+}
+
+TEST(ProcessTest, AFailedStartSaysWhy) {
+  TempDir d;
+  EXPECT_FALSE(ReplaceProcess(d / "HUBMENU.EXE", "HUBMENU.EXE").empty());
 }
 
 }  // namespace
