@@ -110,6 +110,7 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       s.enteringSlot = 0;
       if (choice.result == ListResult::kNumber && choice.badNumber) continue;
       if (choice.result != ListResult::kNumber) {
+        Blanks(c, 3, 1, 79);
         s.ingredientCount = slot - 1;  // the name is asked again for the same slot
         break;
       }

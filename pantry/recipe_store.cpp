@@ -61,7 +61,8 @@ void StoreRecipe(PantryRunState& s) {
   }
   std::string file = std::string(kPersonalFileName) + ".DAT";
   // The personal file comes with the installation; it is never created here.
-  if (!c.files().Exists(c.config.foodDataDir + file)) {
+  std::string path = c.config.foodDataDir + file;
+  if (!c.files().Exists(path) || c.files().IsDirectory(path)) {
     NotSavedScreen(s, "The personal food file " + file + " cannot be found",
                    "in the food data directory " + c.config.foodDataDir);
     return;

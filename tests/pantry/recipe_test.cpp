@@ -346,6 +346,17 @@ TEST(StoreRecipe, RefusedWithoutAUsablePersonalFile) {
   }
 }
 
+TEST(StoreRecipe, DirectoryInPlaceOfThePersonalFile) {
+  TempDir dir;
+  WriteKitchen(dir);
+  std::filesystem::remove(dir / "FOOD/PERSITM.DAT");
+  std::filesystem::create_directory(dir / "FOOD/PERSITM.DAT");
+  PantryRun run(dir, kCakeKeys + "y");
+  ASSERT_TRUE(run.h.result.exhausted);
+  EXPECT_EQ(run.Row(1), "The personal food file PERSITM.DAT cannot be found");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "FOOD/PERSITM.DAT"));
+}
+
 TEST(StoreRecipe, ValueTooLongForItsFieldIsRefused) {
   TempDir dir;
   WriteFoodInstallation(dir, {{"BIG", "BIG FOODS", {FoodBytes("HUGE", {{4, "99999"}})}}});
