@@ -6,6 +6,7 @@
 #include <ncursesw/curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -131,9 +132,27 @@ bool TerminalConsole::TooSmall() const { return LINES < kScreenRows || COLS < kS
 
 void TerminalConsole::ShowSizeNotice() {
   erase();
-  std::string msg = "This program needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +
-                    " x " + std::to_string(LINES) + ". Please enlarge it.";
-  mvaddnstr(0, 0, msg.c_str(), COLS > 0 ? COLS : 1);
+  const std::string lines[] = {
+      "This program needs a terminal of 80 x 25;",
+      "this one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+      "Please enlarge it.",
+  };
+  // One line each, wrapped at blanks to the width there is, so a narrow terminal shows it whole.
+  const size_t width = COLS > 0 ? static_cast<size_t>(COLS) : 1;
+  int row = 0;
+  for (const std::string& msg : lines) {
+    size_t pos = 0;
+    for (; pos < msg.size() && row < LINES; ++row) {
+      size_t len = std::min(msg.size() - pos, width);
+      if (pos + len < msg.size()) {
+        size_t blank = msg.rfind(' ', pos + len);
+        if (blank != std::string::npos && blank > pos) len = blank - pos;
+      }
+      mvaddnstr(row, 0, msg.c_str() + pos, static_cast<int>(len));
+      pos += len;
+      while (pos < msg.size() && msg[pos] == ' ') ++pos;
+    }
+  }
   refresh();
   repaintAll_ = true;
 }

@@ -2,7 +2,8 @@
 # PANTRY on a real 80 x 25 terminal (tmux) in a directory without DIETFIG.DAT: the missing-file
 # dialogue with its texts, F lists the directory, another key gives the red warning, a key ends
 # the program, and the shell gets its terminal back - also after SIGTERM and Ctrl-C at the
-# dialogue. $1 is the directory of the built programs.
+# dialogue; a terminal too small for the screen gets a notice until it is enlarged.
+# $1 is the directory of the built programs.
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
@@ -86,5 +87,20 @@ e2e_keys C-c
 e2e_wait_for "ended with status 130"
 e2e_wait_for "terminal modes restored"
 if e2e_screen | grep -qF "Without a configuration file"; then e2e_fail "Ctrl-C showed the warning"; fi
+
+# 4. A terminal too small: a notice names both sizes; once enlarged, the program goes on.
+e2e_run_line "clear"
+e2e_resize 60 20
+e2e_run_line "$run_line"
+e2e_wait_for "this one is 60 x 20"
+e2e_screen | grep -qF "80 x 25" || e2e_fail "the notice does not name the size needed"
+e2e_resize 80 25
+e2e_wait_for "is not on this disk"
+e2e_expect_line "DIETFIG.DAT, the program to  configure NUTRALOG,  is not on this disk"
+e2e_keys Escape
+e2e_wait_for "Without a configuration file, nothing will work"
+e2e_keys Enter
+e2e_wait_for "ended with status 1"
+e2e_wait_for "terminal modes restored"
 
 echo "PASS: foundation_config_e2e"

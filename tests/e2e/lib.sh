@@ -88,6 +88,12 @@ e2e_run_line() {
   e2e_keys Enter
 }
 
+# e2e_resize COLUMNS ROWS: gives the window another size (the program sees a resize).
+e2e_resize() {
+  tmux -L "$E2E_SERVER" resize-window -t "$E2E_TARGET" -x "$1" -y "$2" ||
+    e2e_fail "tmux could not resize the window to $1 x $2"
+}
+
 # e2e_wait_for TEXT [SECONDS]: waits until the screen shows the fixed text.
 e2e_wait_for() {
   local text="$1" seconds="${2:-10}" i
