@@ -1,9 +1,11 @@
 // A small stand-in for libFuzzer's driver, so that every fuzz target also runs, bounded, in the
 // ordinary test build: it runs the seed corpus, then random mutations of it (bit flips, byte
 // changes, insertions, deletions, splices) for the given time, under the sanitizers. A failing
-// input is written to crash-<seed>.bin before the sanitizer report ends the run.
+// input is written to crash-<seed>.bin before the sanitizer report ends the run. An input that
+// runs longer than the time-out (a hang: the scripted keys always run dry) ends the run too.
 //
-//   target [--seconds N] [--seed S] CORPUS_DIR...
+//   target [--seconds N] [--seed S] [--timeout T] CORPUS_DIR...
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -73,10 +76,46 @@ std::string Mutate(const std::vector<std::string>& corpus, std::mt19937_64& rng)
   return s;
 }
 
+// Aborts the process when one input has run for longer than the limit.
+class HangWatch {
+ public:
+  explicit HangWatch(double limitSeconds) : limit_(limitSeconds) {
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        long started = started_.load();
+        if (started != 0 && Now() - started > static_cast<long>(limit_ * 1000)) {
+          std::fprintf(stderr, "fuzz: an input ran for more than %.0f s (a hang)\n", limit_);
+          std::abort();
+        }
+      }
+    });
+  }
+  ~HangWatch() {
+    stop_ = true;
+    thread_.join();
+  }
+  void Begin() { started_ = Now(); }
+  void End() { started_ = 0; }
+
+ private:
+  static long Now() {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count()) +
+           1;
+  }
+  double limit_;
+  std::atomic<long> started_{0};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   double seconds = 2;
+  double timeout = 20;
   uint64_t seed = std::random_device{}();
   std::vector<std::string> dirs;
   for (int i = 1; i < argc; ++i) {
@@ -85,12 +124,19 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[++i]);
     } else if (a == "--seed" && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--timeout" && i + 1 < argc) {
+      timeout = std::atof(argv[++i]);
     } else {
       dirs.push_back(a);
     }
   }
   std::vector<std::string> corpus = LoadCorpus(dirs);
-  for (const auto& c : corpus) LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(c.data()), c.size());
+  HangWatch watch(timeout);
+  for (const auto& c : corpus) {
+    watch.Begin();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(c.data()), c.size());
+    watch.End();
+  }
   std::mt19937_64 rng(seed);
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   long runs = 0;
@@ -101,7 +147,9 @@ int main(int argc, char** argv) {
       std::ofstream out(crashFile, std::ios::binary | std::ios::trunc);
       out << input;
     }
+    watch.Begin();
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    watch.End();
     ++runs;
   }
   std::remove(crashFile.c_str());

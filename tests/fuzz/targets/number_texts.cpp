@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string fitted;
     if (nutra::FitNumberText(t, 5, fitted)) {
       if (fitted.size() > 5) std::abort();
-      if (std::trunc(nutra::ReadNumber(fitted)) != std::trunc(static_cast<double>(f))) std::abort();
+      // Fitting drops decimals only: the whole-number part of the text stays.
+      if (std::trunc(nutra::ReadNumber(fitted)) != std::trunc(back)) std::abort();
     }
   }
   std::string d = nutra::NumberTextDouble(v);
