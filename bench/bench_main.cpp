@@ -1,10 +1,14 @@
 // The measuring tool: first the bytes each scripted key costs on a real pseudo-terminal against
 // the cells it changed, and the start-up cost, as a table; then the Google Benchmark cases.
 //
-//   nutralog-bench [PROGRAM_DIR] [benchmark flags]
+//   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [benchmark flags]
+//
+// --show prints the headless screen each scenario starts from and the one after each key;
+// --trace prints the bytes each key sent; --table-only skips the benchmark cases.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,39 +18,83 @@
 int main(int argc, char** argv) {
   using namespace nutra::bench;
   std::string programDir = nutra::ExecutableDir();
-  if (argc > 1 && argv[1][0] != '-') {
-    programDir = argv[1];
-    --argc;
-    ++argv;
+  bool show = false, trace = false, tableOnly = false;
+  std::vector<char*> rest = {argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--show") == 0)
+      show = true;
+    else if (std::strcmp(argv[i], "--trace") == 0)
+      trace = true;
+    else if (std::strcmp(argv[i], "--table-only") == 0)
+      tableOnly = true;
+    else if (i == 1 && argv[i][0] != '-')
+      programDir = argv[i];
+    else
+      rest.push_back(argv[i]);
   }
+
   const int kCursorPlacement = 8;  // "\033[rr;ccH": the cost of placing the cursor once
+  const Installation kLimits = Installation::kLimits;
+  const Installation kStandard = Installation::kStandard;
+  const std::string kFoodForm = "Ounces per serving", kQuestionnaire = "Use Metric System";
+  // The questionnaire starts on its last row; the height's digits stand on row 3 from column 56.
+  const std::string kToHeight = "3{UP}{UP}{UP}{UP}{UP}{UP}{RIGHT}";
   std::vector<Scenario> scenarios = {
-      {"PANTRY food form: cursor move", "pantry", "11{ENTER}2{ENTER}", "{DOWN}{DOWN}{RIGHT}{UP}"},
-      {"PANTRY food form: typed character", "pantry", "11{ENTER}2{ENTER}{DOWN}", "1234"},
-      {"PANTRY menu: Enter (unchanged redraw)", "pantry", "", "{ENTER}{ENTER}{ENTER}"},
-      {"PANTRY category list: paging", "pantry", "1", "NP"},
-      {"NEEDCALC questionnaire: cursor move", "needcalc", "3", "{UP}{UP}{DOWN}"},
-      {"NEEDCALC questionnaire: typed character", "needcalc", "3{UP}{UP}{UP}{UP}", "1"},
-      {"NEEDCALC questionnaire: Ctrl-K", "needcalc", "3{UP}{UP}{UP}{UP}1", "{^K}"},
-      {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", "", "{ENTER}{ENTER}"},
+      {"PANTRY food form: cursor move", "pantry", kStandard, "21{ENTER}", "{DOWN}{DOWN}{RIGHT}{UP}",
+       kFoodForm},
+      {"PANTRY food form: typed character", "pantry", kStandard, "21{ENTER}{DOWN}", "1234",
+       kFoodForm},
+      {"PANTRY menu: Enter (unchanged redraw)", "pantry", kStandard, "", "{ENTER}{ENTER}{ENTER}",
+       "What do you want to do?"},
+      {"PANTRY category list: paging, numbered", "pantry", kLimits, "1", "NNP",
+       "Enter category number:"},
+      {"PANTRY category list: paging, distinct", "pantry", Installation::kLimitsNamed, "1", "NP",
+       "Enter category number:"},
+      {"NEEDCALC questionnaire: cursor move", "needcalc", kStandard, "3", "{UP}{UP}{DOWN}",
+       kQuestionnaire},
+      // the height (row 3) overtyped with 70, then recalculated
+      {"NEEDCALC questionnaire: typed character", "needcalc", kStandard, kToHeight, "7",
+       kQuestionnaire},
+      {"NEEDCALC questionnaire: Ctrl-K", "needcalc", kStandard, kToHeight + "70", "{^K}",
+       kQuestionnaire},
+      {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", kStandard, "", "{ENTER}{ENTER}",
+       "Calculate Your Daily Requirements"},
   };
+  std::vector<ScenarioCost> costs = MeasureTerminalCost(programDir, scenarios);
+  bool allLanded = true;
   std::printf("Bytes to the terminal per key (80 x 25 pseudo-terminal, TERM=xterm)\n");
-  std::printf("%-42s %-7s %7s %7s %7s\n", "scenario", "key", "bytes", "cells", "ratio");
-  for (const ScenarioCost& sc : MeasureTerminalCost(programDir, scenarios)) {
-    for (const KeyCost& k : sc.keys) {
+  std::printf("%-42s %-7s %6s %6s %5s %6s\n", "scenario", "key", "bytes", "cells", "runs", "ratio");
+  for (const ScenarioCost& sc : costs) {
+    if (show) std::printf("---- %s: start\n%s", sc.name.c_str(), sc.setupScreen.c_str());
+    if (!sc.landed) {
+      allLanded = false;
+      std::printf("%-42s did not reach its screen\n", sc.name.c_str());
+    }
+    for (size_t i = 0; i < sc.keys.size(); ++i) {
+      const KeyCost& k = sc.keys[i];
       double ratio = static_cast<double>(k.bytes) / static_cast<double>(k.cells + kCursorPlacement);
-      std::printf("%-42s %-7s %7ld %7ld %7.2f\n", sc.name.c_str(), k.key.c_str(), k.bytes, k.cells, ratio);
+      std::printf("%-42s %-7s %6ld %6ld %5ld %6.2f%s\n", sc.name.c_str(), k.key.c_str(), k.bytes,
+                  k.cells, k.runs, ratio, ratio > 2.0 ? "  over" : "");
+      if (trace) std::printf("    %s\n", Visible(k.output).c_str());
+      if (show) std::printf("---- after %s\n%s", k.key.c_str(), sc.keyScreens[i].c_str());
     }
   }
-  std::printf("(ratio: bytes / (changed cells + one cursor placement of %d bytes); goal <= 2)\n\n", kCursorPlacement);
+  std::printf(
+      "(ratio: bytes / (changed cells + one cursor placement of %d bytes), goal <= 2; runs: the "
+      "separate\n stretches of changed cells along the rows, each needing the cursor moved to "
+      "it)\n\n",
+      kCursorPlacement);
   for (const char* program : {"pantry", "needcalc"}) {
     StartupCost c = MeasureStartup(programDir, program, 5);
-    std::printf("Start-up of %-8s to its first menu: %6.2f ms CPU, first frame %ld bytes\n", program,
-                c.cpuMilliseconds, c.firstFrameBytes);
+    std::printf("Start-up of %-8s to its first menu: %6.2f ms CPU, first frame %ld bytes\n",
+                program, c.cpuMilliseconds, c.firstFrameBytes);
   }
   std::printf("\n");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  if (!tableOnly) {
+    int bargc = static_cast<int>(rest.size());
+    benchmark::Initialize(&bargc, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  return allLanded ? 0 : 1;
 }

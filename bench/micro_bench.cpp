@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/limits_installation.h"
 #include "common/numbers.h"
 #include "needcalc/needcalc_state.h"
 #include "needcalc/requirements.h"
@@ -43,32 +44,16 @@ void BM_CalculateRequirements(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateRequirements);
 
-// 50 categories, each with 399 foods.
-const std::string& LimitsInstallation() {
-  static test::TempDir dir;
-  static bool written = false;
-  if (!written) {
-    std::vector<test::FixtureCategory> cats;
-    for (int c = 1; c <= 50; ++c) {
-      test::FixtureCategory cat{"CAT" + std::to_string(c), "CATEGORY NUMBER " + std::to_string(c), {}};
-      for (int f = 1; f <= 399; ++f) cat.foods.push_back({"FOOD " + std::to_string(f) + " OF " + std::to_string(c), 1, 28.3, 100});
-      cats.push_back(cat);
-    }
-    test::WriteInstallation(dir.path(), cats, {{"SMITH", "ANN"}});
-    written = true;
-  }
-  return dir.path();
-}
-
 // Start-up, the category list paged, category 50 opened, its 399 foods listed and paged to the
-// end and back, then the hand-off.
+// end and back, the last food chosen and looked at, then the hand-off.
 void BM_PantryAtTheLimits(benchmark::State& state) {
   const std::string& dir = LimitsInstallation();
-  std::string keys = "1NNP50{ENTER}NNNNNNNNNNNNNNNNPPPPA8";
+  const std::string keys = "6NNP50{ENTER}NNNNNNNNNNNNNNNNPPPP400{ENTER}1{ENTER}x8";
   long reads = 0, opens = 0;
   for (auto _ : state) {
     test::HeadlessRun run(dir, keys);
     run.Run(RunPantry);
+    if (!run.result.ended) state.SkipWithError("the key script did not reach the hand-off");
     reads = run.files.reads();
     opens = run.files.opens();
   }
@@ -77,17 +62,19 @@ void BM_PantryAtTheLimits(benchmark::State& state) {
 }
 BENCHMARK(BM_PantryAtTheLimits)->Unit(benchmark::kMillisecond);
 
-// Keys per second through whole sessions of the headless console.
+// Keys per second through whole sessions of the headless console: twenty looks at a food (menu
+// choice 6, category 1, food 2, amount, a key to go on), then the hand-off.
 void BM_HeadlessSession(benchmark::State& state) {
   test::TempDir dir;
   test::WriteStandardInstallation(dir.path());
   std::string session;
-  for (int i = 0; i < 20; ++i) session += "6" "1{ENTER}" "2{ENTER}" "{ENTER}" "x";
+  for (int i = 0; i < 20; ++i) session += "61{ENTER}2{ENTER}{ENTER}x";
   session += "8";
   size_t keys = ParseKeys(session).size();
   for (auto _ : state) {
     test::HeadlessRun run(dir.path(), session);
     run.Run(RunPantry);
+    if (!run.result.ended) state.SkipWithError("the key script did not reach the hand-off");
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * keys));
 }

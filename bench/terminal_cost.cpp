@@ -1,7 +1,9 @@
 #include "bench/terminal_cost.h"
 
+#include <cstdio>
 #include <stdexcept>
 
+#include "bench/limits_installation.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "platform/pty_process.h"
@@ -19,15 +21,24 @@ constexpr int kTimeoutMs = 3000;
 std::string TerminalBytes(const Key& k) {
   if (IsExtended(k)) {
     switch (static_cast<unsigned char>(k[1])) {
-      case scan::kUp: return "\033OA";
-      case scan::kDown: return "\033OB";
-      case scan::kRight: return "\033OC";
-      case scan::kLeft: return "\033OD";
-      case scan::kHome: return "\033OH";
-      case scan::kEnd: return "\033OF";
-      case scan::kPgUp: return "\033[5~";
-      case scan::kPgDn: return "\033[6~";
-      default: return "";
+      case scan::kUp:
+        return "\033OA";
+      case scan::kDown:
+        return "\033OB";
+      case scan::kRight:
+        return "\033OC";
+      case scan::kLeft:
+        return "\033OD";
+      case scan::kHome:
+        return "\033OH";
+      case scan::kEnd:
+        return "\033OF";
+      case scan::kPgUp:
+        return "\033[5~";
+      case scan::kPgDn:
+        return "\033[6~";
+      default:
+        return "";
     }
   }
   if (k == CharKey(code::kBackspace)) return "\177";
@@ -37,35 +48,111 @@ std::string TerminalBytes(const Key& k) {
 std::string KeyName(const Key& k) {
   if (IsExtended(k)) {
     switch (static_cast<unsigned char>(k[1])) {
-      case scan::kUp: return "Up";
-      case scan::kDown: return "Down";
-      case scan::kRight: return "Right";
-      case scan::kLeft: return "Left";
-      default: return "ext";
+      case scan::kUp:
+        return "Up";
+      case scan::kDown:
+        return "Down";
+      case scan::kRight:
+        return "Right";
+      case scan::kLeft:
+        return "Left";
+      default:
+        return "ext";
     }
   }
   switch (k.empty() ? 0 : static_cast<unsigned char>(k[0])) {
-    case code::kEnter: return "Enter";
-    case code::kTab: return "Tab";
-    case code::kCtrlK: return "Ctrl-K";
-    case code::kEscape: return "Esc";
-    default: return k;
+    case code::kEnter:
+      return "Enter";
+    case code::kTab:
+      return "Tab";
+    case code::kCtrlK:
+      return "Ctrl-K";
+    case code::kEscape:
+      return "Esc";
+    default:
+      return k;
   }
 }
 
-long ChangedCells(const Screen& a, const Screen& b) {
-  long n = 0;
-  for (int r = 1; r <= kScreenRows; ++r)
-    for (int c = 1; c <= kScreenCols; ++c)
-      if (!(a.At(r, c) == b.At(r, c))) ++n;
-  return n;
+// Cells that differ, and the runs they form along the rows (each run needs the cursor moved to it).
+void ChangedCells(const Screen& a, const Screen& b, long& cells, long& runs) {
+  cells = runs = 0;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    bool inRun = false;
+    for (int c = 1; c <= kScreenCols; ++c) {
+      bool changed = !(a.At(r, c) == b.At(r, c));
+      if (changed) ++cells;
+      if (changed && !inRun) ++runs;
+      inRun = changed;
+    }
+  }
 }
 
-auto ProgramFor(const std::string& name) { return name == "needcalc" ? RunNeedcalc : RunPantry; }
+auto ProgramFor(const std::string& name) {
+  return name == "needcalc" ? RunNeedcalc : RunPantry;
+}
+
+void WriteFixture(const std::string& dir, Installation which) {
+  if (which == Installation::kLimits)
+    WriteLimitsInstallation(dir, CategoryNames::kNumbered);
+  else if (which == Installation::kLimitsNamed)
+    WriteLimitsInstallation(dir, CategoryNames::kDistinct);
+  else
+    test::WriteStandardInstallation(dir);
+}
+
+// The rows a key changed, each with its new text and where its colours changed.
+std::string ChangedRows(const Screen& a, const Screen& b) {
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    std::string colours;
+    bool changed = false;
+    for (int c = 1; c <= kScreenCols; ++c) {
+      const Cell &x = a.At(r, c), &y = b.At(r, c);
+      if (!(x == y)) changed = true;
+      colours += (x.fg == y.fg && x.bg == y.bg) ? ' ' : '^';
+    }
+    if (!changed) continue;
+    char num[8];
+    std::snprintf(num, sizeof num, "%2d|", r);
+    out += num + b.RowText(r) + "\n";
+    if (colours.find('^') != std::string::npos) out += "  |" + colours + "  (colours)\n";
+  }
+  char cur[64];
+  std::snprintf(cur, sizeof cur, "  cursor %d,%d -> %d,%d\n", a.row(), a.col(), b.row(), b.col());
+  return out + cur;
+}
+
+bool ScreenShows(const Screen& s, const std::string& text) {
+  for (int r = 1; r <= kScreenRows; ++r)
+    if (s.RowText(r).find(text) != std::string::npos) return true;
+  return false;
+}
 
 }  // namespace
 
-std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir, const std::vector<Scenario>& scenarios) {
+std::string Visible(const std::string& bytes) {
+  std::string out;
+  for (unsigned char ch : bytes) {
+    if (ch == 27) {
+      out += "\\e";
+    } else if (ch == '\r') {
+      out += "\\r";
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else if (ch < 32 || ch == 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", ch);
+      out += buf;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out;
+}
+
+std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
+                                              const std::vector<Scenario>& scenarios) {
   std::vector<ScenarioCost> out;
   for (const Scenario& sc : scenarios) {
     ScenarioCost cost;
@@ -74,7 +161,7 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir, con
 
     // The minimum: cells changed per key on the headless console.
     test::TempDir headlessDir;
-    test::WriteStandardInstallation(headlessDir.path());
+    WriteFixture(headlessDir.path(), sc.installation);
     std::vector<Key> all = setup;
     all.insert(all.end(), measured.begin(), measured.end());
     test::HeadlessRun run(headlessDir.path(), "");
@@ -82,10 +169,19 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir, con
     run.console.recordFrames = true;
     run.Run(ProgramFor(sc.program));
     const auto& frames = run.console.frames();
+    if (setup.size() < frames.size()) {
+      cost.setupScreen = ScreenDump(frames[setup.size()]);
+      cost.landed = sc.expect.empty() || ScreenShows(frames[setup.size()], sc.expect);
+    }
+    for (size_t i = 0; i < measured.size(); ++i) {
+      size_t g = setup.size() + i + 1;
+      cost.keyScreens.push_back(g < frames.size() ? ChangedRows(frames[g - 1], frames[g])
+                                                  : std::string("(no key wait)\n"));
+    }
 
     // The real bytes.
     test::TempDir dir;
-    test::WriteStandardInstallation(dir.path());
+    WriteFixture(dir.path(), sc.installation);
     PtyProcess pty;
     std::string why;
     if (!pty.Start(programDir + "/" + sc.program, dir.path(), 25, 80, "xterm", why))
@@ -99,9 +195,13 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir, con
       KeyCost kc;
       kc.key = KeyName(measured[i]);
       pty.Send(TerminalBytes(measured[i]));
-      kc.bytes = static_cast<long>(pty.ReadUntilQuiet(kQuietMs, kTimeoutMs).size());
+      kc.output = pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
+      kc.bytes = static_cast<long>(kc.output.size());
       size_t g = setup.size() + i;
-      kc.cells = g + 1 < frames.size() ? ChangedCells(frames[g], frames[g + 1]) : -1;
+      if (g + 1 < frames.size())
+        ChangedCells(frames[g], frames[g + 1], kc.cells, kc.runs);
+      else
+        kc.cells = kc.runs = -1;
       cost.keys.push_back(kc);
     }
     pty.Kill();

@@ -12,28 +12,42 @@ struct KeyCost {
   std::string key;     // the key in the script's notation
   long bytes = 0;      // written to the terminal after the key
   long cells = 0;      // cells the key changed on the screen model
+  long runs = 0;       // the runs of neighbouring changed cells along the rows
+  std::string output;  // the bytes themselves
+};
+
+// The standard fixture, or the database at its limits with numbered or distinct category names.
+enum class Installation { kStandard, kLimits, kLimitsNamed };
+
+struct Scenario {
+  std::string name;
+  std::string program;  // "pantry" or "needcalc"
+  Installation installation = Installation::kStandard;
+  std::string setup;     // keys typed before measuring (key script notation)
+  std::string measured;  // keys measured one by one
+  std::string expect;    // a text the screen shows once the setup keys are typed
 };
 
 struct ScenarioCost {
   std::string name;
   long firstFrameBytes = 0;
-  std::vector<KeyCost> keys;  // the measured keys
-};
-
-struct Scenario {
-  std::string name;
-  std::string program;   // "pantry" or "needcalc"
-  std::string setup;     // keys typed before measuring (key script notation)
-  std::string measured;  // keys measured one by one
+  bool landed = false;                  // the screen after the setup keys showed the expected text
+  std::string setupScreen;              // the headless screen after the setup keys
+  std::vector<std::string> keyScreens;  // what each measured key changed on the headless screen
+  std::vector<KeyCost> keys;            // the measured keys
 };
 
 // Runs each scenario in programDir against a fresh fixture installation.
-std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir, const std::vector<Scenario>& scenarios);
+std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
+                                              const std::vector<Scenario>& scenarios);
 
 struct StartupCost {
-  double cpuMilliseconds = 0;  // user + system time of the program to its first menu
+  double cpuMilliseconds = 0;  // user + system time of the program to its first menu, per run
   long firstFrameBytes = 0;
 };
 StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs);
+
+// The bytes with control characters written as escapes (\e, \r, \x07), for reading a trace.
+std::string Visible(const std::string& bytes);
 
 }  // namespace nutra::bench

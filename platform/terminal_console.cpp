@@ -4,12 +4,16 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
 #include <ncursesw/curses.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -20,12 +24,17 @@ namespace {
 
 volatile std::sig_atomic_t gPendingSignal = 0;
 bool gCursesActive = false;
+bool gAnsiFrames = false;  // our frames may have left colours set that endwin does not reset
 
 // Terminating signals only leave a note; the key wait restores the terminal and re-raises.
 void NoteSignal(int sig) { gPendingSignal = sig; }
 
 // Crashes restore the terminal at once and die with the same signal.
 void CrashSignal(int sig) {
+  if (gAnsiFrames) {
+    ssize_t ignored = ::write(STDOUT_FILENO, "\033[0m", 4);
+    (void)ignored;
+  }
   if (gCursesActive) endwin();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
@@ -44,6 +53,19 @@ short AnsiColor(uint8_t dos) {
   uint8_t low = dos & 7;
   return static_cast<short>(((low & 1) << 2) | (low & 2) | ((low & 4) >> 2));
 }
+
+void WriteAll(const std::string& bytes) {
+  std::fflush(stdout);  // whatever ncurses or stdio holds goes first
+  size_t put = 0;
+  while (put < bytes.size()) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) return;  // the terminal is gone; the next key read ends the program
+    put += static_cast<size_t>(n);
+  }
+}
+
+bool HasFlag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
 Key MapFunctionKey(wint_t k) {
   switch (k) {
@@ -92,14 +114,53 @@ bool TerminalConsole::Start(std::string& why) {
     manyColors_ = COLORS >= 16;
   }
   wtimeout(stdscr, 100);
+  curs_set(1);
+  SetUpAnsiFrames();
   repaintAll_ = true;
   return true;
+}
+
+// On a terminal that is addressed with ANSI sequences (every xterm, tmux, screen, the Linux
+// console) the frames are built by AnsiFrameEncoder: ncurses ends every update by resetting the
+// colours and writes colour changes as two sequences, which makes an overtyped character cost
+// over 40 bytes instead of about 12. ncurses still sets the terminal up, reads the keys and
+// gives the terminal back; its own window is left blank so it never draws over our frames.
+void TerminalConsole::SetUpAnsiFrames() {
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  bool ansi = cup != nullptr && cup != reinterpret_cast<const char*>(-1) &&
+              std::strncmp(cup, "\033[", 2) == 0;
+  if (!ansi || !has_colors() || COLORS < 8) return;
+  refresh();  // lets ncurses finish its own start (alternate screen, clear) before our first frame
+  AnsiTerminalTraits traits;
+  traits.sixteenColors = COLORS >= 16;
+  traits.backColorErase = HasFlag("bce");
+  traits.lastCellSafe = HasFlag("xenl") || !HasFlag("am");
+  struct termios tio{};
+  traits.lineFeedIsDown =
+      tcgetattr(STDOUT_FILENO, &tio) == 0 && (!(tio.c_oflag & OPOST) || !(tio.c_oflag & ONLCR));
+  ansi_.emplace(traits);
+  // The glyphs in the terminal's own encoding (UTF-8 on any current system).
+  std::array<std::string, 256> glyphs;
+  for (int b = 0; b < 256; ++b) {
+    char buf[MB_LEN_MAX];
+    std::mbstate_t st{};
+    size_t n =
+        std::wcrtomb(buf, static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(b))), &st);
+    glyphs[static_cast<size_t>(b)] =
+        n == static_cast<size_t>(-1) ? std::string("?") : std::string(buf, n);
+  }
+  ansi_->SetGlyphs(glyphs);
+  gAnsiFrames = true;
 }
 
 void TerminalConsole::Restore() {
   if (!started_) return;
   started_ = false;
   gCursesActive = false;
+  if (ansi_) {
+    WriteAll(ansi_->Reset());
+    gAnsiFrames = false;
+  }
   endwin();
   std::fflush(stdout);
 }
@@ -131,6 +192,8 @@ short TerminalConsole::PairFor(uint8_t fg, uint8_t bg) {
 bool TerminalConsole::TooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
 
 void TerminalConsole::ShowSizeNotice() {
+  // ncurses does not know what our frames left on the terminal: let it clear everything.
+  if (ansi_) clearok(curscr, TRUE);
   erase();
   const std::string lines[] = {
       "This program needs a terminal of 80 x 25;",
@@ -157,10 +220,20 @@ void TerminalConsole::ShowSizeNotice() {
   repaintAll_ = true;
 }
 
+void TerminalConsole::FlushAnsi() {
+  if (repaintAll_) ansi_->Invalidate();
+  repaintAll_ = false;
+  WriteAll(ansi_->Frame(screen_));
+}
+
 void TerminalConsole::Flush() {
   if (!started_) return;
   if (TooSmall()) {
     ShowSizeNotice();
+    return;
+  }
+  if (ansi_) {
+    FlushAnsi();
     return;
   }
   if (repaintAll_) erase();
@@ -192,6 +265,13 @@ Key TerminalConsole::ReadKey() {
     if (kind == ERR) continue;  // time-out: look at the signals again
     if (kind == KEY_CODE_YES) {
       if (wch == KEY_RESIZE) {
+        if (ansi_) {
+          // Let ncurses settle its own (blank) window for the new size now, so that it has
+          // nothing left to draw over the repaint.
+          clearok(curscr, TRUE);
+          erase();
+          refresh();
+        }
         repaintAll_ = true;
         Flush();
         continue;

@@ -1,11 +1,15 @@
 // The real terminal as the console, through ncurses (wide): raw keys mapped to the console's
-// key texts, the screen model sent as a diff of changed cells at each key wait, code page 437
-// shown as Unicode, the DOS palette mapped to terminal colours, and the terminal restored on
-// every way out, signals included.
+// key texts, the screen model sent as a diff of changed cells at each key wait (on ANSI
+// terminals as one frame of our own, see ansi_frame.h), code page 437 shown as Unicode, the DOS
+// palette mapped to terminal colours, and the terminal restored on every way out, signals
+// included.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
+#include "platform/ansi_frame.h"
 #include "platform/text_console.h"
 
 namespace nutra {
@@ -32,6 +36,8 @@ class TerminalConsole : public TextConsole {
   void ShowSizeNotice();
   short PairFor(uint8_t fg, uint8_t bg);
   void CheckSignals();
+  void SetUpAnsiFrames();
+  void FlushAnsi();
 
   Screen shown_;
   bool repaintAll_ = true;
@@ -39,6 +45,9 @@ class TerminalConsole : public TextConsole {
   bool manyColors_ = false;
   std::array<short, 256> pairs_{};
   short nextPair_ = 1;
+  // Set when the terminal speaks ANSI: frames are then built here and written in one write,
+  // and ncurses only reads keys and sets the terminal up and back.
+  std::optional<AnsiFrameEncoder> ansi_;
 };
 
 }  // namespace nutra

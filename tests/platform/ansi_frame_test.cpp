@@ -1,0 +1,429 @@
+#include "platform/ansi_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace nutra {
+namespace {
+
+// A strict model of an ANSI terminal of 80 x 25 (xterm's rules) that fails on anything the
+// encoder must not rely on: an unknown sequence, writing or moving relatively while a wrap is
+// pending, a line feed on the last row, a move off the screen, erasing in reverse video.
+class VirtualTerminal {
+ public:
+  struct Shown {
+    char32_t cp = ' ';
+    int fg = -1, bg = -1;  // ANSI colour numbers 0-15; -1 the terminal's default
+  };
+  explicit VirtualTerminal(const AnsiTerminalTraits& t) : traits_(t) {}
+
+  // Applies the bytes; returns an empty text or what went wrong.
+  std::string Feed(const std::string& bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+      unsigned char b = static_cast<unsigned char>(bytes[i]);
+      if (b == 0x1b) {
+        std::string why = Escape(bytes, i);
+        if (!why.empty()) return why;
+        continue;
+      }
+      ++i;
+      if (b == '\r') {
+        col_ = 1, wrap_ = false;
+      } else if (b == '\n') {
+        if (!traits_.lineFeedIsDown) return "line feed used where the driver adds a return";
+        if (row_ == 25) return "line feed on the last row scrolls";
+        ++row_, wrap_ = false;
+      } else if (b == '\b') {
+        if (wrap_) return "backspace while a wrap is pending";
+        if (col_ > 1) --col_;
+      } else if (b < 0x20) {
+        return "control byte " + std::to_string(b);
+      } else {
+        char32_t cp = b;
+        int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (more) cp = b & (0x3F >> more);
+        for (int k = 0; k < more; ++k)
+          cp = (cp << 6) | (static_cast<unsigned char>(bytes[i++]) & 0x3F);
+        if (wrap_) return "character written while a wrap is pending";
+        if (row_ == 25 && col_ == 80 && !traits_.lastCellSafe) return "bottom right cell written";
+        cells_[row_ - 1][col_ - 1] = Shown{cp, ShownFg(), ShownBg()};
+        if (col_ == 80)
+          wrap_ = true;
+        else
+          ++col_;
+      }
+    }
+    return "";
+  }
+  const Shown& At(int r, int c) const { return cells_[r - 1][c - 1]; }
+  int row() const { return row_; }
+  int col() const { return col_; }
+  bool wrapPending() const { return wrap_; }
+  // Writes over a cell behind the encoder's back, as another program might.
+  void Scribble(int r, int c) { cells_[r - 1][c - 1] = Shown{'#', 1, 2}; }
+
+ private:
+  int ShownFg() const {
+    int f = fg_;
+    if (bold_ && f >= 0 && f < 8) f += 8;
+    return reverse_ ? bg_ : f;
+  }
+  int ShownBg() const { return reverse_ ? fg_ : bg_; }
+
+  std::string Escape(const std::string& s, size_t& i) {
+    if (i + 1 >= s.size()) return "escape at the end";
+    char k = s[i + 1];
+    if (k == '7' || k == '8') {
+      i += 2;
+      if (k == '7') {
+        saved_ = {row_, col_, fg_, bg_, bold_, reverse_};
+      } else {
+        row_ = saved_[0], col_ = saved_[1], fg_ = saved_[2], bg_ = saved_[3];
+        bold_ = saved_[4] != 0, reverse_ = saved_[5] != 0, wrap_ = false;
+      }
+      return "";
+    }
+    if (k != '[') return std::string("escape ") + k;
+    size_t j = i + 2;
+    std::vector<int> p;
+    std::string num;
+    bool any = false;
+    while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == ';')) {
+      if (s[j] == ';') {
+        p.push_back(num.empty() ? -1 : std::stoi(num));
+        num.clear();
+      } else {
+        num += s[j];
+      }
+      any = true;
+      ++j;
+    }
+    if (any) p.push_back(num.empty() ? -1 : std::stoi(num));
+    if (j >= s.size()) return "unfinished sequence";
+    char f = s[j];
+    i = j + 1;
+    auto arg = [&](size_t n, int def) { return n < p.size() && p[n] > 0 ? p[n] : def; };
+    bool relative = f == 'A' || f == 'B' || f == 'C' || f == 'D';
+    if (relative && wrap_) return std::string("relative move ") + f + " while a wrap is pending";
+    int r = row_, c = col_;
+    switch (f) {
+      case 'H':
+        r = arg(0, 1), c = arg(1, 1);
+        break;
+      case 'd':
+        r = arg(0, 1);
+        break;
+      case 'A':
+        r -= arg(0, 1);
+        break;
+      case 'B':
+        r += arg(0, 1);
+        break;
+      case 'C':
+        c += arg(0, 1);
+        break;
+      case 'D':
+        c -= arg(0, 1);
+        break;
+      case 'J':
+        if (arg(0, 0) != 2) return "only the whole screen is erased";
+        if (reverse_) return "erase in reverse video";
+        for (auto& row : cells_) row.fill(Shown{' ', -1, traits_.backColorErase ? bg_ : -1});
+        return "";
+      case 'K':
+        if (!p.empty() && p[0] > 0) return "only the end of the line is erased";
+        if (reverse_) return "erase in reverse video";
+        if (wrap_) return "erase while a wrap is pending";
+        for (int t = col_; t <= 80; ++t)
+          cells_[row_ - 1][t - 1] = Shown{' ', -1, traits_.backColorErase ? bg_ : -1};
+        return "";
+      case 'm':
+        if (p.empty()) p.push_back(0);
+        for (int v : p) {
+          if (v <= 0) {
+            fg_ = bg_ = -1, bold_ = reverse_ = false;
+          } else if (v == 1) {
+            bold_ = true;
+          } else if (v == 22) {
+            bold_ = false;
+          } else if (v == 7) {
+            reverse_ = true;
+          } else if (v == 27) {
+            reverse_ = false;
+          } else if (v >= 30 && v <= 37) {
+            fg_ = v - 30;
+          } else if (v >= 90 && v <= 97) {
+            if (!traits_.sixteenColors) return "bright colour on an 8-colour terminal";
+            fg_ = v - 90 + 8;
+          } else if (v >= 40 && v <= 47) {
+            bg_ = v - 40;
+          } else if (v >= 100 && v <= 107) {
+            if (!traits_.sixteenColors) return "bright colour on an 8-colour terminal";
+            bg_ = v - 100 + 8;
+          } else {
+            return "SGR " + std::to_string(v);
+          }
+        }
+        return "";
+      default:
+        return std::string("sequence ") + f;
+    }
+    if (r < 1 || r > 25 || c < 1 || c > 80) return "move off the screen";
+    row_ = r, col_ = c, wrap_ = false;
+    return "";
+  }
+
+  AnsiTerminalTraits traits_;
+  std::array<std::array<Shown, 80>, 25> cells_{};
+  int row_ = 1, col_ = 1;
+  bool wrap_ = false;
+  int fg_ = -1, bg_ = -1;
+  bool bold_ = false, reverse_ = false;
+  std::array<int, 6> saved_{1, 1, -1, -1, 0, 0};
+};
+
+int AnsiOf(uint8_t dos) {
+  return ((dos & 1) << 2) | (dos & 2) | ((dos & 4) >> 2);
+}
+
+// Where the terminal differs from the screen, or empty.
+std::string Difference(const VirtualTerminal& vt, const Screen& s, const AnsiTerminalTraits& t) {
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenCols; ++c) {
+      if (r == 25 && c == 80 && !t.lastCellSafe) continue;
+      const Cell& cell = s.At(r, c);
+      const auto& shown = vt.At(r, c);
+      int fg = AnsiOf(cell.fg) + ((cell.fg & 8) ? 8 : 0);
+      int bg = AnsiOf(cell.bg) + ((cell.bg & 8) && t.sixteenColors ? 8 : 0);
+      char32_t want = Cp437ToUnicode(cell.ch);
+      bool same = shown.cp == want && shown.bg == bg && (want == U' ' || shown.fg == fg);
+      if (!same)
+        return "cell " + std::to_string(r) + "," + std::to_string(c) + " shows " +
+               std::to_string(static_cast<uint32_t>(shown.cp)) + " " + std::to_string(shown.fg) +
+               "/" + std::to_string(shown.bg) + ", wanted " +
+               std::to_string(static_cast<uint32_t>(want)) + " " + std::to_string(fg) + "/" +
+               std::to_string(bg);
+    }
+  }
+  if (vt.wrapPending() || vt.row() != s.row() || vt.col() != s.col())
+    return "cursor at " + std::to_string(vt.row()) + "," + std::to_string(vt.col()) + ", wanted " +
+           std::to_string(s.row()) + "," + std::to_string(s.col());
+  return "";
+}
+
+struct TraitsCase {
+  const char* name;
+  AnsiTerminalTraits traits;
+};
+const std::vector<TraitsCase> kTerminals = {
+    {"16 colours", {true, true, true, true}},
+    {"8 colours", {false, true, true, true}},
+    {"no erase in colour", {true, false, true, true}},
+    {"bottom right unsafe", {true, true, false, true}},
+    {"line feed adds return", {false, true, true, false}},
+};
+
+// Sends each frame through the encoder into the terminal and checks the terminal shows it.
+class Link {
+ public:
+  explicit Link(const AnsiTerminalTraits& t) : traits_(t), encoder_(t), vt_(t) {}
+  std::string Send(const Screen& s) {
+    std::string bytes = encoder_.Frame(s);
+    std::string why = vt_.Feed(bytes);
+    if (why.empty()) why = Difference(vt_, s, traits_);
+    last_ = bytes;
+    return why;
+  }
+  const std::string& last() const { return last_; }
+  AnsiFrameEncoder& encoder() { return encoder_; }
+  VirtualTerminal& terminal() { return vt_; }
+
+ private:
+  AnsiTerminalTraits traits_;
+  AnsiFrameEncoder encoder_;
+  VirtualTerminal vt_;
+  std::string last_;
+};
+
+// A form like the programs': labels on the left, fields with a reverse cursor cell.
+Screen Form(int cursorRow, int cursorCol, const std::string& typed = "") {
+  Screen s;
+  for (int r = 1; r <= 22; ++r) {
+    s.SetColor(r == cursorRow ? 0 : 7, r == cursorRow ? 7 : 0);
+    s.Locate(r, 1);
+    s.Write("Label of row " + std::to_string(r) + " --------");
+    s.SetColor(7, 0);
+    s.Locate(r, 39);
+    s.Write("|    0|");
+  }
+  s.Locate(cursorRow, 40);
+  s.Write(typed);
+  s.SetColor(0, 7);
+  s.Locate(cursorRow, cursorCol);
+  s.Write(" ");
+  s.SetColor(7, 0);
+  s.Locate(cursorRow, cursorCol);
+  return s;
+}
+
+Screen Menu(const std::string& title) {
+  Screen s;
+  s.SetColor(7, 1);
+  s.Locate(1, 15);
+  s.Write("NUTRALOG VERSION 1.1A");
+  s.SetColor(7, 0);
+  s.Locate(4, 14);
+  s.Write(title);
+  for (int i = 1; i <= 8; ++i) {
+    s.Locate(7 + i, 1);
+    s.Write("  " + std::to_string(i) + " - Choice number " + std::to_string(i));
+    s.SetColor(2, 0);
+    s.Locate(7 + i, 3);
+    s.Write(std::to_string(i));
+    s.SetColor(7, 0);
+  }
+  s.SetColor(4, 0);
+  s.Locate(20, 1);
+  s.Write("RED");
+  s.SetColor(7, 0);
+  s.Write(" indicates a warning");
+  s.Locate(23, 1);
+  return s;
+}
+
+TEST(AnsiFrameTest, ScriptedFramesShowExactlyOnEveryKindOfTerminal) {
+  Screen bottomRight = Menu("CORNER");
+  bottomRight.SetColor(14, 4);
+  bottomRight.Locate(25, 75);
+  bottomRight.Write("ABCDEF");  // stops at column 80 on row 25
+  bottomRight.Locate(24, 80);
+  bottomRight.Write("Z");
+  Screen bright = Menu("BRIGHT");
+  bright.SetColor(15, 9);
+  bright.Locate(6, 30);
+  bright.Write("\x01\x02\xB0\xDB\x7F\xE1 bright");
+  Screen status = Form(3, 41, "1");
+  status.SetColor(7, 0);
+  status.Locate(24, 1);
+  status.Write(std::string(79, ' '));
+  status.Locate(24, 1);
+  status.Write("Calculating");
+  status.Locate(3, 41);
+  const std::vector<Screen> frames = {
+      Menu("ADD/MODIFY A FOOD ITEM"),
+      Menu("ADD/MODIFY A FOOD ITEM"),
+      Form(1, 40),
+      Form(2, 40),
+      Form(2, 41, "1"),
+      Form(2, 42, "12"),
+      Form(3, 40),
+      status,
+      Form(3, 41, "1"),
+      bright,
+      bottomRight,
+      Menu("OTHER"),
+      Screen{},
+      Form(22, 44, "1234"),
+  };
+  for (const auto& tc : kTerminals) {
+    SCOPED_TRACE(tc.name);
+    Link link(tc.traits);
+    for (size_t i = 0; i < frames.size(); ++i) {
+      std::string why = link.Send(frames[i]);
+      ASSERT_EQ(why, "") << "frame " << i << ", bytes: " << link.last();
+    }
+  }
+}
+
+TEST(AnsiFrameTest, RandomEditsShowExactly) {
+  for (const auto& tc : kTerminals) {
+    SCOPED_TRACE(tc.name);
+    std::mt19937 rng(20261222);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Link link(tc.traits);
+    Screen s;
+    for (int frame = 0; frame < 400; ++frame) {
+      int row = s.row(), col = s.col();
+      int edits = pick(0, 6);
+      for (int e = 0; e < edits; ++e) {
+        int what = pick(0, 19);
+        if (what == 0) {
+          s.Clear();
+        } else {
+          s.SetColor(static_cast<uint8_t>(pick(0, 15)),
+                     static_cast<uint8_t>(pick(0, 3) ? 0 : pick(0, 15)));
+          s.Locate(pick(1, 25), pick(1, 80));
+          std::string text;
+          int n = pick(1, what < 3 ? 120 : 8);
+          for (int k = 0; k < n; ++k)
+            text += static_cast<char>(pick(0, 4) ? pick(32, 126) : pick(0, 255));
+          s.Write(text);
+        }
+      }
+      // The cursor often comes back to where it stood, as in a form after a recalculation.
+      if (pick(0, 1))
+        s.Locate(pick(1, 25), pick(1, 80));
+      else
+        s.Locate(row, col);
+      if (pick(0, 30) == 0) link.encoder().Invalidate();
+      std::string why = link.Send(s);
+      ASSERT_EQ(why, "") << "frame " << frame << ", bytes: " << link.last();
+    }
+  }
+}
+
+TEST(AnsiFrameTest, InvalidateRepaintsWhatAnotherProgramScribbledOver) {
+  AnsiTerminalTraits t;
+  Link link(t);
+  Screen menu = Menu("MENU");
+  ASSERT_EQ(link.Send(menu), "");
+  link.terminal().Scribble(8, 3);
+  link.encoder().Invalidate();
+  EXPECT_EQ(link.Send(menu), "");
+}
+
+// The bytes a change costs, against the cells it changed plus one cursor placement.
+TEST(AnsiFrameTest, ChangesCostLittleMoreThanTheCellsTheyChange) {
+  struct Case {
+    const char* name;
+    Screen before, after;
+    size_t most;  // bytes allowed
+  };
+  Screen unchanged = Menu("MENU");
+  Screen moved = unchanged;
+  moved.Locate(5, 9);
+  const std::vector<Case> cases = {
+      {"unchanged screen", unchanged, unchanged, 0},
+      {"cursor moved only", unchanged, moved, 8},
+      {"typed character", Form(2, 40), Form(2, 41, "1"), 2 * (2 + 8)},
+      {"cursor right in a field", Form(2, 41), Form(2, 42), 2 * (2 + 8)},
+      {"label highlight down one row", Form(4, 40), Form(5, 40), 2 * (2 * 23 + 2 + 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& tc : kTerminals) {
+      SCOPED_TRACE(tc.name);
+      Link link(tc.traits);
+      ASSERT_EQ(link.Send(c.before), "");
+      ASSERT_EQ(link.Send(c.after), "");
+      EXPECT_LE(link.last().size(), c.most) << link.last();
+    }
+  }
+}
+
+TEST(AnsiFrameTest, FirstFrameClearsAndPaintsOnlyWhatIsNotBlank) {
+  AnsiTerminalTraits t;
+  Link link(t);
+  ASSERT_EQ(link.Send(Screen{}), "");
+  EXPECT_EQ(link.last(), "\033[0;37;40m\033[H\033[2J");
+  EXPECT_EQ(link.encoder().Reset(), "\033[0m");
+}
+
+}  // namespace
+}  // namespace nutra
