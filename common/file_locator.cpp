@@ -11,10 +11,15 @@ namespace {
 
 enum class Choice { kRetry, kGiveUp };
 
-std::string Zone(const std::string& text) {
-  std::string z = text;
-  while (z.size() % 14 != 0 || z.empty()) z.push_back(' ');
-  return z;
+// Writes the text and moves on to the start of the next print zone: the zones are 14 columns
+// wide and start at columns 1, 15, 29, ... of the screen, wherever the text began.
+void PrintInZone(CommonRunState& s, const std::string& text) {
+  Print(s, text);
+  int col = s.screen().col();
+  int blanks = 14 - (col - 1) % 14;
+  // The last zone of a row ends at column 80 (row 25 does not wrap, so the count is bounded).
+  if (col + blanks > kScreenCols + 1) blanks = kScreenCols + 1 - col;
+  Print(s, std::string(static_cast<size_t>(blanks), ' '));
 }
 
 Choice MissingFileDialogue(CommonRunState& s, const FileContext& where) {
@@ -105,8 +110,9 @@ void ListDirectory(CommonRunState& s, std::string_view dosDir) {
 void FailureReport(CommonRunState& s, FileError e, const FileContext& where) {
   s.locator.handlerInstalled = false;
   SetColor(s, kNormal);
-  PrintLine(s, Zone(PrintedNumber(FileErrorNumber(e))) + Zone(PrintedNumber(static_cast<double>(where.record))) +
-                   "error");
+  PrintInZone(s, PrintedNumber(FileErrorNumber(e)));
+  PrintInZone(s, PrintedNumber(static_cast<double>(where.record)));
+  PrintLine(s, "error");
   std::string report = "error " + std::to_string(FileErrorNumber(e)) + " (" + FileErrorWords(e) + ") in " +
                        where.routine + " on " + where.prefix + where.fileName;
   if (where.record > 0) report += ", record " + std::to_string(where.record);

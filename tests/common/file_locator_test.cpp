@@ -245,6 +245,33 @@ TEST(FileLocatorTest, OtherFailuresEndTheProgramWithAReport) {
   }
 }
 
+// The failure line starts at the cursor; its items stand at the starts of 14-column zones.
+TEST(FileLocatorTest, FailureLineUsesTheScreensPrintZones) {
+  CommonHarness h(P, "");
+  h.files().InjectFault(FileSystem::FaultOp::kOpen, 1, FileError::kAccessError);
+  auto& r = h.Run([](CommonRunState& s) {
+    StatusLine(s, "Checking for valid Configuration file");
+    Locate(s, 20, 38);
+    FileLocator(s, "", "DIETFIG.DAT", " configure NUTRALOG, ");
+  });
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(h.Row(20), std::string(37, ' ') + " 75  " + " 0 " + std::string(11, ' ') + "error");
+  EXPECT_EQ(h.Text(20, 43, 3), " 0 ");
+  EXPECT_EQ(h.Text(20, 57, 5), "error");
+}
+
+TEST(FileLocatorTest, FailureLineOnTheLastRowStopsAtColumn80) {
+  CommonHarness h(N, "");
+  h.files().InjectFault(FileSystem::FaultOp::kOpen, 1, FileError::kDiskFull);
+  auto& r = h.Run([](CommonRunState& s) {
+    Locate(s, 25, 70);
+    FileLocator(s, "", "X.DAT", "");
+  });
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(h.Text(25, 70, 4), " 61 ");
+  EXPECT_EQ(r.end.status, kExitFailure);
+}
+
 TEST(RecoveryTest, BeforeTheFirstFileLocatorAMissingFileIsAFailure) {
   CommonHarness h(P, "");
   auto& r = h.Run([](CommonRunState& s) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # PANTRY on a real 80 x 25 terminal (tmux) in a directory without DIETFIG.DAT: the missing-file
 # dialogue with its texts, F lists the directory, another key gives the red warning, a key ends
-# the program, and the shell gets its terminal back - also after SIGTERM and Ctrl-C at the
-# dialogue; a terminal too small for the screen gets a notice until it is enlarged.
+# the program, and the shell gets its terminal back - also after SIGTERM, SIGHUP,
+# SIGQUIT and Ctrl-C at the dialogue and after a failure report; a terminal too small for the
+# screen gets a notice until it is enlarged.
 # $1 is the directory of the built programs.
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -62,8 +63,8 @@ e2e_wait_for "Without a configuration file, nothing will work"
 e2e_expect_line " Without a configuration file, nothing will work"
 e2e_expect_line " Please find the configuration file and try again"
 e2e_expect_line "Press any key"
-e2e_expect_colour " Without a configuration file" 31
-e2e_expect_colour " Please find the configuration file" 31
+e2e_expect_colour "Without a configuration file" 31
+e2e_expect_colour "Please find the configuration file" 31
 e2e_expect_colour "Press any key" 31
 if e2e_screen | grep -qF "ended with status"; then e2e_fail "the program ended before the key"; fi
 
@@ -73,12 +74,15 @@ e2e_wait_for "terminal modes restored"
 # The last screen stays in the shell, as a DOS program leaves it.
 e2e_expect_line " Without a configuration file, nothing will work"
 
-# 2. SIGTERM at the dialogue: the terminal is restored, the program dies of the signal.
-e2e_run_line "clear; $run_line"
-e2e_wait_for "is not on this disk"
-kill -TERM "$(cat "$E2E_WORK/pid")" || e2e_fail "cannot signal the program"
-e2e_wait_for "ended with status 143"
-e2e_wait_for "terminal modes restored"
+# 2. SIGTERM, SIGHUP and SIGQUIT at the dialogue: the terminal is restored, the program dies of
+# the signal.
+for sig in TERM:143 HUP:129 QUIT:131; do
+  e2e_run_line "clear; $run_line"
+  e2e_wait_for "is not on this disk"
+  kill -"${sig%%:*}" "$(cat "$E2E_WORK/pid")" || e2e_fail "cannot signal the program"
+  e2e_wait_for "ended with status ${sig##*:}"
+  e2e_wait_for "terminal modes restored"
+done
 
 # 3. Ctrl-C at the dialogue ends the program at once, without a screen of its own.
 e2e_run_line "clear; $run_line"
@@ -102,5 +106,15 @@ e2e_wait_for "Without a configuration file, nothing will work"
 e2e_keys Enter
 e2e_wait_for "ended with status 1"
 e2e_wait_for "terminal modes restored"
+
+# 5. A failure other than a missing file (here a directory in the configuration file's place)
+# ends the program with a report in the shell, after the terminal is restored.
+mkdir "$inst/DIETFIG.DAT"
+e2e_run_line "clear; $run_line"
+e2e_wait_for "ended with status 2"
+e2e_wait_for "terminal modes restored"
+e2e_screen | grep -F "PANTRY: error 75" | grep -qF "DIETFIG.DAT" ||
+  e2e_fail "no failure report naming the error and the file"
+rmdir "$inst/DIETFIG.DAT"
 
 echo "PASS: foundation_config_e2e"

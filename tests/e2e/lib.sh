@@ -114,9 +114,15 @@ e2e_wait_gone() {
   e2e_fail "\"$text\" still on the screen after ${seconds} s"
 }
 
-# e2e_expect_line TEXT: some screen row, without trailing blanks, is exactly the text.
+# e2e_expect_line TEXT [SECONDS]: some screen row, without trailing blanks, is exactly the text
+# (waiting up to 3 seconds, or as given, while a frame may still be arriving).
 e2e_expect_line() {
-  e2e_screen | sed 's/ *$//' | grep -qxF -- "$1" || e2e_fail "no row reading exactly \"$1\""
+  local seconds="${2:-3}" i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if e2e_screen | sed 's/ *$//' | grep -qxF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "no row reading exactly \"$1\""
 }
 
 # e2e_row N [-e]: row N (from 1) of the screen.
@@ -156,7 +162,8 @@ e2e_fg_before() {
 }
 
 # e2e_expect_colour TEXT FG: TEXT is shown in the foreground colour FG (an SGR number, for
-# example 31 for red, 37 for grey).
+# example 31 for red, 37 for grey). Start TEXT with a visible character: the foreground of a
+# blank cannot be seen, and a terminal may keep blanks in any foreground.
 e2e_expect_colour() {
   local fg
   fg="$(e2e_fg_before "$1")" || e2e_fail "no \"$1\" on the screen for the colour check"
