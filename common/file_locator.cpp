@@ -133,6 +133,7 @@ int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op, co
       s.locator.result = giveUp;
       return giveUp;
     }
+    s.locator.result = 0;  // Enter: the operation is repeated
   }
 }
 

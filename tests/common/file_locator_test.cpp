@@ -307,6 +307,15 @@ TEST(RecoveryTest, LaterOperationsGetTheSameDialogue) {
   EXPECT_TRUE(h.files().IsOpen(2));
   EXPECT_EQ(missing, 1);
   EXPECT_EQ(h.state().locator.result, 1);
+  // Enter after an earlier give-up sets the result back to 0 for the repeated operation.
+  h.AddKeys("{ENTER}");
+  h.console().onKeyWait = [&](const Screen&, size_t) { WriteFile(h.dir() / "FOOD/GONE.DAT", ""); };
+  int again = -1;
+  h.Run([&](CommonRunState& s) {
+    again = OpenRecordFile(s, 3, "FOOD\\", "GONE.DAT", 10, OpenMode::kExisting, "OpenFoodFile");
+  });
+  EXPECT_EQ(again, 0);
+  EXPECT_EQ(h.state().locator.result, 0);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].RowTrimmed(3), "");
   EXPECT_EQ(seen[0].RowTrimmed(4), "Please put in the disk with FRUIT.DAT and press RETURN");
