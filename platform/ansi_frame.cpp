@@ -45,8 +45,13 @@ AnsiFrameEncoder::Look AnsiFrameEncoder::LookOf(const Cell& c) const {
 bool AnsiFrameEncoder::ShowsAs(const Shown& s, const Cell& c) const {
   if (s.look.fg < 0) return false;
   Look l = LookOf(c);
-  // A blank shows only its background.
-  if (IsBlank(s.ch) && IsBlank(c.ch)) return s.look.bg == l.bg;
+  if (IsBlank(s.ch) && IsBlank(c.ch)) {
+    // An erased cell stands for a blank in Normal grey (terminals erase to their own default
+    // foreground); other blanks keep their colours, so that the terminal's cells say what the
+    // screen's say.
+    if (s.look.fg == kErased) return s.look.bg == l.bg && c.fg == 7;
+    return s.look == l;
+  }
   return s.ch == c.ch && s.look == l;
 }
 
@@ -121,7 +126,7 @@ std::string AnsiFrameEncoder::Horizontal(const Screen& screen, int row, int from
     const Cell& cell = screen.At(row, c);
     const Shown& s = shown_[static_cast<size_t>(row - 1)][static_cast<size_t>(c - 1)];
     Look l = LookOf(cell);
-    bool sameColours = IsBlank(cell.ch) ? pen.bg == l.bg : pen == l;
+    bool sameColours = pen == l;
     const std::string& g = glyphs_[cell.ch];
     if (!penKnown_ || !ShowsAs(s, cell) || !sameColours || g.size() != 1) return best;
     again += g;
@@ -155,19 +160,13 @@ std::string AnsiFrameEncoder::Paint(const Screen& screen) {
       Shown& s = shownRow[static_cast<size_t>(c - 1)];
       if (ShowsAs(s, cell)) continue;
       Look look = LookOf(cell);
-      if (IsBlank(cell.ch) && penKnown_) {
-        // A blank shows only its background: keep the pen's foreground.
-        Look keep = PenLook();
-        keep.bg = look.bg;
-        look = keep;
-      }
       // The rest of the row blank in one background: erase it when that beats writing it.
       if (traits_.backColorErase && IsBlank(cell.ch)) {
         int changed = 0;
         bool blankTail = true;
         for (int t = c; t <= kScreenCols && blankTail; ++t) {
           const Cell& tc = screen.At(r, t);
-          blankTail = IsBlank(tc.ch) && LookOf(tc).bg == look.bg;
+          blankTail = ShowsAs(Shown{' ', Look{kErased, look.bg, false}}, tc);
           if (!ShowsAs(shownRow[static_cast<size_t>(t - 1)], tc)) ++changed;
         }
         if (blankTail && changed > 3) {
@@ -175,7 +174,7 @@ std::string AnsiFrameEncoder::Paint(const Screen& screen) {
           SetPen(look, out, false);  // erasing takes the background of the pen, not reversed
           out += "\033[K";
           for (int t = c; t <= kScreenCols; ++t)
-            shownRow[static_cast<size_t>(t - 1)] = Shown{' ', PenLook()};
+            shownRow[static_cast<size_t>(t - 1)] = Shown{' ', Look{kErased, look.bg, false}};
           break;
         }
       }
@@ -203,7 +202,7 @@ std::string AnsiFrameEncoder::Frame(const Screen& screen) {
       e.row_ = 1;
       e.col_ = 1;
       e.cursorKnown_ = true;
-      Shown blank{' ', e.traits_.backColorErase ? e.PenLook() : Look{}};
+      Shown blank{' ', e.traits_.backColorErase ? Look{kErased, e.PenLook().bg, false} : Look{}};
       for (auto& row : e.shown_) row.fill(blank);
       e.known_ = true;
     }

@@ -33,8 +33,9 @@ class AnsiFrameEncoder {
 
  private:
   // The colours a cell shows on this terminal, in SGR terms.
+  static constexpr int kErased = 0;  // the foreground of an erased cell
   struct Look {
-    int fg = -1;  // 30-37 or 90-97; -1 unknown
+    int fg = -1;  // 30-37 or 90-97; kErased; -1 unknown
     int bg = -1;  // 40-47 or 100-107
     bool bold = false;
     bool operator==(const Look&) const = default;

@@ -202,7 +202,9 @@ std::string Difference(const VirtualTerminal& vt, const Screen& s, const AnsiTer
       int fg = AnsiOf(cell.fg) + ((cell.fg & 8) ? 8 : 0);
       int bg = AnsiOf(cell.bg) + ((cell.bg & 8) && t.sixteenColors ? 8 : 0);
       char32_t want = Cp437ToUnicode(cell.ch);
-      bool same = shown.cp == want && shown.bg == bg && (want == U' ' || shown.fg == fg);
+      // An erased cell (the terminal's default foreground) stands for a blank in Normal grey.
+      bool erasedNormal = want == U' ' && shown.fg == -1 && cell.fg == 7;
+      bool same = shown.cp == want && shown.bg == bg && (shown.fg == fg || erasedNormal);
       if (!same)
         return "cell " + std::to_string(r) + "," + std::to_string(c) + " shows " +
                std::to_string(static_cast<uint32_t>(shown.cp)) + " " + std::to_string(shown.fg) +
