@@ -7,6 +7,7 @@
 #   e2e_keys F                         # tmux key names (Enter, Escape, C-c, Up ...)
 #   e2e_type "Apple pie"               # literal text
 #   e2e_screen -e                      # the screen now, -e with colour escape codes
+#   e2e_config_file >"$dir/DIETFIG.DAT"    # fixed-width data files, see below
 #
 # Every test runs its own tmux server (tmux -L, a unique socket name) with one 80 x 25 window,
 # started with no configuration file and a UTF-8 locale, so tests never meet each other or the
@@ -82,7 +83,8 @@ e2e_keys() { tmux -L "$E2E_SERVER" send-keys -t "$E2E_TARGET" "$@"; }
 # e2e_type TEXT: the text literally, no key names.
 e2e_type() { tmux -L "$E2E_SERVER" send-keys -t "$E2E_TARGET" -l -- "$1"; }
 
-# e2e_run_line TEXT: types a command line into the shell and presses Enter.
+# e2e_run_line TEXT: types the text literally and presses Enter: a command line in the shell,
+# an answer at a program's prompt.
 e2e_run_line() {
   e2e_type "$1"
   e2e_keys Enter
@@ -175,7 +177,10 @@ e2e_pane_dead() {
   [ "$(tmux -L "$E2E_SERVER" display-message -p -t "$E2E_TARGET" '#{pane_dead}' 2>/dev/null)" = 1 ]
 }
 
-# e2e_wait_end [SECONDS]: waits until the window's program has ended; prints its exit status.
+# e2e_wait_end [SECONDS]: waits until the window's program has ended; prints its exit status
+# when tmux has it (tmux 3.3 now and then marks a pane dead before it has collected the status,
+# and then prints nothing). To test an exit status, run the program from e2e_start_shell and
+# echo $? after it.
 e2e_wait_end() {
   local seconds="${1:-10}" i
   for ((i = 0; i < seconds * 10; i++)); do
@@ -186,4 +191,60 @@ e2e_wait_end() {
     sleep 0.1
   done
   e2e_fail "the program did not end within ${seconds} s"
+}
+
+# --- Data files of a small installation -------------------------------------------------------
+# The programs' files are fixed-width records of blank-padded texts, each ended by CR LF.
+
+# e2e_pad TEXT WIDTH: the text blank-padded, or cut, to the width.
+e2e_pad() { printf '%-*.*s' "$2" "$2" "$1"; }
+
+e2e_crlf() { printf '\r\n'; }
+
+# e2e_blank_password: a password of eight blanks as stored (each character plus 100).
+e2e_blank_password() { printf '\x84\x84\x84\x84\x84\x84\x84\x84'; }
+
+# e2e_config_file: DIETFIG.DAT of a configured installation, four records of 68 bytes: the
+# system name and the version with blank passwords, then the directories FOOD\ and PERSONS\.
+e2e_config_file() {
+  e2e_pad "NUTRALOG" 25; e2e_pad "" 25; e2e_blank_password; e2e_pad "" 8; e2e_crlf
+  e2e_pad "CONFIGURED" 25; e2e_pad "VERSION 1.1A" 25; e2e_blank_password; e2e_pad "" 8; e2e_crlf
+  e2e_pad 'FOOD\' 62; e2e_pad "" 4; e2e_crlf
+  e2e_pad 'PERSONS\' 62; e2e_pad "" 4; e2e_crlf
+}
+
+# e2e_food_header COUNT: the header record of a food file that counts COUNT records.
+e2e_food_header() {
+  e2e_pad " $1" 30; printf ' '; e2e_pad "VERSION 1.1A" 14; e2e_pad "" 85; e2e_crlf
+}
+
+# e2e_food NAME OUNCES GRAMS CALORIES [CODE]: a food record; every other nutrient 1, units 001,
+# serving code CODE (01 unless given).
+e2e_food() {
+  local i
+  e2e_pad "$1" 30; e2e_pad "$2" 5; e2e_pad "$3" 5; e2e_pad "$4" 5
+  for ((i = 5; i <= 20; i++)); do e2e_pad "1" 5; done
+  e2e_pad "001" 3; e2e_pad "${5:-01}" 2; e2e_crlf
+}
+
+# e2e_expect_file FILE EXPECTED MESSAGE: FILE holds exactly the bytes of the file EXPECTED, or
+# the first difference and both dumps are shown and the test fails with the message. (The
+# expected bytes come as a file, not through a pipe: a check at the end of a pipe runs in a
+# subshell, and its failure would not end the script.)
+e2e_expect_file() {
+  cmp -- "$1" "$2" >&2 && return 0
+  echo "--- got ---" >&2
+  od -c -- "$1" | head -40 >&2
+  echo "--- expected ---" >&2
+  od -c -- "$2" | head -40 >&2
+  e2e_fail "$3"
+}
+
+# e2e_expect_record FILE N SIZE EXPECTED MESSAGE: record N (from 1) of FILE's records of SIZE
+# bytes holds exactly the bytes of the file EXPECTED.
+e2e_expect_record() {
+  local record="$E2E_WORK/.record_$2"
+  tail -c +$((($2 - 1) * $3 + 1)) -- "$1" | head -c "$3" >"$record"
+  e2e_expect_file "$record" "$4" "$5"
+  rm -f -- "$record"
 }
