@@ -43,7 +43,14 @@ inline std::map<std::string, std::string> TreePicture(const std::string& dir) {
 // hand-off) or because the user gave up a missing file; a failure report would mean a failed
 // file operation that a bad file must never cause. A target that drives the routines itself
 // may also see them return.
+// With FUZZ_SHOW set in the environment the end of every run and its last screen are printed,
+// to look at what an input does.
 inline void CheckEnd(const RunResult& r, bool mayReturn = false) {
+  if (std::getenv("FUZZ_SHOW") != nullptr) {
+    std::fprintf(stderr, "ended %d status %d exhausted %d report '%s' hand-off '%s'\n%s\n", r.ended,
+                 r.end.status, r.exhausted, r.end.report.c_str(), r.end.handOff.c_str(),
+                 r.screenAtExhaustion.c_str());
+  }
   if (r.ended && r.end.status == kExitFailure) FuzzFailure("the run ended with a failure report", r);
   if (!mayReturn && !r.ended && !r.exhausted) FuzzFailure("the run stopped without an end", r);
 }
