@@ -16,6 +16,33 @@
 
 namespace nutra {
 
+std::string TerminalKeyBytes(const Key& k) {
+  if (IsExtended(k)) {
+    switch (static_cast<unsigned char>(k[1])) {
+      case scan::kUp:
+        return "\033OA";
+      case scan::kDown:
+        return "\033OB";
+      case scan::kRight:
+        return "\033OC";
+      case scan::kLeft:
+        return "\033OD";
+      case scan::kHome:
+        return "\033OH";
+      case scan::kEnd:
+        return "\033OF";
+      case scan::kPgUp:
+        return "\033[5~";
+      case scan::kPgDn:
+        return "\033[6~";
+      default:
+        return "";
+    }
+  }
+  if (k == CharKey(code::kBackspace)) return "\177";
+  return k;
+}
+
 PtyProcess::~PtyProcess() {
   Kill();
   if (master_ >= 0) ::close(master_);

@@ -1,12 +1,20 @@
 // A program run under a pseudo-terminal of a given size, for measuring what it sends to a
-// terminal: start it, type bytes, and collect the output until it has been quiet for a while.
+// terminal: start it, type bytes (TerminalKeyBytes gives those of a key), and collect the output
+// until it has been quiet for a while.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/keys.h"
+
 namespace nutra {
+
+// The bytes a terminal in keypad-transmit mode (as ncurses sets it) sends for a key: the arrow,
+// Home, End and page keys as escape sequences, Backspace as DEL, a character key as itself, and
+// nothing for another extended key.
+std::string TerminalKeyBytes(const Key& k);
 
 class PtyProcess {
  public:

@@ -17,16 +17,6 @@
 namespace nutra {
 namespace {
 
-// The bytes a terminal in keypad-transmit mode sends for a key.
-std::string TerminalBytes(const Key& k) {
-  if (k == ExtendedKey(scan::kUp)) return "\033OA";
-  if (k == ExtendedKey(scan::kDown)) return "\033OB";
-  if (k == ExtendedKey(scan::kRight)) return "\033OC";
-  if (k == ExtendedKey(scan::kLeft)) return "\033OD";
-  if (k == CharKey(code::kBackspace)) return "\177";
-  return k;
-}
-
 struct KillCase {
   const char* name;
   const char* program;
@@ -65,7 +55,7 @@ TEST_P(KillTest, KilledAnywhereLosesNothing) {
     pty.ReadUntilQuiet(100, 3000);
     size_t killAfter = 1 + rng() % keys.size();
     for (size_t i = 0; i < killAfter; ++i) {
-      pty.Send(TerminalBytes(keys[i]));
+      pty.Send(TerminalKeyBytes(keys[i]));
       pty.ReadUntilQuiet(i + 1 == killAfter ? static_cast<int>(rng() % 4) : 40, 2000);
     }
     pty.Kill();
