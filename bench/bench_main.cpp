@@ -1,10 +1,11 @@
 // The measuring tool: first the bytes each scripted key costs on a real pseudo-terminal against
 // the cells it changed, and the start-up cost, as a table; then the Google Benchmark cases.
 //
-//   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [benchmark flags]
+//   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE] [benchmark flags]
 //
-// --show prints the headless screen each scenario starts from and the one after each key;
-// --trace prints the bytes each key sent; --table-only skips the benchmark cases.
+// --show prints the headless screen each scenario starts from and what each key changed;
+// --trace prints the bytes each key sent; --table-only skips the benchmark cases; --term sets
+// the terminal type of the pseudo-terminal (xterm unless given).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   using namespace nutra::bench;
   std::string programDir = nutra::ExecutableDir();
   bool show = false, trace = false, tableOnly = false;
+  std::string term = "xterm";
   std::vector<char*> rest = {argv[0]};
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--show") == 0)
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
       trace = true;
     else if (std::strcmp(argv[i], "--table-only") == 0)
       tableOnly = true;
+    else if (std::strncmp(argv[i], "--term=", 7) == 0)
+      term = argv[i] + 7;
     else if (i == 1 && argv[i][0] != '-')
       programDir = argv[i];
     else
@@ -60,9 +64,9 @@ int main(int argc, char** argv) {
       {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", kStandard, "", "{ENTER}{ENTER}",
        "Calculate Your Daily Requirements"},
   };
-  std::vector<ScenarioCost> costs = MeasureTerminalCost(programDir, scenarios);
+  std::vector<ScenarioCost> costs = MeasureTerminalCost(programDir, scenarios, term);
   bool allLanded = true;
-  std::printf("Bytes to the terminal per key (80 x 25 pseudo-terminal, TERM=xterm)\n");
+  std::printf("Bytes to the terminal per key (80 x 25 pseudo-terminal, TERM=%s)\n", term.c_str());
   std::printf("%-42s %-7s %6s %6s %5s %6s\n", "scenario", "key", "bytes", "cells", "runs", "ratio");
   for (const ScenarioCost& sc : costs) {
     if (show) std::printf("---- %s: start\n%s", sc.name.c_str(), sc.setupScreen.c_str());
@@ -85,7 +89,7 @@ int main(int argc, char** argv) {
       "it)\n\n",
       kCursorPlacement);
   for (const char* program : {"pantry", "needcalc"}) {
-    StartupCost c = MeasureStartup(programDir, program, 5);
+    StartupCost c = MeasureStartup(programDir, program, 5, term);
     std::printf("Start-up of %-8s to its first menu: %6.2f ms CPU, first frame %ld bytes\n",
                 program, c.cpuMilliseconds, c.firstFrameBytes);
   }

@@ -17,18 +17,21 @@ namespace {
 constexpr int kQuietMs = 80;
 constexpr int kTimeoutMs = 3000;
 
-// The bytes a terminal in keypad-transmit mode (as ncurses sets it) sends for a key.
-std::string TerminalBytes(const Key& k) {
+// The bytes a terminal in keypad-transmit mode (as ncurses sets it) sends for a key: ESC O
+// and the letter for the arrows on xterm, tmux and screen, ESC [ and the letter on the Linux
+// console.
+std::string TerminalBytes(const Key& k, const std::string& term) {
   if (IsExtended(k)) {
+    const std::string arrow = term.rfind("linux", 0) == 0 ? "\033[" : "\033O";
     switch (static_cast<unsigned char>(k[1])) {
       case scan::kUp:
-        return "\033OA";
+        return arrow + "A";
       case scan::kDown:
-        return "\033OB";
+        return arrow + "B";
       case scan::kRight:
-        return "\033OC";
+        return arrow + "C";
       case scan::kLeft:
-        return "\033OD";
+        return arrow + "D";
       case scan::kHome:
         return "\033OH";
       case scan::kEnd:
@@ -152,7 +155,8 @@ std::string Visible(const std::string& bytes) {
 }
 
 std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
-                                              const std::vector<Scenario>& scenarios) {
+                                              const std::vector<Scenario>& scenarios,
+                                              const std::string& term) {
   std::vector<ScenarioCost> out;
   for (const Scenario& sc : scenarios) {
     ScenarioCost cost;
@@ -184,17 +188,17 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
     WriteFixture(dir.path(), sc.installation);
     PtyProcess pty;
     std::string why;
-    if (!pty.Start(programDir + "/" + sc.program, dir.path(), 25, 80, "xterm", why))
+    if (!pty.Start(programDir + "/" + sc.program, dir.path(), 25, 80, term, why))
       throw std::runtime_error("cannot start " + sc.program + ": " + why);
     cost.firstFrameBytes = static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size());
     for (const Key& k : setup) {
-      pty.Send(TerminalBytes(k));
+      pty.Send(TerminalBytes(k, term));
       pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
     }
     for (size_t i = 0; i < measured.size(); ++i) {
       KeyCost kc;
       kc.key = KeyName(measured[i]);
-      pty.Send(TerminalBytes(measured[i]));
+      pty.Send(TerminalBytes(measured[i], term));
       kc.output = pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
       kc.bytes = static_cast<long>(kc.output.size());
       size_t g = setup.size() + i;
@@ -210,7 +214,8 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
   return out;
 }
 
-StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs) {
+StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs,
+                           const std::string& term) {
   StartupCost total;
   for (int i = 0; i < runs; ++i) {
     test::TempDir dir;
@@ -218,7 +223,7 @@ StartupCost MeasureStartup(const std::string& programDir, const std::string& pro
     double before = PtyProcess::ChildCpuSeconds();
     PtyProcess pty;
     std::string why;
-    if (!pty.Start(programDir + "/" + program, dir.path(), 25, 80, "xterm", why))
+    if (!pty.Start(programDir + "/" + program, dir.path(), 25, 80, term, why))
       throw std::runtime_error("cannot start " + program + ": " + why);
     total.firstFrameBytes = static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size());
     pty.Send(std::string(1, static_cast<char>(code::kCtrlC)));

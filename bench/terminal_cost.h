@@ -37,15 +37,18 @@ struct ScenarioCost {
   std::vector<KeyCost> keys;            // the measured keys
 };
 
-// Runs each scenario in programDir against a fresh fixture installation.
+// Runs each scenario in programDir against a fresh fixture installation, on a pseudo-terminal
+// of the terminal type term.
 std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
-                                              const std::vector<Scenario>& scenarios);
+                                              const std::vector<Scenario>& scenarios,
+                                              const std::string& term);
 
 struct StartupCost {
   double cpuMilliseconds = 0;  // user + system time of the program to its first menu, per run
   long firstFrameBytes = 0;
 };
-StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs);
+StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs,
+                           const std::string& term);
 
 // The bytes with control characters written as escapes (\e, \r, \x07), for reading a trace.
 std::string Visible(const std::string& bytes);

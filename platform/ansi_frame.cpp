@@ -100,14 +100,11 @@ void AnsiFrameEncoder::SetPen(const Look& want, std::string& out, bool mayRevers
 
 std::string AnsiFrameEncoder::Vertical(int from, int to) const {
   if (from == to) return "";
-  std::string vpa = Csi(to, 'd');
-  if (to > from) {
-    int n = to - from;
-    std::string best = Shorter(vpa, Csi(n, 'B'));
-    if (traits_.lineFeedIsDown) best = Shorter(best, std::string(static_cast<size_t>(n), '\n'));
-    return best;
-  }
-  return Shorter(vpa, Csi(from - to, 'A'));
+  std::string best = to > from ? Csi(to - from, 'B') : Csi(from - to, 'A');
+  if (traits_.rowAbsolute) best = Shorter(best, Csi(to, 'd'));
+  if (to > from && traits_.lineFeedIsDown)
+    best = Shorter(best, std::string(static_cast<size_t>(to - from), '\n'));
+  return best;
 }
 
 std::string AnsiFrameEncoder::Horizontal(const Screen& screen, int row, int from, int to) const {
@@ -212,8 +209,8 @@ std::string AnsiFrameEncoder::Frame(const Screen& screen) {
   };
   AnsiFrameEncoder diff = *this;
   std::string bytes = paintFrom(diff);
-  if (known_ && cursorKnown_ && penKnown_ && row_ == screen.row() && col_ == screen.col() &&
-      bytes.size() > 4) {
+  if (traits_.saveRestore && known_ && cursorKnown_ && penKnown_ && row_ == screen.row() &&
+      col_ == screen.col() && bytes.size() > 4) {
     // The cursor comes back to where it stands: saving it (ESC 7) and restoring it (ESC 8, which
     // also restores the pen) can beat moving it back.
     AnsiFrameEncoder saved = *this;

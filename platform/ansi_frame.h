@@ -15,6 +15,8 @@ struct AnsiTerminalTraits {
   bool backColorErase = true;  // erasing fills with the background colour in force (bce)
   bool lastCellSafe = true;    // writing row 25, column 80 does not scroll (xenl)
   bool lineFeedIsDown = true;  // LF moves straight down (no CR added by the terminal driver)
+  bool rowAbsolute = true;     // CSI n d moves to row n (vpa)
+  bool saveRestore = true;     // ESC 7 and ESC 8 save and restore the cursor and pen (sc, rc)
 };
 
 class AnsiFrameEncoder {

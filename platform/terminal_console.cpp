@@ -67,6 +67,13 @@ void WriteAll(const std::string& bytes) {
 
 bool HasFlag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
+// The terminal has the string capability (with exactly that value, when one is given).
+bool HasString(const char* name, const char* value = nullptr) {
+  const char* cap = tigetstr(const_cast<char*>(name));
+  if (cap == nullptr || cap == reinterpret_cast<const char*>(-1)) return false;
+  return value == nullptr || std::strcmp(cap, value) == 0;
+}
+
 Key MapFunctionKey(wint_t k) {
   switch (k) {
     case KEY_UP: return ExtendedKey(scan::kUp);
@@ -135,6 +142,8 @@ void TerminalConsole::SetUpAnsiFrames() {
   traits.sixteenColors = COLORS >= 16;
   traits.backColorErase = HasFlag("bce");
   traits.lastCellSafe = HasFlag("xenl") || !HasFlag("am");
+  traits.rowAbsolute = HasString("vpa");
+  traits.saveRestore = HasString("sc", "\0337") && HasString("rc", "\0338");
   struct termios tio{};
   traits.lineFeedIsDown =
       tcgetattr(STDOUT_FILENO, &tio) == 0 && (!(tio.c_oflag & OPOST) || !(tio.c_oflag & ONLCR));

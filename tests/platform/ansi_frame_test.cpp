@@ -80,6 +80,7 @@ class VirtualTerminal {
     if (i + 1 >= s.size()) return "escape at the end";
     char k = s[i + 1];
     if (k == '7' || k == '8') {
+      if (!traits_.saveRestore) return "cursor save or restore the terminal lacks";
       i += 2;
       if (k == '7') {
         saved_ = {row_, col_, fg_, bg_, bold_, reverse_};
@@ -117,6 +118,7 @@ class VirtualTerminal {
         r = arg(0, 1), c = arg(1, 1);
         break;
       case 'd':
+        if (!traits_.rowAbsolute) return "row move the terminal lacks";
         r = arg(0, 1);
         break;
       case 'A':
@@ -229,6 +231,7 @@ const std::vector<TraitsCase> kTerminals = {
     {"no erase in colour", {true, false, true, true}},
     {"bottom right unsafe", {true, true, false, true}},
     {"line feed adds return", {false, true, true, false}},
+    {"no row move, no cursor save", {true, true, true, true, false, false}},
 };
 
 // Sends each frame through the encoder into the terminal and checks the terminal shows it.
