@@ -22,7 +22,10 @@ class ScriptedConsole : public TextConsole {
     ++beeps_;
     if (onBeep) onBeep(screen_);
   }
-  void Pause(int milliseconds) override { pausedMs_ += milliseconds; }
+  void Pause(int milliseconds) override {
+    pausedMs_ += milliseconds;
+    if (onPause) onPause(screen_);
+  }
 
   int beeps() const { return beeps_; }
   long pausedMs() const { return pausedMs_; }
@@ -32,6 +35,8 @@ class ScriptedConsole : public TextConsole {
   std::function<void(const Screen&, size_t keyIndex)> onKeyWait;
   // Called at each beep with the screen as it stands, for notices that do not wait for a key.
   std::function<void(const Screen&)> onBeep;
+  // Called at each pause with the screen as it stands, for messages shown only for a pause.
+  std::function<void(const Screen&)> onPause;
   // When set, a copy of the screen is kept at every key wait.
   bool recordFrames = false;
   const std::vector<Screen>& frames() const { return frames_; }

@@ -65,7 +65,8 @@ std::string Mutate(const std::vector<std::string>& corpus, std::mt19937_64& rng)
         break;
       }
       default: {
-        static const char* kInteresting[] = {" ", "0", ".", "-", "E", "D", "\r\n", "VERSION 1.", "9999", "%"};
+        static const char* kInteresting[] = {" ", "0",    ".",          "-",    "E",
+                                             "D", "\r\n", "VERSION 1.", "9999", "%"};
         std::string t = kInteresting[rng() % 10];
         s.insert(s.empty() ? 0 : rng() % (s.size() + 1), t);
         break;

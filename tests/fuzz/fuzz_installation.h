@@ -51,20 +51,23 @@ inline void CheckEnd(const RunResult& r, bool mayReturn = false) {
                  r.end.status, r.exhausted, r.end.report.c_str(), r.end.handOff.c_str(),
                  r.screenAtExhaustion.c_str());
   }
-  if (r.ended && r.end.status == kExitFailure) FuzzFailure("the run ended with a failure report", r);
+  if (r.ended && r.end.status == kExitFailure)
+    FuzzFailure("the run ended with a failure report", r);
   if (!mayReturn && !r.ended && !r.exhausted) FuzzFailure("the run stopped without an end", r);
 }
 
 // The tree is as it was, apart from the files the run may write (the printer's file).
-inline void CheckTreeUnchanged(const std::map<std::string, std::string>& before, const std::string& dir,
-                               const RunResult& r, std::string_view mayWrite = "") {
+inline void CheckTreeUnchanged(const std::map<std::string, std::string>& before,
+                               const std::string& dir, const RunResult& r,
+                               std::string_view mayWrite = "") {
   std::map<std::string, std::string> after = TreePicture(dir);
   if (!mayWrite.empty()) after.erase(std::string(mayWrite));
   std::map<std::string, std::string> was = before;
   if (!mayWrite.empty()) was.erase(std::string(mayWrite));
   if (after != was) {
     for (const auto& [path, bytes] : after)
-      if (!was.count(path) || was.at(path) != bytes) std::fprintf(stderr, "changed or new: %s\n", path.c_str());
+      if (!was.count(path) || was.at(path) != bytes)
+        std::fprintf(stderr, "changed or new: %s\n", path.c_str());
     for (const auto& [path, bytes] : was)
       if (!after.count(path)) std::fprintf(stderr, "removed: %s\n", path.c_str());
     FuzzFailure("a file was written by a run that only reads", r);

@@ -2,13 +2,14 @@
 // read and its list drawn and paged, then every record it holds read and shown scaled to an
 // amount in servings, ounces and grams in turn. The run must keep working or report the bad
 // file clearly, and the file must stay as it was.
+#include "pantry/food_file.h"
+
 #include <cstdint>
 #include <string>
 
 #include "common/config_file.h"
 #include "common/console.h"
 #include "pantry/category_directory.h"
-#include "pantry/food_file.h"
 #include "pantry/food_form.h"
 #include "pantry/food_lookup.h"
 #include "tests/fuzz/fuzz_installation.h"

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes = Bytes(data, size);
   WriteFile(file, bytes);
   auto before = TreePicture(dir.path());
-  HeadlessRun run(dir.path(), "{ENTER}{ENTER}6N{ENTER}6Y{ENTER}4{ENTER}{ENTER}6N{ENTER}5{ENTER}{ENTER}7");
+  HeadlessRun run(dir.path(),
+                  "{ENTER}{ENTER}6N{ENTER}6Y{ENTER}4{ENTER}{ENTER}6N{ENTER}5{ENTER}{ENTER}7");
   RunResult& r = run.Run([](nutra::Platform& p) { nutra::RunNeedcalc(p); });
   CheckEnd(r);
   const std::string after = ReadFile(file);
