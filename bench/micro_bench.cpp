@@ -11,6 +11,7 @@
 #include "needcalc/needcalc_state.h"
 #include "needcalc/requirements.h"
 #include "pantry/pantry_program.h"
+#include "platform/ansi_frame.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -61,6 +62,32 @@ void BM_PantryAtTheLimits(benchmark::State& state) {
   state.counters["file_opens"] = static_cast<double>(opens);
 }
 BENCHMARK(BM_PantryAtTheLimits)->Unit(benchmark::kMillisecond);
+
+// The terminal frame of one key: a character typed into a form field, and a whole new screen
+// of text. Each iteration builds two frames, there and back.
+void BM_AnsiFrame(benchmark::State& state) {
+  bool whole = state.range(0) != 0;
+  Screen a, b;
+  for (int r = 1; r <= 22; ++r) {
+    a.Locate(r, 1);
+    a.Write("Label of row " + std::to_string(r) + " ------------|    0|");
+    b.Locate(r, 1);
+    b.Write(whole ? "Another text on row " + std::to_string(r) + " of the next screen"
+                  : a.RowText(r));
+  }
+  if (!whole) {
+    b.Locate(5, 40);
+    b.Write("1");
+  }
+  AnsiFrameEncoder encoder{AnsiTerminalTraits{}};
+  size_t bytes = 0;
+  for (auto _ : state) {
+    encoder.Frame(a);
+    bytes = encoder.Frame(b).size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_AnsiFrame)->Arg(0)->Arg(1);
 
 // Keys per second through whole sessions of the headless console: twenty looks at a food (menu
 // choice 6, category 1, food 2, amount, a key to go on), then the hand-off.

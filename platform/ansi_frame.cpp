@@ -189,6 +189,16 @@ std::string AnsiFrameEncoder::Paint(const Screen& screen) {
   return out;
 }
 
+size_t AnsiFrameEncoder::FreshFrameLeast(const Screen& screen) const {
+  // The clear itself, and a byte for every cell that an erase does not leave right.
+  size_t least = 10;
+  Shown erased{' ', Look{kErased, LookOf(Cell{}).bg, false}};
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c)
+      if (!traits_.backColorErase || !ShowsAs(erased, screen.At(r, c))) ++least;
+  return least;
+}
+
 std::string AnsiFrameEncoder::Frame(const Screen& screen) {
   auto paintFrom = [&](AnsiFrameEncoder& e) {
     std::string out;
@@ -224,7 +234,7 @@ std::string AnsiFrameEncoder::Frame(const Screen& screen) {
       bytes = savedBytes;
     }
   }
-  if (known_ && !bytes.empty()) {
+  if (known_ && bytes.size() > FreshFrameLeast(screen)) {
     // A screen that changed nearly everywhere is cheaper cleared and painted afresh.
     AnsiFrameEncoder fresh = *this;
     fresh.known_ = false;

@@ -62,6 +62,8 @@ class AnsiFrameEncoder {
   std::string Vertical(int from, int to) const;
   // The changed cells, written over what the terminal shows.
   std::string Paint(const Screen& screen);
+  // No fewer bytes than a frame that clears the terminal and paints the screen afresh.
+  size_t FreshFrameLeast(const Screen& screen) const;
 
   AnsiTerminalTraits traits_;
   std::array<std::string, 256> glyphs_;
