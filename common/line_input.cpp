@@ -21,6 +21,22 @@ void Echo(CommonRunState& s, int c) {
   Print(s, std::string(1, static_cast<char>(c)));
 }
 
+// A key that passed the variant's rules: Backspace takes back the last character (nothing at an
+// empty entry), any other key is echoed and added to the entry.
+void TypeIntoEntry(CommonRunState& s, int c) {
+  LineInputState& li = s.lineInput;
+  if (c == code::kBackspace) {
+    if (li.count == 0) return;
+    EraseLastCharacter(s);
+    --li.count;
+    li.text.pop_back();
+    return;
+  }
+  Echo(s, c);
+  ++li.count;
+  li.text.push_back(static_cast<char>(c));
+}
+
 void LineInputPantry(CommonRunState& s) {
   LineInputState& li = s.lineInput;
   for (;;) {
@@ -49,16 +65,7 @@ void LineInputPantry(CommonRunState& s) {
       li.badNumber = IsBadNumber(li.text);
       return;
     }
-    if (c == code::kBackspace) {
-      if (li.count == 0) continue;
-      EraseLastCharacter(s);
-      --li.count;
-      li.text.pop_back();
-      continue;
-    }
-    Echo(s, c);
-    ++li.count;
-    li.text.push_back(static_cast<char>(c));
+    TypeIntoEntry(s, c);
   }
 }
 
@@ -82,16 +89,7 @@ void LineInputNeedcalc(CommonRunState& s) {
     if (c < 32 && c != code::kBackspace) continue;
     if (li.numeric && c != code::kBackspace && (c < '0' || c > '9')) continue;
     if (c != code::kBackspace && li.count >= li.maxLength) continue;
-    if (c == code::kBackspace) {
-      if (li.count == 0) continue;
-      EraseLastCharacter(s);
-      --li.count;
-      li.text.pop_back();
-      continue;
-    }
-    Echo(s, c);
-    ++li.count;
-    li.text.push_back(static_cast<char>(c));
+    TypeIntoEntry(s, c);
   }
 }
 
