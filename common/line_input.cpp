@@ -143,6 +143,16 @@ void LineInput(CommonRunState& s) {
   SetColor(s, kNormal);
 }
 
+std::string BoxedEntry(CommonRunState& s, int row, int col, int width) {
+  Blanks(s, row, col, width, kReverse);
+  Locate(s, row, col);
+  s.lineInput.numeric = false;
+  s.lineInput.maxLength = width;
+  s.lineInput.endWhenFull = true;
+  LineInput(s);
+  return s.lineInput.text;
+}
+
 std::string ConsoleLineEntry(CommonRunState& s, std::string_view prompt, bool numeric) {
   constexpr size_t kMaxLine = 255;
   for (;;) {

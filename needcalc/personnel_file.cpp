@@ -86,16 +86,6 @@ void ReadCurrentPersonFile(NeedcalcRunState& s) {
   ReadRequirements(s);
 }
 
-std::string BoxedEntry(NeedcalcRunState& s, int row, int width) {
-  CommonRunState& c = s.common;
-  Blanks(c, row, 1, width, kReverse);
-  Locate(c, row, 1);
-  c.lineInput.maxLength = width;
-  c.lineInput.numeric = false;
-  LineInput(c);
-  return c.lineInput.text;
-}
-
 // The password question for a person whose stored password is not blank. The person's own
 // password or the suite's master password is accepted; a blank master password opens nothing.
 bool PasswordAccepted(NeedcalcRunState& s) {
@@ -302,11 +292,11 @@ void AddPerson(NeedcalcRunState& s) {
   Cls(c);
   PrintAt(c, 3, 1, "ADD A NEW PERSON TO THE FILE");
   PrintAt(c, 5, 1, "Last Name");
-  std::string lastName = Fit(BoxedEntry(s, 6, kNameWidth), kNameWidth);
+  std::string lastName = Fit(BoxedEntry(c, 6, 1, kNameWidth), kNameWidth);
   PrintAt(c, 8, 1, "First Name");
-  std::string firstName = Fit(BoxedEntry(s, 9, kNameWidth), kNameWidth);
+  std::string firstName = Fit(BoxedEntry(c, 9, 1, kNameWidth), kNameWidth);
   PrintAt(c, 11, 1, "Put in a password (8 characters max)");
-  std::string password = Fit(BoxedEntry(s, 12, kPasswordWidth), kPasswordWidth);
+  std::string password = Fit(BoxedEntry(c, 12, 1, kPasswordWidth), kPasswordWidth);
 
   auto refuse = [&](std::string_view reason) {
     Refuse(s, reason);

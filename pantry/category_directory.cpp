@@ -94,14 +94,9 @@ std::string AskDisplayName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     PrintAt(c, 2, 1, "What is the display name? max 26 letters");
-    Blanks(c, 2, 41, 26, kReverse);
-    Locate(c, 2, 41);
-    c.lineInput.numeric = false;
-    c.lineInput.maxLength = 26;
-    c.lineInput.endWhenFull = true;
-    LineInput(c);
-    if (c.lineInput.text.empty()) return "";
-    std::string padded = FixedWidth(c.lineInput.text, 26);
+    const std::string text = BoxedEntry(c, 2, 41, 26);
+    if (text.empty()) return "";
+    std::string padded = FixedWidth(text, 26);
     if (!DisplayNameInUse(s, padded)) return padded;
     ShowRefusal(s, "That name already in use");
   }
@@ -112,13 +107,7 @@ std::string AskFileName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     PrintAt(c, 3, 1, "What file name do you want to use? max 8 letters");
-    Blanks(c, 3, 49, 8, kReverse);
-    Locate(c, 3, 49);
-    c.lineInput.numeric = false;
-    c.lineInput.maxLength = 8;
-    c.lineInput.endWhenFull = true;
-    LineInput(c);
-    const std::string text = c.lineInput.text;
+    const std::string text = BoxedEntry(c, 3, 49, 8);
     if (text.empty()) return "";
     if (text.find(' ') != std::string::npos) {
       Locate(c, 4, 1);

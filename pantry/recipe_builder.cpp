@@ -272,13 +272,7 @@ void NameRecipe(PantryRunState& s) {
   PrintAt(c, 3, 1, "How many servings will it make?");
   PrintAt(c, 5, 1, "How many items per serving");
   PrintAt(c, 7, 1, "What is the serving type");
-  Blanks(c, 2, 1, 30, kReverse);
-  Locate(c, 2, 1);
-  c.lineInput.numeric = false;
-  c.lineInput.maxLength = 30;
-  c.lineInput.endWhenFull = true;
-  LineInput(c);
-  s.recipe.name = c.lineInput.text;
+  s.recipe.name = BoxedEntry(c, 2, 1, 30);
   s.recipe.servings = NumericAnswer(c, 4, 3, 3);
   s.recipe.items = NumericAnswer(c, 6, 3, 3);
   s.recipe.servingType = NumericAnswer(c, 8, 2, 3);

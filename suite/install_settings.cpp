@@ -150,14 +150,8 @@ void DrawSettings(CommonRunState& s, const InstallConfig& c) {
 bool EnterText(CommonRunState& s, std::string_view prompt, int width, std::string& text) {
   for (int r = 13; r <= 18; ++r) Blanks(s, r, 1, 79);
   PrintAt(s, 13, 1, prompt);
-  Blanks(s, 14, 1, width, kReverse);
-  Locate(s, 14, 1);
-  s.lineInput.numeric = false;
-  s.lineInput.endWhenFull = true;
-  s.lineInput.maxLength = width;
   s.lineInput.hotKeys.clear();
-  LineInput(s);
-  text = s.lineInput.text;
+  text = BoxedEntry(s, 14, 1, width);
   return !text.empty() && KeyCode(s.lineInput.endingKey) != code::kEscape;
 }
 
