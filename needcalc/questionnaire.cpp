@@ -1,6 +1,5 @@
 #include "needcalc/questionnaire.h"
 
-#include "common/form_editor.h"
 #include "needcalc/requirement_set.h"
 #include "needcalc/requirements_calc.h"
 #include "needcalc/requirements_report.h"
@@ -75,12 +74,7 @@ void LoadQuestionnaireIntoForm(NeedcalcRunState& s) {
 void RunQuestionnaire(NeedcalcRunState& s) {
   CopyQuestionsToForm(s, kShownQuestions);
   CalculateRequirements(s);
-  FormHooks hooks;
-  hooks.recalculate = [&s] { CalculateRequirements(s); };
-  hooks.sideColumn = [&s] { ShowSideColumn(s); };
-  hooks.onEntry = [&s] { s.unsavedChanges = "Y"; };
-  hooks.manualInputForm = false;
-  FieldEditor(s.common, hooks);
+  EditBesideSideColumn(s, false);
   for (int i = 1; i <= kShownQuestions; ++i)
     s.questionnaire[static_cast<size_t>(i)].answer = s.common.form[i].value;
 }

@@ -78,6 +78,15 @@ void ShowSideColumn(NeedcalcRunState& s) {
   }
 }
 
+void EditBesideSideColumn(NeedcalcRunState& s, bool manualInputForm) {
+  FormHooks hooks;
+  hooks.recalculate = [&s] { CalculateRequirements(s); };
+  hooks.sideColumn = [&s] { ShowSideColumn(s); };
+  hooks.onEntry = [&s] { s.unsavedChanges = "Y"; };
+  hooks.manualInputForm = manualInputForm;
+  FieldEditor(s.common, hooks);
+}
+
 void ManualInput(NeedcalcRunState& s) {
   FormTable& form = s.common.form;
   form.count = kRequirementEntries;
@@ -87,12 +96,7 @@ void ManualInput(NeedcalcRunState& s) {
     if (value.size() < kManualWidth) value.insert(0, kManualWidth - value.size(), ' ');
     form[i] = FormRow{e.label, value};
   }
-  FormHooks hooks;
-  hooks.recalculate = [&s] { CalculateRequirements(s); };
-  hooks.sideColumn = [&s] { ShowSideColumn(s); };
-  hooks.onEntry = [&s] { s.unsavedChanges = "Y"; };
-  hooks.manualInputForm = true;
-  FieldEditor(s.common, hooks);
+  EditBesideSideColumn(s, true);
   for (int i = 1; i <= kRequirementEntries; ++i)
     s.requirements[static_cast<size_t>(i)].manual = form[i].value;
 }
