@@ -31,10 +31,7 @@ std::string Upper(std::string text) {
 ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
   CommonRunState& c = s.common;
   for (;;) {
-    PrintAt(c, 2, 1, kListLegend);
-    PrintAt(c, 2, 3, "A", kHotKey);
-    PrintAt(c, 2, 26, "N", kHotKey);
-    PrintAt(c, 2, 33, "P", kHotKey);
+    ShowListLegend(c);
     PrintAt(c, 1, 25, s.operationTitle, kBanner);
     if (!forAddCategory) {
       PrintAt(c, 5, 1, "Enter category number:  ");
@@ -51,8 +48,7 @@ ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
         break;  // legend again
       }
       if (text == "A") {
-        if (s.enteringSlot > 0 && s.enteringSlot <= kMaxIngredients)
-          s.ingredients[static_cast<size_t>(s.enteringSlot)].mark = kIngredientAborted;
+        if (Ingredient* entering = EnteringIngredient(s)) entering->mark = kIngredientAborted;
         s.firstShownCategory = 1;
         return ListChoice{ListResult::kAbort, 0, text, c.lineInput.badNumber};
       }
@@ -242,6 +238,13 @@ ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {
 
 ListChoice ChooseCategoryFromLegend(PantryRunState& s) {
   return CategoryListFromLegend(s, false);
+}
+
+void ShowListLegend(CommonRunState& c) {
+  PrintAt(c, 2, 1, kListLegend);
+  PrintAt(c, 2, 3, "A", kHotKey);
+  PrintAt(c, 2, 26, "N", kHotKey);
+  PrintAt(c, 2, 33, "P", kHotKey);
 }
 
 void DrawCategoryPage(PantryRunState& s) {

@@ -36,6 +36,8 @@ ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory = false);
 // the entry settings and the page its caller drew.
 ListChoice ChooseCategoryFromLegend(PantryRunState& s);
 void DrawCategoryPage(PantryRunState& s);
+// The legend of the category and food lists on row 2, its hot keys A, N and P in green.
+void ShowListLegend(CommonRunState& c);
 // Main menu choice 5.
 void AddCategory(PantryRunState& s);
 

@@ -11,7 +11,6 @@
 namespace nutra {
 namespace {
 
-constexpr const char* kListLegend = " <A>bort entry, or show <N>ext/<P>revious page of Foods";
 constexpr int kPageStep = 26;
 
 std::string FoodDir(const PantryRunState& s) {
@@ -202,18 +201,14 @@ ListChoice ChooseFood(PantryRunState& s) {
   c.lineInput.hotKeys = "ANPSOG";
   DrawFoodPage(s);
   for (;;) {
-    PrintAt(c, 2, 1, kListLegend);
-    PrintAt(c, 2, 3, "A", kHotKey);
-    PrintAt(c, 2, 26, "N", kHotKey);
-    PrintAt(c, 2, 33, "P", kHotKey);
+    ShowListLegend(c);
     PrintAt(c, 1, 1, "", kBanner);
     PrintAt(c, 1, 40, s.operationTitle, kReverse);
     // The recipe builder's ingredient that was already given up: no choice is asked for.
-    if (s.enteringSlot > 0 && s.enteringSlot <= kMaxIngredients) {
-      const Ingredient& ing = s.ingredients[static_cast<size_t>(s.enteringSlot)];
-      if (ing.mark == kIngredientAborted || TrimTrailingBlanks(ing.name) == "CANCELED")
-        return ListChoice{ListResult::kAbort, 0, "", false};
-    }
+    Ingredient* entering = EnteringIngredient(s);
+    if (entering != nullptr &&
+        (entering->mark == kIngredientAborted || TrimTrailingBlanks(entering->name) == "CANCELED"))
+      return ListChoice{ListResult::kAbort, 0, "", false};
     bool redrawLegend = false;
     while (!redrawLegend) {
       PrintAt(c, 5, 1, "Enter number");
@@ -229,8 +224,7 @@ ListChoice ChooseFood(PantryRunState& s) {
         s.unitChoice = text == "G" ? 3 : (text == "O" ? 2 : 1);
         redrawLegend = true;
       } else if (text == "A" || text.empty()) {
-        if (s.enteringSlot > 0 && s.enteringSlot <= kMaxIngredients)
-          s.ingredients[static_cast<size_t>(s.enteringSlot)].mark = kIngredientAborted;
+        if (entering != nullptr) entering->mark = kIngredientAborted;
         f.firstShownFood = 2;
         return ListChoice{ListResult::kAbort, 0, text, c.lineInput.badNumber};
       } else {

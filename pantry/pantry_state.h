@@ -98,4 +98,10 @@ struct PantryRunState {
   std::array<std::string, 23> formLabels;
 };
 
+// The ingredient the recipe builder is entering, or none.
+inline Ingredient* EnteringIngredient(PantryRunState& s) {
+  if (s.enteringSlot < 1 || s.enteringSlot > kMaxIngredients) return nullptr;
+  return &s.ingredients[static_cast<size_t>(s.enteringSlot)];
+}
+
 }  // namespace nutra
