@@ -119,6 +119,10 @@ std::string AskFileName(PantryRunState& s) {
       ShowRefusal(s, "File names take letters, digits and !#$%&'()-@^_`{}~ ");
       continue;
     }
+    if (IsDeviceName(text)) {
+      ShowRefusal(s, text + " is the name of a device, not of a file ");
+      continue;
+    }
     std::string padded = FixedWidth(text, 8);
     if (FileNameInUse(s, padded)) {
       ShowRefusal(s, "That name already in use");
@@ -158,6 +162,14 @@ bool IsFileNameCharacter(char c) {
   if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
     return true;
   return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
+}
+
+bool IsDeviceName(std::string_view fileName) {
+  std::string name = Upper(TrimTrailingBlanks(fileName));
+  if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CLOCK$")
+    return true;
+  return name.size() == 4 && (name.rfind("COM", 0) == 0 || name.rfind("LPT", 0) == 0) &&
+         name[3] >= '1' && name[3] <= '9';
 }
 
 bool StaysInFoodDirectory(std::string_view fileName) {
