@@ -129,8 +129,18 @@ struct NeedcalcRun {
   std::string Row(int row) const { return run.Row(row); }
   std::string Text(int row, int col, int length) const { return run.Text(row, col, length); }
   const Cell& At(int row, int col) const { return run.screen().At(row, col); }
+  // The main menu is on the screen: its first choice stands on row 10.
+  bool AtMenu() const { return Row(10) == "  1  Work A Different Person"; }
   HeadlessRun run;
 };
+
+// Menu choice 2 up to the questionnaire: the last name, the first name and the password, each
+// ended by Enter.
+inline std::string AddPersonKeys(std::string_view last, std::string_view first,
+                                 std::string_view password) {
+  return "2" + std::string(last) + "{ENTER}" + std::string(first) + "{ENTER}" +
+         std::string(password) + "{ENTER}";
+}
 
 // Field i (1 to 20) of record n of a requirement file, as an integer or as its two bytes.
 inline std::string FieldBytes(const std::string& file, int record, int field) {

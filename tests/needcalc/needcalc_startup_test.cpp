@@ -11,7 +11,7 @@ const FixturePerson kAnn{"SMITH", "ANN", "", "SMIT2"};
 
 bool IsMenu(const NeedcalcRun& r) {
   return r.Row(4).find("REQUIREMENTS DETERMINATION/MODIFICATION") != std::string::npos &&
-         r.Row(10) == "  1  Work A Different Person";
+         r.AtMenu();
 }
 
 bool Colours(const Cell& c, int fg, int bg) {

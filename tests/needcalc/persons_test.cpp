@@ -16,15 +16,6 @@ namespace fs = std::filesystem;
 const FixturePerson kAnn{"SMITH", "ANN", "", "SMIT2"};
 const FixturePerson kBob{"JONES", "BOB", "", "JONE3"};
 
-std::string AddKeys(std::string_view last, std::string_view first, std::string_view password) {
-  return "2" + std::string(last) + "{ENTER}" + std::string(first) + "{ENTER}" +
-         std::string(password) + "{ENTER}";
-}
-
-bool IsMenu(const NeedcalcRun& r) {
-  return r.Row(10) == "  1  Work A Different Person";
-}
-
 // The names of the files in the person directory.
 std::set<std::string> PersonFiles(const NeedcalcInstallation& inst) {
   std::set<std::string> names;
@@ -74,7 +65,7 @@ TEST(PersonList, PausesAfterTheTwentiethAndFortiethPerson) {
   EXPECT_EQ(at[4].RowTrimmed(24), "Who would you like to work ? <CR>?");
   EXPECT_EQ(at[4].RowTrimmed(23), "");
   EXPECT_EQ(at[4].RowTrimmed(22), ListLine(46, "F46", "L46"));
-  EXPECT_TRUE(IsMenu(r));
+  EXPECT_TRUE(r.AtMenu());
 }
 
 struct ChoiceCase {
@@ -109,7 +100,7 @@ TEST_P(PersonChoice, FollowsTheEntry) {
              s.RowTrimmed(4) == "Who would you like to work ? <CR>?" && s.RowTrimmed(5).empty();
   };
   ASSERT_TRUE(r.Go().exhausted);
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   EXPECT_EQ(r.Row(8), "Working files for  -" + std::string(GetParam().menuName));
   EXPECT_EQ(lists, GetParam().listsShown);
 }
@@ -171,7 +162,7 @@ TEST_P(PasswordCheck, AcceptsOnlyTheRightPasswords) {
     asked |= s.find(" 1|Password protection implemented.  Please put in your password\n 2|\n") !=
              std::string::npos;
   EXPECT_EQ(asked, c.typed != nullptr);
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   EXPECT_EQ(r.Row(8),
             c.accepted ? "Working files for  -BOB JONES" : "Working files for  -ANN SMITH");
   EXPECT_EQ(r.run.console.beeps(), c.accepted ? 0 : 5);
@@ -215,9 +206,9 @@ TEST(AddPerson, WritesTheRecordTheRequirementFileAndTheHeader) {
   NeedcalcInstallation inst(six);
   const std::string before = inst.Personnel();
   ASSERT_EQ(before.size(), 7u * kPrsRecord);
-  NeedcalcRun r(inst, AddKeys("SMITH", "ANN", "AB") + "{ENTER}");
+  NeedcalcRun r(inst, AddPersonKeys("SMITH", "ANN", "AB") + "{ENTER}");
   ASSERT_TRUE(r.Go().exhausted);
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
 
   const std::string after = inst.Personnel();
   ASSERT_EQ(after.size(), 8u * kPrsRecord);
@@ -251,7 +242,7 @@ TEST(AddPerson, WritesTheRecordTheRequirementFileAndTheHeader) {
 
 TEST(AddPerson, ShowsTheNoticeWhileTheFileIsFilled) {
   NeedcalcInstallation inst({kAnn});
-  NeedcalcRun r(inst, AddKeys("JONES", "BOB", "") + "{ENTER}");
+  NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "") + "{ENTER}");
   // The second write is the first of the filling: a failure there ends the program on the
   // notice.
   r.run.files.InjectFault(FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
@@ -323,7 +314,7 @@ TEST_P(AddPersonRefusal, WritesNothingAndKeepsThePersonAndFigures) {
   const std::string annFile = inst.Requirements("SMIT2");
   const std::set<std::string> files = PersonFiles(inst);
   // Refused, a key, then save: the person still current must get back what was read.
-  NeedcalcRun r(inst, AddKeys(c.last, c.first, "") + "X5");
+  NeedcalcRun r(inst, AddPersonKeys(c.last, c.first, "") + "X5");
   std::vector<std::string> screens;
   r.run.console.onKeyWait = [&](const Screen&, size_t) { screens.push_back(r.run.Dump()); };
   ASSERT_TRUE(r.Go().exhausted);
@@ -331,7 +322,7 @@ TEST_P(AddPersonRefusal, WritesNothingAndKeepsThePersonAndFigures) {
   const std::string& refusal = screens[screens.size() - 3];
   EXPECT_NE(refusal.find(c.message), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("PRESS ANY KEY"), std::string::npos);
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   EXPECT_EQ(r.Row(8), "Working files for  -ANN SMITH");
   EXPECT_EQ(inst.Personnel(), personnel);
   EXPECT_EQ(PersonFiles(inst), files);
@@ -343,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, AddPersonRefusal, testing::ValuesIn(kRefusals
 
 TEST(AddPerson, TheNameMessageStandsInReverseColours) {
   NeedcalcInstallation inst({kAnn});
-  NeedcalcRun r(inst, AddKeys("SMITH", "ANN", ""));
+  NeedcalcRun r(inst, AddPersonKeys("SMITH", "ANN", ""));
   ASSERT_TRUE(r.Go().exhausted);
   EXPECT_EQ(r.Row(14), "name already in file");
   EXPECT_EQ(r.At(14, 1).bg, 7);
@@ -353,28 +344,32 @@ TEST(AddPerson, TheNameMessageStandsInReverseColours) {
 
 TEST(AddPerson, TheSameNamesInTheOtherOrderAreAnotherPerson) {
   NeedcalcInstallation inst({kAnn});
-  NeedcalcRun r(inst, AddKeys("ANN", "SMITH", "") + "{ENTER}");
+  NeedcalcRun r(inst, AddPersonKeys("ANN", "SMITH", "") + "{ENTER}");
   ASSERT_TRUE(r.Go().exhausted);
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   EXPECT_EQ(RecordOf(inst.Personnel(), kPrsRecord, 3).substr(50),
             ScramblePassword("        ") + "ANN 3   \r\n");
   EXPECT_EQ(inst.Requirements("ANN 3").size(), 372u * kReqRecord);
 }
 
-TEST(AddPerson, OnlyTheFirstFourCharactersMakeTheIdentifier) {
-  NeedcalcInstallation inst({kAnn});
-  NeedcalcRun r(inst, AddKeys("ABCD/E", "X", "") + "{ENTER}");
-  ASSERT_TRUE(r.Go().exhausted);
-  EXPECT_EQ(RecordOf(inst.Personnel(), kPrsRecord, 3).substr(58, 8), "ABCD3   ");
-  EXPECT_EQ(inst.Requirements("ABCD3").size(), 372u * kReqRecord);
-}
-
-TEST(AddPerson, AShortLastNameKeepsItsBlanksInTheIdentifier) {
-  NeedcalcInstallation inst({kAnn});
-  NeedcalcRun r(inst, AddKeys("LI", "X", "") + "{ENTER}");
-  ASSERT_TRUE(r.Go().exhausted);
-  EXPECT_EQ(RecordOf(inst.Personnel(), kPrsRecord, 3).substr(58, 8), "LI  3   ");
-  EXPECT_EQ(inst.Requirements("LI  3").size(), 372u * kReqRecord);
+TEST(AddPerson, TheIdentifierIsTheLastNamesFirstFourCharactersAndTheRecord) {
+  struct Case {
+    const char* last;
+    const char* id;      // names the requirement file
+    const char* stored;  // the identifier field of the record
+  };
+  const Case cases[] = {
+      {"ABCD/E", "ABCD3", "ABCD3   "},  // only the first four characters count
+      {"LI", "LI  3", "LI  3   "},      // a short last name keeps its blanks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    NeedcalcInstallation inst({kAnn});
+    NeedcalcRun r(inst, AddPersonKeys(c.last, "X", "") + "{ENTER}");
+    ASSERT_TRUE(r.Go().exhausted);
+    EXPECT_EQ(RecordOf(inst.Personnel(), kPrsRecord, 3).substr(58, 8), c.stored);
+    EXPECT_EQ(inst.Requirements(c.id).size(), 372u * kReqRecord);
+  }
 }
 
 struct UnusableFileCase {
@@ -403,14 +398,14 @@ class AddPersonUnusableFile : public testing::TestWithParam<UnusableFileCase> {}
 TEST_P(AddPersonUnusableFile, RefusesWithAMessageAndWritesNothing) {
   NeedcalcInstallation inst;
   inst.WritePersonnel(GetParam().personnel);
-  NeedcalcRun r(inst, AddKeys("NEW", "PERSON", "") + "X");
+  NeedcalcRun r(inst, AddPersonKeys("NEW", "PERSON", "") + "X");
   std::vector<std::string> screens;
   r.run.console.onKeyWait = [&](const Screen&, size_t) { screens.push_back(r.run.Dump()); };
   ASSERT_TRUE(r.Go().exhausted);
   ASSERT_GE(screens.size(), 2u);
   EXPECT_NE(screens[screens.size() - 2].find(GetParam().message), std::string::npos)
       << screens[screens.size() - 2];
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   EXPECT_EQ(inst.Personnel(), GetParam().personnel);
   EXPECT_EQ(PersonFiles(inst), (std::set<std::string>{"DIETPRS.PRS"}));
 }
@@ -422,9 +417,9 @@ TEST(AddPerson, AMissingPersonnelFileReturnsToTheMenu) {
   NeedcalcInstallation inst;
   fs::remove(inst.Person("DIETPRS.PRS"));
   // At start: the dialogue and the message; at choice 2 the same again.
-  NeedcalcRun r(inst, "{ESC}X" + AddKeys("NEW", "PERSON", "") + "{ESC}X");
+  NeedcalcRun r(inst, "{ESC}X" + AddPersonKeys("NEW", "PERSON", "") + "{ESC}X");
   ASSERT_TRUE(r.Go().exhausted);
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   EXPECT_EQ(r.Row(8), "Working files for  -NO ONE SELECTED");
   EXPECT_TRUE(PersonFiles(inst).empty());
 }
@@ -435,7 +430,7 @@ TEST(AddPerson, ARequirementFileOfAnotherVersionIsNotOverwritten) {
   other.version = "VERSION 2.0";
   inst.WriteRequirements("JONE3", other);
   const std::string bytes = inst.Requirements("JONE3");
-  NeedcalcRun r(inst, AddKeys("JONES", "BOB", "") + "X");
+  NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "") + "X");
   ASSERT_TRUE(r.Go().exhausted);
   EXPECT_EQ(inst.Requirements("JONE3"), bytes);
   EXPECT_EQ(inst.Personnel().size(), 2u * kPrsRecord);
@@ -444,7 +439,7 @@ TEST(AddPerson, ARequirementFileOfAnotherVersionIsNotOverwritten) {
 TEST(AddPerson, AnUnfinishedFileOfTheNewNameIsReused) {
   NeedcalcInstallation inst({kAnn});
   WriteFile(inst.Person("JONE3.PRS"), std::string(100 * kReqRecord, 'x'));
-  NeedcalcRun r(inst, AddKeys("JONES", "BOB", "") + "{ENTER}");
+  NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "") + "{ENTER}");
   ASSERT_TRUE(r.Go().exhausted);
   const std::string req = inst.Requirements("JONE3");
   ASSERT_EQ(req.size(), 372u * kReqRecord);
@@ -461,7 +456,7 @@ TEST(AddPersonBreak, AtEveryWriteLosesNothing) {
     inst.WriteRequirements("SMIT2");
     inst.WriteRequirements("JONE3");
   };
-  const std::string keys = AddKeys("BROWN", "CAL", "PW") + "{ENTER}";
+  const std::string keys = AddPersonKeys("BROWN", "CAL", "PW") + "{ENTER}";
   long total = 0;
   {
     NeedcalcInstallation inst({kAnn, kBob}, "SMIT2");

@@ -13,15 +13,6 @@ namespace {
 
 const FixturePerson kAnn{"SMITH", "ANN", "", "SMIT2"};
 
-std::string AddKeys(std::string_view last, std::string_view first) {
-  // Names, an empty password, and Enter at the questionnaire.
-  return "2" + std::string(last) + "{ENTER}" + std::string(first) + "{ENTER}{ENTER}{ENTER}";
-}
-
-bool IsMenu(const NeedcalcRun& r) {
-  return r.Row(10) == "  1  Work A Different Person";
-}
-
 struct Int16Case {
   int value;
   unsigned char low, high;
@@ -64,9 +55,9 @@ TEST(RequirementCoding, NumberTextsRoundHalvesToEvenAndMustFit) {
 TEST(RequirementFile, SavesTheDefaultAnswersAndReadsThemBackWithTheirWidths) {
   NeedcalcInstallation inst({kAnn});
   {
-    NeedcalcRun r(inst, AddKeys("JONES", "BOB"));
+    NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "") + "{ENTER}");  // Enter: the questionnaire
     ASSERT_TRUE(r.Go().exhausted);
-    ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+    ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   }
   const std::string req = inst.Requirements("JONE3");
   ASSERT_EQ(req.size(), 372u * kReqRecord);
@@ -161,7 +152,7 @@ TEST_P(SaveRange, RefusesValuesOutsideSixteenBitsBeforeWritingAnything) {
   std::vector<std::string> screens;
   r.run.console.onKeyWait = [&](const Screen&, size_t) { screens.push_back(r.run.Dump()); };
   ASSERT_TRUE(r.Go().exhausted);
-  ASSERT_TRUE(IsMenu(r) || !c.saved) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu() || !c.saved) << r.run.Dump();
   const std::string after = inst.Requirements("SMIT2");
   if (c.saved) {
     EXPECT_EQ(FieldInt(after, 367, 20), c.stored);
@@ -175,7 +166,7 @@ TEST_P(SaveRange, RefusesValuesOutsideSixteenBitsBeforeWritingAnything) {
   if (value[0] == ' ') value.erase(0, 1);
   EXPECT_NE(refusal.find("VIT D (manual value) = " + value), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("Data not saved"), std::string::npos);
-  ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
   EXPECT_EQ(r.At(14, 6).fg, 2);  // line 5 stays green
 }
 
