@@ -13,10 +13,6 @@ namespace {
 const std::vector<std::pair<std::string, std::string>> kCategories = {{"FRUITS", "FRUIT"},
                                                                       {"VEGGIES", "VEGETABLES"}};
 
-int Width(int row) {
-  return row == 1 ? 30 : row <= 20 ? 5 : row == 21 ? 3 : 2;
-}
-
 // Keys that type each text at the start of its row (rows in increasing order), then Enter.
 std::string FormKeys(const std::map<int, std::string>& rows) {
   std::string keys;
@@ -28,15 +24,9 @@ std::string FormKeys(const std::map<int, std::string>& rows) {
     }
     keys += text;
     // A text as wide as the value carries the cursor to the next row by itself.
-    if (static_cast<int>(text.size()) == Width(row)) ++current;
+    if (static_cast<int>(text.size()) == FoodFieldWidth(row)) ++current;
   }
   return keys + "{ENTER}";
-}
-
-// Field i (1 to 22) of a food record.
-std::string FieldOf(const std::string& record, int i) {
-  int offset = i == 1 ? 0 : i <= 21 ? 30 + 5 * (i - 2) : 128;
-  return record.substr(static_cast<size_t>(offset), static_cast<size_t>(Width(i)));
 }
 
 struct Installed {

@@ -1,22 +1,24 @@
 // Small installations for the look-up and recipe tests: food records with any field texts,
 // category food files, CATTY.DAT, PERSITM.DAT and DIETFIG.DAT in a temporary directory, and a
-// run of PANTRY over them with a key script.
+// run of PANTRY over them with a key script. The file formats come from pantry_fixture.h.
 #pragma once
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/numbers.h"
+#include "common/console.h"
 #include "pantry/pantry_program.h"
+#include "tests/pantry/pantry_fixture.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
 
 // A food record of 132 bytes: ounces 1, grams 28.3, calories 100, every other nutrient 1, units
 // "001", code "01", unless a field text is given (field number to text, cut or padded).
-inline std::string FoodBytes(const std::string& name,
-                             const std::map<int, std::string>& fields = {}) {
+inline std::string FoodBytesWith(const std::string& name,
+                                 const std::map<int, std::string>& fields = {}) {
   std::string r = Pad(name, 30);
   for (int i = 2; i <= 22; ++i) {
     std::string text = i == 2    ? "1"
@@ -31,15 +33,6 @@ inline std::string FoodBytes(const std::string& name,
   return r + "\r\n";
 }
 
-// A food file: the header (last record, version at offset 31), then the records.
-inline std::string FoodFileBytes(const std::vector<std::string>& records,
-                                 const std::string& version = "VERSION 1.1A") {
-  std::string out = Pad(NumberText(static_cast<double>(records.size() + 1)), 30) + " " +
-                    Pad(version, 14) + std::string(85, ' ') + "\r\n";
-  for (const auto& r : records) out += r;
-  return out;
-}
-
 struct TestCategory {
   std::string file;     // file name without ".DAT"
   std::string display;  // display name
@@ -50,16 +43,15 @@ struct TestCategory {
 // written (without foods) unless a category of that name is given or withPersonal is false.
 inline void WriteFoodInstallation(const TempDir& dir, const std::vector<TestCategory>& categories,
                                   bool withPersonal = true) {
-  std::string catty = Pad(NumberText(static_cast<double>(categories.size() + 1)), 8) +
-                      Pad("VERSION 1.1A", 26) + "\r\n";
+  std::vector<std::pair<std::string, std::string>> catty;
   bool hasPersonal = false;
   for (const auto& c : categories) {
-    catty += Pad(c.file, 8) + Pad(c.display, 26) + "\r\n";
+    catty.emplace_back(c.file, c.display);
     WriteFile(dir / ("FOOD/" + c.file + ".DAT"), FoodFileBytes(c.foods));
     hasPersonal = hasPersonal || c.file == "PERSITM";
   }
   if (withPersonal && !hasPersonal) WriteFile(dir / "FOOD/PERSITM.DAT", FoodFileBytes({}));
-  WriteFile(dir / "FOOD/CATTY.DAT", catty);
+  WriteFile(dir / "FOOD/CATTY.DAT", CategoryFileBytes(catty));
   WriteFile(dir / "DIETFIG.DAT", ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\"));
   WriteFile(dir / "HUBMENU.EXE", "");
 }
@@ -73,12 +65,9 @@ struct PantryRun {
   const Cell& At(int row, int col) const { return h.screen().At(row, col); }
 };
 
-// Field i (2 to 20) of a food record's bytes.
-inline std::string FieldOf(const std::string& record, int field) {
-  if (field == 1) return record.substr(0, 30);
-  if (field <= 20) return record.substr(30 + 5 * static_cast<size_t>(field - 2), 5);
-  if (field == 21) return record.substr(125, 3);
-  return record.substr(128, 2);
+// The cell shows the colour pair.
+inline bool Colored(const Cell& cell, ColorPair c) {
+  return cell.fg == c.fg && cell.bg == c.bg;
 }
 
 }  // namespace nutra::test

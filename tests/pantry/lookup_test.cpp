@@ -15,10 +15,6 @@ std::string Pair(const std::string& scaled, const std::string& total) {
   return scaled + std::string(6, ' ') + total;
 }
 
-bool Colored(const Cell& cell, ColorPair c) {
-  return cell.fg == c.fg && cell.bg == c.bg;
-}
-
 // Menu choice 6, category 1, food 2.
 const std::string kLookAtFirstFood = "61{ENTER}2{ENTER}";
 
@@ -55,7 +51,7 @@ TEST(LookAtFood, ServingFactorAndScalingExamples) {
   };
   for (const auto& c : cases) {
     TempDir dir;
-    WriteFoodInstallation(dir, {{"TEST", "TEST FOODS", {FoodBytes("SAMPLE", c.fields)}}});
+    WriteFoodInstallation(dir, {{"TEST", "TEST FOODS", {FoodBytesWith("SAMPLE", c.fields)}}});
     PantryRun run(dir, kLookAtFirstFood + c.amountKeys);
     ASSERT_TRUE(run.h.result.exhausted) << c.what;
     EXPECT_EQ(run.Text(c.row, 40, 9), c.shown) << c.what << "\n" << run.h.Dump();
@@ -68,7 +64,7 @@ TEST(LookAtFood, AmountScreenLayout) {
   WriteFoodInstallation(
       dir, {{"TEST",
              "TEST FOODS",
-             {FoodBytes("APPLE PIE", {{2, "4.5"}, {3, "128"}, {21, "002"}, {22, "10"}})}}});
+             {FoodBytesWith("APPLE PIE", {{2, "4.5"}, {3, "128"}, {21, "002"}, {22, "10"}})}}});
   PantryRun run(dir, kLookAtFirstFood);
   ASSERT_TRUE(run.h.result.exhausted);
   EXPECT_EQ(run.Text(2, 14, 57), "Standard Serving Sizes for " + Pad("APPLE PIE", 30));
@@ -91,7 +87,7 @@ TEST(LookAtFood, AmountScreenLayout) {
 
 TEST(LookAtFood, UnitKeysMoveTheInputAndHighlight) {
   TempDir dir;
-  WriteFoodInstallation(dir, {{"TEST", "TEST FOODS", {FoodBytes("SAMPLE")}}});
+  WriteFoodInstallation(dir, {{"TEST", "TEST FOODS", {FoodBytesWith("SAMPLE")}}});
   {
     // "G" in the food list: the amount screen opens on grams.
     PantryRun run(dir, "61{ENTER}G2{ENTER}");
@@ -125,7 +121,7 @@ TEST(LookAtFood, RunningTotalsOverTwoLooks) {
       dir,
       {{"TEST",
         "TEST FOODS",
-        {FoodBytes("MILK", {{2, "8.61"}, {3, "244"}, {4, "149"}, {5, "11.7"}, {20, "2.5"}})}}});
+        {FoodBytesWith("MILK", {{2, "8.61"}, {3, "244"}, {4, "149"}, {5, "11.7"}, {20, "2.5"}})}}});
   const std::string look = kLookAtFirstFood + "1{ENTER}";
   PantryRun first(dir, look);
   EXPECT_EQ(first.Row(3), std::string(49, ' ') + "TOTALS");
@@ -147,8 +143,8 @@ TEST(LookAtFood, RunningTotalsOverTwoLooks) {
 
 TEST(LookAtFood, ResultScreenLayout) {
   TempDir dir;
-  WriteFoodInstallation(dir,
-                        {{"TEST", "TEST FOODS", {FoodBytes("CHEESE", {{2, "1.5"}, {4, "100"}})}}});
+  WriteFoodInstallation(
+      dir, {{"TEST", "TEST FOODS", {FoodBytesWith("CHEESE", {{2, "1.5"}, {4, "100"}})}}});
   PantryRun run(dir, kLookAtFirstFood + "2{ENTER}");
   EXPECT_EQ(run.Row(1), "Name----------------------  " + std::string("CHEESE"));
   EXPECT_EQ(run.Text(1, 29, 30), Pad("CHEESE", 30));
@@ -160,10 +156,11 @@ TEST(LookAtFood, ResultScreenLayout) {
 
 TEST(LookAtFood, OpenQuestionsOfTheAmount) {
   TempDir dir;
-  WriteFoodInstallation(dir, {{"TEST",
-                               "TEST FOODS",
-                               {FoodBytes("NO WEIGHT", {{2, "0"}, {3, "0"}, {4, "50"}, {22, "77"}}),
-                                FoodBytes("TINY", {{3, "1"}})}}});
+  WriteFoodInstallation(dir,
+                        {{"TEST",
+                          "TEST FOODS",
+                          {FoodBytesWith("NO WEIGHT", {{2, "0"}, {3, "0"}, {4, "50"}, {22, "77"}}),
+                           FoodBytesWith("TINY", {{3, "1"}})}}});
   {
     // No ounces stored: ounces are refused with a message, servings still work; calories per
     // ounce show 0; a code without a name shows none.
@@ -190,7 +187,7 @@ TEST(LookAtFood, OpenQuestionsOfTheAmount) {
 TEST(LookAtFood, LeavingEarly) {
   TempDir dir;
   WriteFoodInstallation(
-      dir, {{"TEST", "TEST FOODS", {FoodBytes("SAMPLE")}}, {"GONE", "MISSING FOODS", {}}});
+      dir, {{"TEST", "TEST FOODS", {FoodBytesWith("SAMPLE")}}, {"GONE", "MISSING FOODS", {}}});
   std::filesystem::remove(dir / "FOOD/GONE.DAT");
   // "A" or Enter at the category or food prompt: back at the menu.
   for (const char* keys : {"6A", "6{ENTER}", "61{ENTER}A", "61{ENTER}{ENTER}"}) {
@@ -203,7 +200,7 @@ TEST(LookAtFood, LeavingEarly) {
   EXPECT_EQ(missing.Row(1), "Could not find category GONE.DAT so aborting this segment.");
   EXPECT_EQ(missing.Row(2), "Press any key");
   // A file of another version: its notice.
-  WriteFile(dir / "FOOD/TEST.DAT", FoodFileBytes({FoodBytes("SAMPLE")}, "VERSION 2.0"));
+  WriteFile(dir / "FOOD/TEST.DAT", FoodFileBytes({FoodBytesWith("SAMPLE")}, "VERSION 2.0"));
   PantryRun old(dir, "61{ENTER}");
   EXPECT_EQ(old.Row(1), "This food category is not a current and compatible version.");
   PantryRun back(dir, "61{ENTER}x");

@@ -5,22 +5,13 @@
 #include "pantry/pantry_program.h"
 
 namespace nutra::test {
-namespace {
-
-int Width(int field) {
-  if (field == 1) return 30;
-  if (field <= 20) return 5;
-  return field == 21 ? 3 : 2;
-}
-
-}  // namespace
 
 std::string FoodBytes(std::string_view name, const std::vector<std::string>& fields) {
   std::string bytes = Pad(name, 30);
   for (int i = 2; i <= 22; ++i) {
     size_t k = static_cast<size_t>(i - 2);
     std::string text = k < fields.size() ? fields[k] : (i == 21 ? "001" : i == 22 ? "01" : "    1");
-    bytes += Pad(text, static_cast<size_t>(Width(i)));
+    bytes += Pad(text, static_cast<size_t>(FoodFieldWidth(i)));
   }
   return bytes + "\r\n";
 }
@@ -101,6 +92,17 @@ std::string FoodRecordOf(const std::string& fileBytes, int n) {
 
 std::string FoodNameOf(const std::string& fileBytes, int n) {
   return FoodRecordOf(fileBytes, n).substr(0, 30);
+}
+
+int FoodFieldWidth(int field) {
+  if (field == 1) return 30;
+  if (field <= 20) return 5;
+  return field == 21 ? 3 : 2;
+}
+
+std::string FieldOf(const std::string& record, int field) {
+  size_t offset = field == 1 ? 0 : field <= 21 ? 30 + 5 * static_cast<size_t>(field - 2) : 128;
+  return record.substr(offset, static_cast<size_t>(FoodFieldWidth(field)));
 }
 
 }  // namespace nutra::test

@@ -62,5 +62,8 @@ class PantryInstallation {
 // Record n (from 1) of a food file's bytes, and its name field.
 std::string FoodRecordOf(const std::string& fileBytes, int n);
 std::string FoodNameOf(const std::string& fileBytes, int n);
+// The width of field i (1 to 22) of a food record, and that field of a record's bytes.
+int FoodFieldWidth(int field);
+std::string FieldOf(const std::string& record, int field);
 
 }  // namespace nutra::test

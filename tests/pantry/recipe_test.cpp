@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
+#include "common/numbers.h"
 #include "pantry/pantry_state.h"
 #include "pantry/recipe_builder.h"
 #include "tests/pantry/lookup_fixture.h"
@@ -10,20 +11,17 @@
 namespace nutra::test {
 namespace {
 
-bool Colored(const Cell& cell, ColorPair c) {
-  return cell.fg == c.fg && cell.bg == c.bg;
-}
-
 // Categories 1 DAIRY, 2 FRUITS, 3 BAKING and 4 the personal category.
 void WriteKitchen(const TempDir& dir, const std::vector<std::string>& personalFoods = {}) {
   WriteFoodInstallation(
-      dir,
-      {{"DAIRY",
-        "DAIRY AND EGG PRODUCTS",
-        {FoodBytes("MILK", {{4, "200.5"}}), FoodBytes("CREAM", {{4, "67.18"}})}},
-       {"FRUITS", "FRUITS", {FoodBytes("APPLE")}},
-       {"BAKING", "BAKING", {FoodBytes("FLOUR", {{4, "400"}}), FoodBytes("EGGS", {{4, "70"}})}},
-       {"PERSITM", "PERSONAL ITEMS", personalFoods}});
+      dir, {{"DAIRY",
+             "DAIRY AND EGG PRODUCTS",
+             {FoodBytesWith("MILK", {{4, "200.5"}}), FoodBytesWith("CREAM", {{4, "67.18"}})}},
+            {"FRUITS", "FRUITS", {FoodBytesWith("APPLE")}},
+            {"BAKING",
+             "BAKING",
+             {FoodBytesWith("FLOUR", {{4, "400"}}), FoodBytesWith("EGGS", {{4, "70"}})}},
+            {"PERSITM", "PERSONAL ITEMS", personalFoods}});
 }
 
 std::string Personal(const TempDir& dir) {
@@ -241,7 +239,8 @@ TEST(RecipeBuilder, TwoHundredIngredientsAtMost) {
 
 TEST(StoreRecipe, StoresTheRecipeAsTheNextPersonalFood) {
   TempDir dir;
-  std::vector<std::string> four = {FoodBytes("A"), FoodBytes("B"), FoodBytes("C"), FoodBytes("D")};
+  std::vector<std::string> four = {FoodBytesWith("A"), FoodBytesWith("B"), FoodBytesWith("C"),
+                                   FoodBytesWith("D")};
   WriteKitchen(dir, four);
   PantryRun run(dir, kCakeKeys + "y");
   ASSERT_TRUE(run.h.result.exhausted);
@@ -316,8 +315,8 @@ TEST(StoreRecipe, RefusedWithoutAUsablePersonalFile) {
     std::string bytes;
     const char* firstRow;
   };
-  std::vector<std::string> full(399, FoodBytes("F"));
-  std::string damaged = FoodFileBytes({FoodBytes("F")});
+  std::vector<std::string> full(399, FoodBytesWith("F"));
+  std::string damaged = FoodFileBytes({FoodBytesWith("F")});
   damaged.replace(0, 2, " 9");
   const std::vector<Case> cases = {
       {"missing", false, "", "The personal food file PERSITM.DAT cannot be found"},
@@ -359,7 +358,7 @@ TEST(StoreRecipe, DirectoryInPlaceOfThePersonalFile) {
 
 TEST(StoreRecipe, ValueTooLongForItsFieldIsRefused) {
   TempDir dir;
-  WriteFoodInstallation(dir, {{"BIG", "BIG FOODS", {FoodBytes("HUGE", {{4, "99999"}})}}});
+  WriteFoodInstallation(dir, {{"BIG", "BIG FOODS", {FoodBytesWith("HUGE", {{4, "99999"}})}}});
   PantryRun run(
       dir, "7HUGE{ENTER}1{ENTER}END{ENTER}x" + Pick(2, "3") + Name("HEAP", "1", "1", "1") + "xy");
   EXPECT_EQ(run.Row(1), "The calories per serving, 299997, need more than 5 characters.");
