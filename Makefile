@@ -1,5 +1,6 @@
 # Thin wrapper over the CMake presets; see README.md.
-JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Parallel jobs: the processors nproc reports, at most 4 (containers often report the host's).
+JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 4 ] && n=4; echo $$n)
 FUZZ_SECONDS ?= 300
 SOAK_KEYS ?= 5000000
 
