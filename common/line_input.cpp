@@ -37,20 +37,27 @@ void TypeIntoEntry(CommonRunState& s, int c) {
   li.text.push_back(static_cast<char>(c));
 }
 
+// Reads the next key of an entry and keeps it as the ending key, a small letter as its capital;
+// returns its code.
+int ReadEntryKey(CommonRunState& s) {
+  Key k = s.console().ReadKey();
+  int c = KeyCode(k);
+  if (c >= 'a' && c <= 'z') {
+    c -= 32;
+    k = CharKey(c);
+  }
+  s.lineInput.endingKey = k;
+  return c;
+}
+
 void LineInputPantry(CommonRunState& s) {
   LineInputState& li = s.lineInput;
   for (;;) {
-    Key k = s.console().ReadKey();
-    li.endingKey = k;
-    int c = KeyCode(k);
+    int c = ReadEntryKey(s);
     if (c == code::kCtrlC) EndOnBreak(s);
     if (li.numeric && c == code::kEnter) {
       li.badNumber = IsBadNumber(li.text);
       return;
-    }
-    if (c >= 'a' && c <= 'z') {
-      c -= 32;
-      li.endingKey = CharKey(c);
     }
     if (li.numeric && c != 0 && li.hotKeys.find(static_cast<char>(c)) != std::string::npos) {
       li.text = std::string(1, static_cast<char>(c));
@@ -72,16 +79,10 @@ void LineInputPantry(CommonRunState& s) {
 void LineInputNeedcalc(CommonRunState& s) {
   LineInputState& li = s.lineInput;
   for (;;) {
-    Key k = s.console().ReadKey();
-    li.endingKey = k;
-    int c = KeyCode(k);
+    int c = ReadEntryKey(s);
     if (li.numeric && c == code::kEnter) {
       li.badNumber = IsBadNumber(li.text);
       return;
-    }
-    if (c >= 'a' && c <= 'z') {
-      c -= 32;
-      li.endingKey = CharKey(c);
     }
     if (c == code::kEnter || c == code::kEscape) return;
     if (c == code::kCtrlC) EndOnBreak(s);
