@@ -17,37 +17,6 @@ namespace {
 constexpr int kQuietMs = 80;
 constexpr int kTimeoutMs = 3000;
 
-// The bytes a terminal in keypad-transmit mode (as ncurses sets it) sends for a key: ESC O
-// and the letter for the arrows on xterm, tmux and screen, ESC [ and the letter on the Linux
-// console.
-std::string TerminalBytes(const Key& k, const std::string& term) {
-  if (IsExtended(k)) {
-    const std::string arrow = term.rfind("linux", 0) == 0 ? "\033[" : "\033O";
-    switch (static_cast<unsigned char>(k[1])) {
-      case scan::kUp:
-        return arrow + "A";
-      case scan::kDown:
-        return arrow + "B";
-      case scan::kRight:
-        return arrow + "C";
-      case scan::kLeft:
-        return arrow + "D";
-      case scan::kHome:
-        return "\033OH";
-      case scan::kEnd:
-        return "\033OF";
-      case scan::kPgUp:
-        return "\033[5~";
-      case scan::kPgDn:
-        return "\033[6~";
-      default:
-        return "";
-    }
-  }
-  if (k == CharKey(code::kBackspace)) return "\177";
-  return k;
-}
-
 std::string KeyName(const Key& k) {
   if (IsExtended(k)) {
     switch (static_cast<unsigned char>(k[1])) {
@@ -192,13 +161,13 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
       throw std::runtime_error("cannot start " + sc.program + ": " + why);
     cost.firstFrameBytes = static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size());
     for (const Key& k : setup) {
-      pty.Send(TerminalBytes(k, term));
+      pty.Send(TerminalKeyBytes(k, term));
       pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
     }
     for (size_t i = 0; i < measured.size(); ++i) {
       KeyCost kc;
       kc.key = KeyName(measured[i]);
-      pty.Send(TerminalBytes(measured[i], term));
+      pty.Send(TerminalKeyBytes(measured[i], term));
       kc.output = pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
       kc.bytes = static_cast<long>(kc.output.size());
       size_t g = setup.size() + i;

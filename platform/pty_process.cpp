@@ -16,17 +16,19 @@
 
 namespace nutra {
 
-std::string TerminalKeyBytes(const Key& k) {
+std::string TerminalKeyBytes(const Key& k, const std::string& term) {
   if (IsExtended(k)) {
+    // ESC O and the letter for the arrows on xterm, tmux and screen; ESC [ on the Linux console.
+    const std::string arrow = term.rfind("linux", 0) == 0 ? "\033[" : "\033O";
     switch (static_cast<unsigned char>(k[1])) {
       case scan::kUp:
-        return "\033OA";
+        return arrow + "A";
       case scan::kDown:
-        return "\033OB";
+        return arrow + "B";
       case scan::kRight:
-        return "\033OC";
+        return arrow + "C";
       case scan::kLeft:
-        return "\033OD";
+        return arrow + "D";
       case scan::kHome:
         return "\033OH";
       case scan::kEnd:

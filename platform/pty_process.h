@@ -14,7 +14,7 @@ namespace nutra {
 // The bytes a terminal in keypad-transmit mode (as ncurses sets it) sends for a key: the arrow,
 // Home, End and page keys as escape sequences, Backspace as DEL, a character key as itself, and
 // nothing for another extended key.
-std::string TerminalKeyBytes(const Key& k);
+std::string TerminalKeyBytes(const Key& k, const std::string& term = "xterm");
 
 class PtyProcess {
  public:
