@@ -1,7 +1,6 @@
 // Fuzzes the number reading rule and the number texts: any text reads as a finite number, the
 // file form of a value reads back as the same single-precision value, masks keep their width,
 // and fitting a number text into a field never changes its whole-number part.
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,14 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::isfinite(f)) {
     std::string t = nutra::NumberText(f);
     // Seven significant digits: the text reads back as the value to within half a unit of the
-    // seventh digit. A subnormal value holds fewer digits than that: its shortest text (2.8E-45
-    // is written 3E-45) reads back as the same single-precision value.
+    // seventh digit, or, for a subnormal value that holds fewer digits than that, as the same
+    // single-precision value (2.8E-45 is written 3E-45).
     double back = nutra::ReadNumber(t);
-    if (std::fabs(f) < FLT_MIN) {
-      if (static_cast<float>(back) != f) std::abort();
-    } else if (std::fabs(back - f) > std::fabs(static_cast<double>(f)) * 5e-7) {
-      std::abort();
-    }
+    const bool sameSingle = static_cast<float>(back) == f;
+    if (!sameSingle && std::fabs(back - f) > std::fabs(static_cast<double>(f)) * 5e-7) std::abort();
     std::string fitted;
     if (nutra::FitNumberText(t, 5, fitted)) {
       if (fitted.size() > 5) std::abort();
