@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace nutra {
@@ -16,19 +17,20 @@ namespace {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
       return false;
   }
   return true;
 }
 
 bool HostExists(const std::string& p) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(p.c_str(), &st) == 0;
 }
 
 bool HostIsDir(const std::string& p) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -42,21 +44,29 @@ std::string ParentOf(const std::string& p) {
 // The one place where errno becomes a failure kind.
 FileError FromErrno(int err) {
   switch (err) {
-    case ENOENT: return FileError::kNotFound;
-    case ENOTDIR: return FileError::kPathNotFound;
+    case ENOENT:
+      return FileError::kNotFound;
+    case ENOTDIR:
+      return FileError::kPathNotFound;
     case EMFILE:
-    case ENFILE: return FileError::kTooManyFiles;
+    case ENFILE:
+      return FileError::kTooManyFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EBADF: return FileError::kPermissionDenied;
-    case EISDIR: return FileError::kAccessError;
+    case EBADF:
+      return FileError::kPermissionDenied;
+    case EISDIR:
+      return FileError::kAccessError;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return FileError::kDiskFull;
+    case EFBIG:
+      return FileError::kDiskFull;
     case ENAMETOOLONG:
-    case EINVAL: return FileError::kBadFileName;
-    default: return FileError::kDeviceIo;
+    case EINVAL:
+      return FileError::kBadFileName;
+    default:
+      return FileError::kDeviceIo;
   }
 }
 
@@ -64,17 +74,28 @@ FileError FromErrno(int err) {
 
 const char* FileErrorWords(FileError e) {
   switch (e) {
-    case FileError::kNone: return "No error";
-    case FileError::kNotFound: return "File not found";
-    case FileError::kTooManyFiles: return "Too many files";
-    case FileError::kPathNotFound: return "Path not found";
-    case FileError::kDeviceFault: return "Device fault";
-    case FileError::kBadFileName: return "Bad file name";
-    case FileError::kDeviceIo: return "Device I/O error";
-    case FileError::kDiskFull: return "Disk full";
-    case FileError::kPastEnd: return "Input past end";
-    case FileError::kPermissionDenied: return "Permission denied";
-    case FileError::kAccessError: return "Path/File access error";
+    case FileError::kNone:
+      return "No error";
+    case FileError::kNotFound:
+      return "File not found";
+    case FileError::kTooManyFiles:
+      return "Too many files";
+    case FileError::kPathNotFound:
+      return "Path not found";
+    case FileError::kDeviceFault:
+      return "Device fault";
+    case FileError::kBadFileName:
+      return "Bad file name";
+    case FileError::kDeviceIo:
+      return "Device I/O error";
+    case FileError::kDiskFull:
+      return "Disk full";
+    case FileError::kPastEnd:
+      return "Input past end";
+    case FileError::kPermissionDenied:
+      return "Permission denied";
+    case FileError::kAccessError:
+      return "Path/File access error";
   }
   return "Unknown error";
 }
@@ -83,7 +104,9 @@ FileSystem::FileSystem(std::string currentDir) : currentDir_(std::move(currentDi
   if (currentDir_.empty()) currentDir_ = ".";
 }
 
-FileSystem::~FileSystem() { CloseAll(); }
+FileSystem::~FileSystem() {
+  CloseAll();
+}
 
 std::string FileSystem::HostPath(std::string_view dosPath) const {
   std::string s(dosPath);
@@ -149,22 +172,49 @@ void FileSystem::InjectFault(FaultOp op, long nth, FileError kind, bool persiste
   faults_.push_back(Fault{op, base + nth, kind, persistent});
 }
 
-void FileSystem::ClearFaults() { faults_.clear(); }
+void FileSystem::ClearFaults() {
+  faults_.clear();
+}
+
+namespace {
+std::string Resolved(const std::string& host) {
+  char* r = ::realpath(host.c_str(), nullptr);
+  if (r == nullptr) return host;
+  std::string out(r);
+  std::free(r);
+  return out;
+}
+}  // namespace
+
+void FileSystem::EmulateMode(const std::string& hostPath, bool readable, bool writable) {
+  modes_.push_back(EmulatedMode{Resolved(hostPath), readable, writable});
+}
+
+int FileSystem::OpenHost(const std::string& host, int flags) const {
+  if (!modes_.empty()) {
+    const std::string resolved = Resolved(host);
+    const int access = flags & O_ACCMODE;
+    for (const EmulatedMode& m : modes_) {
+      if (m.hostPath != resolved) continue;
+      if ((access != O_WRONLY && !m.readable) || (access != O_RDONLY && !m.writable)) {
+        errno = EACCES;
+        return -1;
+      }
+    }
+  }
+  int fd = -1;
+  do {
+    fd = ::open(host.c_str(), flags, 0644);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
 
 FileError FileSystem::OpenClassified(const std::string& host, bool create, int& fd) const {
-  fd = -1;
-  for (;;) {
-    fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
-    if (fd >= 0 || errno != EINTR) break;
-  }
+  fd = OpenHost(host, O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0));
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A read-only file can still be read; writing it then reports the lack of permission.
     int saved = errno;
-    if (HostExists(host)) {
-      do {
-        fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-      } while (fd < 0 && errno == EINTR);
-    }
+    if (HostExists(host)) fd = OpenHost(host, O_RDONLY | O_CLOEXEC);
     if (fd < 0) errno = saved;
   }
   if (fd < 0) {
@@ -172,7 +222,7 @@ FileError FileSystem::OpenClassified(const std::string& host, bool create, int& 
     if (err == ENOENT && !HostIsDir(ParentOf(host))) return FileError::kPathNotFound;
     return FromErrno(err);
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     fd = -1;
@@ -184,11 +234,7 @@ FileError FileSystem::OpenClassified(const std::string& host, bool create, int& 
 FileError FileSystem::Probe(std::string_view dosPath) {
   if (FileError f = CheckFault(FaultOp::kOpen); f != FileError::kNone) return f;
   std::string host = HostPath(dosPath);
-  int fd = -1;
-  for (;;) {
-    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0 || errno != EINTR) break;
-  }
+  int fd = OpenHost(host, O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT && !HostIsDir(ParentOf(host))) return FileError::kPathNotFound;
@@ -223,7 +269,9 @@ bool FileSystem::IsOpen(int slot) const {
   return slot >= 1 && slot <= kFileSlots && slots_[slot].fd >= 0;
 }
 
-std::string FileSystem::SlotPath(int slot) const { return IsOpen(slot) ? slots_[slot].dosPath : ""; }
+std::string FileSystem::SlotPath(int slot) const {
+  return IsOpen(slot) ? slots_[slot].dosPath : "";
+}
 
 FileError FileSystem::Read(int slot, long record, std::string& out) {
   out.clear();
@@ -261,7 +309,8 @@ FileError FileSystem::Write(int slot, long record, std::string_view bytes) {
   off_t offset = static_cast<off_t>(record - 1) * s.recordLength;
   size_t put = 0;
   while (put < rec.size()) {
-    ssize_t n = ::pwrite(s.fd, rec.data() + put, rec.size() - put, offset + static_cast<off_t>(put));
+    ssize_t n =
+        ::pwrite(s.fd, rec.data() + put, rec.size() - put, offset + static_cast<off_t>(put));
     if (n < 0) {
       if (errno == EINTR) continue;
       return FromErrno(errno);
@@ -273,7 +322,7 @@ FileError FileSystem::Write(int slot, long record, std::string_view bytes) {
 
 long FileSystem::RecordCount(int slot) const {
   if (!IsOpen(slot)) return 0;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(slots_[slot].fd, &st) != 0) return 0;
   return static_cast<long>(st.st_size / slots_[slot].recordLength);
 }
@@ -299,9 +348,13 @@ FileError FileSystem::List(std::string_view dosDir, std::vector<DirEntry>& out) 
   return FileError::kNone;
 }
 
-bool FileSystem::Exists(std::string_view dosPath) const { return HostExists(HostPath(dosPath)); }
+bool FileSystem::Exists(std::string_view dosPath) const {
+  return HostExists(HostPath(dosPath));
+}
 
-bool FileSystem::IsDirectory(std::string_view dosPath) const { return HostIsDir(HostPath(dosPath)); }
+bool FileSystem::IsDirectory(std::string_view dosPath) const {
+  return HostIsDir(HostPath(dosPath));
+}
 
 FileError FileSystem::MakeDirectory(std::string_view dosPath) {
   std::string host = HostPath(dosPath);
@@ -313,10 +366,7 @@ FileError FileSystem::MakeDirectory(std::string_view dosPath) {
 FileError FileSystem::Append(std::string_view dosPath, std::string_view bytes) {
   if (FileError f = CheckFault(FaultOp::kWrite); f != FileError::kNone) return f;
   std::string host = HostPath(dosPath);
-  int fd = -1;
-  do {
-    fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  } while (fd < 0 && errno == EINTR);
+  int fd = OpenHost(host, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC);
   if (fd < 0) return FromErrno(errno);
   size_t put = 0;
   FileError result = FileError::kNone;

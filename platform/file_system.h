@@ -15,19 +15,21 @@ namespace nutra {
 // the first three; every other kind ends the program with a failure report.
 enum class FileError : int {
   kNone = 0,
-  kNotFound = 53,          // file not found
-  kTooManyFiles = 67,      // out of file handles
-  kPathNotFound = 76,      // a directory of the path is missing
+  kNotFound = 53,      // file not found
+  kTooManyFiles = 67,  // out of file handles
+  kPathNotFound = 76,  // a directory of the path is missing
   kDeviceFault = 25,
   kBadFileName = 52,
   kDeviceIo = 57,
   kDiskFull = 61,
-  kPastEnd = 62,           // a read beyond the end of the file
+  kPastEnd = 62,  // a read beyond the end of the file
   kPermissionDenied = 70,
-  kAccessError = 75,       // for example a directory where a file should be
+  kAccessError = 75,  // for example a directory where a file should be
 };
 
-inline int FileErrorNumber(FileError e) { return static_cast<int>(e); }
+inline int FileErrorNumber(FileError e) {
+  return static_cast<int>(e);
+}
 const char* FileErrorWords(FileError e);
 
 enum class OpenMode {
@@ -88,6 +90,10 @@ class FileSystem {
   enum class FaultOp { kOpen, kWrite };
   void InjectFault(FaultOp op, long nth, FileError kind, bool persistent = false);
   void ClearFaults();
+  // File modes do not stop the superuser: for tests run as root this makes the file at the
+  // host path answer this file system's opens as if its mode took away reading (and writing)
+  // or only writing, as the kernel answers an ordinary user.
+  void EmulateMode(const std::string& hostPath, bool readable, bool writable);
   long opens() const { return opens_; }
   long writes() const { return writes_; }
   long reads() const { return reads_; }
@@ -104,12 +110,20 @@ class FileSystem {
     FileError kind;
     bool persistent;
   };
+  struct EmulatedMode {
+    std::string hostPath;  // resolved (no links, no "..")
+    bool readable;
+    bool writable;
+  };
   FileError CheckFault(FaultOp op);
+  // ::open, retried on EINTR, with the emulated modes applied.
+  int OpenHost(const std::string& host, int flags) const;
   FileError OpenClassified(const std::string& host, bool create, int& fd) const;
 
   std::string currentDir_;
   std::array<Slot, kFileSlots + 1> slots_{};
   std::vector<Fault> faults_;
+  std::vector<EmulatedMode> modes_;
   long opens_ = 0;
   long writes_ = 0;
   long reads_ = 0;

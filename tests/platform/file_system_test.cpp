@@ -96,13 +96,24 @@ TEST(FileSystemTest, ReadOnlyFileCanBeReadButNotWritten) {
   WriteFile(d / "RO.DAT", "ABCD");
   std::filesystem::permissions(d / "RO.DAT", std::filesystem::perms::owner_read);
   FileSystem fs(d.path());
+  // root ignores file modes; the file layer then answers as the kernel answers other users.
+  if (RunningAsRoot()) fs.EmulateMode(d / "RO.DAT", true, false);
   ASSERT_EQ(fs.Open(1, "RO.DAT", 4, OpenMode::kExisting), FileError::kNone);
   std::string rec;
   EXPECT_EQ(fs.Read(1, 1, rec), FileError::kNone);
-  // root ignores file permissions; the write only fails for an ordinary user.
-  if (!RunningAsRoot()) {
-    EXPECT_EQ(fs.Write(1, 1, "XXXX"), FileError::kPermissionDenied);
-  }
+  EXPECT_EQ(fs.Write(1, 1, "XXXX"), FileError::kPermissionDenied);
+  EXPECT_EQ(ReadFile(d / "RO.DAT"), "ABCD");
+}
+
+TEST(FileSystemTest, AnUnreadableFileIsAPermissionFailure) {
+  TempDir d;
+  WriteFile(d / "NO.DAT", "ABCD");
+  std::filesystem::permissions(d / "NO.DAT", std::filesystem::perms::none);
+  FileSystem fs(d.path());
+  if (RunningAsRoot()) fs.EmulateMode(d / "NO.DAT", false, false);
+  EXPECT_EQ(fs.Open(1, "no.dat", 4, OpenMode::kExisting), FileError::kPermissionDenied);
+  EXPECT_EQ(fs.Probe("NO.DAT"), FileError::kPermissionDenied);
+  EXPECT_EQ(fs.Append("NO.DAT", "x"), FileError::kPermissionDenied);
 }
 
 TEST(FileSystemTest, PathsAcrossSeveralLevelsAndMissingParts) {

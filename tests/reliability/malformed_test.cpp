@@ -292,8 +292,8 @@ std::string Replace(std::string bytes, long at, size_t width, const std::string&
   return bytes;
 }
 
-// Applies the damage; false when it cannot be shown here (permissions do not stop the superuser).
-bool Apply(const BadInput& c, const std::string& dir, HeadlessRun& run) {
+// Applies the damage to the file (or, for a full disk, to the run's file layer).
+void Apply(const BadInput& c, const std::string& dir, HeadlessRun& run) {
   const std::string path = dir + "/" + c.file->path;
   std::string bytes = ReadFile(path);
   const size_t rec = static_cast<size_t>(c.file->recordLength);
@@ -322,11 +322,12 @@ bool Apply(const BadInput& c, const std::string& dir, HeadlessRun& run) {
       WriteFile(path + "/INSIDE.DAT", "x");
       break;
     case Damage::kUnreadable:
-      if (RunningAsRoot()) return false;
+      // File modes do not stop the superuser; the file layer then answers as the kernel would.
+      if (RunningAsRoot()) run.files.EmulateMode(path, false, false);
       fs::permissions(path, fs::perms::none);
       break;
     case Damage::kReadOnly:
-      if (RunningAsRoot()) return false;
+      if (RunningAsRoot()) run.files.EmulateMode(path, true, false);
       fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
       break;
     case Damage::kDiskFull:
@@ -339,7 +340,6 @@ bool Apply(const BadInput& c, const std::string& dir, HeadlessRun& run) {
       WriteFile(path, Replace(bytes, c.at, c.text.size(), c.text));
       break;
   }
-  return true;
 }
 
 class MalformedTest : public ::testing::TestWithParam<BadInput> {};
@@ -351,7 +351,7 @@ TEST_P(MalformedTest, EndsWithAClearMessage) {
   const InstallationContents whole = CheckInstallation(dir.path());
   ASSERT_TRUE(whole.ok());
   HeadlessRun run(dir.path(), c.keys);
-  if (!Apply(c, dir.path(), run)) GTEST_SKIP() << "file permissions do not stop the superuser";
+  Apply(c, dir.path(), run);
   const std::string path = dir / c.file->path;
   const std::string bytesBefore = fs::is_regular_file(path) ? ReadFile(path) : "";
   run.console.recordFrames = true;
