@@ -49,7 +49,7 @@ struct FormTable {
 };
 
 struct LocatorState {
-  std::string prefix;          // directory text before the file name: "" or ends in "\"
+  std::string prefix;  // directory text before the file name: "" or ends in "\"
   std::string fileName;
   std::string operationTitle;  // PANTRY: the purpose named by the missing-file dialogue
   int result = 0;              // 0 found, 1 file missing, 2 too many files, 3 directory missing

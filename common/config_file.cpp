@@ -14,7 +14,9 @@ std::string TrimRight(std::string s) {
   return s;
 }
 
-std::string CutAtFirstBlank(const std::string& s) { return s.substr(0, s.find(' ')); }
+std::string CutAtFirstBlank(const std::string& s) {
+  return s.substr(0, s.find(' '));
+}
 
 // The red warning when the configuration file stays missing; the program ends without the
 // central menu.
@@ -34,13 +36,15 @@ std::string CutAtFirstBlank(const std::string& s) { return s.substr(0, s.find(' 
 
 std::string ScramblePassword(std::string_view plain) {
   std::string out(plain);
-  for (char& c : out) c = static_cast<char>((static_cast<unsigned char>(c) + kPasswordShift) & 0xFF);
+  for (char& c : out)
+    c = static_cast<char>((static_cast<unsigned char>(c) + kPasswordShift) & 0xFF);
   return out;
 }
 
 std::string UnscramblePassword(std::string_view scrambled) {
   std::string out(scrambled);
-  for (char& c : out) c = static_cast<char>((static_cast<unsigned char>(c) - kPasswordShift) & 0xFF);
+  for (char& c : out)
+    c = static_cast<char>((static_cast<unsigned char>(c) - kPasswordShift) & 0xFF);
   return out;
 }
 

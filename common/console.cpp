@@ -5,18 +5,26 @@
 
 namespace nutra {
 
-void SetColor(CommonRunState& s, ColorPair c) { s.screen().SetColor(c.fg, c.bg); }
+void SetColor(CommonRunState& s, ColorPair c) {
+  s.screen().SetColor(c.fg, c.bg);
+}
 
 void Cls(CommonRunState& s) {
   SetColor(s, kNormal);
   s.screen().Clear();
 }
 
-void Locate(CommonRunState& s, int row, int col) { s.screen().Locate(row, col); }
+void Locate(CommonRunState& s, int row, int col) {
+  s.screen().Locate(row, col);
+}
 
-void Print(CommonRunState& s, std::string_view text) { s.screen().Write(text); }
+void Print(CommonRunState& s, std::string_view text) {
+  s.screen().Write(text);
+}
 
-void PrintLine(CommonRunState& s, std::string_view text) { s.screen().WriteLine(text); }
+void PrintLine(CommonRunState& s, std::string_view text) {
+  s.screen().WriteLine(text);
+}
 
 void PrintAt(CommonRunState& s, int row, int col, std::string_view text, ColorPair c) {
   Locate(s, row, col);
@@ -29,9 +37,13 @@ void Blanks(CommonRunState& s, int row, int col, int count, ColorPair c) {
   PrintAt(s, row, col, std::string(static_cast<size_t>(count > 0 ? count : 0), ' '), c);
 }
 
-int KeyCode(const Key& k) { return k.empty() ? 0 : static_cast<unsigned char>(k[0]); }
+int KeyCode(const Key& k) {
+  return k.empty() ? 0 : static_cast<unsigned char>(k[0]);
+}
 
-void EndOnBreak(CommonRunState&) { EndProgram(ProgramEnd{kExitBreak, "", "", false}); }
+void EndOnBreak(CommonRunState&) {
+  EndProgram(ProgramEnd{kExitBreak, "", "", false});
+}
 
 Key ReadKeyOrBreak(CommonRunState& s) {
   Key k = s.console().ReadKey();
@@ -41,7 +53,8 @@ Key ReadKeyOrBreak(CommonRunState& s) {
 
 Key WaitKey(CommonRunState& s) {
   Key k = ReadKeyOrBreak(s);
-  if (!IsExtended(k) && k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') k[0] = static_cast<char>(k[0] - 32);
+  if (!IsExtended(k) && k.size() == 1 && k[0] >= 'a' && k[0] <= 'z')
+    k[0] = static_cast<char>(k[0] - 32);
   return k;
 }
 
@@ -90,8 +103,12 @@ void ShowHotKeyDigits(CommonRunState& s, int firstRow, int count) {
   for (int i = 1; i <= count; ++i) PrintAt(s, firstRow + i - 1, 2, PrintedNumber(i), kHotKey);
 }
 
-void Beep(CommonRunState& s) { s.console().Beep(); }
+void Beep(CommonRunState& s) {
+  s.console().Beep();
+}
 
-void ShortPause(CommonRunState& s, int steps) { s.console().Pause(steps / 4); }
+void ShortPause(CommonRunState& s, int steps) {
+  s.console().Pause(steps / 4);
+}
 
 }  // namespace nutra

@@ -26,7 +26,8 @@ Choice MissingFileDialogue(CommonRunState& s, const FileContext& where) {
   Cls(s);
   PrintLine(s);
   if (s.pantry()) {
-    PrintLine(s, where.fileName + ", the program to " + s.locator.operationTitle + " is not on this disk");
+    PrintLine(s, where.fileName + ", the program to " + s.locator.operationTitle +
+                     " is not on this disk");
   } else {
     PrintLine(s, where.fileName + " is not on this disk");
   }
@@ -89,7 +90,8 @@ void ListDirectory(CommonRunState& s, std::string_view dosDir) {
   std::vector<DirEntry> entries;
   FileError e = s.files().List(dosDir, entries);
   if (e != FileError::kNone) {
-    PrintLine(s, " Directory " + std::string(dosDir.empty() ? "." : dosDir) + ": " + FileErrorWords(e));
+    PrintLine(
+        s, " Directory " + std::string(dosDir.empty() ? "." : dosDir) + ": " + FileErrorWords(e));
     return;
   }
   constexpr size_t kWidth = 16;
@@ -113,13 +115,14 @@ void FailureReport(CommonRunState& s, FileError e, const FileContext& where) {
   PrintInZone(s, PrintedNumber(FileErrorNumber(e)));
   PrintInZone(s, PrintedNumber(static_cast<double>(where.record)));
   PrintLine(s, "error");
-  std::string report = "error " + std::to_string(FileErrorNumber(e)) + " (" + FileErrorWords(e) + ") in " +
-                       where.routine + " on " + where.prefix + where.fileName;
+  std::string report = "error " + std::to_string(FileErrorNumber(e)) + " (" + FileErrorWords(e) +
+                       ") in " + where.routine + " on " + where.prefix + where.fileName;
   if (where.record > 0) report += ", record " + std::to_string(where.record);
   EndProgram(ProgramEnd{kExitFailure, report, "", true});
 }
 
-int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op, const FileContext& where) {
+int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op,
+                     const FileContext& where) {
   for (;;) {
     FileError e = op();
     if (e == FileError::kNone) return 0;
@@ -147,7 +150,8 @@ int FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fil
   std::string path = s.locator.prefix + s.locator.fileName;
   FileContext where{s.locator.prefix, s.locator.fileName, "FileLocator", 0};
   s.files().Close(1);
-  int result = RunFileOperation(s, [&] { return s.files().Probe(path); }, where);
+  int result = RunFileOperation(
+      s, [&] { return s.files().Probe(path); }, where);
   s.locator.result = result;
   return result;
 }
@@ -156,7 +160,8 @@ int OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix, std::st
                    int recordLength, OpenMode mode, std::string_view routine) {
   std::string path = std::string(prefix) + std::string(fileName);
   FileContext where{std::string(prefix), std::string(fileName), std::string(routine), 0};
-  return RunFileOperation(s, [&] { return s.files().Open(slot, path, recordLength, mode); }, where);
+  return RunFileOperation(
+      s, [&] { return s.files().Open(slot, path, recordLength, mode); }, where);
 }
 
 bool TryReadRecord(CommonRunState& s, int slot, long record, std::string& out) {

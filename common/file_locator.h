@@ -29,7 +29,8 @@ int FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fil
 // Runs a file operation under the recovery. Missing files, directories and handles lead to the
 // dialogue, whose Enter repeats the operation; when the user gives up the result is 1, 2 or 3.
 // Any other failure ends the program with the failure report. 0 when the operation succeeded.
-int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op, const FileContext& where);
+int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op,
+                     const FileContext& where);
 
 // Ends the program with the failure report (the failure's number and words and where it
 // occurred); the terminal is restored by main().

@@ -59,8 +59,12 @@ std::string Format(double value, bool single) {
 
 }  // namespace
 
-std::string NumberText(double value) { return Format(value, true); }
-std::string NumberTextDouble(double value) { return Format(value, false); }
+std::string NumberText(double value) {
+  return Format(value, true);
+}
+std::string NumberTextDouble(double value) {
+  return Format(value, false);
+}
 
 std::string MaskedNumber(double value, std::string_view mask) {
   size_t point = mask.find('.');
@@ -116,7 +120,9 @@ double ReadNumber(std::string_view text) {
   return v;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 bool FitNumberText(std::string text, size_t width, std::string& out) {
   if (text.size() <= width) {

@@ -15,7 +15,9 @@ std::string NumberText(double value);
 // The same for a value kept in double precision (up to 16 significant digits).
 std::string NumberTextDouble(double value);
 // Printed form: the file form and one trailing blank.
-inline std::string PrintedNumber(double value) { return NumberText(value) + " "; }
+inline std::string PrintedNumber(double value) {
+  return NumberText(value) + " ";
+}
 
 // The value right-aligned in a field as wide as the mask ("###", "######.##"), with as many
 // decimals as the mask has "#" after its point, rounded to the nearest such value. A value that

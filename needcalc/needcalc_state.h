@@ -29,7 +29,7 @@ struct QuestionRow {
 struct RequirementEntry {
   std::string key;
   std::string label;
-  std::string manual;     // number texts, read with the reading rule where a number is needed
+  std::string manual;  // number texts, read with the reading rule where a number is needed
   std::string allowance;
 };
 
@@ -57,9 +57,9 @@ struct NeedcalcRunState {
   CurrentPersonRecord currentPerson;
   std::string personReady = "Y";
   std::string unsavedChanges = "N";
-  int menuChoice = 0;            // the main-menu choice in force (4: manual-input form)
+  int menuChoice = 0;  // the main-menu choice in force (4: manual-input form)
   int defaultPersonRecord = 0;
-  std::array<QuestionRow, kQuestions + 1> questionnaire{};           // rows 1 to 22
+  std::array<QuestionRow, kQuestions + 1> questionnaire{};               // rows 1 to 22
   std::array<RequirementEntry, kRequirementEntries + 1> requirements{};  // entries 1 to 20
   CalculationFigures figures;
   // The personnel file as last opened.

@@ -1,4 +1,6 @@
 #include "pantry/pantry_program.h"
 #include "platform/terminal_main.h"
 
-int main() { return nutra::RunOnTerminal("PANTRY", nutra::RunPantry); }
+int main() {
+  return nutra::RunOnTerminal("PANTRY", nutra::RunPantry);
+}

@@ -16,7 +16,11 @@ std::string Format(const char* fmt) {
 
 }  // namespace
 
-std::string SystemClock::TimeText() const { return Format("%H:%M:%S"); }
-std::string SystemClock::DateText() const { return Format("%m-%d-%Y"); }
+std::string SystemClock::TimeText() const {
+  return Format("%H:%M:%S");
+}
+std::string SystemClock::DateText() const {
+  return Format("%m-%d-%Y");
+}
 
 }  // namespace nutra

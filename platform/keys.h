@@ -8,9 +8,15 @@ namespace nutra {
 
 using Key = std::string;
 
-inline Key CharKey(int code) { return Key(1, static_cast<char>(code)); }
-inline Key ExtendedKey(int scan) { return Key{'\0', static_cast<char>(scan)}; }
-inline bool IsExtended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
+inline Key CharKey(int code) {
+  return Key(1, static_cast<char>(code));
+}
+inline Key ExtendedKey(int scan) {
+  return Key{'\0', static_cast<char>(scan)};
+}
+inline bool IsExtended(const Key& k) {
+  return k.size() == 2 && k[0] == '\0';
+}
 
 namespace scan {
 inline constexpr int kF1 = 59;  // F1 to F10 are 59 to 68

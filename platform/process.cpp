@@ -17,7 +17,9 @@ std::string ExecutableDir() {
   return slash == std::string::npos ? "" : p.substr(0, slash);
 }
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
+bool RunningAsRoot() {
+  return ::geteuid() == 0;
+}
 
 std::string ReplaceProcess(const std::string& hostPath, const std::string& name) {
   char* argv[] = {const_cast<char*>(name.c_str()), nullptr};

@@ -8,14 +8,14 @@
 namespace nutra {
 
 inline constexpr int kExitNormal = 0;
-inline constexpr int kExitGaveUp = 1;    // a needed file stayed missing; the user gave up
-inline constexpr int kExitFailure = 2;   // a failed operation ended the program with a report
-inline constexpr int kExitBreak = 130;   // Ctrl-C
+inline constexpr int kExitGaveUp = 1;   // a needed file stayed missing; the user gave up
+inline constexpr int kExitFailure = 2;  // a failed operation ended the program with a report
+inline constexpr int kExitBreak = 130;  // Ctrl-C
 
 struct ProgramEnd {
   int status = kExitNormal;
-  std::string report;    // failure report printed after the terminal is restored
-  std::string handOff;   // program file to start in place of this one (for example HUBMENU.EXE)
+  std::string report;      // failure report printed after the terminal is restored
+  std::string handOff;     // program file to start in place of this one (for example HUBMENU.EXE)
   bool keepScreen = true;  // print the last screen's text when the terminal is restored
 };
 
@@ -24,6 +24,8 @@ struct KeyScriptExhausted {
   std::string screenText;
 };
 
-[[noreturn]] inline void EndProgram(ProgramEnd end) { throw end; }
+[[noreturn]] inline void EndProgram(ProgramEnd end) {
+  throw end;
+}
 
 }  // namespace nutra

@@ -52,7 +52,7 @@ PtyProcess::~PtyProcess() {
 
 bool PtyProcess::Start(const std::string& hostPath, const std::string& cwd, int rows, int cols,
                        const std::string& term, std::string& why) {
-  struct winsize ws{};
+  struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(cols);
   int master = -1;
@@ -96,7 +96,9 @@ std::string PtyProcess::ReadUntilQuiet(int quietMs, int timeoutMs) {
                                        std::chrono::steady_clock::now() - start)
                                        .count());
     if (elapsed >= timeoutMs) break;
-    struct pollfd p{master_, POLLIN, 0};
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
     int r = ::poll(&p, 1, std::min(quietMs, timeoutMs - elapsed));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;  // quiet long enough
@@ -122,7 +124,7 @@ bool PtyProcess::Ended(int& status) {
 }
 
 double PtyProcess::ChildCpuSeconds() {
-  struct rusage ru{};
+  struct rusage ru {};
   ::getrusage(RUSAGE_CHILDREN, &ru);
   return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
          static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;

@@ -27,13 +27,20 @@ std::string ScreenDump(const Screen& s) {
 
 std::vector<Key> ParseKeys(std::string_view script) {
   static const std::map<std::string, Key> kNamed = {
-      {"ENTER", CharKey(code::kEnter)},       {"ESC", CharKey(code::kEscape)},
-      {"TAB", CharKey(code::kTab)},           {"BS", CharKey(code::kBackspace)},
-      {"UP", ExtendedKey(scan::kUp)},         {"DOWN", ExtendedKey(scan::kDown)},
-      {"LEFT", ExtendedKey(scan::kLeft)},     {"RIGHT", ExtendedKey(scan::kRight)},
-      {"HOME", ExtendedKey(scan::kHome)},     {"END", ExtendedKey(scan::kEnd)},
-      {"PGUP", ExtendedKey(scan::kPgUp)},     {"PGDN", ExtendedKey(scan::kPgDn)},
-      {"INS", ExtendedKey(scan::kIns)},       {"DEL", ExtendedKey(scan::kDel)},
+      {"ENTER", CharKey(code::kEnter)},
+      {"ESC", CharKey(code::kEscape)},
+      {"TAB", CharKey(code::kTab)},
+      {"BS", CharKey(code::kBackspace)},
+      {"UP", ExtendedKey(scan::kUp)},
+      {"DOWN", ExtendedKey(scan::kDown)},
+      {"LEFT", ExtendedKey(scan::kLeft)},
+      {"RIGHT", ExtendedKey(scan::kRight)},
+      {"HOME", ExtendedKey(scan::kHome)},
+      {"END", ExtendedKey(scan::kEnd)},
+      {"PGUP", ExtendedKey(scan::kPgUp)},
+      {"PGDN", ExtendedKey(scan::kPgDn)},
+      {"INS", ExtendedKey(scan::kIns)},
+      {"DEL", ExtendedKey(scan::kDel)},
       {"{", CharKey('{')},
   };
   std::vector<Key> keys;
@@ -48,9 +55,11 @@ std::vector<Key> ParseKeys(std::string_view script) {
     i = close;
     if (auto it = kNamed.find(name); it != kNamed.end()) {
       keys.push_back(it->second);
-    } else if (name.size() == 2 && name[0] == '^' && std::isalpha(static_cast<unsigned char>(name[1]))) {
+    } else if (name.size() == 2 && name[0] == '^' &&
+               std::isalpha(static_cast<unsigned char>(name[1]))) {
       keys.push_back(CharKey(std::toupper(static_cast<unsigned char>(name[1])) - 'A' + 1));
-    } else if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+    } else if (name.size() >= 2 && name[0] == 'F' &&
+               std::isdigit(static_cast<unsigned char>(name[1]))) {
       int n = std::stoi(name.substr(1));
       if (n < 1 || n > 10) throw std::invalid_argument("function key out of range: " + name);
       keys.push_back(ExtendedKey(scan::kF1 + n - 1));

@@ -16,7 +16,9 @@ class ScriptedConsole : public TextConsole {
   ScriptedConsole() = default;
   explicit ScriptedConsole(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
-  void AddKeys(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+  void AddKeys(const std::vector<Key>& keys) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+  }
   Key ReadKey() override;
   void Beep() override {
     ++beeps_;

@@ -27,7 +27,9 @@ bool gCursesActive = false;
 bool gAnsiFrames = false;  // our frames may have left colours set that endwin does not reset
 
 // Terminating signals only leave a note; the key wait restores the terminal and re-raises.
-void NoteSignal(int sig) { gPendingSignal = sig; }
+void NoteSignal(int sig) {
+  gPendingSignal = sig;
+}
 
 // Crashes restore the terminal at once and die with the same signal.
 void CrashSignal(int sig) {
@@ -41,7 +43,7 @@ void CrashSignal(int sig) {
 }
 
 void InstallSignalHandlers() {
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = NoteSignal;
   sigemptyset(&sa.sa_mask);
   for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) sigaction(sig, &sa, nullptr);
@@ -65,7 +67,9 @@ void WriteAll(const std::string& bytes) {
   }
 }
 
-bool HasFlag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+bool HasFlag(const char* name) {
+  return tigetflag(const_cast<char*>(name)) > 0;
+}
 
 // The terminal has the string capability (with exactly that value, when one is given).
 bool HasString(const char* name, const char* value = nullptr) {
@@ -76,19 +80,32 @@ bool HasString(const char* name, const char* value = nullptr) {
 
 Key MapFunctionKey(wint_t k) {
   switch (k) {
-    case KEY_UP: return ExtendedKey(scan::kUp);
-    case KEY_DOWN: return ExtendedKey(scan::kDown);
-    case KEY_LEFT: return ExtendedKey(scan::kLeft);
-    case KEY_RIGHT: return ExtendedKey(scan::kRight);
-    case KEY_HOME: return ExtendedKey(scan::kHome);
-    case KEY_END: return ExtendedKey(scan::kEnd);
-    case KEY_PPAGE: return ExtendedKey(scan::kPgUp);
-    case KEY_NPAGE: return ExtendedKey(scan::kPgDn);
-    case KEY_IC: return ExtendedKey(scan::kIns);
-    case KEY_DC: return ExtendedKey(scan::kDel);
-    case KEY_BACKSPACE: return CharKey(code::kBackspace);
-    case KEY_ENTER: return CharKey(code::kEnter);
-    default: break;
+    case KEY_UP:
+      return ExtendedKey(scan::kUp);
+    case KEY_DOWN:
+      return ExtendedKey(scan::kDown);
+    case KEY_LEFT:
+      return ExtendedKey(scan::kLeft);
+    case KEY_RIGHT:
+      return ExtendedKey(scan::kRight);
+    case KEY_HOME:
+      return ExtendedKey(scan::kHome);
+    case KEY_END:
+      return ExtendedKey(scan::kEnd);
+    case KEY_PPAGE:
+      return ExtendedKey(scan::kPgUp);
+    case KEY_NPAGE:
+      return ExtendedKey(scan::kPgDn);
+    case KEY_IC:
+      return ExtendedKey(scan::kIns);
+    case KEY_DC:
+      return ExtendedKey(scan::kDel);
+    case KEY_BACKSPACE:
+      return CharKey(code::kBackspace);
+    case KEY_ENTER:
+      return CharKey(code::kEnter);
+    default:
+      break;
   }
   if (k >= static_cast<wint_t>(KEY_F(1)) && k <= static_cast<wint_t>(KEY_F(10)))
     return ExtendedKey(scan::kF1 + static_cast<int>(k - KEY_F(1)));
@@ -144,7 +161,7 @@ void TerminalConsole::SetUpAnsiFrames() {
   traits.lastCellSafe = HasFlag("xenl") || !HasFlag("am");
   traits.rowAbsolute = HasString("vpa");
   traits.saveRestore = HasString("sc", "\0337") && HasString("rc", "\0338");
-  struct termios tio{};
+  struct termios tio {};
   traits.lineFeedIsDown =
       tcgetattr(STDOUT_FILENO, &tio) == 0 && (!(tio.c_oflag & OPOST) || !(tio.c_oflag & ONLCR));
   ansi_.emplace(traits);
@@ -198,7 +215,9 @@ short TerminalConsole::PairFor(uint8_t fg, uint8_t bg) {
   return nextPair_++;
 }
 
-bool TerminalConsole::TooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+bool TerminalConsole::TooSmall() const {
+  return LINES < kScreenRows || COLS < kScreenCols;
+}
 
 void TerminalConsole::ShowSizeNotice() {
   // ncurses does not know what our frames left on the terminal: let it clear everything.

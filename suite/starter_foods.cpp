@@ -73,7 +73,8 @@ std::string FittedNumber(double value, size_t width) {
   std::string out = NumberText(value);
   if (out.size() <= width) return out;
   // The whole value without its leading blank keeps every digit the table gives.
-  if (out[0] == ' ' && out.size() - 1 <= width && out.find('E') == std::string::npos) return out.substr(1);
+  if (out[0] == ' ' && out.size() - 1 <= width && out.find('E') == std::string::npos)
+    return out.substr(1);
   if (FitNumberText(NumberText(value), width, out)) return out;
   double mag = std::fabs(value);
   std::string sign = value < 0 ? "-" : "";

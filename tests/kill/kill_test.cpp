@@ -20,8 +20,8 @@ namespace {
 struct KillCase {
   const char* name;
   const char* program;
-  const char* keys;     // the whole operation, from the main menu back to it
-  bool deletesOne;      // the operation may remove exactly one food
+  const char* keys;  // the whole operation, from the main menu back to it
+  bool deletesOne;   // the operation may remove exactly one food
 };
 
 const KillCase kCases[] = {
@@ -30,12 +30,16 @@ const KillCase kCases[] = {
     {"copy food", "pantry", "31{ENTER}2{ENTER}2{ENTER}", false},
     {"delete food", "pantry", "41{ENTER}2{ENTER}YN", true},
     {"add category", "pantry", "5{ENTER}NEWCAT{ENTER}NEWCAT{ENTER}", false},
-    {"store recipe", "pantry", "7MILK{ENTER}1{ENTER}END{ENTER}x2{ENTER}1{ENTER}xSHAKE{ENTER}1{ENTER}1{ENTER}1{ENTER}xY", false},
+    {"store recipe", "pantry",
+     "7MILK{ENTER}1{ENTER}END{ENTER}x2{ENTER}1{ENTER}xSHAKE{ENTER}1{ENTER}1{ENTER}1{ENTER}xY",
+     false},
     {"add person", "needcalc", "2DOE{ENTER}JANE{ENTER}{ENTER}{ENTER}", false},
     {"save requirements", "needcalc", "3{ENTER}5", false},
 };
 
-void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KillCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class KillTest : public ::testing::TestWithParam<KillCase> {};
 
@@ -60,10 +64,12 @@ TEST_P(KillTest, KilledAnywhereLosesNothing) {
     }
     pty.Kill();
     test::InstallationContents after = test::CheckInstallation(dir.path());
-    for (const auto& p : after.problems) ADD_FAILURE() << kc.name << ", killed after key " << killAfter << ": " << p;
+    for (const auto& p : after.problems)
+      ADD_FAILURE() << kc.name << ", killed after key " << killAfter << ": " << p;
     std::vector<std::string> missing = test::MissingItems(before, after);
-    EXPECT_LE(missing.size(), kc.deletesOne ? 1u : 0u) << kc.name << ", killed after key " << killAfter << ": "
-                                                       << (missing.empty() ? "" : missing[0]);
+    EXPECT_LE(missing.size(), kc.deletesOne ? 1u : 0u)
+        << kc.name << ", killed after key " << killAfter << ": "
+        << (missing.empty() ? "" : missing[0]);
   }
 }
 

@@ -51,7 +51,10 @@ class SoakConsole : public TextConsole {
     return false;
   }
   int Pick(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
-  Key Any(std::string_view chars) { return CharKey(static_cast<unsigned char>(chars[static_cast<size_t>(Pick(static_cast<int>(chars.size())))])); }
+  Key Any(std::string_view chars) {
+    return CharKey(static_cast<unsigned char>(
+        chars[static_cast<size_t>(Pick(static_cast<int>(chars.size())))]));
+  }
   Key Choose() {
     int roll = Pick(100);
     bool menu = Shows("What do you want to do?") || Shows("REQUIREMENTS DETERMINATION");
@@ -66,7 +69,9 @@ class SoakConsole : public TextConsole {
     if (yesNo) return roll < 60 ? Any("YyNn") : (roll < 80 ? CharKey(code::kEnter) : Any("x1 "));
     if (form) {
       if (roll < 3) return CharKey(code::kEnter);
-      if (roll < 25) return ExtendedKey(std::array<int, 4>{scan::kUp, scan::kDown, scan::kLeft, scan::kRight}[Pick(4)]);
+      if (roll < 25)
+        return ExtendedKey(
+            std::array<int, 4>{scan::kUp, scan::kDown, scan::kLeft, scan::kRight}[Pick(4)]);
       if (roll < 30) return CharKey(code::kTab);
       if (roll < 33) return CharKey(code::kBackspace);
       if (roll < 36) return CharKey(code::kCtrlK);
@@ -86,7 +91,8 @@ class SoakConsole : public TextConsole {
     if (roll < 55) return CharKey(code::kEscape);
     if (roll < 60) return CharKey(code::kBackspace);
     if (roll < 70) return Any("YNAFyn");
-    if (roll < 75) return ExtendedKey(std::array<int, 3>{scan::kUp, scan::kDown, scan::kF1}[Pick(3)]);
+    if (roll < 75)
+      return ExtendedKey(std::array<int, 3>{scan::kUp, scan::kDown, scan::kF1}[Pick(3)]);
     return Any("ABCDEFGHIJKLMNOPQRSTUVWXYZ ENDCANCELED.-");
   }
 
@@ -143,9 +149,11 @@ int main(int argc, char** argv) {
                std::to_string(console.confirmedDeletes()) + " confirmed deletes";
       if (after.persons.size() < before.persons.size()) why += "\n  persons lost";
       if (!why.empty()) {
-        std::printf("soak %s: FAILED in run %d (replay: --seed %llu --run-keys %ld, round %d): %s\nscreen:\n%s\n",
-                    program.c_str(), runs, static_cast<unsigned long long>(runSeed), runKeys, round,
-                    why.c_str(), ScreenDump(console.screen()).c_str());
+        std::printf(
+            "soak %s: FAILED in run %d (replay: --seed %llu --run-keys %ld, round %d): "
+            "%s\nscreen:\n%s\n",
+            program.c_str(), runs, static_cast<unsigned long long>(runSeed), runKeys, round,
+            why.c_str(), ScreenDump(console.screen()).c_str());
         ++failures;
         break;
       }

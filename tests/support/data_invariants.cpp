@@ -49,20 +49,24 @@ std::string DirOf(const std::string& base, const std::string& dosPrefix) {
 }
 
 // A file of fixed-length records with a numeric header count; returns the count or -1.
-long CheckRecordFile(const std::string& path, size_t recLen, size_t countWidth, size_t versionOffset,
-                     size_t versionWidth, bool crlf, std::vector<std::string>& problems, std::string& bytes) {
+long CheckRecordFile(const std::string& path, size_t recLen, size_t countWidth,
+                     size_t versionOffset, size_t versionWidth, bool crlf,
+                     std::vector<std::string>& problems, std::string& bytes) {
   bytes = ReadFile(path);
   std::string name = fs::path(path).filename().string();
   if (bytes.size() < recLen) {
     problems.push_back(name + ": shorter than its header");
     return -1;
   }
-  if (bytes.size() % recLen != 0) problems.push_back(name + ": size is not a whole number of records");
+  if (bytes.size() % recLen != 0)
+    problems.push_back(name + ": size is not a whole number of records");
   long records = static_cast<long>(bytes.size() / recLen);
   double count = ReadNumber(bytes.substr(0, countWidth));
-  if (!VersionMatches(bytes.substr(versionOffset, versionWidth))) problems.push_back(name + ": version");
+  if (!VersionMatches(bytes.substr(versionOffset, versionWidth)))
+    problems.push_back(name + ": version");
   if (count < 1 || count > records || count != static_cast<long>(count)) {
-    problems.push_back(name + ": header counts " + std::to_string(count) + " of " + std::to_string(records));
+    problems.push_back(name + ": header counts " + std::to_string(count) + " of " +
+                       std::to_string(records));
     return -1;
   }
   long last = static_cast<long>(count);
@@ -88,7 +92,8 @@ InstallationContents CheckInstallation(const std::string& dir) {
 
   std::string bytes;
   std::string catty = FindFile(foodDir, "CATTY.DAT");
-  long lastCategory = catty.empty() ? -1 : CheckRecordFile(catty, 36, 8, 8, 26, true, c.problems, bytes);
+  long lastCategory =
+      catty.empty() ? -1 : CheckRecordFile(catty, 36, 8, 8, 26, true, c.problems, bytes);
   if (catty.empty()) c.problems.push_back("CATTY.DAT: missing");
   for (long k = 2; k <= lastCategory; ++k) {
     std::string file = TrimRight(bytes.substr(static_cast<size_t>(k - 1) * 36, 8));
@@ -102,7 +107,8 @@ InstallationContents CheckInstallation(const std::string& dir) {
     std::string food;
     long last = CheckRecordFile(path, 132, 30, 31, 14, true, c.problems, food);
     auto& names = c.foods[name];
-    for (long r = 2; r <= last; ++r) names.insert(food.substr(static_cast<size_t>(r - 1) * 132, 30));
+    for (long r = 2; r <= last; ++r)
+      names.insert(food.substr(static_cast<size_t>(r - 1) * 132, 30));
   }
   // PERSITM.DAT is the personal file whether or not the directory lists it.
   if (c.foods.find("PERSITM.DAT") == c.foods.end()) {
@@ -110,7 +116,8 @@ InstallationContents CheckInstallation(const std::string& dir) {
       std::string food;
       long last = CheckRecordFile(p, 132, 30, 31, 14, true, c.problems, food);
       auto& names = c.foods["PERSITM.DAT"];
-      for (long r = 2; r <= last; ++r) names.insert(food.substr(static_cast<size_t>(r - 1) * 132, 30));
+      for (long r = 2; r <= last; ++r)
+        names.insert(food.substr(static_cast<size_t>(r - 1) * 132, 30));
     }
   }
 
@@ -123,13 +130,15 @@ InstallationContents CheckInstallation(const std::string& dir) {
       std::string reqPath = FindFile(personDir, TrimRight(id) + ".PRS");
       std::string req = reqPath.empty() ? "" : ReadFile(reqPath);
       if (req.size() != 372 * 40 || req.substr(371 * 40, 10) != "VERSION 1.")
-        c.problems.push_back(TrimRight(id) + ".PRS: not a complete requirement file of 372 records");
+        c.problems.push_back(TrimRight(id) +
+                             ".PRS: not a complete requirement file of 372 records");
     }
   }
   return c;
 }
 
-std::vector<std::string> MissingItems(const InstallationContents& before, const InstallationContents& after) {
+std::vector<std::string> MissingItems(const InstallationContents& before,
+                                      const InstallationContents& after) {
   std::vector<std::string> missing;
   for (const auto& [file, names] : before.foods) {
     auto it = after.foods.find(file);

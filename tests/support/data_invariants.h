@@ -25,6 +25,7 @@ struct InstallationContents {
 InstallationContents CheckInstallation(const std::string& dir);
 
 // What of `before` is missing from `after`, one line per food or person.
-std::vector<std::string> MissingItems(const InstallationContents& before, const InstallationContents& after);
+std::vector<std::string> MissingItems(const InstallationContents& before,
+                                      const InstallationContents& after);
 
 }  // namespace nutra::test

@@ -47,7 +47,8 @@ RunResult& HeadlessRun::Run(const std::function<void(Platform&)>& program) {
 }
 
 std::string HeadlessRun::Text(int row, int col, int length) const {
-  return console.screen().RowText(row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(length));
+  return console.screen().RowText(row).substr(static_cast<size_t>(col - 1),
+                                              static_cast<size_t>(length));
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
@@ -78,12 +79,14 @@ std::string Pad(std::string_view text, size_t width) {
   return s;
 }
 
-std::string ConfigFileBytes(std::string_view version, std::string_view foodDir, std::string_view personDir,
-                            std::string_view defaultPersonId, std::string_view masterPassword) {
+std::string ConfigFileBytes(std::string_view version, std::string_view foodDir,
+                            std::string_view personDir, std::string_view defaultPersonId,
+                            std::string_view masterPassword) {
   std::string crlf = "\r\n";
-  std::string r1 = Pad("NUTRALOG", 25) + Pad("", 25) + ScramblePassword(Pad("", 8)) + Pad(defaultPersonId, 8) + crlf;
-  std::string r2 = Pad("CONFIGURED", 25) + Pad(version, 25) + ScramblePassword(Pad(masterPassword, 8)) +
-                   Pad("", 8) + crlf;
+  std::string r1 = Pad("NUTRALOG", 25) + Pad("", 25) + ScramblePassword(Pad("", 8)) +
+                   Pad(defaultPersonId, 8) + crlf;
+  std::string r2 = Pad("CONFIGURED", 25) + Pad(version, 25) +
+                   ScramblePassword(Pad(masterPassword, 8)) + Pad("", 8) + crlf;
   std::string r3 = Pad(foodDir, 62) + Pad("", 4) + crlf;
   std::string r4 = Pad(personDir, 62) + Pad("", 4) + crlf;
   return r1 + r2 + r3 + r4;

@@ -29,9 +29,9 @@ class TempDir {
 };
 
 struct RunResult {
-  bool ended = false;       // the program ended (ProgramEnd)
+  bool ended = false;  // the program ended (ProgramEnd)
   ProgramEnd end;
-  bool exhausted = false;   // the key script ran dry first
+  bool exhausted = false;  // the key script ran dry first
   std::string screenAtExhaustion;
 };
 
@@ -62,7 +62,8 @@ std::string RecordOf(const std::string& fileBytes, int recordLength, int n);
 std::string Pad(std::string_view text, size_t width);
 
 // A DIETFIG.DAT of four 68-byte records.
-std::string ConfigFileBytes(std::string_view version, std::string_view foodDir, std::string_view personDir,
-                            std::string_view defaultPersonId = "", std::string_view masterPassword = "");
+std::string ConfigFileBytes(std::string_view version, std::string_view foodDir,
+                            std::string_view personDir, std::string_view defaultPersonId = "",
+                            std::string_view masterPassword = "");
 
 }  // namespace nutra::test

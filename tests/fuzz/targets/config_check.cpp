@@ -21,7 +21,8 @@ void CheckWith(const std::string& dir, nutra::Variant v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static nutra::test::TempDir dir;
-  nutra::test::WriteFile(dir / "DIETFIG.DAT", std::string(reinterpret_cast<const char*>(data), size));
+  nutra::test::WriteFile(dir / "DIETFIG.DAT",
+                         std::string(reinterpret_cast<const char*>(data), size));
   CheckWith(dir.path(), nutra::Variant::kPantry);
   CheckWith(dir.path(), nutra::Variant::kNeedcalc);
   return 0;
