@@ -23,18 +23,7 @@ cat >"$tools/run.sh" <<EOF
 echo \$\$ >"$E2E_WORK/pid"
 exec "$pantry"
 EOF
-# The terminal modes a shell needs: a program that leaves the terminal raw fails this.
-cat >"$tools/ttycheck.sh" <<'EOF'
-#!/bin/sh
-modes=" $(stty -a | tr ';\n' '  ') "
-for m in echo icanon isig icrnl; do
-  case "$modes" in
-    *" $m "*) ;;
-    *) echo "terminal mode $m is off"; exit 1 ;;
-  esac
-done
-echo "terminal modes restored"
-EOF
+e2e_write_ttycheck "$tools/ttycheck.sh"
 run_line="sh $tools/run.sh; echo \"ended with status \$?\"; sh $tools/ttycheck.sh"
 
 e2e_start_shell "$inst"

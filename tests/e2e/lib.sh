@@ -90,6 +90,22 @@ e2e_run_line() {
   e2e_keys Enter
 }
 
+# e2e_write_ttycheck FILE: writes a shell script that checks the terminal modes a shell needs
+# (echo, line mode, signals, CR to NL): a program that leaves the terminal raw fails it.
+e2e_write_ttycheck() {
+  cat >"$1" <<'EOF'
+#!/bin/sh
+modes=" $(stty -a | tr ';\n' '  ') "
+for m in echo icanon isig icrnl; do
+  case "$modes" in
+    *" $m "*) ;;
+    *) echo "terminal mode $m is off"; exit 1 ;;
+  esac
+done
+echo "terminal modes restored"
+EOF
+}
+
 # e2e_resize COLUMNS ROWS: gives the window another size (the program sees a resize).
 e2e_resize() {
   tmux -L "$E2E_SERVER" resize-window -t "$E2E_TARGET" -x "$1" -y "$2" ||

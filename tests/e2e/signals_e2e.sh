@@ -54,18 +54,7 @@ echo \$\$ >"$E2E_WORK/pid"
 exec "$E2E_BIN/$p"
 EOF
 done
-# The terminal modes a shell needs: a program that leaves the terminal raw fails this.
-cat >"$tools/ttycheck.sh" <<'EOF'
-#!/bin/sh
-modes=" $(stty -a | tr ';\n' '  ') "
-for m in echo icanon isig icrnl; do
-  case "$modes" in
-    *" $m "*) ;;
-    *) echo "terminal mode $m is off"; exit 1 ;;
-  esac
-done
-echo "terminal modes restored"
-EOF
+e2e_write_ttycheck "$tools/ttycheck.sh"
 
 snapshot() { (cd "$inst" && find . -type f | sort | xargs md5sum); }
 before="$(snapshot)"
