@@ -3,6 +3,9 @@
 // their records and that nothing stored before the operation was lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,7 +51,10 @@ TEST_P(KillTest, KilledAnywhereLosesNothing) {
   std::vector<Key> keys = ParseKeys(kc.keys);
   std::mt19937 rng(12345);
   std::string program = ExecutableDir() + "/" + kc.program;
-  for (int round = 0; round < 10; ++round) {
+  // KILL_ROUNDS in the environment sets the kills per operation (10 in the test run).
+  const char* roundsText = std::getenv("KILL_ROUNDS");
+  const int rounds = roundsText != nullptr ? std::max(1, std::atoi(roundsText)) : 10;
+  for (int round = 0; round < rounds; ++round) {
     test::TempDir dir;
     test::WriteStandardInstallation(dir.path());
     test::InstallationContents before = test::CheckInstallation(dir.path());
@@ -70,7 +76,9 @@ TEST_P(KillTest, KilledAnywhereLosesNothing) {
     EXPECT_LE(missing.size(), kc.deletesOne ? 1u : 0u)
         << kc.name << ", killed after key " << killAfter << ": "
         << (missing.empty() ? "" : missing[0]);
+    if (HasFailure()) break;
   }
+  if (!HasFailure()) std::printf("%s: %d kills, no file damaged, nothing lost\n", kc.name, rounds);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<KillCase>& p) {

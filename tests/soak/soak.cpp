@@ -149,11 +149,13 @@ int main(int argc, char** argv) {
                std::to_string(console.confirmedDeletes()) + " confirmed deletes";
       if (after.persons.size() < before.persons.size()) why += "\n  persons lost";
       if (!why.empty()) {
+        // The soak is deterministic for its seed: the same command replays up to this run.
         std::printf(
-            "soak %s: FAILED in run %d (replay: --seed %llu --run-keys %ld, round %d): "
-            "%s\nscreen:\n%s\n",
-            program.c_str(), runs, static_cast<unsigned long long>(runSeed), runKeys, round,
-            why.c_str(), ScreenDump(console.screen()).c_str());
+            "soak %s: FAILED in run %d (run seed %llu, round %d; replay: soak --program %s "
+            "--seed %llu --run-keys %ld --keys %ld): %s\nscreen:\n%s\n",
+            program.c_str(), runs, static_cast<unsigned long long>(runSeed), round, program.c_str(),
+            static_cast<unsigned long long>(seed), runKeys, keys, why.c_str(),
+            ScreenDump(console.screen()).c_str());
         ++failures;
         break;
       }
