@@ -4,7 +4,7 @@
 // input is written to crash-<seed>.bin before the sanitizer report ends the run. An input that
 // runs longer than the time-out (a hang: the scripted keys always run dry) ends the run too.
 //
-//   target [--seconds N] [--seed S] [--timeout T] CORPUS_DIR...
+//   target [--seconds N] [--seed S] [--timeout T] CORPUS_DIR_OR_FILE...
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -22,16 +22,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
-std::vector<std::string> LoadCorpus(const std::vector<std::string>& dirs) {
+std::string ReadInput(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Each argument is a corpus folder or one input (a saved crash-*.bin, say).
+std::vector<std::string> LoadCorpus(const std::vector<std::string>& paths) {
   std::vector<std::string> corpus;
-  for (const auto& d : dirs) {
+  for (const auto& d : paths) {
     std::error_code ec;
+    if (std::filesystem::is_regular_file(d, ec)) {
+      corpus.push_back(ReadInput(d));
+      continue;
+    }
     for (const auto& e : std::filesystem::directory_iterator(d, ec)) {
-      if (!e.is_regular_file()) continue;
-      std::ifstream in(e.path(), std::ios::binary);
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      corpus.push_back(ss.str());
+      if (e.is_regular_file()) corpus.push_back(ReadInput(e.path()));
     }
   }
   if (corpus.empty()) corpus.push_back("");
