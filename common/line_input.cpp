@@ -7,9 +7,15 @@
 namespace nutra {
 namespace {
 
+// Takes back the last echoed character. The entry is not empty, so a cursor in column 1 means
+// that character filled column 80 of the row above and the cursor wrapped.
 void EraseLastCharacter(CommonRunState& s) {
   Screen& scr = s.screen();
-  int row = scr.row(), col = std::max(1, scr.col() - 1);
+  int row = scr.row(), col = scr.col() - 1;
+  if (col < 1) {
+    col = row > 1 ? kScreenCols : 1;
+    row = std::max(1, row - 1);
+  }
   SetColor(s, kNormal);
   Locate(s, row, col);
   Print(s, " ");

@@ -136,6 +136,54 @@ TEST(LineInputTest, EchoAndBackspaceColours) {
   }
 }
 
+// An entry that ran past column 80 has wrapped to the next row: Backspace takes back the
+// character in column 80 of the row above, and the next key is echoed there again.
+TEST(LineInputTest, BackspaceAfterTheEntryWrappedErasesColumn80OfTheRowAbove) {
+  struct Case {
+    const char* name;
+    Variant variant;
+    int row;  // where the entry starts, in column 75
+  };
+  for (Case c : {Case{"PANTRY", P, 5}, Case{"NEEDCALC", N, 5}, Case{"bottom row", P, 24}}) {
+    SCOPED_TRACE(c.name);
+    CommonHarness h(c.variant, "abcdef{BS}z{BS}{BS}{ENTER}");
+    LineInputState& li = h.state().lineInput;
+    li.maxLength = 20;
+    std::vector<Screen> seen;
+    h.console().onKeyWait = [&](const Screen& s, size_t) { seen.push_back(s); };
+    auto& r = h.Run([&](CommonRunState& s) {
+      Locate(s, c.row, 75);
+      LineInput(s);
+    });
+    ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
+    EXPECT_EQ(li.text, "ABCD");
+    // The sixth character wrapped the cursor (on row 24 the screen scrolled by one row).
+    const int top = c.row == 24 ? 23 : c.row;
+    ASSERT_EQ(seen.size(), 11u);
+    EXPECT_EQ(seen[6].RowText(top).substr(74), "ABCDEF");
+    EXPECT_EQ(seen[6].row(), top + 1);
+    EXPECT_EQ(seen[6].col(), 1);
+    EXPECT_EQ(seen[7].RowText(top).substr(74), "ABCDE ");
+    EXPECT_EQ(seen[7].row(), top);
+    EXPECT_EQ(seen[7].col(), 80);
+    EXPECT_EQ(seen[8].RowText(top).substr(74), "ABCDEZ");
+    EXPECT_EQ(h.Text(top, 75, 6), "ABCD  ");
+    EXPECT_EQ(h.Row(top + 1), "");
+  }
+}
+
+TEST(ConsoleLineEntryTest, BackspaceAfterTheLineWrappedErasesColumn80OfTheRowAbove) {
+  // "N? " and 77 digits fill row 1, the 78th goes to row 2; three Backspaces take back both
+  // rows' last characters.
+  CommonHarness h(N, std::string(78, '7') + "{BS}{BS}{BS}{ENTER}");
+  std::string got;
+  auto& r = h.Run([&](CommonRunState& s) { got = ConsoleLineEntry(s, "N", false); });
+  ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
+  EXPECT_EQ(got, std::string(75, '7'));
+  EXPECT_EQ(h.Row(1), "N? " + std::string(75, '7'));
+  EXPECT_EQ(h.Row(2), "");
+}
+
 TEST(LineInputTest, EveryCallStartsWithAnEmptyEntry) {
   CommonHarness h(P, "12{ENTER}{ENTER}");
   LineInputState& li = h.state().lineInput;
