@@ -183,6 +183,45 @@ TEST(RecipeBuilder, SecondSearch) {
   EXPECT_EQ(Personal(dir), FoodFileBytes({}));
 }
 
+TEST(RecipeBuilder, UnusableCategoryFileIsLeftOut) {
+  // Category 2's file is missing (the disk-swap dialogue is left with "q") or of another
+  // version: its notice, then the builder goes on without its ingredients, which are not
+  // looked for again; only MILK's calories reach the summary.
+  struct Case {
+    const char* what;
+    bool missing;
+    const char* keysToNotice;  // from the end of MILK's result screen to the notice
+    const char* notice;
+  };
+  const std::vector<Case> cases = {
+      {"missing", true, "q", "Could not find category GONE.DAT so aborting this segment."},
+      {"other version", false, "", "This food category is not a current and compatible version."},
+  };
+  const std::string firstSearch = "7MILK{ENTER}1{ENTER}X{ENTER}2{ENTER}END{ENTER}x" + Pick(2);
+  // MILK given up in the first search and looked for in category 2 in the second.
+  const std::string secondSearch = "7MILK{ENTER}1{ENTER}END{ENTER}xA2{ENTER}";
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteFoodInstallation(dir, {{"DAIRY", "DAIRY", {FoodBytesWith("MILK", {{4, "200.5"}})}},
+                                {"GONE", "GONE", {FoodBytesWith("APPLE")}}});
+    if (c.missing)
+      std::filesystem::remove(dir / "FOOD/GONE.DAT");
+    else
+      WriteFile(dir / "FOOD/GONE.DAT", FoodFileBytes({FoodBytesWith("APPLE")}, "VERSION 2.0"));
+    PantryRun notice(dir, firstSearch + c.keysToNotice);
+    EXPECT_EQ(notice.Row(1), c.notice) << c.what << "\n" << notice.h.Dump();
+    PantryRun naming(dir, firstSearch + c.keysToNotice + "x");
+    EXPECT_EQ(naming.Row(1), "What is the name of this food?") << c.what;
+    PantryRun summary(dir, firstSearch + c.keysToNotice + "x" + Name("X", "1", "1", "1"));
+    EXPECT_EQ(summary.Text(5, 40, 9), "   200.50") << c.what;
+
+    PantryRun given(dir, secondSearch + c.keysToNotice);
+    EXPECT_EQ(given.Row(1), c.notice) << c.what;
+    PantryRun after(dir, secondSearch + c.keysToNotice + "x" + Name("X", "1", "1", "1"));
+    EXPECT_EQ(after.Text(5, 40, 9), "     0.00") << c.what << "\n" << after.h.Dump();
+  }
+}
+
 TEST(RecipeBuilder, NamingScreenAndSummary) {
   TempDir dir;
   WriteKitchen(dir);
