@@ -56,10 +56,8 @@ ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
       double v = ReadNumber(text);
       if (v < 1 || v > s.categories.count || v != std::floor(v)) continue;
       Blanks(c, 25, 1, 79);
-      s.selectedNumber = static_cast<int>(v);
-      s.selectedText = text;
       s.firstShownCategory = 1;
-      return ListChoice{ListResult::kNumber, s.selectedNumber, text, c.lineInput.badNumber};
+      return ListChoice{ListResult::kNumber, static_cast<int>(v), text, c.lineInput.badNumber};
     }
   }
 }
@@ -147,10 +145,10 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name) {
     return false;
   }
   if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, kFoodRecordLength, OpenMode::kCreate,
-                     "AddCategory") != 0)
+                     "AddCategory") != FileOutcome::kDone)
     return false;
   std::string header = FixedWidth(NumberText(1), 30) + " " +
-                       FixedWidth(c.identity.versionText, 14) + std::string(85, ' ') + "\r\n";
+                       FixedWidth(c.settings.titles.versionText, 14) + std::string(85, ' ') + "\r\n";
   WriteRecordOrFail(c, kSecondFoodSlot, 1, header, "AddCategory");
   c.files().Close(kSecondFoodSlot);
   return true;
@@ -187,23 +185,23 @@ void LoadCategoryDirectory(PantryRunState& s) {
   StatusLine(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != 0 ||
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "LoadCategoryDirectory") != 0)
+                     OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
     EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
   std::string header;
   bool whole = TryReadRecord(c, kDirectorySlot, 1, header);
   dir.count = 0;
   dir.entries.resize(1);
   if (!whole || !VersionMatches(TrimTrailingBlanks(header.substr(8, 26)))) {
-    dir.valid = "N";
+    dir.valid = false;
     // Directly after the status text on row 24; a line break there would scroll the screen.
     Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
     c.files().Close(kDirectorySlot);
     ShortPause(c, 2000);
     return;
   }
-  dir.valid = "Y";
+  dir.valid = true;
   double claimed = ReadNumber(header.substr(0, 8)) - 1;
   long held = c.files().RecordCount(kDirectorySlot) - 1;
   double usable = claimed;
@@ -302,9 +300,9 @@ void AddCategory(PantryRunState& s) {
   std::string fileName = AskFileName(s);
   if (fileName.empty()) return;
 
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) != 0 ||
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) != FileOutcome::kDone ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "AddCategory") != 0) {
+                     OpenMode::kExisting, "AddCategory") != FileOutcome::kDone) {
     PrintLine(c, "File not found");
     PressAnyKey(c);
     return;
@@ -334,7 +332,7 @@ void AddCategory(PantryRunState& s) {
     c.files().Close(kDirectorySlot);
     if (!CreateFoodFile(s, name)) return;
     if (OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                       OpenMode::kExisting, "AddCategory") != 0)
+                       OpenMode::kExisting, "AddCategory") != FileOutcome::kDone)
       return;
   }
   const int record = static_cast<int>(n);

@@ -61,23 +61,23 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   c.files().Close(kFoodSlot);
   if (k < 0 || k > s.categories.count) k = 0;
   s.food.openFileName = s.categories.entries[static_cast<size_t>(k)].fileName;
-  s.food.valid = "N";
+  s.food.valid = false;
   s.food.last = 1;
   s.food.damaged = false;
   s.food.foodNames.assign(2, std::string(30, ' '));
   // A directory entry whose name would lead out of the food data directory is not looked for.
   if (!StaysInFoodDirectory(s.food.openFileName)) return false;
   std::string file = TrimTrailingBlanks(s.food.openFileName) + ".DAT";
-  if (FileLocator(c, FoodDir(s), file, s.operationTitle) != 0) return false;
+  if (FileLocator(c, FoodDir(s), file, s.operationTitle) != FileOutcome::kDone) return false;
   OpenFoodFile(s, s.food.openFileName);
   return true;
 }
 
-std::string OpenFoodFile(PantryRunState& s, std::string_view fileName) {
+bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   CommonRunState& c = s.common;
   OpenFood& f = s.food;
   f.openFileName = std::string(fileName);
-  f.valid = "N";
+  f.valid = false;
   f.last = 1;
   f.damaged = false;
   f.firstShownFood = 2;
@@ -85,7 +85,7 @@ std::string OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   std::string file = TrimTrailingBlanks(fileName) + ".DAT";
   if (!StaysInFoodDirectory(fileName) ||
       OpenRecordFile(c, kFoodSlot, FoodDir(s), file, kFoodRecordLength, OpenMode::kExisting,
-                     "OpenFoodFile") != 0) {
+                     "OpenFoodFile") != FileOutcome::kDone) {
     ShowMissingFileNotice(s);
     return f.valid;
   }
@@ -94,7 +94,7 @@ std::string OpenFoodFile(PantryRunState& s, std::string_view fileName) {
     ShowNotCompatibleScreen(s);
     return f.valid;
   }
-  f.valid = "Y";
+  f.valid = true;
   double claimed = ReadNumber(header.substr(0, 30));
   long held = c.files().RecordCount(kFoodSlot);
   double usable = claimed;
@@ -231,7 +231,6 @@ ListChoice ChooseFood(PantryRunState& s) {
         double v = ReadNumber(text);
         if (v < 2 || v > f.last || v != std::floor(v)) continue;
         Blanks(c, 25, 1, 79);
-        s.selectedText = text;
         f.firstShownFood = 2;
         return ListChoice{ListResult::kNumber, static_cast<int>(v), text, c.lineInput.badNumber};
       }

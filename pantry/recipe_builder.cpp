@@ -42,7 +42,7 @@ void LegendWithHotKeys(CommonRunState& c, int row, const std::string& text) {
 void DrawEntryLines(PantryRunState& s) {
   CommonRunState& c = s.common;
   Blanks(c, 1, 1, 79);
-  PrintAt(c, 1, 1, c.identity.productName + c.identity.versionText, kBanner);
+  PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);
   Blanks(c, 2, 1, 79);
   Blanks(c, 4, 1, 79);
   Blanks(c, 5, 1, 79);
@@ -157,7 +157,7 @@ bool OpenForSearch(PantryRunState& s, int category) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (s.food.valid != "Y") return false;
+  if (!s.food.valid) return false;
   ReadFoodNames(s);
   return true;
 }
