@@ -155,8 +155,9 @@ FileOutcome FileLocator(CommonRunState& s, std::string_view prefix, std::string_
       s, [&] { return s.files().Probe(path); }, where);
 }
 
-FileOutcome OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix, std::string_view fileName,
-                   int recordLength, OpenMode mode, std::string_view routine) {
+FileOutcome OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix,
+                           std::string_view fileName, int recordLength, OpenMode mode,
+                           std::string_view routine) {
   std::string path = std::string(prefix) + std::string(fileName);
   FileContext where{std::string(prefix), std::string(fileName), std::string(routine), 0};
   return RunFileOperation(

@@ -27,7 +27,7 @@ enum class FileOutcome { kDone, kFileMissing, kTooManyFiles, kDirectoryMissing }
 // Tests that prefix + fileName exists (file slot 1 is closed). Runs the dialogue while it is
 // missing; kDone when the file is there. Installs the recovery for the rest of the run.
 FileOutcome FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fileName,
-                std::string_view operationTitle);
+                        std::string_view operationTitle);
 
 // Runs a file operation under the recovery. Missing files, directories and handles lead to the
 // dialogue, whose Enter repeats the operation; when the user gives up, the outcome names the

@@ -57,7 +57,10 @@ bool Typeable(const Key& key, int code) {
 class FormEditor {
  public:
   FormEditor(CommonRunState& s, FormTable& form, const FormHooks& hooks)
-      : s_(s), form_(form), hooks_(hooks), rows_(form.count()),
+      : s_(s),
+        form_(form),
+        hooks_(hooks),
+        rows_(form.count()),
         valueColumn_(s.settings.form.valueColumn) {}
 
   void Run() {

@@ -51,7 +51,8 @@ int ReadEntryKey(CommonRunState& s) {
 }
 
 bool IsHotKey(const EntryRules& rules, const LineInputState& li, int c) {
-  return rules.hotKeys && li.numeric && c != 0 && li.hotKeys.find(static_cast<char>(c)) != std::string::npos;
+  return rules.hotKeys && li.numeric && c != 0 &&
+         li.hotKeys.find(static_cast<char>(c)) != std::string::npos;
 }
 
 // Whether the key may be typed into the entry at all (Backspace always may).

@@ -20,8 +20,8 @@ void LineInput(CommonRunState& s);
 bool IsBadNumber(std::string_view text);
 
 // A text entry of up to width characters in a box of Reverse blanks at row, col, which ends once
-// the box is full where the entry rules let a full entry end; returns the text (s.lineInput keeps the rest, as LineInput leaves
-// it). Hot keys are left as they are: they only end a numeric entry.
+// the box is full where the entry rules let a full entry end; returns the text (s.lineInput keeps
+// the rest, as LineInput leaves it). Hot keys are left as they are: they only end a numeric entry.
 std::string BoxedEntry(CommonRunState& s, int row, int col, int width);
 
 // Writes the prompt and "? ", echoes what is typed (upper case) until Enter and returns it.

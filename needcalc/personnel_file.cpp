@@ -130,8 +130,8 @@ struct PersonSnapshot {
 };
 
 PersonSnapshot TakeSnapshot(const NeedcalcRunState& s) {
-  return PersonSnapshot{s.currentPerson, s.questionnaire,  s.requirements,
-                        s.figures,       s.unsavedChanges};
+  return PersonSnapshot{s.currentPerson, s.questionnaire, s.requirements, s.figures,
+                        s.unsavedChanges};
 }
 
 void Restore(NeedcalcRunState& s, const PersonSnapshot& p) {
@@ -369,8 +369,7 @@ void AddPerson(NeedcalcRunState& s) {
     return;
   }
   std::string header;
-  if (!s.personnelValid || s.lastRecord + 1 != newRecord ||
-      !TryReadRecord(c, kSlot, 1, header)) {
+  if (!s.personnelValid || s.lastRecord + 1 != newRecord || !TryReadRecord(c, kSlot, 1, header)) {
     refuse("INVALID PERSONNEL FILE");
     return;
   }

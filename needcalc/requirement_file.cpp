@@ -152,7 +152,8 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
   if (OpenRecordFile(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
-                     kRequirementRecordLength, OpenMode::kCreate, "CreateRequirementFile") != FileOutcome::kDone)
+                     kRequirementRecordLength, OpenMode::kCreate,
+                     "CreateRequirementFile") != FileOutcome::kDone)
     return;
   WriteRecordOrFail(c, kSlot, 1, std::string(kRequirementRecordLength, ' '),
                     "CreateRequirementFile");

@@ -140,8 +140,9 @@ FoodRecord EditFoodForm(PantryRunState& s, FoodRecord food) {
   form.footer = {"TAB WILL TAKE YOU TO BEGINNING OF NEXT LINE",
                  "CARRIAGE RETURN <CR> FINISHES INPUTS"};
   for (int i = 1; i <= 22; ++i) {
-    form.rows.push_back(FormRow{s.formLabels[static_cast<size_t>(i)],
-                                FixedWidth(Field(food, i), static_cast<size_t>(FoodFieldWidth(i)))});
+    form.rows.push_back(
+        FormRow{s.formLabels[static_cast<size_t>(i)],
+                FixedWidth(Field(food, i), static_cast<size_t>(FoodFieldWidth(i)))});
   }
   EditForm(s.common, form);
   for (int i = 1; i <= 22; ++i) food[static_cast<size_t>(i)] = form[i].value;

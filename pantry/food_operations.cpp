@@ -59,7 +59,8 @@ TargetFile OpenCopyTarget(PantryRunState& s, int category) {
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimTrailingBlanks(stored) + ".DAT";
   const std::string& dir = c.config.foodDataDir;
-  if (!StaysInFoodDirectory(stored) || FileLocator(c, dir, file, s.operationTitle) != FileOutcome::kDone ||
+  if (!StaysInFoodDirectory(stored) ||
+      FileLocator(c, dir, file, s.operationTitle) != FileOutcome::kDone ||
       OpenRecordFile(c, kSecondFoodSlot, dir, file, kFoodRecordLength, OpenMode::kExisting,
                      "CopyFood") != FileOutcome::kDone) {
     ShowMissingFileNotice(s, stored);

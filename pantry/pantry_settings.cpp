@@ -13,9 +13,8 @@ ProgramSettings PantrySettings() {
   s.recovery.directoryInstructions = {
       "  Press anything else to continue, after you have swapped disks"};
   s.recovery.directoryShowsErrorNumber = true;
-  s.configCheck = ConfigCheckSettings{.purpose = " configure NUTRALOG, ",
-                                      .statusText = "",
-                                      .directoryEndsAtFirstBlank = false};
+  s.configCheck = ConfigCheckSettings{
+      .purpose = " configure NUTRALOG, ", .statusText = "", .directoryEndsAtFirstBlank = false};
   s.handOff = HandOffSettings{
       .purpose = "the Central Menu ",
       .unavailableBelowReturning = true,

@@ -25,7 +25,7 @@ struct CategoryEntry {
 struct CategoryDirectory {
   int count = 0;
   std::vector<CategoryEntry> entries;  // index 0 is the "no_file" placeholder; 1..count
-  bool valid = true;  // the header's version is compatible
+  bool valid = true;                   // the header's version is compatible
   // The header claims more categories than the file holds or than PANTRY works with: what is
   // there is listed, and nothing is added to the file.
   bool damaged = false;
@@ -35,9 +35,9 @@ struct CategoryDirectory {
 using FoodRecord = std::array<std::string, 23>;
 
 struct OpenFood {
-  std::string openFileName;  // as stored in the directory, or "PERSITM"
-  int last = 1;              // L, the last record in use
-  bool valid = false;  // opened, and the header's version is compatible
+  std::string openFileName;            // as stored in the directory, or "PERSITM"
+  int last = 1;                        // L, the last record in use
+  bool valid = false;                  // opened, and the header's version is compatible
   std::vector<std::string> foodNames;  // index r = record r (2..last), 30 characters each
   int firstShownFood = 2;
   // The header claims more records than the file holds (or than the table has room for): the
@@ -84,7 +84,7 @@ struct PantryRunState {
   // Look-ups and recipes.
   int unitChoice = 1;                     // 1 servings, 2 ounces, 3 grams
   std::array<float, 21> runningTotals{};  // fields 2 to 20
-  double servingsDivisor = 1;  // divides amounts entered as percentages
+  double servingsDivisor = 1;             // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};

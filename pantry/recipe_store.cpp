@@ -68,7 +68,7 @@ void StoreRecipe(PantryRunState& s) {
     return;
   }
   if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
-  if (FoodFileReadOnly(s)) return;                        // told when it was opened
+  if (FoodFileReadOnly(s)) return;                  // told when it was opened
   if (RefuseFullFoodFile(s, s.food.last)) return;
   RecipeRecord recipe = BuildRecipeRecord(s);
   if (recipe.unfitField != 0) {

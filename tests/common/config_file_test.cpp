@@ -10,8 +10,8 @@ namespace nutra {
 namespace {
 
 using test::CommonHarness;
-using test::Conventions;
 using test::ConfigFileBytes;
+using test::Conventions;
 using test::RangeHasColors;
 using test::RunResult;
 using test::WriteFile;

@@ -147,7 +147,8 @@ TEST(ShowBannerTest, ProductAndVersionAtTheColumnNoticeAtRow2Column8) {
   for (Conventions v : {Conventions::kPantry, Conventions::kNeedcalc}) {
     CommonHarness h(v);
     h.Run([&](CommonRunState& s) { ShowBanner(s, 15); });
-    std::string title = v == Conventions::kPantry ? "NUTRALOG VERSION 1.1A" : "NUTRALOG  VERSION 1.1A";
+    std::string title =
+        v == Conventions::kPantry ? "NUTRALOG VERSION 1.1A" : "NUTRALOG  VERSION 1.1A";
     const std::string& notice = h.state().settings.titles.noticeLine;
     EXPECT_EQ(h.Text(1, 15, static_cast<int>(title.size())), title);
     EXPECT_TRUE(RangeHasColors(h.screen(), 1, 15, static_cast<int>(title.size()), kBanner));

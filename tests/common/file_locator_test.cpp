@@ -325,7 +325,8 @@ TEST(RecoveryTest, ReadsAndWritesOfOpenFiles) {
   bool second = true, third = true;
   auto& r = h.Run([&](CommonRunState& s) {
     ASSERT_EQ(FileLocator(s, "", "R.DAT", ""), FileOutcome::kDone);
-    ASSERT_EQ(OpenRecordFile(s, 2, "", "R.DAT", 10, OpenMode::kExisting, "Test"), FileOutcome::kDone);
+    ASSERT_EQ(OpenRecordFile(s, 2, "", "R.DAT", 10, OpenMode::kExisting, "Test"),
+              FileOutcome::kDone);
     std::string rec;
     second = TryReadRecord(s, 2, 2, rec);
     third = TryReadRecord(s, 2, 3, rec);  // half a record: the caller reports the short file
