@@ -210,17 +210,14 @@ void ChooseStartPerson(DietlogRunState& s) {
     return;
   }
   PersonEntry p = *found;
-  if (PasswordAccepted(s, p)) {
-    OpenPerson(s, p);
-    return;
-  }
+  if (PasswordAccepted(s, p) && OpenPerson(s, p)) return;
   ChoosePerson(s);
 }
 
-void ChoosePerson(DietlogRunState& s) {
+bool ChoosePerson(DietlogRunState& s) {
   CommonRunState& c = s.common;
   PersonList list = LoadPersons(s);
-  if (list.status != PersonsStatus::kOk) return;
+  if (list.status != PersonsStatus::kOk) return false;
   const int n = static_cast<int>(list.persons.size());
   int first = 0;
   for (;;) {
@@ -239,14 +236,14 @@ void ChoosePerson(DietlogRunState& s) {
       first = first >= kListRows ? first - kListRows : 0;
       continue;
     }
-    if (KeyCode(c.lineInput.endingKey) == code::kEscape) return;
+    if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
     const double v = ReadNumber(entry);
-    if (entry.empty() || v == 0) return;
+    if (entry.empty() || v == 0) return false;
     const int number = static_cast<int>(v);
     if (v != number || number < 1 || number > n) continue;
     const PersonEntry p = list.persons[static_cast<size_t>(number - 1)];
     if (!PasswordAccepted(s, p)) continue;
-    if (OpenPerson(s, p)) return;
+    if (OpenPerson(s, p)) return true;
   }
 }
 
