@@ -3,11 +3,12 @@
 // item is added and the day changed. The requirement file never changes its size and records
 // 367 to 372 are never written; a file of our version and whole size ends with every day
 // record as the diary gives it, any other file is left as it was.
+#include "records/day_records.h"
+
 #include <cstdint>
 #include <string>
 
 #include "dietlog/dietlog_program.h"
-#include "records/day_records.h"
 #include "records/diary_file.h"
 #include "tests/fuzz/fuzz_installation.h"
 
@@ -47,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = dir / "PERSONS/SMIT2.PRS";
   const std::string bytes = Bytes(data, size);
   WriteFile(file, bytes);
-  HeadlessRun run(dir.path(), "{LEFT}AB" "MIL{ENTER}S1{ENTER}Y" "{RIGHT}W150{ENTER}{ESC}3");
+  HeadlessRun run(dir.path(),
+                  "{LEFT}AB"
+                  "MIL{ENTER}S1{ENTER}Y"
+                  "{RIGHT}W150{ENTER}{ESC}3");
   RunResult& r = run.Run([](Platform& p) { RunDietlog(p); });
   CheckEnd(r);
   const std::string after = ReadFile(file);
@@ -65,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int n = 1; n <= kDayRecords; ++n) {
     for (int f = 1; f <= 20; ++f) {
       const size_t at = static_cast<size_t>((n - 1) * 40 + 2 * (f - 1));
-      const int v = static_cast<int16_t>(static_cast<uint16_t>(
-          static_cast<unsigned char>(after[at]) | (static_cast<unsigned char>(after[at + 1]) << 8)));
+      const int v = static_cast<int16_t>(
+          static_cast<uint16_t>(static_cast<unsigned char>(after[at]) |
+                                (static_cast<unsigned char>(after[at + 1]) << 8)));
       if (v != expected[static_cast<size_t>(n)][static_cast<size_t>(f - 1)])
         FuzzFailure("a day record disagrees with the diary", r);
     }

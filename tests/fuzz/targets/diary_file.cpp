@@ -3,11 +3,12 @@
 // meal copied, a weight logged and the day printed. The run must keep working or report the bad
 // diary clearly; a diary that was refused is never written, and one that was taken keeps every
 // entry it held.
+#include "records/diary_file.h"
+
 #include <cstdint>
 #include <string>
 
 #include "dietlog/dietlog_program.h"
-#include "records/diary_file.h"
 #include "tests/fuzz/fuzz_installation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,8 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool taken = LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", before).ok();
   const std::string requirementsBefore = ReadFile(dir / "PERSONS/SMIT2.PRS");
   HeadlessRun run(dir.path(),
-                  "{LEFT}{RIGHT}{PGUP}{DOWN}{DOWN}AB" "MIL{ENTER}O8{ENTER}Y" "{DOWN}ES2{ENTER}Y"
-                  "C{ENTER}{ENTER}Y" "W150{ENTER}P" "{DOWN}DY" "G1-1-2026{ENTER}P{ESC}3");
+                  "{LEFT}{RIGHT}{PGUP}{DOWN}{DOWN}AB"
+                  "MIL{ENTER}O8{ENTER}Y"
+                  "{DOWN}ES2{ENTER}Y"
+                  "C{ENTER}{ENTER}Y"
+                  "W150{ENTER}P"
+                  "{DOWN}DY"
+                  "G1-1-2026{ENTER}P{ESC}3");
   RunResult& r = run.Run([](Platform& p) { RunDietlog(p); });
   CheckEnd(r);
   const std::string after = ReadFile(file);
