@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/console.h"
+#include "common/file_locator.h"
 #include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
 
@@ -256,6 +257,7 @@ std::vector<int> MatchFoods(const FoodCatalog& catalog, std::string_view text,
 
 void EnsureCatalog(DietlogRunState& s) {
   if (s.catalog.loaded) return;
+  FileLocator(s.common, s.common.config.foodDataDir, "CATTY.DAT", "keep the food diary");
   ShowStatus(s, "Reading the food database", false);
   LoadFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir, s.catalog);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/console.h"
+#include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
@@ -53,6 +54,8 @@ void Refuse(DietlogRunState& s, const std::string& first, const std::string& sec
 }
 
 PersonList LoadPersons(DietlogRunState& s) {
+  // A missing file gets the suite's disk-swap dialogue first.
+  FileLocator(s.common, s.common.config.personDataDir, "DIETPRS.PRS", "keep the food diary");
   PersonList list = ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
   if (list.status == PersonsStatus::kOk) return list;
   const std::string where = s.common.config.personDataDir + "DIETPRS.PRS";
@@ -143,6 +146,7 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
     return false;
   }
   const std::string reqPath = c.config.personDataDir + RequirementFileName(p);
+  FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
   SavedRequirements saved;
   switch (ReadSavedRequirements(fs, kDietlogSlot, reqPath, saved)) {
     case RequirementsStatus::kOk:
