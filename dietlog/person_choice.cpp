@@ -116,6 +116,30 @@ void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
   PrintAt(c, 22, 1, "Who would you like to keep the diary for?  Number and Enter: ");
 }
 
+// The person's saved requirements; false (after the message) when there are none to use.
+bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std::string& reqPath,
+                            SavedRequirements& saved) {
+  CommonRunState& c = s.common;
+  FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
+  switch (ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved)) {
+    case RequirementsStatus::kOk:
+      return true;
+    case RequirementsStatus::kMissing:
+      Refuse(s, FullName(p) + " has no requirement file (" + reqPath + ").",
+             "Save the person's requirements with NEEDCALC first; nothing was created.");
+      return false;
+    case RequirementsStatus::kOtherVersion:
+      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
+             "The diary cannot be kept against it; nothing was changed.");
+      return false;
+    case RequirementsStatus::kDamaged:
+      break;
+  }
+  Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
+         "The diary cannot be kept against it; nothing was changed.");
+  return false;
+}
+
 }  // namespace
 
 std::string MaskedEntry(DietlogRunState& s, int row, int col, int width) {
@@ -146,24 +170,8 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
     return false;
   }
   const std::string reqPath = c.config.personDataDir + RequirementFileName(p);
-  FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
   SavedRequirements saved;
-  switch (ReadSavedRequirements(fs, kDietlogSlot, reqPath, saved)) {
-    case RequirementsStatus::kOk:
-      break;
-    case RequirementsStatus::kMissing:
-      Refuse(s, FullName(p) + " has no requirement file (" + reqPath + ").",
-             "Save the person's requirements with NEEDCALC first; nothing was created.");
-      return false;
-    case RequirementsStatus::kOtherVersion:
-      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
-             "The diary cannot be kept against it; nothing was changed.");
-      return false;
-    case RequirementsStatus::kDamaged:
-      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
-             "The diary cannot be kept against it; nothing was changed.");
-      return false;
-  }
+  if (!ReadPersonRequirements(s, p, reqPath, saved)) return false;
   const std::string diaryPath = c.config.personDataDir + DiaryFileName(p.fileId);
   Diary diary;
   DiaryResult r = LoadDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
