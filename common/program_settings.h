@@ -1,6 +1,8 @@
 // The conventions a program hands the shared routines of common/: how it names itself, the rules
 // of its entries, the wording of its prompts and dialogues and where its forms put their values.
 // Each program builds one ProgramSettings in its own folder; the shared routines read only this.
+// The defaults are the suite's usual conventions (those of the food database and the central
+// menu); a program changes what it does differently.
 #pragma once
 
 #include <string>

@@ -45,15 +45,11 @@ ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
     } while (entry.kind == ListEntryKind::kOutOfRange);
     switch (entry.kind) {
       case ListEntryKind::kAbort:
-        if (Ingredient* entering = EnteringIngredient(s)) entering->mark = kIngredientAborted;
-        s.firstShownCategory = 1;
-        return ListChoice{ListResult::kAbort, 0, entry.text, entry.badNumber};
+        return EndListChoice(s, entry, ListResult::kAbort, s.firstShownCategory, 1);
       case ListEntryKind::kEmpty:
         return ListChoice{ListResult::kEmpty, 0, entry.text, entry.badNumber};
       case ListEntryKind::kNumber:
-        Blanks(c, 25, 1, 79);
-        s.firstShownCategory = 1;
-        return ListChoice{ListResult::kNumber, entry.number, entry.text, entry.badNumber};
+        return EndListChoice(s, entry, ListResult::kNumber, s.firstShownCategory, 1);
       default:
         break;  // paged: the legend again
     }
@@ -81,7 +77,8 @@ bool FileNameInUse(const PantryRunState& s, const std::string& padded) {
   return false;
 }
 
-// Step 3: the display name, padded to 26; empty when the user left with an empty entry.
+// Asks for the new category's display name until it is not in use; the name padded to 26, or
+// empty when the user left with an empty entry.
 std::string AskDisplayName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
@@ -94,7 +91,8 @@ std::string AskDisplayName(PantryRunState& s) {
   }
 }
 
-// Step 4: the file name, padded to 8; empty when the user left with an empty entry.
+// Asks for the new category's file name until it is one a category may have; the name padded to
+// 8, or empty when the user left with an empty entry.
 std::string AskFileName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
@@ -232,6 +230,16 @@ void LoadCategoryDirectory(PantryRunState& s) {
     PressAnyKey(c);
   }
   Blanks(c, 24, 1, 79);
+}
+
+ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+                         int start) {
+  Ingredient* entering = EnteringIngredient(s);
+  if (result == ListResult::kAbort && entering != nullptr) entering->mark = kIngredientAborted;
+  if (result == ListResult::kNumber) Blanks(s.common, 25, 1, 79);
+  first = start;
+  const int number = result == ListResult::kNumber ? entry.number : 0;
+  return ListChoice{result, number, entry.text, entry.badNumber};
 }
 
 ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {

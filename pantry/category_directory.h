@@ -28,6 +28,12 @@ struct ListChoice {
   bool badNumber = false;
 };
 
+// The choice an entry of the category or food list ends with (a number or an abort): an abort
+// gives up the ingredient the recipe builder is entering, a number clears the message row; the
+// list shows its first page (start) next time.
+ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+                         int start);
+
 // Reads CATTY.DAT once at start; ends the program when it stays missing.
 void LoadCategoryDirectory(PantryRunState& s);
 // The category list from a cleared screen. forAddCategory: the list of main menu choice 5

@@ -231,13 +231,9 @@ ListChoice ChooseFood(PantryRunState& s) {
         break;
       case ListEntryKind::kAbort:
       case ListEntryKind::kEmpty:
-        if (Ingredient* entering = EnteringIngredient(s)) entering->mark = kIngredientAborted;
-        f.firstShownFood = 2;
-        return ListChoice{ListResult::kAbort, 0, entry.text, entry.badNumber};
+        return EndListChoice(s, entry, ListResult::kAbort, f.firstShownFood, 2);
       case ListEntryKind::kNumber:
-        Blanks(c, 25, 1, 79);
-        f.firstShownFood = 2;
-        return ListChoice{ListResult::kNumber, entry.number, entry.text, entry.badNumber};
+        return EndListChoice(s, entry, ListResult::kNumber, f.firstShownFood, 2);
       default:
         break;  // paged
     }
