@@ -20,7 +20,6 @@ struct LineInputState {
   std::string hotKeys;       // upper-case letters that end a numeric entry at once
   // Results of the last call.
   std::string text;
-  int count = 0;
   Key endingKey;
   bool badNumber = false;
 };
