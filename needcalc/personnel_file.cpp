@@ -228,6 +228,7 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   }
   Locate(c, 24, 1);
   Print(c, "Searching for default individual to work");
+  ShowNow(c);
   std::string record;
   for (int r = 2; r <= s.lastRecord; ++r) {
     if (ReadPerson(s, r, record) && DecodePersonRecord(record).fileId == c.config.defaultPersonId)
@@ -352,6 +353,7 @@ void AddPerson(NeedcalcRunState& s) {
 
   CreateRequirementFile(s, fileId);
   ShowNotice(s);
+  ShowNow(c);  // the notice stands while the new file is filled
   if (!InitRequirementFile(s, fileId)) {
     PrintLine(c, "CAN'T FIND FILE");
     PressAnyKey(c);

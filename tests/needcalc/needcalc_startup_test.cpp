@@ -211,6 +211,22 @@ TEST(NeedcalcStart, TheDefaultPersonIsTheLastRecordWithTheIdentifier) {
   EXPECT_EQ(r.Row(8), "Working files for  -BOB JONES");
 }
 
+// Each step of the start is sent to the terminal with its status line while it runs.
+TEST(NeedcalcStart, EachStepIsShownWhileItRuns) {
+  NeedcalcInstallation inst({kAnn}, "SMIT2");
+  inst.WriteRequirements("SMIT2");
+  NeedcalcRun r(inst, "");
+  std::vector<std::string> statuses;
+  r.run.console.onShow = [&](const Screen& s) {
+    EXPECT_EQ(s.RowTrimmed(1), "              NUTRALOG    VERSION 1.1A");
+    statuses.push_back(s.RowTrimmed(24));
+  };
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Reading variables", "Calculating",
+                                                "Checking Configuration File",
+                                                "Searching for default individual to work"}));
+}
+
 TEST(NeedcalcStart, TheDefaultPersonIsNotAskedForAPassword) {
   NeedcalcInstallation inst({{"SMITH", "ANN", "SECRET", "SMIT2"}}, "SMIT2");
   inst.WriteRequirements("SMIT2");

@@ -260,6 +260,25 @@ TEST(AddPerson, ShowsTheNoticeWhileTheFileIsFilled) {
   EXPECT_EQ(r.Text(23, 1, 4), " 61 ");
 }
 
+// The notice is sent to the terminal before the new file is filled, and stands while it is.
+TEST(AddPerson, TheNoticeIsShownBeforeTheFileIsFilled) {
+  NeedcalcInstallation inst({kAnn});
+  NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "") + "{ENTER}");
+  std::vector<std::string> shown;
+  std::vector<size_t> fileBytes;
+  r.run.console.onShow = [&](const Screen& s) {
+    shown.push_back(s.RowTrimmed(2));
+    fileBytes.push_back(ReadFile(inst.Person("JONE3.PRS")).size());
+  };
+  ASSERT_TRUE(r.Go().exhausted);
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
+  // The start's screens come first; the notice is the last screen sent without a key wait.
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "                                   DISCLAIMER");
+  EXPECT_LT(fileBytes.back(), 372u * kReqRecord);
+  EXPECT_EQ(inst.Requirements("JONE3").size(), 372u * kReqRecord);
+}
+
 TEST(AddPerson, TheNameScreenAsksForTheThreeEntriesInBoxes) {
   NeedcalcInstallation inst({kAnn});
   NeedcalcRun r(inst, "2SMITH{ENTER}");
