@@ -18,6 +18,7 @@ struct LineInputState {
   bool numeric = false;
   bool endWhenFull = false;  // see EntryRules::fullEntryEnds
   std::string hotKeys;       // upper-case letters that end a numeric entry at once
+  bool concealed = false;    // a password: each character typed is shown as "*"
   // Results of the last call.
   std::string text;
   Key endingKey;

@@ -57,7 +57,7 @@ bool VersionMatches(std::string_view text) {
 
 void ConfigCheck(CommonRunState& s) {
   const ConfigCheckSettings& settings = s.settings.configCheck;
-  if (!settings.statusText.empty()) StatusLine(s, settings.statusText);
+  if (!settings.statusText.empty()) WorkingStatus(s, settings.statusText);
   s.config.current = false;
   FileOutcome found = FileLocator(s, s.locator.prefix, kConfigFileName, settings.purpose);
   // The file can still vanish between the test and the open; the user then gives up the same way.

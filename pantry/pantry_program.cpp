@@ -101,7 +101,7 @@ void RunPantry(Platform& platform) {
   CommonRunState& c = s.common;
   Cls(c);
   StartScreen(s);
-  StatusLine(c, "Checking for valid Configuration file");
+  WorkingStatus(c, "Checking for valid Configuration file");
   ConfigCheck(c);
   if (!c.config.current) {
     Cls(c);
@@ -111,7 +111,7 @@ void RunPantry(Platform& platform) {
     PressAnyKey(c);
     ReturnToCentralMenu(c);
   }
-  StatusLine(c, "Reading In Variables");
+  WorkingStatus(c, "Reading In Variables");
   SetFoodFormLabels(s);
   LoadCategoryDirectory(s);
   for (;;) {
