@@ -227,7 +227,7 @@ ListChoice ChooseFood(PantryRunState& s) {
     } while (entry.kind == ListEntryKind::kOutOfRange);
     switch (entry.kind) {
       case ListEntryKind::kExtraHotKey:
-        s.unitChoice = entry.text == "G" ? 3 : (entry.text == "O" ? 2 : 1);
+        s.unitChoice = UnitOfKey(entry.text);
         break;
       case ListEntryKind::kAbort:
       case ListEntryKind::kEmpty:

@@ -42,7 +42,7 @@ void StartScreen(PantryRunState& s) {
 // Every operation starts clean: the values the menu resets each time it is drawn.
 void ResetForMenu(PantryRunState& s) {
   s.searchFlags.fill(false);
-  s.unitChoice = 1;
+  s.unitChoice = AmountUnit::kServings;
   s.servingsDivisor = 1;
   s.ingredientCount = 0;
   s.enteringSlot = 0;

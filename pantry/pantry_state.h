@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/common_state.h"
+#include "pantry/food_scaling.h"
 
 namespace nutra {
 
@@ -82,9 +83,9 @@ struct PantryRunState {
   // The current food file (one at a time; the copy opens its target separately).
   OpenFood food;
   // Look-ups and recipes.
-  int unitChoice = 1;                     // 1 servings, 2 ounces, 3 grams
-  std::array<float, 21> runningTotals{};  // fields 2 to 20
-  double servingsDivisor = 1;             // divides amounts entered as percentages
+  AmountUnit unitChoice = AmountUnit::kServings;  // the unit a look-up starts with
+  std::array<float, 21> runningTotals{};          // fields 2 to 20
+  double servingsDivisor = 1;                     // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};

@@ -300,7 +300,7 @@ void RecipeBuilder(PantryRunState& s) {
   s.operationTitle = kTitle;
   s.searchFlags.fill(false);
   s.ingredientCount = 0;
-  s.unitChoice = 1;
+  s.unitChoice = AmountUnit::kServings;
   s.runningTotals.fill(0);
   s.enteringSlot = 0;
   SetColor(c, kNormal);
