@@ -235,7 +235,8 @@ void LoadCategoryDirectory(PantryRunState& s) {
 ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
                          int start) {
   Ingredient* entering = EnteringIngredient(s);
-  if (result == ListResult::kAbort && entering != nullptr) entering->mark = kIngredientAborted;
+  if (result == ListResult::kAbort && entering != nullptr)
+    entering->state = IngredientState::kAborted;
   if (result == ListResult::kNumber) Blanks(s.common, 25, 1, 79);
   first = start;
   const int number = result == ListResult::kNumber ? entry.number : 0;

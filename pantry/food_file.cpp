@@ -200,8 +200,8 @@ PagedList FoodList(const PantryRunState& s) {
 // The recipe builder's ingredient that was already given up: no choice is asked for.
 bool EnteringIngredientGivenUp(PantryRunState& s) {
   const Ingredient* entering = EnteringIngredient(s);
-  return entering != nullptr &&
-         (entering->mark == kIngredientAborted || TrimTrailingBlanks(entering->name) == "CANCELED");
+  return entering != nullptr && (entering->state == IngredientState::kAborted ||
+                                 TrimTrailingBlanks(entering->name) == "CANCELED");
 }
 
 }  // namespace

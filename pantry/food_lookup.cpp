@@ -176,13 +176,13 @@ void ShowScaledFood(PantryRunState& s, int record, int slot) {
   Ingredient* ingredient = nullptr;
   if (slot >= 1 && slot <= kMaxIngredients) {
     ingredient = &s.ingredients[static_cast<size_t>(slot)];
-    if (ingredient->mark == kIngredientAborted || ingredient->name == "CANCELED") return;
-    ingredient->mark = 0;
+    if (ingredient->state == IngredientState::kAborted || ingredient->name == "CANCELED") return;
+    ingredient->state = IngredientState::kHandled;
   }
   FoodRecord food = ReadFoodRecord(s, record);
   float factor = 0;
   if (AskAmount(s, food, factor) == AmountResult::kAbort) {
-    if (ingredient != nullptr) ingredient->mark = kIngredientAborted;
+    if (ingredient != nullptr) ingredient->state = IngredientState::kAborted;
     return;
   }
   ShowResult(s, food, factor);

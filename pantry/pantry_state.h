@@ -16,7 +16,6 @@ namespace nutra {
 inline constexpr int kMaxCategories = 50;    // the recipe builder's marks
 inline constexpr int kMaxFoodRecords = 400;  // header and 399 foods
 inline constexpr int kMaxIngredients = 200;
-inline constexpr int kIngredientAborted = 99;
 
 struct CategoryEntry {
   std::string fileName;     // 8 characters, blanks as stored
@@ -46,9 +45,14 @@ struct OpenFood {
   bool damaged = false;
 };
 
+// Where an ingredient of the recipe builder stands: waiting to be looked for in its category,
+// handled (found, or left out), or given up in the first search (offered again in the second).
+enum class IngredientState { kHandled, kWaiting, kAborted };
+
 struct Ingredient {
   std::string name;
-  int mark = 0;  // category number while waiting, 0 handled, 99 aborted
+  IngredientState state = IngredientState::kHandled;
+  int category = 0;  // the category it waits for
 };
 
 // A text blank-padded or cut to the width, as the fixed-width fields of the data files hold it.

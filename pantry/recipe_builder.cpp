@@ -88,7 +88,7 @@ EntryEnd EnterIngredients(PantryRunState& s) {
     s.ingredientCount = slot;
     Ingredient& ing = Slot(s, slot);
     ing.name = name;
-    ing.mark = 0;
+    ing.state = IngredientState::kHandled;
     // The category the ingredient is to be found in.
     for (;;) {
       Blanks(c, 4, 1, 79);
@@ -112,7 +112,8 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       }
       Blanks(c, 3, 1, 79);
       s.searchFlags[static_cast<size_t>(choice.number)] = true;
-      ing.mark = choice.number;
+      ing.state = IngredientState::kWaiting;
+      ing.category = choice.number;
       break;
     }
   }
@@ -158,7 +159,7 @@ bool FindIngredient(PantryRunState& s, int k) {
   ListChoice food = ChooseFood(s);
   s.enteringSlot = 0;
   if (food.result != ListResult::kNumber) {
-    Slot(s, k).mark = kIngredientAborted;
+    Slot(s, k).state = IngredientState::kAborted;
     return false;
   }
   Cls(s.common);
@@ -174,9 +175,9 @@ void FirstSearch(PantryRunState& s) {
     if (!OpenForSearch(s, c)) continue;
     for (int k = 1; k <= s.ingredientCount; ++k) {
       Ingredient& ing = Slot(s, k);
-      if (ing.mark != c) continue;
+      if (ing.state != IngredientState::kWaiting || ing.category != c) continue;
       if (IsCanceled(ing)) {
-        ing.mark = 0;
+        ing.state = IngredientState::kHandled;
         continue;
       }
       FindIngredient(s, k);
@@ -209,7 +210,7 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
         return SlotSearch::kLeave;
       case ListEntryKind::kNumber:
         if (!OpenForSearch(s, entry.number)) return SlotSearch::kDone;
-        Slot(s, k).mark = 0;  // in hand again: the food list may offer it
+        Slot(s, k).state = IngredientState::kHandled;  // in hand again: the food list may offer it
         return FindIngredient(s, k) ? SlotSearch::kDone : SlotSearch::kAgain;
       default:
         return SlotSearch::kDone;  // given up for good
@@ -220,7 +221,7 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
 // The second search over the aborted slots. False when the user left the recipe builder.
 bool SecondSearch(PantryRunState& s) {
   for (int k = 1; k <= s.ingredientCount; ++k) {
-    if (Slot(s, k).mark != kIngredientAborted) continue;
+    if (Slot(s, k).state != IngredientState::kAborted) continue;
     for (SlotSearch result = SlotSearch::kAgain; result == SlotSearch::kAgain;) {
       Cls(s.common);
       DrawCategoryPage(s);
@@ -317,7 +318,7 @@ void RecipeBuilder(PantryRunState& s) {
   FirstSearch(s);
   bool anyAborted = false;
   for (int k = 1; k <= s.ingredientCount; ++k)
-    anyAborted = anyAborted || Slot(s, k).mark == kIngredientAborted;
+    anyAborted = anyAborted || Slot(s, k).state == IngredientState::kAborted;
   if (anyAborted && !SecondSearch(s)) return;
   NameRecipe(s);
   ShowSummary(s);
