@@ -47,7 +47,7 @@ ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
       case ListEntryKind::kAbort:
         return EndListChoice(s, entry, ListResult::kAbort, s.firstShownCategory, 1);
       case ListEntryKind::kEmpty:
-        return ListChoice{ListResult::kEmpty, 0, entry.text, entry.badNumber};
+        return ListChoice{ListResult::kEmpty, 0, entry.badNumber};
       case ListEntryKind::kNumber:
         return EndListChoice(s, entry, ListResult::kNumber, s.firstShownCategory, 1);
       default:
@@ -240,7 +240,7 @@ ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult r
   if (result == ListResult::kNumber) Blanks(s.common, 25, 1, 79);
   first = start;
   const int number = result == ListResult::kNumber ? entry.number : 0;
-  return ListChoice{result, number, entry.text, entry.badNumber};
+  return ListChoice{result, number, entry.badNumber};
 }
 
 ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {

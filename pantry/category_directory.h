@@ -23,8 +23,7 @@ enum class ListResult { kNumber, kAbort, kEmpty };
 
 struct ListChoice {
   ListResult result = ListResult::kEmpty;
-  int number = 0;    // the category (or food record) chosen
-  std::string text;  // the entry as typed
+  int number = 0;  // the category (or food record) chosen
   bool badNumber = false;
 };
 

@@ -217,7 +217,7 @@ ListChoice ChooseFood(PantryRunState& s) {
     ShowListLegend(c);
     PrintAt(c, 1, 1, "", kBanner);
     PrintAt(c, 1, 40, s.operationTitle, kReverse);
-    if (EnteringIngredientGivenUp(s)) return ListChoice{ListResult::kAbort, 0, "", false};
+    if (EnteringIngredientGivenUp(s)) return ListChoice{ListResult::kAbort, 0, false};
     ListEntry entry;
     do {
       PrintAt(c, 5, 1, "Enter number");
