@@ -57,8 +57,7 @@ struct LocatorState {
 };
 
 struct ConfigResults {
-  std::string present = "N";
-  std::string current = "N";
+  bool current = false;  // DIETFIG.DAT is whole and of a compatible version
   std::string foodDataDir;
   std::string personDataDir;
   std::string defaultPersonId;

@@ -157,7 +157,7 @@ bool OpenForSearch(PantryRunState& s, int category) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (s.food.valid != "Y") return false;
+  if (!s.food.usable) return false;
   ReadFoodNames(s);
   return true;
 }

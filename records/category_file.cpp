@@ -31,14 +31,18 @@ CategoryHeader DecodeCategoryHeader(std::string_view record) {
                         FieldAt(record, kCountWidth, kCategoryDisplayNameWidth)};
 }
 
-std::string EncodeCategoryHeader(int lastRecord) {
+std::string EncodeCategoryHeader(int lastRecord, std::string_view version) {
   return FixedWidth(NumberText(lastRecord), kCountWidth) +
-         FixedWidth(kSuiteVersion, kCategoryDisplayNameWidth) + std::string(kLineEnd);
+         FixedWidth(version, kCategoryDisplayNameWidth) + std::string(kLineEnd);
 }
 
 std::string CategoryHeaderWithLast(std::string_view header, int lastRecord) {
+  return CategoryHeaderWithCount(header, NumberText(lastRecord));
+}
+
+std::string CategoryHeaderWithCount(std::string_view header, std::string_view countText) {
   std::string out = FixedWidth(header, kCategoryRecordLength);
-  out.replace(0, kCountWidth, FixedWidth(NumberText(lastRecord), kCountWidth));
+  out.replace(0, kCountWidth, FixedWidth(countText, kCountWidth));
   return out;
 }
 

@@ -68,13 +68,13 @@ std::string ConfigFile::Encode(ConfigRecord record) const {
 }
 
 ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
-                     std::string_view personDir) {
+                     std::string_view personDir, std::string_view version) {
   ConfigFile c;
   const std::string noPassword = ScramblePassword(FixedWidth("", kConfigCodeWidth));
   c.names = ConfigCodes{FixedWidth("NUTRALOG", kConfigTextWidth), FixedWidth("", kConfigTextWidth),
                         noPassword, FixedWidth("", kConfigCodeWidth)};
   c.setup = ConfigCodes{FixedWidth("CONFIGURED", kConfigTextWidth),
-                        FixedWidth(kSuiteVersion, kConfigTextWidth),
+                        FixedWidth(version, kConfigTextWidth),
                         ScramblePassword(FixedWidth(masterPassword, kConfigCodeWidth)),
                         FixedWidth("", kConfigCodeWidth)};
   c.foodDir = ConfigDirectory{FixedWidth(foodDir, kConfigDirWidth)};

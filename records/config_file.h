@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -64,7 +65,7 @@ struct ConfigFile {
 // A new installation's configuration: the suite's name, no default person, the version, the
 // master password (plain; stored scrambled) and the two directories.
 ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
-                     std::string_view personDir);
+                     std::string_view personDir, std::string_view version = kSuiteVersion);
 
 // Reads records 1 to 4 of the file open in the slot. whole is false (and out partly filled)
 // when the file holds fewer than four whole records; the result is ok then. Any other failure

@@ -31,8 +31,8 @@ FileResult SetLast(FileSystem& files, int slot, int last) {
 size_t FoodFieldWidth(int field) {
   if (field == 1) return kFoodNameWidth;
   if (field >= 2 && field <= 20) return kFoodValueWidth;
-  if (field == 21) return 3;
-  if (field == 22) return 2;
+  if (field == 21) return kFoodUnitsWidth;
+  if (field == 22) return kServingCodeWidth;
   return 0;
 }
 
@@ -81,16 +81,20 @@ FoodHeader DecodeFoodHeader(std::string_view record) {
                     FieldAt(record, kVersionOffset, kVersionWidth)};
 }
 
-std::string EncodeFoodHeader(int lastRecord) {
+std::string EncodeFoodHeader(int lastRecord, std::string_view version) {
   return FixedWidth(NumberText(lastRecord), kCountWidth) + " " +
-         FixedWidth(kSuiteVersion, kVersionWidth) + std::string(kHeaderTail, ' ') +
+         FixedWidth(version, kVersionWidth) + std::string(kHeaderTail, ' ') +
          std::string(kLineEnd);
 }
 
 std::string FoodHeaderWithLast(std::string_view header, int lastRecord) {
+  return FoodHeaderWithCount(header, NumberText(lastRecord));
+}
+
+std::string FoodHeaderWithCount(std::string_view header, std::string_view countText) {
   std::string out(header);
   if (out.size() < kCountWidth) out.resize(kCountWidth, ' ');
-  out.replace(0, kCountWidth, FixedWidth(NumberText(lastRecord), kCountWidth));
+  out.replace(0, kCountWidth, FixedWidth(countText, kCountWidth));
   return out;
 }
 

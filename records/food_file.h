@@ -13,6 +13,7 @@
 
 #include "records/nutrients.h"
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -20,7 +21,9 @@ inline constexpr int kFoodRecordLength = 132;
 // The header and 399 foods: the most records the programs work with.
 inline constexpr int kMaxFoodRecords = 400;
 inline constexpr size_t kFoodNameWidth = 30;
-inline constexpr size_t kFoodValueWidth = 5;
+inline constexpr size_t kFoodValueWidth = 5;  // the weights and each nutrient
+inline constexpr size_t kFoodUnitsWidth = 3;
+inline constexpr size_t kServingCodeWidth = 2;
 // The personal category, where stored recipes go.
 inline constexpr const char* kPersonalFileName = "PERSITM";
 inline constexpr const char* kPersonalDisplayName = "PERSONAL ITEMS";
@@ -63,10 +66,12 @@ struct FoodHeader {
   bool compatible() const;
 };
 FoodHeader DecodeFoodHeader(std::string_view record);
-// A new food file's header: last record 1 (no foods) and the suite's version.
-std::string EncodeFoodHeader(int lastRecord);
+// A food file's header: the last record and a version text (a new file: 1 and the suite's).
+std::string EncodeFoodHeader(int lastRecord, std::string_view version = kSuiteVersion);
 // The stored header with its count set to lastRecord; every other byte is kept.
 std::string FoodHeaderWithLast(std::string_view header, int lastRecord);
+// The same with the count field holding a text as it stands (for files made by hand).
+std::string FoodHeaderWithCount(std::string_view header, std::string_view countText);
 // The foods a header's count lets be read: records 2 to bounds.usable, never beyond the
 // records held nor beyond kMaxFoodRecords.
 RecordBounds FoodBounds(double claimedLast, long recordsHeld);

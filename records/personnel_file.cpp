@@ -28,9 +28,9 @@ PersonnelHeader DecodePersonnelHeader(std::string_view record) {
                          FieldAt(record, kPersonNameWidth, kPersonNameWidth)};
 }
 
-std::string EncodePersonnelHeader(int lastRecord) {
+std::string EncodePersonnelHeader(int lastRecord, std::string_view version) {
   return FixedWidth(NumberText(lastRecord), kPersonNameWidth) +
-         FixedWidth(kSuiteVersion, kPersonNameWidth) +
+         FixedWidth(version, kPersonNameWidth) +
          std::string(kPersonPasswordWidth + kPersonFileIdWidth, ' ') + std::string(kLineEnd);
 }
 

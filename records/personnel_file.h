@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -35,8 +36,8 @@ struct PersonnelHeader {
   bool compatible() const;
 };
 PersonnelHeader DecodePersonnelHeader(std::string_view record);
-// A new personnel file's header: the last record, the suite's version, blanks.
-std::string EncodePersonnelHeader(int lastRecord);
+// A personnel file's header: the last record, a version text (a new file: the suite's), blanks.
+std::string EncodePersonnelHeader(int lastRecord, std::string_view version = kSuiteVersion);
 // The stored header with its count set to lastRecord; the version and the rest are kept.
 std::string PersonnelHeaderWithLast(std::string_view header, int lastRecord);
 // The persons a header's count lets be read: records 2 to bounds.usable. bounds.matches() is

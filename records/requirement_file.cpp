@@ -64,8 +64,8 @@ bool RequirementRecord::IsZero(int field) const {
   return Field(field) == std::string(2, '\0');
 }
 
-std::string RequirementVersionRecord() {
-  return FixedWidth(kSuiteVersion, kRequirementRecordLength);
+std::string RequirementVersionRecord(std::string_view version) {
+  return FixedWidth(version, kRequirementRecordLength);
 }
 
 bool RequirementVersionMatches(std::string_view versionRecord) {

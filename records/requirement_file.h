@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -52,8 +53,8 @@ class RequirementRecord {
   std::string bytes_;
 };
 
-// The version record of a new file: the suite's version text, blank-padded.
-std::string RequirementVersionRecord();
+// The version record: a version text (a new file's: the suite's), blank-padded.
+std::string RequirementVersionRecord(std::string_view version = kSuiteVersion);
 // The version record is this suite's: its first 9 characters are those of the version text.
 bool RequirementVersionMatches(std::string_view versionRecord);
 

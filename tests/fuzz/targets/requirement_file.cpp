@@ -6,6 +6,7 @@
 #include <string>
 
 #include "needcalc/needcalc_program.h"
+#include "records/requirement_file.h"
 #include "tests/fuzz/fuzz_installation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckEnd(r);
   const std::string after = ReadFile(file);
   if (after.size() != bytes.size()) FuzzFailure("the save changed the file's size", r);
-  const bool whole = bytes.size() >= 372 * 40 && bytes.compare(371 * 40, 9, "VERSION 1") == 0;
+  using namespace nutra::records;
+  constexpr size_t kVersionAt = (kVersionRecord - 1) * kRequirementRecordLength;
+  const bool whole = bytes.size() >= kRequirementRecords * kRequirementRecordLength &&
+                     RequirementVersionMatches(bytes.substr(kVersionAt));
   if (after != bytes && !whole) FuzzFailure("a save wrote into a damaged or foreign file", r);
   before["PERSONS/SMIT2.PRS"] = after;
   CheckTreeUnchanged(before, dir.path(), r, "LPT1.TXT");
