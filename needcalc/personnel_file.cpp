@@ -279,7 +279,7 @@ void AddPerson(NeedcalcRunState& s) {
     Restore(s, before);
   };
   // The identifier names a file: its characters must all be possible in a file name.
-  if (!IsFileNameSafe(lastName.substr(0, 4))) {
+  if (!IsFileNameSafe(records::FileIdLetters(lastName))) {
     refuse("The first four letters of the last name cannot be part of a file name");
     return;
   }

@@ -88,9 +88,10 @@ std::string AskDisplayName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     PrintAt(c, 2, 1, "What is the display name? max 26 letters");
-    const std::string text = BoxedEntry(c, 2, 41, 26);
+    const std::string text =
+        BoxedEntry(c, 2, 41, static_cast<int>(records::kCategoryDisplayNameWidth));
     if (text.empty()) return "";
-    std::string padded = FixedWidth(text, 26);
+    std::string padded = FixedWidth(text, records::kCategoryDisplayNameWidth);
     if (!DisplayNameInUse(s, padded)) return padded;
     ShowRefusal(s, "That name already in use");
   }
@@ -101,7 +102,7 @@ std::string AskFileName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     PrintAt(c, 3, 1, "What file name do you want to use? max 8 letters");
-    const std::string text = BoxedEntry(c, 3, 49, 8);
+    const std::string text = BoxedEntry(c, 3, 49, static_cast<int>(records::kCategoryFileNameWidth));
     if (text.empty()) return "";
     if (text.find(' ') != std::string::npos) {
       Locate(c, 4, 1);
@@ -121,7 +122,7 @@ std::string AskFileName(PantryRunState& s) {
       ShowRefusal(s, text + " is the name of a device, not of a file ");
       continue;
     }
-    std::string padded = FixedWidth(text, 8);
+    std::string padded = FixedWidth(text, records::kCategoryFileNameWidth);
     if (FileNameInUse(s, padded)) {
       ShowRefusal(s, "That name already in use");
       continue;

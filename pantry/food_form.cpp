@@ -21,11 +21,11 @@ struct RowText {
   const char* word;
 };
 constexpr RowText kOtherRows[] = {
-    {1, "Name----------------------", "Name"},
-    {2, "Ounces per serving -------", "Ounces"},
-    {3, "Grams   ''   ''   --------(G", "Grams"},
-    {21, "Units per Serving----------", "Units per Serving"},
-    {22, "Code for serving ,0 for help", "Code for serving"},
+    {records::kNameField, "Name----------------------", "Name"},
+    {records::kOuncesField, "Ounces per serving -------", "Ounces"},
+    {records::kGramsField, "Grams   ''   ''   --------(G", "Grams"},
+    {records::kUnitsField, "Units per Serving----------", "Units per Serving"},
+    {records::kServingCodeField, "Code for serving ,0 for help", "Code for serving"},
 };
 
 constexpr std::array<const char*, 24> kServingTypes = {
@@ -131,7 +131,7 @@ Food EditFoodForm(PantryRunState& s, Food food) {
   FieldEditor(c);
   for (int i = 1; i <= records::kFoodFields; ++i) Field(food, i) = c.form[i].value;
   // Zero filling: a value that reads as 0 (also one without digits) becomes "0" and blanks.
-  for (int i = 2; i <= records::kFoodFields; ++i) {
+  for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
     if (ReadNumber(Field(food, i)) == 0) Field(food, i) = FixedWidth("0     ", Width(i));
   }
   if (ReadNumber(food.servingCode) == 0) ChooseServingType(s, food);
@@ -186,17 +186,17 @@ bool PrepareFoodForStore(PantryRunState& s, Food& food, double divisor) {
   float g = static_cast<float>(ReadNumber(food.grams));
   if (o > 0 && g == 0) {
     food.grams = NumberTextDouble(static_cast<double>(o) * static_cast<double>(gramsPerOunce));
-    made[3] = true;
+    made[records::kGramsField] = true;
   } else if (o == 0 && g > 0) {
     food.ounces = NumberTextDouble(static_cast<double>(g) / static_cast<double>(gramsPerOunce));
-    made[2] = true;
+    made[records::kOuncesField] = true;
   } else if (o == 0 && g == 0) {
     food.ounces = NumberText(1);
-    made[2] = true;
+    made[records::kOuncesField] = true;
   }
   // Percentages of the reference amounts, divided by the number of servings.
   if (divisor <= 0) divisor = 1;
-  for (int i = 2; i <= records::kFoodFields; ++i) {
+  for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
     std::string& text = Field(food, i);
     if (text.find('%') == std::string::npos) continue;
     double p = ReadNumber(text.substr(0, text.find('%')));
@@ -206,7 +206,7 @@ bool PrepareFoodForStore(PantryRunState& s, Food& food, double divisor) {
     made[static_cast<size_t>(i)] = true;
   }
   // Made texts are fitted without changing their magnitude; typed texts are cut to the width.
-  for (int i = 2; i <= records::kFoodFields; ++i) {
+  for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
     if (!made[static_cast<size_t>(i)]) continue;
     std::string& text = Field(food, i);
     std::string fitted;

@@ -36,8 +36,8 @@ constexpr std::array<const char*, 15> kServingSizeHelp = {
 constexpr int kMessageRow = 6;  // cleared with 64 blanks; the amount screen's refusals go here
 
 // The rows of the result screen: the serving weights and the nutrients, in the record's order.
-constexpr int kFirstShownField = 2;
-constexpr int kLastShownField = records::FieldOfNutrient(records::Nutrient::kVitaminD);
+constexpr int kFirstShownField = records::kOuncesField;
+constexpr int kLastShownField = records::kLastNutrientField;
 
 float Value(std::string_view text) {
   return static_cast<float>(ReadNumber(text));
@@ -142,7 +142,7 @@ void ShowResult(PantryRunState& s, const Food& food, float factor) {
     s.runningTotals[k] += scaled[k];
   }
   Cls(c);
-  PrintAt(c, 1, 1, Label(s, 1));
+  PrintAt(c, 1, 1, Label(s, records::kNameField));
   PrintAt(c, 1, 29, food.name);
   PrintAt(c, 2, 1, "Calories per ounce ");
   Print(c, MaskedNumber(CaloriesPerOunce(Value(food.nutrient(records::Nutrient::kCalories)),

@@ -71,7 +71,8 @@ struct PantryRunState {
   OpenFood food;
   // Look-ups and recipes.
   int unitChoice = 1;                     // 1 servings, 2 ounces, 3 grams
-  std::array<float, 21> runningTotals{};  // fields 2 to 20
+  // Indexed by the food record's field: the weights and the nutrients (ounces to Vit. D).
+  std::array<float, records::kLastNutrientField + 1> runningTotals{};
   int numberOfServings = 1;
   double servingsDivisor = 1;  // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};

@@ -13,14 +13,14 @@ namespace nutra {
 namespace {
 
 // The recipe's totals: the serving weights and the nutrients, in the record's order.
-constexpr int kFirstTotalField = 2;
-constexpr int kLastTotalField = records::FieldOfNutrient(records::Nutrient::kVitaminD);
+constexpr int kFirstTotalField = records::kOuncesField;
+constexpr int kLastTotalField = records::kLastNutrientField;
 
 // What a field holds, for the message about a value that does not fit.
 std::string FieldWord(int field) {
   records::Nutrient n{};
   if (records::NutrientOfField(field, n)) return std::string(records::InfoOf(n).recipeWord);
-  return field == 2 ? "ounces" : "grams";
+  return field == records::kOuncesField ? "ounces" : "grams";
 }
 
 void NotSavedScreen(PantryRunState& s, const std::string& first, const std::string& second) {

@@ -29,11 +29,8 @@ struct Category {
 Category DecodeCategory(std::string_view record);
 std::string EncodeCategory(const Category& category);
 
-struct CategoryHeader {
-  double claimedLast = 0;  // the header's last record in use (the categories + 1)
-  std::string version;     // 26 characters as stored
-  bool compatible() const;  // the version text (without trailing blanks) passes the rule
-};
+// The last record in use (the categories + 1) and the version, 26 characters as stored.
+using CategoryHeader = CountHeader;
 CategoryHeader DecodeCategoryHeader(std::string_view record);
 // A directory's header: the last record and a version text (a new one: the suite's).
 std::string EncodeCategoryHeader(int lastRecord, std::string_view version = kSuiteVersion);

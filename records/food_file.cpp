@@ -29,19 +29,19 @@ FileResult SetLast(FileSystem& files, int slot, int last) {
 }  // namespace
 
 size_t FoodFieldWidth(int field) {
-  if (field == 1) return kFoodNameWidth;
-  if (field >= 2 && field <= 20) return kFoodValueWidth;
-  if (field == 21) return kFoodUnitsWidth;
-  if (field == 22) return kServingCodeWidth;
+  if (field == kNameField) return kFoodNameWidth;
+  if (field >= kOuncesField && field <= kLastNutrientField) return kFoodValueWidth;
+  if (field == kUnitsField) return kFoodUnitsWidth;
+  if (field == kServingCodeField) return kServingCodeWidth;
   return 0;
 }
 
 std::string& FoodField(Food& food, int field) {
-  if (field == 1) return food.name;
-  if (field == 2) return food.ounces;
-  if (field == 3) return food.grams;
-  if (field == 21) return food.units;
-  if (field == 22) return food.servingCode;
+  if (field == kNameField) return food.name;
+  if (field == kOuncesField) return food.ounces;
+  if (field == kGramsField) return food.grams;
+  if (field == kUnitsField) return food.units;
+  if (field == kServingCodeField) return food.servingCode;
   Nutrient n = Nutrient::kCalories;
   NutrientOfField(field, n);
   return food.nutrient(n);
@@ -72,13 +72,8 @@ std::string EncodeFood(const Food& food) {
   return bytes + std::string(kLineEnd);
 }
 
-bool FoodHeader::compatible() const {
-  return VersionMatches(version);
-}
-
 FoodHeader DecodeFoodHeader(std::string_view record) {
-  return FoodHeader{ReadNumber(FieldAt(record, 0, kCountWidth)),
-                    FieldAt(record, kVersionOffset, kVersionWidth)};
+  return DecodeCountHeader(record, kCountWidth, kVersionOffset, kVersionWidth);
 }
 
 std::string EncodeFoodHeader(int lastRecord, std::string_view version) {
@@ -104,12 +99,10 @@ RecordBounds FoodBounds(double claimedLast, long recordsHeld) {
 
 FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out) {
   out = FoodFileCheck{};
-  std::string header;
-  FileResult r = ReadRecord(files, slot, 1, header);
-  if (r.pastEnd()) return FileResult{};
-  if (!r.ok()) return r;
-  out.header = DecodeFoodHeader(header);
-  if (!out.header.compatible()) return FileResult{};
+  bool headerRead = false;
+  FileResult r = ReadCountHeader(files, slot, kCountWidth, kVersionOffset, kVersionWidth,
+                                 out.header, headerRead);
+  if (!r.ok() || !headerRead || !out.header.compatible()) return r;
   out.bounds = FoodBounds(out.header.claimedLast, files.RecordCount(slot));
   out.state = out.bounds.matches() ? FoodFileState::kUsable : FoodFileState::kDamaged;
   return FileResult{};

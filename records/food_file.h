@@ -50,7 +50,13 @@ std::string EncodeFood(const Food& food);
 // field (the food form): 1 the name, 2 ounces, 3 grams, 4 to 20 the nutrients, 21 units, 22
 // the serving code.
 inline constexpr int kFoodFields = 22;
+inline constexpr int kNameField = 1;
+inline constexpr int kOuncesField = 2;
+inline constexpr int kGramsField = 3;
 inline constexpr int kFirstNutrientField = 4;
+inline constexpr int kLastNutrientField = kFirstNutrientField + kNutrientCount - 1;
+inline constexpr int kUnitsField = 21;
+inline constexpr int kServingCodeField = 22;
 size_t FoodFieldWidth(int field);  // 0 outside 1 to 22
 std::string& FoodField(Food& food, int field);
 const std::string& FoodField(const Food& food, int field);
@@ -60,11 +66,8 @@ constexpr int FieldOfNutrient(Nutrient n) {
 }
 bool NutrientOfField(int field, Nutrient& out);
 
-struct FoodHeader {
-  double claimedLast = 0;  // the header's last record in use
-  std::string version;     // 14 characters as stored
-  bool compatible() const;
-};
+// The last record in use and the version, 14 characters as stored.
+using FoodHeader = CountHeader;
 FoodHeader DecodeFoodHeader(std::string_view record);
 // A food file's header: the last record and a version text (a new file: 1 and the suite's).
 std::string EncodeFoodHeader(int lastRecord, std::string_view version = kSuiteVersion);

@@ -7,6 +7,11 @@
 #include "records/version.h"
 
 namespace nutra::records {
+namespace {
+
+constexpr size_t kIdLetters = 4;
+
+}  // namespace
 
 Person DecodePerson(std::string_view record) {
   std::string r = FixedWidth(record, kPersonnelRecordLength);
@@ -19,13 +24,8 @@ std::string EncodePerson(const Person& p) {
          std::string(kLineEnd);
 }
 
-bool PersonnelHeader::compatible() const {
-  return VersionMatches(version);
-}
-
 PersonnelHeader DecodePersonnelHeader(std::string_view record) {
-  return PersonnelHeader{ReadNumber(FieldAt(record, 0, kPersonNameWidth)),
-                         FieldAt(record, kPersonNameWidth, kPersonNameWidth)};
+  return DecodeCountHeader(record, kPersonNameWidth, kPersonNameWidth, kPersonNameWidth);
 }
 
 std::string EncodePersonnelHeader(int lastRecord, std::string_view version) {
@@ -43,20 +43,20 @@ RecordBounds PersonnelBounds(double claimedLast, long recordsHeld) {
   return BoundsOf(claimedLast, recordsHeld, INT_MAX, 1);
 }
 
+std::string FileIdLetters(std::string_view lastName) {
+  return FixedWidth(lastName, kIdLetters);
+}
+
 std::string PersonFileId(std::string_view lastName, int recordNumber) {
   std::string digits = NumberText(recordNumber);
   if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
-  return FixedWidth(FixedWidth(lastName, kPersonNameWidth).substr(0, 4) + digits,
-                    kPersonFileIdWidth);
+  return FixedWidth(FileIdLetters(lastName) + digits, kPersonFileIdWidth);
 }
 
 FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,
                                bool& headerRead) {
-  std::string bytes;
-  FileResult r = ReadRecord(files, slot, 1, bytes);
-  headerRead = r.ok();
-  out = headerRead ? DecodePersonnelHeader(bytes) : PersonnelHeader{};
-  return r.pastEnd() ? FileResult{} : r;
+  return ReadCountHeader(files, slot, kPersonNameWidth, kPersonNameWidth, kPersonNameWidth, out,
+                         headerRead);
 }
 
 FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out) {

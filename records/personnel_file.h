@@ -30,11 +30,8 @@ struct Person {
 Person DecodePerson(std::string_view record);
 std::string EncodePerson(const Person& p);
 
-struct PersonnelHeader {
-  double claimedLast = 0;  // the header's last record in use
-  std::string version;     // 25 characters as stored
-  bool compatible() const;
-};
+// The last record in use and the version, 25 characters as stored.
+using PersonnelHeader = CountHeader;
 PersonnelHeader DecodePersonnelHeader(std::string_view record);
 // A personnel file's header: the last record, a version text (a new file: the suite's), blanks.
 std::string EncodePersonnelHeader(int lastRecord, std::string_view version = kSuiteVersion);
@@ -47,6 +44,8 @@ RecordBounds PersonnelBounds(double claimedLast, long recordsHeld);
 // The first four characters of the 25-character last name and the digits of the record
 // number, blank-padded or cut to 8 characters.
 std::string PersonFileId(std::string_view lastName, int recordNumber);
+// The part of the identifier taken from the last name (its first four characters, blank-padded).
+std::string FileIdLetters(std::string_view lastName);
 
 // Reads the header of the personnel file open in the slot (headerRead false for an empty file).
 FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,

@@ -102,10 +102,11 @@ std::string UnitsText(double value) {
   std::string text = NumberText(value);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   size_t point = text.find('.');
-  if (text.size() <= 3) return text;
-  if (text.find('E') == std::string::npos && point != std::string::npos && point < 3)
-    return text.substr(0, 3);
-  return FittedNumber(value, 3);
+  constexpr size_t kWidth = records::kFoodUnitsWidth;
+  if (text.size() <= kWidth) return text;
+  if (text.find('E') == std::string::npos && point != std::string::npos && point < kWidth)
+    return text.substr(0, kWidth);
+  return FittedNumber(value, kWidth);
 }
 
 std::string ServingCodeText(int code) {
