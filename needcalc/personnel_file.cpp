@@ -161,6 +161,77 @@ void ShowNotice(NeedcalcRunState& s) {
   PrintLine(c, kNoticeTitle);
 }
 
+// The new person's names and password as typed, blank-padded; the password is plain.
+Person AskNewPerson(CommonRunState& c) {
+  Cls(c);
+  PrintAt(c, 3, 1, "ADD A NEW PERSON TO THE FILE");
+  PrintAt(c, 5, 1, "Last Name");
+  Person p;
+  p.lastName = FixedWidth(BoxedEntry(c, 6, 1, kNameWidth), kNameWidth);
+  PrintAt(c, 8, 1, "First Name");
+  p.firstName = FixedWidth(BoxedEntry(c, 9, 1, kNameWidth), kNameWidth);
+  PrintAt(c, 11, 1, "Put in a password (8 characters max)");
+  p.password = FixedWidth(BoxedEntry(c, 12, 1, kPasswordWidth), kPasswordWidth);
+  return p;
+}
+
+enum class AddCheck { kOk, kRefused, kNoFile };
+
+// Whether the person can be added as the next record of the personnel file: kOk with the
+// person's identifier set, kRefused with the reason, kNoFile when the file was not found (the
+// user has been told).
+AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
+  auto refuse = [&](std::string why) {
+    reason = std::move(why);
+    return AddCheck::kRefused;
+  };
+  // The identifier names a file: its characters must all be possible in a file name.
+  if (!IsFileNameSafe(records::FileIdLetters(p.lastName)))
+    return refuse("The first four letters of the last name cannot be part of a file name");
+  OpenPersonnelFile(s);
+  if (!s.personnelFound) return AddCheck::kNoFile;
+  if (!s.personnelValid) return refuse("INVALID PERSONNEL FILE");
+  if (s.lastRecord >= kLastPersonRecord)
+    return refuse("The personnel file is full.  No more persons can be added");
+  Person listed;
+  for (int r = 2; r <= s.lastRecord; ++r) {
+    if (!ReadPerson(s, r, listed)) listed = Person{};
+    if (listed.firstName == p.firstName && listed.lastName == p.lastName)
+      return refuse("name already in file");
+  }
+  p.fileId = records::PersonFileId(p.lastName, s.lastRecord + 1);
+  for (int r = 2; r <= s.lastRecord; ++r) {
+    if (ReadPerson(s, r, listed) && listed.fileId == p.fileId)
+      return refuse("name already in file");
+  }
+  s.common.files().Close(kSlot);
+  if (IsForeignRequirementFile(s, p.fileId))
+    return refuse("A file " + RequirementFileName(p.fileId) + " of another version is in the way");
+  return AddCheck::kOk;
+}
+
+// The questionnaire for the new person, then the person's requirement file, made and filled
+// with the answers and figures. False when that failed (the user has been told).
+bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
+  CommonRunState& c = s.common;
+  s.currentPerson = CurrentPersonRecord{p.firstName, p.lastName, p.fileId, p.password};
+  RunQuestionnaire(s);
+  // The person's own values start from the allowances (protein to Vit. D).
+  for (int i = 7; i <= kRequirementEntries; ++i)
+    s.requirements[i].manual = s.requirements[i].allowance;
+  if (Letter(s.questionnaire[6].answer) == "Y")
+    s.requirements[9].manual = NumberText(ReadNumber(s.requirements[9].manual) - 25);
+  CreateRequirementFile(s, p.fileId);
+  ShowNotice(s);
+  if (!InitRequirementFile(s, p.fileId)) {
+    PrintLine(c, "CAN'T FIND FILE");
+    PressAnyKey(c);
+    return false;
+  }
+  s.currentPerson.password = ScramblePassword(p.password);
+  return SaveRequirementsWithOutcome(s) == SaveOutcome::kSaved;
+}
+
 }  // namespace
 
 void OpenPersonnelFile(NeedcalcRunState& s) {
@@ -264,94 +335,33 @@ void AddPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   const PersonSnapshot before = TakeSnapshot(s);
   ResetToDefaults(s);
-
-  Cls(c);
-  PrintAt(c, 3, 1, "ADD A NEW PERSON TO THE FILE");
-  PrintAt(c, 5, 1, "Last Name");
-  std::string lastName = FixedWidth(BoxedEntry(c, 6, 1, kNameWidth), kNameWidth);
-  PrintAt(c, 8, 1, "First Name");
-  std::string firstName = FixedWidth(BoxedEntry(c, 9, 1, kNameWidth), kNameWidth);
-  PrintAt(c, 11, 1, "Put in a password (8 characters max)");
-  std::string password = FixedWidth(BoxedEntry(c, 12, 1, kPasswordWidth), kPasswordWidth);
-
-  auto refuse = [&](std::string_view reason) {
-    Refuse(s, reason);
-    Restore(s, before);
-  };
-  // The identifier names a file: its characters must all be possible in a file name.
-  if (!IsFileNameSafe(records::FileIdLetters(lastName))) {
-    refuse("The first four letters of the last name cannot be part of a file name");
-    return;
-  }
-  OpenPersonnelFile(s);
-  if (!s.personnelFound) {
+  Person p = AskNewPerson(c);
+  std::string reason;
+  AddCheck check = CheckNewPerson(s, p, reason);
+  if (check != AddCheck::kOk) {
+    if (check == AddCheck::kRefused) Refuse(s, reason);
     Restore(s, before);
     return;
-  }
-  if (!s.personnelValid) {
-    refuse("INVALID PERSONNEL FILE");
-    return;
-  }
-  if (s.lastRecord >= kLastPersonRecord) {
-    refuse("The personnel file is full.  No more persons can be added");
-    return;
-  }
-  Person p;
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    if (!ReadPerson(s, r, p)) p = Person{};
-    if (p.firstName == firstName && p.lastName == lastName) {
-      refuse("name already in file");
-      return;
-    }
   }
   const int newRecord = s.lastRecord + 1;
-  const std::string fileId = records::PersonFileId(lastName, newRecord);
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    if (ReadPerson(s, r, p) && p.fileId == fileId) {
-      refuse("name already in file");
-      return;
-    }
-  }
-  c.files().Close(kSlot);
-  if (IsForeignRequirementFile(s, fileId)) {
-    refuse("A file " + RequirementFileName(fileId) + " of another version is in the way");
-    return;
-  }
-
-  s.currentPerson = CurrentPersonRecord{firstName, lastName, fileId, password};
-  RunQuestionnaire(s);
-  // The person's own values start from the allowances (protein to Vit. D).
-  for (int i = 7; i <= kRequirementEntries; ++i)
-    s.requirements[i].manual = s.requirements[i].allowance;
-  if (Letter(s.questionnaire[6].answer) == "Y")
-    s.requirements[9].manual = NumberText(ReadNumber(s.requirements[9].manual) - 25);
-
-  CreateRequirementFile(s, fileId);
-  ShowNotice(s);
-  if (!InitRequirementFile(s, fileId)) {
-    PrintLine(c, "CAN'T FIND FILE");
-    PressAnyKey(c);
+  if (!MakeRequirementFile(s, p)) {
     Restore(s, before);
     return;
   }
-  s.currentPerson.password = ScramblePassword(password);
   // The requirement file is complete before the person is listed, and the person's record is
   // written before the header counts it: a break between any two writes loses nothing.
-  if (SaveRequirementsWithOutcome(s) != SaveOutcome::kSaved) {
-    Restore(s, before);
-    return;
-  }
   OpenPersonnelFile(s);
   if (!s.personnelFound) {
     Restore(s, before);
     return;
   }
   if (!s.personnelValid || s.lastRecord + 1 != newRecord) {
-    refuse("INVALID PERSONNEL FILE");
+    Refuse(s, "INVALID PERSONNEL FILE");
+    Restore(s, before);
     return;
   }
-  records::FileResult r = records::AppendPerson(
-      c.files(), kSlot, s.lastRecord, Person{lastName, firstName, s.currentPerson.password, fileId});
+  p.password = s.currentPerson.password;
+  records::FileResult r = records::AppendPerson(c.files(), kSlot, s.lastRecord, p);
   if (!r.ok())
     FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kSlot), "AddPerson", r.record});
   s.lastRecord = newRecord;

@@ -117,9 +117,9 @@ bool CodeRequirementSet(const NeedcalcRunState& s, records::RequirementSet& set,
     } else if (StoredInteger(coded[row].value, v)) {
       set.answers.SetInt(row, v);
     } else {
-      refusal = {"answer " + std::to_string(row) + " (" +
-                     TrimRight(s.questionnaire[row].question) + ")",
-                 NumberText(coded[row].value)};
+      refusal = {
+          "answer " + std::to_string(row) + " (" + TrimRight(s.questionnaire[row].question) + ")",
+          NumberText(coded[row].value)};
       return false;
     }
   }
@@ -159,9 +159,8 @@ bool OpenRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return false;
   std::string name = RequirementFileName(fileId);
   if (FileLocator(c, c.config.personDataDir, name, "") != 0) return false;
-  return OpenRecordFile(c, kSlot, c.config.personDataDir, name,
-                        records::kRequirementRecordLength, OpenMode::kExisting,
-                        "OpenRequirementFile") == 0;
+  return OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
+                        OpenMode::kExisting, "OpenRequirementFile") == 0;
 }
 
 void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {

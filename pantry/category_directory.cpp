@@ -102,7 +102,8 @@ std::string AskFileName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     PrintAt(c, 3, 1, "What file name do you want to use? max 8 letters");
-    const std::string text = BoxedEntry(c, 3, 49, static_cast<int>(records::kCategoryFileNameWidth));
+    const std::string text =
+        BoxedEntry(c, 3, 49, static_cast<int>(records::kCategoryFileNameWidth));
     if (text.empty()) return "";
     if (text.find(' ') != std::string::npos) {
       Locate(c, 4, 1);
@@ -169,8 +170,9 @@ bool OpenDirectoryForAdding(PantryRunState& s) {
 
 void FailOnDirectory(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
   if (!r.ok())
-    FailureReport(c, r.error,
-                  FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record});
+    FailureReport(
+        c, r.error,
+        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record});
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.

@@ -1,6 +1,6 @@
 // PANTRY's use of the category directory CATTY.DAT (its layout is the records layer's) and its
-// in-memory copy: loading it at start, the paged category list the user picks a category from, and adding a category with
-// its empty food file.
+// in-memory copy: loading it at start, the paged category list the user picks a category from, and
+// adding a category with its empty food file.
 #pragma once
 
 #include <string>

@@ -156,7 +156,8 @@ void ReadFoodNames(PantryRunState& s) {
   Cls(c);
   PrintLine(c, "Reading in food names for category " + f.openFileName);
   records::FileResult r = records::ReadFoodNames(c.files(), kFoodSlot, f.last, f.foodNames);
-  if (!r.ok()) FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
+  if (!r.ok())
+    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
 }
 
 Food ReadFood(PantryRunState& s, int record) {

@@ -143,8 +143,8 @@ void CopyFood(PantryRunState& s) {
   const int last = OpenCopyTarget(s, target);
   if (last == 0) return;
   // The copy first, then the header that counts it.
-  CheckFoodWrite(s, kSecondFoodSlot,
-                 records::AppendFood(c.files(), kSecondFoodSlot, last, copy), "CopyFood");
+  CheckFoodWrite(s, kSecondFoodSlot, records::AppendFood(c.files(), kSecondFoodSlot, last, copy),
+                 "CopyFood");
 }
 
 void DeleteFood(PantryRunState& s) {

@@ -27,16 +27,16 @@ inline constexpr int kIngredientAborted = 99;
 struct CategoryDirectory {
   int count = 0;
   std::vector<records::Category> entries;  // index 0 is the "no_file" placeholder; 1..count
-  bool compatible = true;  // CATTY.DAT was of a compatible version
+  bool compatible = true;                  // CATTY.DAT was of a compatible version
   // The header claims more categories than the file holds or than PANTRY works with: what is
   // there is listed, and nothing is added to the file.
   bool damaged = false;
 };
 
 struct OpenFood {
-  std::string openFileName;  // as stored in the directory, or "PERSITM"
-  int last = 1;              // L, the last record in use
-  bool usable = false;  // the file was found and is of a compatible version
+  std::string openFileName;            // as stored in the directory, or "PERSITM"
+  int last = 1;                        // L, the last record in use
+  bool usable = false;                 // the file was found and is of a compatible version
   std::vector<std::string> foodNames;  // index r = record r (2..last), 30 characters each
   int firstShownFood = 2;
   // The header claims more records than the file holds (or than the table has room for): the
@@ -70,7 +70,7 @@ struct PantryRunState {
   // The current food file (one at a time; the copy opens its target separately).
   OpenFood food;
   // Look-ups and recipes.
-  int unitChoice = 1;                     // 1 servings, 2 ounces, 3 grams
+  int unitChoice = 1;  // 1 servings, 2 ounces, 3 grams
   // Indexed by the food record's field: the weights and the nutrients (ounces to Vit. D).
   std::array<float, records::kLastNutrientField + 1> runningTotals{};
   int numberOfServings = 1;

@@ -74,14 +74,14 @@ void StoreRecipe(PantryRunState& s) {
     return;
   }
   if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
-  if (FoodFileReadOnly(s)) return;                        // told when it was opened
+  if (FoodFileReadOnly(s)) return;                  // told when it was opened
   if (RefuseFullFoodFile(s, s.food.last)) return;
   RecipeRecord recipe = BuildRecipeRecord(s);
   if (recipe.unfitField != 0) {
     auto value = s.runningTotals[static_cast<size_t>(recipe.unfitField)];
     NotSavedScreen(s,
-                   "The " + FieldWord(recipe.unfitField) +
-                       " per serving," + NumberText(value) + ", need more than 5 characters.",
+                   "The " + FieldWord(recipe.unfitField) + " per serving," + NumberText(value) +
+                       ", need more than 5 characters.",
                    "Divide the recipe into more servings to store it.");
     return;
   }

@@ -36,9 +36,7 @@ std::string CategoryHeaderWithLast(std::string_view header, int lastRecord) {
 }
 
 std::string CategoryHeaderWithCount(std::string_view header, std::string_view countText) {
-  std::string out = FixedWidth(header, kCategoryRecordLength);
-  out.replace(0, kCountWidth, FixedWidth(countText, kCountWidth));
-  return out;
+  return HeaderWithCount(FixedWidth(header, kCategoryRecordLength), kCountWidth, countText);
 }
 
 RecordBounds CategoryBounds(double claimedLast, long recordsHeld) {

@@ -50,10 +50,10 @@ std::string EncodeConfigDirectory(const ConfigDirectory& dir);
 enum class ConfigRecord : int { kNames = 1, kSetup = 2, kFoodDirectory = 3, kPersonDirectory = 4 };
 
 struct ConfigFile {
-  ConfigCodes names;            // record 1
-  ConfigCodes setup;            // record 2
-  ConfigDirectory foodDir;      // record 3
-  ConfigDirectory personDir;    // record 4
+  ConfigCodes names;          // record 1
+  ConfigCodes setup;          // record 2
+  ConfigDirectory foodDir;    // record 3
+  ConfigDirectory personDir;  // record 4
 
   // The version text passes the version rule.
   bool current() const;

@@ -78,8 +78,7 @@ FoodHeader DecodeFoodHeader(std::string_view record) {
 
 std::string EncodeFoodHeader(int lastRecord, std::string_view version) {
   return FixedWidth(NumberText(lastRecord), kCountWidth) + " " +
-         FixedWidth(version, kVersionWidth) + std::string(kHeaderTail, ' ') +
-         std::string(kLineEnd);
+         FixedWidth(version, kVersionWidth) + std::string(kHeaderTail, ' ') + std::string(kLineEnd);
 }
 
 std::string FoodHeaderWithLast(std::string_view header, int lastRecord) {
@@ -87,10 +86,7 @@ std::string FoodHeaderWithLast(std::string_view header, int lastRecord) {
 }
 
 std::string FoodHeaderWithCount(std::string_view header, std::string_view countText) {
-  std::string out(header);
-  if (out.size() < kCountWidth) out.resize(kCountWidth, ' ');
-  out.replace(0, kCountWidth, FixedWidth(countText, kCountWidth));
-  return out;
+  return HeaderWithCount(header, kCountWidth, countText);
 }
 
 RecordBounds FoodBounds(double claimedLast, long recordsHeld) {
@@ -110,8 +106,8 @@ FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out) {
 
 FileResult ReadFood(FileSystem& files, int slot, int record, Food& out) {
   std::string bytes;
-  FileResult r = record < 2 ? FileResult{FileError::kPastEnd, record}
-                            : ReadRecord(files, slot, record, bytes);
+  FileResult r =
+      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
   out = DecodeFood(r.ok() ? bytes : std::string());
   return r;
 }

@@ -31,12 +31,12 @@ inline constexpr const char* kPersonalDisplayName = "PERSONAL ITEMS";
 // One food, each text as stored (blank-padded to its field's width). Values are number texts;
 // read them with ReadNumber.
 struct Food {
-  std::string name;         // 30
-  std::string ounces;       // ounces per serving
-  std::string grams;        // grams per serving
+  std::string name;                                   // 30
+  std::string ounces;                                 // ounces per serving
+  std::string grams;                                  // grams per serving
   std::array<std::string, kNutrientCount> nutrients;  // per serving, indexed by Nutrient
-  std::string units;        // units per serving, 3
-  std::string servingCode;  // the serving type code, 2
+  std::string units;                                  // units per serving, 3
+  std::string servingCode;                            // the serving type code, 2
 
   std::string& nutrient(Nutrient n) { return nutrients[static_cast<size_t>(NutrientIndex(n))]; }
   const std::string& nutrient(Nutrient n) const {
@@ -87,7 +87,7 @@ enum class FoodFileState {
 struct FoodFileCheck {
   FoodFileState state = FoodFileState::kIncompatible;
   FoodHeader header;
-  RecordBounds bounds;  // for kUsable and kDamaged
+  RecordBounds bounds;                        // for kUsable and kDamaged
   int last() const { return bounds.usable; }  // the last food record that may be read
 };
 // Reads and tests the header of the food file open in the slot.

@@ -7,11 +7,6 @@
 #include "records/version.h"
 
 namespace nutra::records {
-namespace {
-
-constexpr size_t kIdLetters = 4;
-
-}  // namespace
 
 Person DecodePerson(std::string_view record) {
   std::string r = FixedWidth(record, kPersonnelRecordLength);
@@ -35,8 +30,8 @@ std::string EncodePersonnelHeader(int lastRecord, std::string_view version) {
 }
 
 std::string PersonnelHeaderWithLast(std::string_view header, int lastRecord) {
-  return FixedWidth(NumberText(lastRecord), kPersonNameWidth) +
-         FixedWidth(header, kPersonnelRecordLength).substr(kPersonNameWidth);
+  return HeaderWithCount(FixedWidth(header, kPersonnelRecordLength), kPersonNameWidth,
+                         NumberText(lastRecord));
 }
 
 RecordBounds PersonnelBounds(double claimedLast, long recordsHeld) {
@@ -44,7 +39,8 @@ RecordBounds PersonnelBounds(double claimedLast, long recordsHeld) {
 }
 
 std::string FileIdLetters(std::string_view lastName) {
-  return FixedWidth(lastName, kIdLetters);
+  constexpr size_t kLetters = 4;
+  return FixedWidth(lastName, kLetters);
 }
 
 std::string PersonFileId(std::string_view lastName, int recordNumber) {
@@ -61,8 +57,8 @@ FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out
 
 FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out) {
   std::string bytes;
-  FileResult r = record < 2 ? FileResult{FileError::kPastEnd, record}
-                            : ReadRecord(files, slot, record, bytes);
+  FileResult r =
+      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
   out = r.ok() ? DecodePerson(bytes) : Person{};
   return r;
 }

@@ -48,8 +48,7 @@ std::string PersonFileId(std::string_view lastName, int recordNumber);
 std::string FileIdLetters(std::string_view lastName);
 
 // Reads the header of the personnel file open in the slot (headerRead false for an empty file).
-FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,
-                               bool& headerRead);
+FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out, bool& headerRead);
 // Person record n (2 to the last); a record not wholly in the file is kPastEnd.
 FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out);
 // Writes the person as record last + 1, then the header counting it (read again first; every

@@ -37,6 +37,14 @@ FileResult ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_
   return r.pastEnd() ? FileResult{} : r;
 }
 
+std::string HeaderWithCount(std::string_view header, size_t countWidth,
+                            std::string_view countText) {
+  std::string out(header);
+  if (out.size() < countWidth) out.resize(countWidth, ' ');
+  out.replace(0, countWidth, FixedWidth(countText, countWidth));
+  return out;
+}
+
 bool RecordBounds::beyondLimit(int limit) const {
   return claimed > limit && claimed <= static_cast<double>(held) && claimed == std::floor(claimed);
 }

@@ -39,6 +39,10 @@ CountHeader DecodeCountHeader(std::string_view record, size_t countWidth, size_t
 FileResult ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_t versionOffset,
                            size_t versionWidth, CountHeader& out, bool& headerRead);
 
+// The header with its count field [0, countWidth) holding the text (blank-padded or cut); the
+// header is padded to at least that width, every other byte is kept.
+std::string HeaderWithCount(std::string_view header, size_t countWidth, std::string_view countText);
+
 // What a header's count of records allows: `claimed` as the header holds it, `held` the whole
 // records the file holds. `usable` is claimed cut to held and to `limit`, at least `least`,
 // and a whole number: the last record that may be read.

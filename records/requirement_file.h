@@ -30,8 +30,8 @@ inline constexpr int kFiguresWeightField = 3;
 inline constexpr int kFiguresBasalField = 4;  // 100 x the basal rate per minute
 
 // Field codings.
-std::string EncodeInt16(int value);          // value in -32768..32767, low byte first
-int DecodeInt16(std::string_view twoBytes);  // signed; 0 for fewer than two bytes
+std::string EncodeInt16(int value);                // value in -32768..32767, low byte first
+int DecodeInt16(std::string_view twoBytes);        // signed; 0 for fewer than two bytes
 std::string TwoCharacters(std::string_view text);  // the first two, blank-padded
 
 // One 40-byte record; a new one holds zeros. Fields are numbered 1 to 20; a field number

@@ -5,8 +5,8 @@
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
-#include "records/fixed_text.h"
 #include "records/category_file.h"
+#include "records/fixed_text.h"
 #include "records/personnel_file.h"
 
 namespace nutra::suite {
@@ -72,8 +72,7 @@ Personnel OpenPersonnel(CommonRunState& s, const std::string& dir) {
     p.problem = "There is no " + path + ": NEEDCALC's persons are kept there";
     return p;
   }
-  if (FileError e =
-          f.Open(kPersonSlot, path, records::kPersonnelRecordLength, OpenMode::kExisting);
+  if (FileError e = f.Open(kPersonSlot, path, records::kPersonnelRecordLength, OpenMode::kExisting);
       e != FileError::kNone) {
     p.problem = path + " cannot be opened: " + FileErrorWords(e);
     return p;
@@ -295,7 +294,8 @@ void InstallationSettings(CommonRunState& s) {
         continue;
       }
       if (key == '1')
-        ChangeDirectory(s, c, ConfigRecord::kFoodDirectory, "food data", records::kCategoryFileName);
+        ChangeDirectory(s, c, ConfigRecord::kFoodDirectory, "food data",
+                        records::kCategoryFileName);
       if (key == '2')
         ChangeDirectory(s, c, ConfigRecord::kPersonDirectory, "person data", kPersonnelFileName);
       if (key == '3') ChooseDefaultPerson(s, c);

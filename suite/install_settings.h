@@ -12,9 +12,9 @@ namespace nutra::suite {
 
 // DIETFIG.DAT as read by the central menu.
 struct InstallConfig {
-  bool present = false;  // the file is in the current directory
-  bool whole = false;    // it holds four records
-  bool current = false;  // whole, and its version text passes the version test
+  bool present = false;                 // the file is in the current directory
+  bool whole = false;                   // it holds four records
+  bool current = false;                 // whole, and its version text passes the version test
   records::ConfigFile file;             // its records when whole
   std::string foodDir() const;          // the food directory without trailing blanks
   std::string personDir() const;        // the person directory up to its first blank, as

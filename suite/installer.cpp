@@ -125,6 +125,18 @@ class Installation {
   InstallReport& report_;
 };
 
+// DIETFIG.DAT's records in the order the installer writes them: the first record last, so
+// that until it is written the file is unfinished.
+std::vector<std::pair<long, std::string>> ConfigRecords(const std::string& password) {
+  using records::ConfigRecord;
+  const records::ConfigFile made = records::NewConfig(password, kFoodDirectory, kPersonDirectory);
+  std::vector<std::pair<long, std::string>> out;
+  for (ConfigRecord r : {ConfigRecord::kSetup, ConfigRecord::kFoodDirectory,
+                         ConfigRecord::kPersonDirectory, ConfigRecord::kNames})
+    out.emplace_back(static_cast<long>(r), made.Encode(r));
+  return out;
+}
+
 bool IsPasswordCharacter(char c) {
   return c > ' ' && c < 127;
 }
@@ -264,16 +276,10 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   for (const ProgramLink& p : kPrograms) linked = in.Link(p, options.programDir) && linked;
   if (!linked) return report;  // without its programs the installation is not finished
 
-  using records::ConfigRecord;
-  bool configKept = in.Look(records::kConfigFileName, records::kConfigRecordLength) ==
-                    Installation::Found::kFile;
-  const records::ConfigFile made = records::NewConfig(password, kFoodDirectory, kPersonDirectory);
-  // The first record last: until it is written the file is unfinished.
-  std::vector<std::pair<long, std::string>> config;
-  for (ConfigRecord r : {ConfigRecord::kSetup, ConfigRecord::kFoodDirectory,
-                         ConfigRecord::kPersonDirectory, ConfigRecord::kNames})
-    config.emplace_back(static_cast<long>(r), made.Encode(r));
-  if (!in.NewFile(records::kConfigFileName, records::kConfigRecordLength, config, ""))
+  bool configKept =
+      in.Look(records::kConfigFileName, records::kConfigRecordLength) == Installation::Found::kFile;
+  if (!in.NewFile(records::kConfigFileName, records::kConfigRecordLength, ConfigRecords(password),
+                  ""))
     return report;
   if (configKept) {
     in.Say("the master password stays as DIETFIG.DAT holds it");

@@ -136,7 +136,7 @@ TEST(ConfigCheckTest, NotCurrentVersionsAndShortFilesReadNothingElse) {
       RunResult& r = run.Run();
       ASSERT_FALSE(r.ended);
       ASSERT_FALSE(r.exhausted);
-        EXPECT_FALSE(run.config().current);
+      EXPECT_FALSE(run.config().current);
       EXPECT_EQ(run.config().foodDataDir, "");
       EXPECT_EQ(run.config().personDataDir, "");
       EXPECT_EQ(run.config().defaultPersonId, "");

@@ -29,8 +29,9 @@ struct FixturePerson {
 };
 
 inline std::string PersonRecordBytes(const FixturePerson& p) {
-  return records::EncodePerson(
-      {p.last, p.first, ScramblePassword(Pad(p.password, records::kPersonPasswordWidth)), p.fileId});
+  return records::EncodePerson({p.last, p.first,
+                                ScramblePassword(Pad(p.password, records::kPersonPasswordWidth)),
+                                p.fileId});
 }
 
 // The header counts the persons (count < 0: one per person listed) and holds the version.

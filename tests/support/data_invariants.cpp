@@ -138,7 +138,8 @@ InstallationContents CheckInstallation(const std::string& dir) {
   constexpr size_t kCatLen = records::kCategoryRecordLength;
   std::string catty = FindFile(foodDir, records::kCategoryFileName);
   long lastCategory =
-      catty.empty() ? -1 : CheckRecordFile(catty, kCatLen, CategoryHeaderFacts, true, c.problems, bytes);
+      catty.empty() ? -1
+                    : CheckRecordFile(catty, kCatLen, CategoryHeaderFacts, true, c.problems, bytes);
   if (catty.empty()) c.problems.push_back("CATTY.DAT: missing");
   for (long k = 2; k <= lastCategory; ++k) {
     std::string file = TrimRight(records::DecodeCategory(RecordAt(bytes, kCatLen, k)).fileName);

@@ -57,7 +57,8 @@ void WriteInstallation(const std::string& dir, const std::vector<FixtureCategory
   for (const auto& [last, first] : persons) {
     std::string id = records::PersonFileId(last, r);
     if (firstId.empty()) firstId = id;
-    prs += records::EncodePerson({last, first, records::ScramblePassword(Pad("", records::kPersonPasswordWidth)), id});
+    prs += records::EncodePerson(
+        {last, first, records::ScramblePassword(Pad("", records::kPersonPasswordWidth)), id});
     WriteFile(dir + "/PERSONS/" + records::RequirementFileName(id), RequirementFileFixture());
     ++r;
   }

@@ -2,11 +2,12 @@
 // NEEDCALC's start, the report drawn on the screen and printed, the manual input form shown and
 // a save tried. The run must keep working or report the bad file clearly; a save may write
 // only into a whole file of our version, and never changes its size.
+#include "records/requirement_file.h"
+
 #include <cstdint>
 #include <string>
 
 #include "needcalc/needcalc_program.h"
-#include "records/requirement_file.h"
 #include "tests/fuzz/fuzz_installation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
