@@ -26,7 +26,7 @@ namespace {
 
 void ConfigCheck(CommonRunState& s) {
   if (!s.pantry()) {
-    StatusLine(s, "Checking Configuration File");
+    WorkingStatus(s, "Checking Configuration File");
     s.config.current = false;
     s.locator.handlerInstalled = false;
     s.files().Close(1);

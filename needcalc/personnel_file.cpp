@@ -93,7 +93,9 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   PrintLine(c);
   c.lineInput.maxLength = kPasswordWidth;
   c.lineInput.numeric = false;
+  c.lineInput.concealed = true;
   LineInput(c);
+  c.lineInput.concealed = false;
   std::string entry = FixedWidth(c.lineInput.text, kPasswordWidth);
   if (ScramblePassword(entry) == s.currentPerson.password) return true;
   std::string master = FixedWidth(c.config.masterPassword, kPasswordWidth);
@@ -171,7 +173,9 @@ Person AskNewPerson(CommonRunState& c) {
   PrintAt(c, 8, 1, "First Name");
   p.firstName = FixedWidth(BoxedEntry(c, 9, 1, kNameWidth), kNameWidth);
   PrintAt(c, 11, 1, "Put in a password (8 characters max)");
+  c.lineInput.concealed = true;
   p.password = FixedWidth(BoxedEntry(c, 12, 1, kPasswordWidth), kPasswordWidth);
+  c.lineInput.concealed = false;
   return p;
 }
 
@@ -185,6 +189,8 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
     reason = std::move(why);
     return AddCheck::kRefused;
   };
+  if (TrimTrailingBlanks(p.lastName).empty() || TrimTrailingBlanks(p.firstName).empty())
+    return refuse("A new person needs a last name and a first name; nobody was added");
   // The identifier names a file: its characters must all be possible in a file name.
   if (!IsFileNameSafe(records::FileIdLetters(p.lastName)))
     return refuse("The first four letters of the last name cannot be part of a file name");
@@ -223,6 +229,7 @@ bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
     s.requirements[9].manual = NumberText(ReadNumber(s.requirements[9].manual) - 25);
   CreateRequirementFile(s, p.fileId);
   ShowNotice(s);
+  ShowNow(c);  // the notice stands while the new file is filled
   if (!InitRequirementFile(s, p.fileId)) {
     PrintLine(c, "CAN'T FIND FILE");
     PressAnyKey(c);
@@ -276,6 +283,7 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   }
   Locate(c, 24, 1);
   Print(c, "Searching for default individual to work");
+  ShowNow(c);
   Person person;
   for (int r = 2; r <= s.lastRecord; ++r) {
     if (ReadPerson(s, r, person) && person.fileId == c.config.defaultPersonId)
@@ -284,6 +292,12 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   if (s.defaultPersonRecord == 0) return;
   ReadPerson(s, s.defaultPersonRecord, person);
   MakeCurrent(s, person);
+  // Being the installation's default opens no one's files without their password.
+  if (!PasswordAccepted(s)) {
+    s.currentPerson = CurrentPersonRecord{};
+    s.defaultPersonRecord = 0;
+    return;
+  }
   ReadCurrentPersonFile(s);
 }
 
