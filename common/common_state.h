@@ -33,7 +33,7 @@ struct LocatorState {
 };
 
 struct ConfigResults {
-  bool current = false;  // the file was read whole and is of this version
+  bool current = false;  // DIETFIG.DAT is whole and of a compatible version
   std::string foodDataDir;
   std::string personDataDir;
   std::string defaultPersonId;

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "records/version.h"
+
 namespace nutra {
 
 // The banner and the central menu: the same for every program of the suite but the product
 // name's spacing, which each program's screens were laid out with.
 struct ProgramTitles {
   std::string productName = "NUTRALOG ";  // written in front of the version text
-  std::string versionText = "VERSION 1.1A";
+  std::string versionText = std::string(records::kSuiteVersion);
   std::string noticeLine = "Your personal diet and nutrition suite";
   std::string centralMenuFile = "HUBMENU.EXE";
 };
