@@ -182,11 +182,11 @@ void CopyMeal(DietlogRunState& s) {
     Say(s, "That is this day's own meal: choose another day to copy from.", true);
     return;
   }
-  if (!AskYes(s,
-              "Copy the " + std::to_string(copies.size()) + " items of " + what + " to this day?"))
-    return;
+  const std::string count =
+      std::to_string(copies.size()) + (copies.size() == 1 ? " item" : " items");
+  if (!AskYes(s, "Copy the " + count + " of " + what + " to this day?")) return;
   DiaryResult r = AppendEntries(s.common.files(), kDiarySlot, s.diary, copies);
-  AfterChange(s, r, s.day, "Copied " + std::to_string(copies.size()) + " items of " + what + ".");
+  AfterChange(s, r, s.day, "Copied " + count + " of " + what + ".");
 }
 
 void LogWeight(DietlogRunState& s) {
