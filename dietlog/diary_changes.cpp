@@ -64,9 +64,10 @@ void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& d
     w = WriteDayRecord(fs, kDietlogSlot, s.person.requirementPath, s.diary, day, s.reference);
   }
   if (!w.ok()) {
+    // The change itself stands; the record is brought in line when the person is opened.
     Say(s,
-        done + " The day record of the requirement file could not be written (" +
-            FileErrorWords(w.error) + "); it is rewritten when the person is opened again.",
+        std::string("Diary changed; day record not written (") + FileErrorWords(w.error) +
+            "): redone at next start",
         true);
     return;
   }
