@@ -4,7 +4,7 @@
 # the central menu's choice 3 starts DIETLOG, the person is chosen, a food is found by typing
 # three letters of its name, logged in ounces and shown against the requirements, yesterday
 # and back, a meal copied to the next day, changed and deleted there, the day is printed, and the menu hands back to the central menu; started again,
-# DIETLOG shows the day as it was left. $1 is the directory of the built programs.
+# DIETLOG shows the day as it was left; SIGTERM on the day screen restores the terminal. $1 is the directory of the built programs.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
@@ -133,4 +133,21 @@ e2e_keys 3
 e2e_wait_for "CENTRAL MENU"
 e2e_keys 5
 e2e_wait_for "SHELL AGAIN status 0"
+
+# SIGTERM on the day screen: the terminal is given back in its modes and the diary is as it was.
+cat >"$work/dietlog.sh" <<EOF2
+#!/bin/sh
+echo \$\$ >"$work/pid"
+exec ./DIETLOG.EXE
+EOF2
+e2e_write_ttycheck "$work/ttycheck.sh"
+sum_before="$(md5sum <"$log")"
+e2e_run_line "clear; sh $work/dietlog.sh; echo \"ended with status \$?\"; sh $work/ttycheck.sh"
+e2e_wait_for "CHOOSE A PERSON"
+e2e_run_line 1
+e2e_wait_for "DAILY FOOD DIARY"
+kill -TERM "$(cat "$work/pid")" || e2e_fail "cannot signal DIETLOG"
+e2e_wait_for "ended with status 143"
+e2e_wait_for "terminal modes restored"
+[ "$(md5sum <"$log")" = "$sum_before" ] || e2e_fail "SIGTERM changed the diary"
 echo "PASS: dietlog_diary_e2e"
