@@ -74,13 +74,18 @@ void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& d
   Say(s, done, false);
 }
 
+// The meal question, the meals' names shortened to their letters when the line would not fit.
+std::string MealQuestion(const std::string& prompt, Meal meal) {
+  const std::string tail = std::string(" (Enter: ") + MealName(meal) + ") ";
+  const std::string full = prompt + " B breakfast, L lunch, D dinner, S snacks" + tail;
+  return full.size() <= 79 ? full : prompt + " B, L, D or S" + tail;
+}
+
 // Asks a meal letter on row 24; the default on Enter. False on Escape.
 bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
   CommonRunState& c = s.common;
   for (;;) {
-    ShowStatus(
-        s, prompt + " B breakfast, L lunch, D dinner, S snacks (Enter: " + MealName(meal) + ") ",
-        false);
+    ShowStatus(s, MealQuestion(prompt, meal), false);
     Key k = WaitKey(c);
     if (k == CharKey(code::kEnter)) return true;
     if (k == CharKey(code::kEscape)) return false;

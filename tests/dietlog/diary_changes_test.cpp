@@ -186,6 +186,10 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
   EXPECT_EQ(FieldInt(inst.Requirements("SMIT2"), kToday, 2), 2);
   EXPECT_EQ(FieldInt(inst.Requirements("SMIT2"), kYesterday, 2), 3);
 
+  DietlogRun asking(inst, "C{ENTER}");
+  ASSERT_TRUE(asking.Go().exhausted);
+  EXPECT_EQ(asking.Row(24), "Which meal of 12-21-2026? B, L, D or S (Enter: BREAKFAST)");
+
   struct Case {
     const char* keys;
     const char* message;
