@@ -11,6 +11,7 @@
 
 #include "platform/ansi_frame.h"
 #include "platform/text_console.h"
+#include "platform/utf8_decoder.h"
 
 namespace nutra {
 
@@ -36,6 +37,8 @@ class TerminalConsole : public TextConsole {
   void ShowSizeNotice();
   short PairFor(uint8_t fg, uint8_t bg);
   void CheckSignals();
+  void Suspend();
+  void Resume();
   void SetUpAnsiFrames();
   void FlushAnsi();
 
@@ -48,6 +51,7 @@ class TerminalConsole : public TextConsole {
   // Set when the terminal speaks ANSI: frames are then built here and written in one write,
   // and ncurses only reads keys and sets the terminal up and back.
   std::optional<AnsiFrameEncoder> ansi_;
+  Utf8Decoder decoder_;
 };
 
 }  // namespace nutra
