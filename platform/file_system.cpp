@@ -111,6 +111,8 @@ const char* FileErrorWords(FileError e) {
       return "Not a plain file (a FIFO, device or socket is in its place)";
     case FileError::kSymbolicLink:
       return "Symbolic link refused (a data file must be a plain file)";
+    case FileError::kChanged:
+      return "Changed by another program; nothing was written";
   }
   return "Unknown error";
 }
@@ -390,14 +392,20 @@ FileError FileSystem::Lock(int slot) {
   fl.l_whence = SEEK_SET;
   fl.l_start = 0;
   fl.l_len = 0;  // the whole file, also what is appended while it is held
+  if (slots_[slot].lockDepth > 0) {
+    ++slots_[slot].lockDepth;
+    return FileError::kNone;
+  }
   while (::fcntl(slots_[slot].fd, F_OFD_SETLKW, &fl) != 0) {
     if (errno != EINTR) return FromErrno(errno);
   }
+  slots_[slot].lockDepth = 1;
   return FileError::kNone;
 }
 
 void FileSystem::Unlock(int slot) {
-  if (!IsOpen(slot)) return;
+  if (!IsOpen(slot) || slots_[slot].lockDepth == 0) return;
+  if (--slots_[slot].lockDepth > 0) return;
   struct flock fl {};
   fl.l_type = F_UNLCK;
   fl.l_whence = SEEK_SET;

@@ -30,6 +30,7 @@ enum class FileError : int {
   kAlreadyExists = 58,   // a new file's name is taken (also by a link or a FIFO)
   kNotRegularFile = 68,  // a FIFO, device or socket where a data file should be
   kSymbolicLink = 64,    // a symbolic link where a data file should be
+  kChanged = 59,         // another program changed what was to be changed; nothing written
 };
 
 inline int FileErrorNumber(FileError e) {
@@ -88,7 +89,8 @@ class FileSystem {
   // An advisory write lock on the whole file in the slot, waited for when another program (or
   // another FileSystem of this process: the locks belong to the open file, not the process)
   // holds it. Held for one operation: never across a key wait. Readers take none and are
-  // never blocked. Closing the slot releases it.
+  // never blocked. Closing the slot releases it. Taken again through the same slot (an
+  // operation built of smaller locked ones) it is held until the outermost Unlock.
   FileError Lock(int slot);
   void Unlock(int slot);
 
@@ -119,6 +121,7 @@ class FileSystem {
     int fd = -1;
     int recordLength = 0;
     std::string dosPath;
+    int lockDepth = 0;  // a lock taken again through the same slot is the same lock
   };
   struct Fault {
     FaultOp op;

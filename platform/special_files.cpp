@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 namespace nutra {
 
@@ -43,6 +44,23 @@ int RunUnderFileSizeLimit(long limitBytes, const std::function<int()>& body) {
   while (::waitpid(pid, &status, 0) < 0) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool RunInChildProcesses(int count, const std::function<int(int)>& body) {
+  std::vector<pid_t> children;
+  for (int i = 0; i < count; ++i) {
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body(i));
+    if (pid > 0) children.push_back(pid);
+  }
+  bool allPassed = static_cast<int>(children.size()) == count;
+  for (pid_t pid : children) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    allPassed = allPassed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return allPassed;
 }
 
 }  // namespace nutra

@@ -14,5 +14,8 @@ bool MakeSocket(const std::string& hostPath);
 // Runs body in a child process whose files may not grow past limitBytes (SIGXFSZ ignored, as
 // the programs ignore it) and returns its exit status, or -1 when it did not exit normally.
 int RunUnderFileSizeLimit(long limitBytes, const std::function<int()>& body);
+// Runs body(0) .. body(count - 1) at once, each in a child process; true when every child
+// exited with status 0.
+bool RunInChildProcesses(int count, const std::function<int(int)>& body);
 
 }  // namespace nutra
