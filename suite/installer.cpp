@@ -3,6 +3,7 @@
 #include <random>
 
 #include "common/config_file.h"
+#include "records/food_file.h"
 #include "suite/installation_records.h"
 #include "suite/starter_foods.h"
 
@@ -17,6 +18,11 @@ constexpr ProgramLink kPrograms[] = {
     {"HUBMENU.EXE", "hubmenu"}, {"PANTRY.EXE", "pantry"}, {"NEEDCALC.EXE", "needcalc"}};
 
 constexpr int kSlot = 1;
+
+bool FoodHeaderCountsNoFoods(const std::string& header) {
+  records::FoodHeader h = records::DecodeFoodHeader(header);
+  return h.compatible() && h.claimedLast == 1;
+}
 
 class Installation {
  public:
@@ -45,19 +51,32 @@ class Installation {
 
   // What is at a path the installer is to create. A file whose first record is missing or
   // blank was left unfinished by an interrupted run of the installer (it writes that record
-  // last) and no program has written to it, since none accepts it; it is completed.
-  enum class Found { kNothing, kUnfinished, kFile };
-  Found Look(const std::string& path, int recordLength) {
+  // last) and no program has written to it, since none accepts it; it is completed. So is a
+  // food file that holds only a header counting no foods where the table has foods for it
+  // (what a stop while a category was added leaves): it holds nothing to lose. A link, FIFO or
+  // device in the file's place is refused (refusal says why).
+  enum class Found { kNothing, kUnfinished, kFile, kRefused };
+  Found Look(const std::string& path, int recordLength, bool headerOnlyIsUnfinished,
+             FileError& refusal) {
     if (!files_.Exists(path)) return Found::kNothing;
     // Opened with one-byte records first, to tell an empty file from a short one.
-    if (files_.Open(kSlot, path, 1, OpenMode::kExisting) != FileError::kNone) return Found::kFile;
+    if (FileError e = files_.Open(kSlot, path, 1, OpenMode::kExisting); e != FileError::kNone) {
+      refusal = e;
+      return e == FileError::kSymbolicLink || e == FileError::kNotRegularFile ||
+                     e == FileError::kAccessError
+                 ? Found::kRefused
+                 : Found::kFile;
+    }
     bool empty = files_.RecordCount(kSlot) == 0;
+    bool headerOnly = files_.ByteSize(kSlot) == recordLength;
     std::string first;
     FileError e = files_.Open(kSlot, path, recordLength, OpenMode::kExisting);
     if (e == FileError::kNone) e = files_.Read(kSlot, 1, first);
     files_.Close(kSlot);
     if (empty) return Found::kUnfinished;
     if (e != FileError::kNone) return Found::kFile;
+    if (headerOnlyIsUnfinished && headerOnly && FoodHeaderCountsNoFoods(first))
+      return Found::kUnfinished;
     return first.find_first_not_of(' ') == std::string::npos ? Found::kUnfinished : Found::kFile;
   }
 
@@ -66,8 +85,14 @@ class Installation {
   // before that header). A kill at any point leaves a file the next run recognises as
   // unfinished. An existing file is kept as it is.
   bool NewFile(const std::string& path, int recordLength,
-               const std::vector<std::pair<long, std::string>>& records, const std::string& what) {
-    Found found = Look(path, recordLength);
+               const std::vector<std::pair<long, std::string>>& records, const std::string& what,
+               bool headerOnlyIsUnfinished = false) {
+    FileError refusal = FileError::kNone;
+    Found found = Look(path, recordLength, headerOnlyIsUnfinished, refusal);
+    if (found == Found::kRefused) {
+      Say("cannot use " + path + ": " + FileErrorWords(refusal) + " (remove it and run again)");
+      return false;
+    }
     if (found == Found::kFile) {
       Say("kept " + path + " (it exists; not overwritten)");
       return true;
@@ -94,7 +119,7 @@ class Installation {
     records.emplace_back(1, FoodHeaderRecord(static_cast<int>(foods.size()) + 1));
     std::string what =
         foods.empty() ? " (no foods yet)" : " (" + std::to_string(foods.size()) + " foods)";
-    return NewFile(kFoodDirectory + fileName + ".DAT", kFoodBytes, records, what);
+    return NewFile(kFoodDirectory + fileName + ".DAT", kFoodBytes, records, what, !foods.empty());
   }
 
   bool Link(const ProgramLink& p, const std::string& programDir) {
@@ -258,7 +283,9 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   for (const ProgramLink& p : kPrograms) linked = in.Link(p, options.programDir) && linked;
   if (!linked) return report;  // without its programs the installation is not finished
 
-  bool configKept = in.Look(kConfigFileName, kConfigRecordLength) == Installation::Found::kFile;
+  FileError configRefusal = FileError::kNone;
+  bool configKept = in.Look(kConfigFileName, kConfigRecordLength, false, configRefusal) ==
+                    Installation::Found::kFile;
   std::vector<std::pair<long, std::string>> config = {
       {2, ConfigRecord("CONFIGURED", kSuiteVersion,
                        ScramblePassword(Fit(password, kConfigCodeWidth)), "")},
