@@ -192,6 +192,42 @@ void SetLastRecordNumber(PantryRunState& s, int n) {
   WriteRecordOrFail(c, kFoodSlot, 1, header, "SetLastRecordNumber");
 }
 
+void LockFoodFile(PantryRunState& s, int slot, ScopedFileLock& lock) {
+  if (lock.error() != FileError::kNone)
+    FailureReport(s.common, lock.error(),
+                  FileContext{FoodDir(s), s.common.files().SlotPath(slot), "LockFoodFile", 1});
+}
+
+int LastRecordNow(PantryRunState& s, int slot) {
+  CommonRunState& c = s.common;
+  std::string header;
+  if (!TryReadRecord(c, slot, 1, header) || !VersionMatches(header.substr(31, 14))) return 0;
+  double claimed = ReadNumber(header.substr(0, 30));
+  if (claimed < 1 || claimed > static_cast<double>(c.files().RecordCount(slot)) ||
+      claimed > kMaxFoodRecords || claimed != std::floor(claimed))
+    return 0;
+  return static_cast<int>(claimed);
+}
+
+std::string RecordBytesNow(PantryRunState& s, int slot, int record) {
+  std::string bytes;
+  if (!TryReadRecord(s.common, slot, record, bytes)) bytes.clear();
+  return bytes;
+}
+
+void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+                                 std::string_view nothingDone, std::string_view again) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  PrintLine(c);
+  SetColor(c, kWarning);
+  PrintLine(c, TrimTrailingBlanks(fileName) + ".DAT was changed by another program;");
+  PrintLine(c, "nothing was " + std::string(nothingDone) + " - " + std::string(again) + ".");
+  SetColor(c, kNormal);
+  PrintLine(c);
+  PressAnyKey(c);
+}
+
 ListChoice ChooseFood(PantryRunState& s) {
   CommonRunState& c = s.common;
   OpenFood& f = s.food;

@@ -45,6 +45,23 @@ void ReadFoodNames(PantryRunState& s);
 FoodRecord ReadFoodRecord(PantryRunState& s, int record);
 void WriteFoodRecord(PantryRunState& s, int record, const FoodRecord& food);
 void SetLastRecordNumber(PantryRunState& s, int n);
+
+// Another program may change a food file between the moment the user sees it and the store.
+// A change is made under the file's lock (the caller holds it, see LockFoodFile) on what the
+// file holds then: the last record is read again (an addition goes behind the real last food)
+// and a change of one food first checks that its record still holds what the user chose.
+// Takes the lock of the food file in the slot for one store; a lock that cannot be taken ends
+// the program with the failure report, as the write would.
+void LockFoodFile(PantryRunState& s, int slot, ScopedFileLock& lock);
+// The last record the header counts now; 0 when the header can no longer be read, is of another
+// version or counts more than the file holds.
+int LastRecordNow(PantryRunState& s, int slot);
+// The record's bytes as they are in the file now ("" when it is not wholly there).
+std::string RecordBytesNow(PantryRunState& s, int slot, int record);
+// "DAIRY.DAT was changed by another program; nothing was stored - choose the food again", and
+// a key press.
+void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+                                 std::string_view nothingDone, std::string_view again);
 // The food list: a record number 2..L, or abort ("A" or an empty entry).
 ListChoice ChooseFood(PantryRunState& s);
 void DrawFoodPage(PantryRunState& s);

@@ -193,7 +193,7 @@ void ChooseServingType(PantryRunState& s, FoodRecord& food) {
   }
 }
 
-bool StoreFoodForm(PantryRunState& s, FoodRecord food, int record, double divisor) {
+bool PrepareFoodForStore(PantryRunState& s, FoodRecord food, double divisor, FoodRecord& stored) {
   CommonRunState& c = s.common;
   std::array<bool, 23> made{};  // rows whose text the program made (number texts)
   // Serving weight in ounces and grams, each completed from the other.
@@ -239,7 +239,7 @@ bool StoreFoodForm(PantryRunState& s, FoodRecord food, int record, double diviso
     }
     text = fitted;
   }
-  WriteFoodRecord(s, record, food);
+  stored = food;
   return true;
 }
 

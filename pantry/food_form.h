@@ -18,9 +18,8 @@ std::string ServingTypeName(int code);
 FoodRecord NewFoodValues();
 FoodRecord EditFoodForm(PantryRunState& s, FoodRecord food);
 void ChooseServingType(PantryRunState& s, FoodRecord& food);
-// Applies the storing rules and writes the record r of the open food file. False (nothing
-// written) when a value cannot be stored in its field without a wrong magnitude; the user has
-// been told which.
-bool StoreFoodForm(PantryRunState& s, FoodRecord food, int record, double divisor);
+// Applies the storing rules to the typed values, giving the record to store. False when a value
+// cannot be stored in its field without a wrong magnitude; the user has been told which.
+bool PrepareFoodForStore(PantryRunState& s, FoodRecord food, double divisor, FoodRecord& stored);
 
 }  // namespace nutra

@@ -88,6 +88,45 @@ TargetFile OpenCopyTarget(PantryRunState& s, int category) {
   return t;
 }
 
+// Writes the modified food over record r, under the file's lock, when the record still holds
+// what the user chose (seen); false, with nothing written and the user told, when another
+// program changed or moved that food meanwhile.
+bool StoreModifiedFood(PantryRunState& s, int r, const std::string& seen,
+                       const FoodRecord& stored) {
+  ScopedFileLock lock(s.common.files(), kFoodSlot);
+  LockFoodFile(s, kFoodSlot, lock);
+  if (r > LastRecordNow(s, kFoodSlot) || RecordBytesNow(s, kFoodSlot, r) != seen) {
+    lock.Release();
+    ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
+    return false;
+  }
+  WriteFoodRecord(s, r, stored);
+  return true;
+}
+
+// Writes a new food behind the last one the file holds now (another program may have added
+// some meanwhile), then the header that counts it, under the file's lock. False when the file
+// can no longer take it; the user has been told.
+bool StoreNewFood(PantryRunState& s, const FoodRecord& stored) {
+  ScopedFileLock lock(s.common.files(), kFoodSlot);
+  LockFoodFile(s, kFoodSlot, lock);
+  const int last = LastRecordNow(s, kFoodSlot);
+  if (last == 0) {
+    lock.Release();
+    ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "add the food again");
+    return false;
+  }
+  if (last >= kMaxFoodRecords) {
+    lock.Release();
+    RefuseFullFoodFile(s, last);
+    return false;
+  }
+  WriteFoodRecord(s, last + 1, stored);
+  SetLastRecordNumber(s, last + 1);
+  s.food.last = last + 1;
+  return true;
+}
+
 }  // namespace
 
 void ModifyFood(PantryRunState& s) {
@@ -101,10 +140,18 @@ void ModifyFood(PantryRunState& s) {
     ListChoice food = ChooseFood(s);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
+    const std::string seen = RecordBytesNow(s, kFoodSlot, r);
     FoodRecord values = ReadFoodRecord(s, r);
+    FoodRecord stored;
     do {
       values = EditFoodForm(s, values);
-    } while (!StoreFoodForm(s, values, r, s.servingsDivisor));
+    } while (!PrepareFoodForStore(s, values, s.servingsDivisor, stored));
+    if (!StoreModifiedFood(s, r, seen, stored)) {
+      // The list again, as the file holds it now.
+      if (!OpenForOperation(s, category, true)) return;
+      ReadFoodNames(s);
+      continue;
+    }
     Cls(c);
     PrintAt(c, 5, 1, "Would you like to modify another food in this category? <Y/N>");
     if (WaitKey(c) != "Y") return;
@@ -120,16 +167,14 @@ void AddFood(PantryRunState& s) {
   if (!OpenForOperation(s, category, true)) return;
   for (;;) {
     if (RefuseFullFoodFile(s, s.food.last)) return;
-    s.food.last += 1;
-    const int r = s.food.last;
     FoodRecord values = NewFoodValues();
-    // The record is written before the header counts it.
+    FoodRecord stored;
     for (;;) {
       values = EditFoodForm(s, values);
       s.servingsDivisor = AskServings(s);
-      if (StoreFoodForm(s, values, r, s.servingsDivisor)) break;
+      if (PrepareFoodForStore(s, values, s.servingsDivisor, stored)) break;
     }
-    SetLastRecordNumber(s, s.food.last);
+    if (!StoreNewFood(s, stored)) return;
     Cls(c);
     PrintLine(c);
     PrintLine(c, "Add another food to this categorie?  <Y/N> ");
@@ -154,11 +199,21 @@ void CopyFood(PantryRunState& s) {
   s.operationTitle = "";
   TargetFile t = OpenCopyTarget(s, target);
   if (!t.ok) return;
-  // The copy first, then the header that counts it.
-  WriteRecordOrFail(c, kSecondFoodSlot, t.last + 1, FoodRecordBytes(copy), "CopyFood");
+  // Under the target's lock, behind the last food it holds now: the copy first, then the
+  // header that counts it.
+  ScopedFileLock lock(c.files(), kSecondFoodSlot);
+  LockFoodFile(s, kSecondFoodSlot, lock);
+  const int last = LastRecordNow(s, kSecondFoodSlot);
+  if (last == 0 || last >= kMaxFoodRecords) {
+    lock.Release();
+    const std::string& name = s.categories.entries[static_cast<size_t>(target)].fileName;
+    ShowChangedByAnotherProgram(s, name, "copied", "copy the food again");
+    return;
+  }
+  WriteRecordOrFail(c, kSecondFoodSlot, last + 1, FoodRecordBytes(copy), "CopyFood");
   std::string header;
   if (!TryReadRecord(c, kSecondFoodSlot, 1, header)) header = t.header;
-  header.replace(0, 30, FixedWidth(NumberText(t.last + 1), 30));
+  header.replace(0, 30, FixedWidth(NumberText(last + 1), 30));
   WriteRecordOrFail(c, kSecondFoodSlot, 1, header, "CopyFood");
 }
 
@@ -184,11 +239,22 @@ void DeleteFood(PantryRunState& s) {
     ListChoice food = ChooseFood(s);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    const int last = s.food.last;
+    const std::string seen = RecordBytesNow(s, kFoodSlot, r);
     FoodRecord victim = ReadFoodRecord(s, r);
     Cls(c);
     Print(c, "Do you want to delete " + victim[1] + " <Y/N>");
     if (WaitKey(c) != "Y") return;
+    // Under the lock, on the file as it is now: the chosen food must still be in record r, and
+    // the food that moves into its place is the last one the file holds now.
+    ScopedFileLock lock(c.files(), kFoodSlot);
+    LockFoodFile(s, kFoodSlot, lock);
+    const int last = LastRecordNow(s, kFoodSlot);
+    if (r > last || RecordBytesNow(s, kFoodSlot, r) != seen) {
+      lock.Release();
+      ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
+      if (!OpenCategoryFoodFile(s, category)) return;
+      continue;
+    }
     Cls(c);
     PrintLine(c, "DELETING ITEM");
     // The last food moves into record r first, then the header drops it, then its old record
@@ -200,6 +266,7 @@ void DeleteFood(PantryRunState& s) {
     moved[1] = FixedWidth("zzzzz", 30);
     WriteFoodRecord(s, last, moved);
     s.food.last = last - 1;
+    lock.Release();
     Cls(c);
     Print(c, "Would you like to delete another food from this category? <Y/N>");
     if (WaitKey(c) != "Y") return;

@@ -79,8 +79,18 @@ void StoreRecipe(PantryRunState& s) {
                    "Divide the recipe into more servings to store it.");
     return;
   }
-  int number = s.food.last + 1;
-  // The record first, the header that counts it after: a stop in between loses nothing.
+  // Under the personal file's lock, behind the last food it holds now (another program may have
+  // stored one meanwhile): the record first, the header that counts it after.
+  ScopedFileLock lock(c.files(), kFoodSlot);
+  LockFoodFile(s, kFoodSlot, lock);
+  const int last = LastRecordNow(s, kFoodSlot);
+  if (last == 0 || last >= kMaxFoodRecords) {
+    lock.Release();
+    NotSavedScreen(s, file + " was changed by another program;",
+                   "nothing was stored - store the recipe again.");
+    return;
+  }
+  int number = last + 1;
   WriteFoodRecord(s, number, recipe.food);
   SetLastRecordNumber(s, number);
   s.food.last = number;
