@@ -129,8 +129,9 @@ std::string AskFileName(PantryRunState& s) {
       continue;
     }
     // A file of that name that the directory does not list (or another file of the suite) is
-    // never overwritten.
-    if (text != kNoFile && c.files().Exists(FoodDir(s) + text + ".DAT")) {
+    // never overwritten, unless it holds no food: what a stop while a category was added leaves.
+    if (text != kNoFile && c.files().Exists(FoodDir(s) + text + ".DAT") &&
+        !IsLeftOverFoodFile(s, text + ".DAT")) {
       ShowRefusal(s, "A file " + text + ".DAT already exists ");
       continue;
     }
@@ -138,16 +139,24 @@ std::string AskFileName(PantryRunState& s) {
   }
 }
 
-// Creates the new category's empty food file. False (nothing written) when it cannot.
-bool CreateFoodFile(PantryRunState& s, const std::string& name) {
+// Creates the new category's empty food file, exclusively: a file another program made in the
+// meantime is never taken, one that holds no food and that no category lists is. False (nothing
+// written) when it cannot.
+bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& refusal) {
   CommonRunState& c = s.common;
   std::string file = name + ".DAT";
-  if (c.files().Exists(FoodDir(s) + file)) {
-    ShowRefusal(s, "A file " + file + " already exists ");
+  FileError made =
+      c.files().Open(kSecondFoodSlot, FoodDir(s) + file, kFoodRecordLength, OpenMode::kCreateNew);
+  if (made == FileError::kAlreadyExists && IsLeftOverFoodFile(s, file))
+    made = c.files().Open(kSecondFoodSlot, FoodDir(s) + file, kFoodRecordLength,
+                          OpenMode::kExisting);
+  if (made == FileError::kAlreadyExists) {
+    refusal = "A file " + file + " already exists ";
     return false;
   }
-  if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, kFoodRecordLength, OpenMode::kCreate,
-                     "AddCategory") != 0)
+  if (made != FileError::kNone &&
+      OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, kFoodRecordLength,
+                     OpenMode::kCreateNew, "AddCategory") != 0)
     return false;
   std::string header = FixedWidth(NumberText(1), 30) + " " +
                        FixedWidth(c.identity.versionText, 14) + std::string(85, ' ') + "\r\n";
@@ -157,6 +166,20 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name) {
 }
 
 }  // namespace
+
+bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
+  CommonRunState& c = s.common;
+  if (c.files().Open(kSecondFoodSlot, FoodDir(s) + file, kFoodRecordLength,
+                     OpenMode::kExisting) != FileError::kNone)
+    return false;
+  const long long size = c.files().ByteSize(kSecondFoodSlot);
+  std::string header;
+  bool leftOver = size == 0;
+  if (size == kFoodRecordLength && c.files().Read(kSecondFoodSlot, 1, header) == FileError::kNone)
+    leftOver = VersionMatches(header.substr(31, 14)) && ReadNumber(header.substr(0, 30)) == 1;
+  c.files().Close(kSecondFoodSlot);
+  return leftOver;
+}
 
 bool IsFileNameCharacter(char c) {
   if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
@@ -309,9 +332,15 @@ void AddCategory(PantryRunState& s) {
     PressAnyKey(c);
     return;
   }
+  // From here to the last write the directory's lock is held: another program's category can
+  // neither take this one's place nor its food file. It is given up before any key wait.
+  ScopedFileLock lock(c.files(), kDirectorySlot);
+  if (lock.error() != FileError::kNone)
+    FailureReport(c, lock.error(), FileContext{FoodDir(s), kCategoryFileName, "AddCategory", 1});
   std::string header;
   bool whole = TryReadRecord(c, kDirectorySlot, 1, header);
   if (!whole || !VersionMatches(TrimTrailingBlanks(header.substr(8, 26)))) {
+    lock.Release();
     // On the message row, not behind the typed file name where it would run off the row.
     Locate(c, 4, 1);
     PrintLine(c, "INCOMPATIBLE VERSION OF food dir DATA FILE");
@@ -320,28 +349,32 @@ void AddCategory(PantryRunState& s) {
     return;
   }
   double n = ReadNumber(header.substr(0, 8)) + 1;
-  // The file must still be the one loaded at start: the new record goes right behind the last
-  // category, never to a place guessed from a header that changed.
+  // The file must still hold the categories the names were checked against: the new record
+  // goes right behind the last category, never to a place guessed from a header that changed.
   if (n != dir.count + 2) {
+    lock.Release();
     c.files().Close(kDirectorySlot);
-    ShowRefusal(s, "CATTY.DAT has changed since PANTRY started; nothing was added ");
+    ShowRefusal(s, "CATTY.DAT was changed by another program; nothing was added - add it again ");
+    LoadCategoryDirectory(s);
     return;
   }
   std::string name = TrimTrailingBlanks(fileName);
   // The food file first, then the category record, then the header that counts it: a stop
-  // between any two writes leaves at worst a file or a record that nothing counts yet.
-  if (name != kNoFile) {
+  // between any two writes leaves at worst a file that holds no food, which the next try of the
+  // name takes, or a record that nothing counts yet.
+  std::string refusal;
+  if (name != kNoFile && !CreateFoodFile(s, name, refusal)) {
+    lock.Release();
     c.files().Close(kDirectorySlot);
-    if (!CreateFoodFile(s, name)) return;
-    if (OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                       OpenMode::kExisting, "AddCategory") != 0)
-      return;
+    if (!refusal.empty()) ShowRefusal(s, refusal);
+    return;
   }
   const int record = static_cast<int>(n);
   WriteRecordOrFail(c, kDirectorySlot, record, fileName + displayName + "\r\n", "AddCategory");
   header.resize(kCategoryRecordLength, ' ');
   header.replace(0, 8, FixedWidth(NumberText(n), 8));
   WriteRecordOrFail(c, kDirectorySlot, 1, header, "AddCategory");
+  lock.Release();
   dir.count = record - 1;
   dir.entries.resize(static_cast<size_t>(dir.count) + 1);
   dir.entries[static_cast<size_t>(dir.count)] = CategoryEntry{fileName, displayName};

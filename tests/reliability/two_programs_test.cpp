@@ -4,6 +4,7 @@
 // holds now, and a change of a food that B changed or moved writes nothing and says so.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,66 @@ INSTANTIATE_TEST_SUITE_P(Interleaved, TwoPantrysTest, ::testing::ValuesIn(kFoodC
                              if (ch == ' ') ch = '_';
                            return n;
                          });
+
+// The category's file names as CATTY.DAT lists them.
+std::vector<std::string> Categories(const std::string& dir) {
+  std::string bytes = ReadFile(dir + "/FOOD/CATTY.DAT");
+  std::vector<std::string> names;
+  int last = std::stoi(bytes.substr(0, 8));
+  for (int r = 2; r <= last; ++r) {
+    std::string name = RecordOf(bytes, 36, r).substr(0, 8);
+    names.push_back(name.substr(0, name.find_last_not_of(' ') + 1));
+  }
+  return names;
+}
+
+TEST(TwoPantrysCategoryTest, TheSecondOfTwoNewCategoriesIsRefusedAndLeavesNoFileBehind) {
+  TempDir d;
+  WriteStandardInstallation(d.path());
+  Interleaved run(d.path(), "5{ENTER}NEWA{ENTER}NEWA{ENTER}x5{ENTER}NEWA{ENTER}NEWA{ENTER}",
+                  "5{ENTER}NEWB{ENTER}NEWB{ENTER}");
+  run.Run(RunPantry, 11, RunPantry);
+  EXPECT_NE(run.shownA.find("CATTY.DAT was changed by another program; nothing was added"),
+            std::string::npos)
+      << run.shownA;
+  // A tried again on the directory as it is now, and both categories are listed, each with its
+  // own food file.
+  EXPECT_EQ(Categories(d.path()),
+            (std::vector<std::string>{"DAIRY", "FRUITS", "GRAINS", "PERSITM", "NEWB", "NEWA"}));
+  EXPECT_TRUE(std::filesystem::exists(d / "FOOD/NEWA.DAT"));
+  EXPECT_TRUE(std::filesystem::exists(d / "FOOD/NEWB.DAT"));
+  EXPECT_TRUE(CheckInstallation(d.path()).ok());
+}
+
+// A stop between creating a new category's food file and listing it leaves a file that holds no
+// food and that no category lists: the next try of the name takes it. A file with a food in it
+// is never taken.
+TEST(LeftOverFoodFileTest, AnUnlistedFileWithoutFoodsIsTakenForTheNewCategory) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool taken;
+  } cases[] = {
+      {"empty", "", true},
+      {"header only", FoodFileFixture({}), true},
+      {"holding a food", FoodFileFixture({{"KIWI", 1, 28, 17}}), false},
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    WriteStandardInstallation(d.path());
+    WriteFile(d / "FOOD/NEWCAT.DAT", c.bytes);
+    HeadlessRun run(d.path(), "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}");
+    run.Run(RunPantry);
+    const std::vector<std::string> listed = Categories(d.path());
+    EXPECT_EQ(listed.back() == "NEWCAT", c.taken) << c.name;
+    if (c.taken) {
+      EXPECT_EQ(ReadFile(d / "FOOD/NEWCAT.DAT"), FoodFileFixture({})) << c.name;
+    } else {
+      EXPECT_EQ(ReadFile(d / "FOOD/NEWCAT.DAT"), c.bytes) << c.name;
+    }
+    EXPECT_TRUE(CheckInstallation(d.path()).ok()) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace nutra::test
