@@ -14,6 +14,7 @@ namespace nutra {
 namespace {
 
 constexpr int kSlot = 1;
+constexpr int kLockSlot = 3;  // the personnel file's lock while a person is added
 constexpr int kNameWidth = 25;
 constexpr int kPasswordWidth = 8;
 constexpr int kIdWidth = 8;
@@ -284,6 +285,85 @@ void SelectPerson(NeedcalcRunState& s) {
   }
 }
 
+namespace {
+
+// Stores the new person whose answers were just given, under the personnel file's lock (taken
+// through a handle of its own in kLockSlot, while kSlot serves the personnel file and the
+// requirement file in turn): the personnel file is read again, the identifier is made from the
+// record the person gets now (another program may have added persons meanwhile), the
+// requirement file is made and completed, and only then is the person listed, record before
+// header. A break between any two writes loses nothing. No key is waited for while the lock is
+// held, except on the failure paths of a file that vanished under it.
+void StoreNewPerson(NeedcalcRunState& s, PersonRecord person, const PersonSnapshot& before) {
+  CommonRunState& c = s.common;
+  const std::string& dir = c.config.personDataDir;
+  auto refuse = [&](std::string_view reason) {
+    Refuse(s, reason);
+    Restore(s, before);
+  };
+  if (OpenRecordFile(c, kLockSlot, dir, kPersonnelFileName, kPersonnelRecordLength,
+                     OpenMode::kExisting, "AddPerson") != 0) {
+    Restore(s, before);
+    return;
+  }
+  ScopedFileLock lock(c.files(), kLockSlot);
+  if (lock.error() != FileError::kNone)
+    FailureReport(c, lock.error(), FileContext{dir, kPersonnelFileName, "AddPerson", 1});
+  auto giveUp = [&](std::string_view reason) {
+    lock.Release();
+    c.files().Close(kLockSlot);
+    if (reason.empty()) {
+      Restore(s, before);
+    } else {
+      refuse(reason);
+    }
+  };
+  OpenPersonnelFile(s);
+  if (!s.personnelFound) return giveUp("");
+  if (s.personnelValid != "Y") return giveUp("INVALID PERSONNEL FILE");
+  if (s.lastRecord >= kLastPersonRecord)
+    return giveUp("The personnel file is full.  No more persons can be added");
+  const int newRecord = s.lastRecord + 1;
+  person.fileId = PersonFileId(person.lastName, newRecord);
+  std::string record;
+  for (int r = 2; r <= s.lastRecord; ++r) {
+    PersonRecord p = ReadPerson(s, r, record) ? DecodePersonRecord(record) : PersonRecord{};
+    if ((p.firstName == person.firstName && p.lastName == person.lastName) ||
+        p.fileId == person.fileId)
+      return giveUp("name already in file");
+  }
+  c.files().Close(kSlot);
+  if (IsForeignRequirementFile(s, person.fileId))
+    return giveUp("A file " + RequirementFileName(person.fileId) +
+                  " of another version is in the way");
+  s.currentPerson.fileId = person.fileId;
+  // No listed person has this identifier, and no other program can take it while the lock is
+  // held: a file of that name is one a break left unfinished, and is made again.
+  CreateRequirementFile(s, person.fileId);
+  ShowNotice(s);
+  if (!InitRequirementFile(s, person.fileId)) {
+    lock.Release();
+    PrintLine(c, "CAN'T FIND FILE");
+    PressAnyKey(c);
+    return giveUp("");
+  }
+  s.currentPerson.password = person.password;
+  if (SaveRequirementsWithOutcome(s) != SaveOutcome::kSaved) return giveUp("");
+  OpenPersonnelFile(s);
+  std::string header;
+  if (!s.personnelFound || s.personnelValid != "Y" || s.lastRecord + 1 != newRecord ||
+      !TryReadRecord(c, kSlot, 1, header))
+    return giveUp("INVALID PERSONNEL FILE");
+  WriteRecordOrFail(c, kSlot, newRecord, EncodePersonRecord(person), "AddPerson");
+  WriteRecordOrFail(c, kSlot, 1, PersonnelHeader(newRecord, header), "AddPerson");
+  s.lastRecord = newRecord;
+  lock.Release();
+  c.files().Close(kLockSlot);
+  c.files().Close(kSlot);
+}
+
+}  // namespace
+
 void AddPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   const PersonSnapshot before = TakeSnapshot(s);
@@ -328,8 +408,8 @@ void AddPerson(NeedcalcRunState& s) {
       return;
     }
   }
-  const int newRecord = s.lastRecord + 1;
-  const std::string fileId = PersonFileId(lastName, newRecord);
+  // The identifier as it would be now (it is made again when the person is stored).
+  const std::string fileId = PersonFileId(lastName, s.lastRecord + 1);
   for (int r = 2; r <= s.lastRecord; ++r) {
     if (ReadPerson(s, r, record) && DecodePersonRecord(record).fileId == fileId) {
       refuse("name already in file");
@@ -349,38 +429,11 @@ void AddPerson(NeedcalcRunState& s) {
     s.requirements[i].manual = s.requirements[i].allowance;
   if (Letter(s.questionnaire[6].answer) == "Y")
     s.requirements[9].manual = NumberText(ReadNumber(s.requirements[9].manual) - 25);
-
-  CreateRequirementFile(s, fileId);
-  ShowNotice(s);
-  if (!InitRequirementFile(s, fileId)) {
-    PrintLine(c, "CAN'T FIND FILE");
-    PressAnyKey(c);
+  if (!RequirementsCanBeStored(s)) {
     Restore(s, before);
     return;
   }
-  s.currentPerson.password = ScramblePassword(password);
-  // The requirement file is complete before the person is listed, and the person's record is
-  // written before the header counts it: a break between any two writes loses nothing.
-  if (SaveRequirementsWithOutcome(s) != SaveOutcome::kSaved) {
-    Restore(s, before);
-    return;
-  }
-  OpenPersonnelFile(s);
-  if (!s.personnelFound) {
-    Restore(s, before);
-    return;
-  }
-  std::string header;
-  if (s.personnelValid != "Y" || s.lastRecord + 1 != newRecord ||
-      !TryReadRecord(c, kSlot, 1, header)) {
-    refuse("INVALID PERSONNEL FILE");
-    return;
-  }
-  PersonRecord p{lastName, firstName, s.currentPerson.password, fileId};
-  WriteRecordOrFail(c, kSlot, newRecord, EncodePersonRecord(p), "AddPerson");
-  WriteRecordOrFail(c, kSlot, 1, PersonnelHeader(newRecord, header), "AddPerson");
-  s.lastRecord = newRecord;
-  c.files().Close(kSlot);
+  StoreNewPerson(s, PersonRecord{lastName, firstName, ScramblePassword(password), ""}, before);
 }
 
 }  // namespace nutra

@@ -151,8 +151,15 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
-  if (OpenRecordFile(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
-                     kRequirementRecordLength, OpenMode::kCreate, "CreateRequirementFile") != 0)
+  // Made exclusively; a file already of that name is one that no person lists (the caller holds
+  // the personnel file's lock and has checked it is of this version): a break left it unfinished.
+  const std::string name = RequirementFileName(fileId);
+  FileError made = c.files().Open(kSlot, c.config.personDataDir + name, kRequirementRecordLength,
+                                  OpenMode::kCreateNew);
+  OpenMode mode = made == FileError::kAlreadyExists ? OpenMode::kExisting : OpenMode::kCreateNew;
+  if (made != FileError::kNone &&
+      OpenRecordFile(c, kSlot, c.config.personDataDir, name, kRequirementRecordLength, mode,
+                     "CreateRequirementFile") != 0)
     return;
   WriteRecordOrFail(c, kSlot, 1, std::string(kRequirementRecordLength, ' '),
                     "CreateRequirementFile");
@@ -246,6 +253,66 @@ void ReadRequirements(NeedcalcRunState& s) {
   }
 }
 
+namespace {
+
+// The records a save writes, coded from the run state; nothing is written unless all fit.
+struct CodedRequirements {
+  std::string manual = RecordOfZeros(), allowance = RecordOfZeros();
+  std::string answers = RecordOfZeros(), lastAnswers = RecordOfZeros();
+  int weight = 0, basal = 0;
+  CodedAnswer coded[21];
+};
+
+// Codes every value; false with the value that does not fit (what, and its text).
+bool CodeRequirements(NeedcalcRunState& s, CodedRequirements& out, std::string& what,
+                      std::string& text) {
+  int v = 0;
+  auto unfit = [&](const std::string& w, const std::string& t) {
+    what = w;
+    text = t;
+    return false;
+  };
+  for (int i = 1; i <= kRequirementEntries; ++i) {
+    const RequirementEntry& e = s.requirements[i];
+    if (!StoredInteger(e.manual, v))
+      return unfit(e.key + " (manual value)", NumberText(ReadNumber(e.manual)));
+    SetField(out.manual, i, EncodeInt16(v));
+    if (!StoredInteger(e.allowance, v))
+      return unfit(e.key + " (RDA value)", NumberText(ReadNumber(e.allowance)));
+    SetField(out.allowance, i, EncodeInt16(v));
+  }
+  for (int row = 1; row <= 20; ++row) {
+    out.coded[row] = CodeAnswer(s.questionnaire[row].answer);
+    if (out.coded[row].number) {
+      if (!StoredInteger(out.coded[row].value, v))
+        return unfit(
+            "answer " + std::to_string(row) + " (" + TrimRight(s.questionnaire[row].question) + ")",
+            NumberText(out.coded[row].value));
+      SetField(out.answers, row, EncodeInt16(v));
+    } else {
+      SetField(out.answers, row, out.coded[row].text);
+    }
+  }
+  if (!StoredInteger(s.questionnaire[kWeightRow].answer, out.weight))
+    return unfit("answer 4 (weight)", NumberText(ReadNumber(s.questionnaire[kWeightRow].answer)));
+  float basal100 = s.figures.basalPerMinute * 100.0f;
+  if (!StoredInteger(static_cast<double>(basal100), out.basal))
+    return unfit("100 * BMR", NumberText(basal100));
+  SetField(out.lastAnswers, 1, TwoCharacters(s.questionnaire[21].answer));
+  SetField(out.lastAnswers, 2, TwoCharacters(s.questionnaire[22].answer));
+  return true;
+}
+
+}  // namespace
+
+bool RequirementsCanBeStored(NeedcalcRunState& s) {
+  CodedRequirements coded;
+  std::string what, text;
+  if (CodeRequirements(s, coded, what, text)) return true;
+  ShowRefusal(s, what, text);
+  return false;
+}
+
 SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   const std::string markBefore = s.unsavedChanges;
@@ -267,56 +334,23 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     PressAnyKey(c);
     return SaveOutcome::kRefused;
   }
-
   // Code every record first; nothing is written unless every value fits.
-  std::string manual = RecordOfZeros(), allowance = RecordOfZeros();
-  std::string answers = RecordOfZeros(), lastAnswers = RecordOfZeros();
-  int v = 0;
-  auto refuse = [&](const std::string& what, const std::string& text) {
+  CodedRequirements coded;
+  std::string what, text;
+  if (!CodeRequirements(s, coded, what, text)) {
     c.files().Close(kSlot);
     s.unsavedChanges = "Y";
     ShowRefusal(s, what, text);
     return SaveOutcome::kRefused;
-  };
-  for (int i = 1; i <= kRequirementEntries; ++i) {
-    const RequirementEntry& e = s.requirements[i];
-    if (!StoredInteger(e.manual, v))
-      return refuse(e.key + " (manual value)", NumberText(ReadNumber(e.manual)));
-    SetField(manual, i, EncodeInt16(v));
-    if (!StoredInteger(e.allowance, v))
-      return refuse(e.key + " (RDA value)", NumberText(ReadNumber(e.allowance)));
-    SetField(allowance, i, EncodeInt16(v));
   }
-  CodedAnswer coded[21];
-  for (int row = 1; row <= 20; ++row) {
-    coded[row] = CodeAnswer(s.questionnaire[row].answer);
-    if (coded[row].number) {
-      if (!StoredInteger(coded[row].value, v))
-        return refuse(
-            "answer " + std::to_string(row) + " (" + TrimRight(s.questionnaire[row].question) + ")",
-            NumberText(coded[row].value));
-      SetField(answers, row, EncodeInt16(v));
-    } else {
-      SetField(answers, row, coded[row].text);
-    }
-  }
-  int weight = 0, basal = 0;
-  if (!StoredInteger(s.questionnaire[kWeightRow].answer, weight))
-    return refuse("answer 4 (weight)", NumberText(ReadNumber(s.questionnaire[kWeightRow].answer)));
-  float basal100 = s.figures.basalPerMinute * 100.0f;
-  if (!StoredInteger(static_cast<double>(basal100), basal))
-    return refuse("100 * BMR", NumberText(basal100));
-  SetField(figures, 3, EncodeInt16(weight));
-  SetField(figures, 4, EncodeInt16(basal));
-  SetField(lastAnswers, 1, TwoCharacters(s.questionnaire[21].answer));
-  SetField(lastAnswers, 2, TwoCharacters(s.questionnaire[22].answer));
-
-  WriteRecordOrFail(c, kSlot, kManualRecord, manual, "SaveRequirements");
+  SetField(figures, 3, EncodeInt16(coded.weight));
+  SetField(figures, 4, EncodeInt16(coded.basal));
+  WriteRecordOrFail(c, kSlot, kManualRecord, coded.manual, "SaveRequirements");
   WriteRecordOrFail(c, kSlot, kFiguresRecord, figures, "SaveRequirements");
-  WriteRecordOrFail(c, kSlot, kAllowanceRecord, allowance, "SaveRequirements");
-  WriteRecordOrFail(c, kSlot, kAnswersRecord, answers, "SaveRequirements");
-  WriteRecordOrFail(c, kSlot, kLastAnswersRecord, lastAnswers, "SaveRequirements");
-  for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded[row].inMemory;
+  WriteRecordOrFail(c, kSlot, kAllowanceRecord, coded.allowance, "SaveRequirements");
+  WriteRecordOrFail(c, kSlot, kAnswersRecord, coded.answers, "SaveRequirements");
+  WriteRecordOrFail(c, kSlot, kLastAnswersRecord, coded.lastAnswers, "SaveRequirements");
+  for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded.coded[row].inMemory;
   return SaveOutcome::kSaved;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,29 @@ TEST(LeftOverFoodFileTest, AnUnlistedFileWithoutFoodsIsTakenForTheNewCategory) {
     }
     EXPECT_TRUE(CheckInstallation(d.path()).ok()) << c.name;
   }
+}
+
+// Two NEEDCALCs adding persons whose last names share their first four letters: the identifier
+// is made when the person is stored, so each gets its own requirement file and both are listed.
+TEST(TwoNeedcalcsTest, PersonsAddedAtOnceGetTheirOwnIdentifiers) {
+  TempDir d;
+  WriteStandardInstallation(d.path());
+  Interleaved run(d.path(), "2SMITHERS{ENTER}JOE{ENTER}{ENTER}{ENTER}",
+                  "2SMITHSON{ENTER}MAY{ENTER}{ENTER}{ENTER}");
+  run.Run(RunNeedcalc, 15, RunNeedcalc);
+  EXPECT_EQ(run.shownA.find("INVALID PERSONNEL FILE"), std::string::npos) << run.shownA;
+  std::string persons = ReadFile(d / "PERSONS/DIETPRS.PRS");
+  ASSERT_EQ(persons.substr(0, 2), " 5") << persons;
+  std::set<std::string> ids;
+  for (int r = 2; r <= 5; ++r) ids.insert(RecordOf(persons, 68, r).substr(58, 8));
+  EXPECT_EQ(ids.size(), 4u) << persons;
+  EXPECT_EQ(RecordOf(persons, 68, 4).substr(0, 8), "SMITHSON");
+  EXPECT_EQ(RecordOf(persons, 68, 5).substr(0, 8), "SMITHERS");
+  for (const std::string& id : ids) {
+    std::string file = d / ("PERSONS/" + id.substr(0, id.find(' ')) + ".PRS");
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  }
+  EXPECT_TRUE(CheckInstallation(d.path()).ok());
 }
 
 }  // namespace
