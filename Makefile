@@ -39,11 +39,13 @@ soak:
 	build/test/bin/soak --program pantry --keys $(SOAK_KEYS)
 	build/test/bin/soak --program needcalc --keys $(SOAK_KEYS)
 
-# Two processes adding categories, foods and persons at once, over RACE_REPEATS installations.
+# Two processes adding categories, foods and persons at once, over RACE_REPEATS installations:
+# through the records layer, and as PANTRY and NEEDCALC sessions.
 race:
 	cmake --preset test
-	cmake --build --preset test -j $(JOBS) --target records_tests
+	cmake --build --preset test -j $(JOBS) --target records_tests reliability_tests
 	RACE_REPEATS=$(RACE_REPEATS) build/test/bin/records_tests --gtest_filter='RaceTest.*'
+	RACE_REPEATS=$(RACE_REPEATS) build/test/bin/reliability_tests --gtest_filter='ProgramRaceTest.*'
 
 bench:
 	cmake --preset bench
