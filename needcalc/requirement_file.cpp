@@ -323,10 +323,17 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     PressAnyKey(c);
     return SaveOutcome::kFileMissing;
   }
+  // The records are read and written under the file's lock, so that two programs saving the
+  // same person never leave a mixture of both saves. It is given up before any message.
+  ScopedFileLock lock(c.files(), kSlot);
+  if (lock.error() != FileError::kNone)
+    FailureReport(c, lock.error(),
+                  FileContext{c.config.personDataDir, c.files().SlotPath(kSlot), "SaveRequirements", 1});
   // Never write into a file cut short or of another version.
   std::string version, figures;
   if (!TryReadRecord(c, kSlot, kVersionRecord, version) || !VersionRecordIsOurs(s, version) ||
       !TryReadRecord(c, kSlot, kFiguresRecord, figures)) {
+    lock.Release();
     c.files().Close(kSlot);
     s.unsavedChanges = markBefore;
     Cls(c);
@@ -338,6 +345,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   CodedRequirements coded;
   std::string what, text;
   if (!CodeRequirements(s, coded, what, text)) {
+    lock.Release();
     c.files().Close(kSlot);
     s.unsavedChanges = "Y";
     ShowRefusal(s, what, text);

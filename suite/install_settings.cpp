@@ -42,6 +42,8 @@ bool WriteConfigRecord(CommonRunState& s, int record, const std::string& bytes) 
   FileSystem& f = s.files();
   std::string second;
   FileError e = f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting);
+  // The version check and the write under the file's lock (closing the slot releases it).
+  if (e == FileError::kNone) e = f.Lock(kConfigSlot);
   if (e == FileError::kNone) e = f.Read(kConfigSlot, 2, second);
   if (e == FileError::kNone && !VersionMatches(second.substr(kConfigTextWidth, kConfigTextWidth))) {
     f.Close(kConfigSlot);
