@@ -287,6 +287,33 @@ void SelectPerson(NeedcalcRunState& s) {
 
 namespace {
 
+// Under the personnel file's lock: reads the file again and gives the new person the record
+// behind the last one now, and the identifier made from it. 0 (with the reason to tell, "" when
+// the user has been told already) when the person cannot be added.
+int FixNewPersonsPlace(NeedcalcRunState& s, PersonRecord& person, std::string& reason) {
+  OpenPersonnelFile(s);
+  if (!s.personnelFound) return 0;
+  reason = "INVALID PERSONNEL FILE";
+  if (s.personnelValid != "Y") return 0;
+  reason = "The personnel file is full.  No more persons can be added";
+  if (s.lastRecord >= kLastPersonRecord) return 0;
+  const int newRecord = s.lastRecord + 1;
+  person.fileId = PersonFileId(person.lastName, newRecord);
+  reason = "name already in file";
+  std::string record;
+  for (int r = 2; r <= s.lastRecord; ++r) {
+    PersonRecord p = ReadPerson(s, r, record) ? DecodePersonRecord(record) : PersonRecord{};
+    if ((p.firstName == person.firstName && p.lastName == person.lastName) ||
+        p.fileId == person.fileId)
+      return 0;
+  }
+  s.common.files().Close(kSlot);
+  reason = "A file " + RequirementFileName(person.fileId) + " of another version is in the way";
+  if (IsForeignRequirementFile(s, person.fileId)) return 0;
+  reason.clear();
+  return newRecord;
+}
+
 // Stores the new person whose answers were just given, under the personnel file's lock (taken
 // through a handle of its own in kLockSlot, while kSlot serves the personnel file and the
 // requirement file in turn): the personnel file is read again, the identifier is made from the
@@ -318,24 +345,9 @@ void StoreNewPerson(NeedcalcRunState& s, PersonRecord person, const PersonSnapsh
       refuse(reason);
     }
   };
-  OpenPersonnelFile(s);
-  if (!s.personnelFound) return giveUp("");
-  if (s.personnelValid != "Y") return giveUp("INVALID PERSONNEL FILE");
-  if (s.lastRecord >= kLastPersonRecord)
-    return giveUp("The personnel file is full.  No more persons can be added");
-  const int newRecord = s.lastRecord + 1;
-  person.fileId = PersonFileId(person.lastName, newRecord);
-  std::string record;
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    PersonRecord p = ReadPerson(s, r, record) ? DecodePersonRecord(record) : PersonRecord{};
-    if ((p.firstName == person.firstName && p.lastName == person.lastName) ||
-        p.fileId == person.fileId)
-      return giveUp("name already in file");
-  }
-  c.files().Close(kSlot);
-  if (IsForeignRequirementFile(s, person.fileId))
-    return giveUp("A file " + RequirementFileName(person.fileId) +
-                  " of another version is in the way");
+  std::string reason;
+  const int newRecord = FixNewPersonsPlace(s, person, reason);
+  if (newRecord == 0) return giveUp(reason);
   s.currentPerson.fileId = person.fileId;
   // No listed person has this identifier, and no other program can take it while the lock is
   // held: a file of that name is one a break left unfinished, and is made again.

@@ -305,26 +305,14 @@ void DrawCategoryPage(PantryRunState& s) {
   }
 }
 
-void AddCategory(PantryRunState& s) {
+namespace {
+
+// Lists the new category (and makes its food file) under CATTY.DAT's lock, when the directory
+// still holds the categories its names were checked against.
+void StoreNewCategory(PantryRunState& s, const std::string& fileName,
+                      const std::string& displayName) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
-  s.operationTitle = "Look at names then return <CR>.";
-  if (ChooseCategory(s, true).result == ListResult::kAbort) return;
-  Blanks(c, 1, 1, 79);
-  if (dir.damaged) {
-    ShowRefusal(s, "CATTY.DAT does not match its header; no category can be added ");
-    return;
-  }
-  if (dir.count >= kMaxCategories) {
-    ShowRefusal(
-        s, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
-    return;
-  }
-  std::string displayName = AskDisplayName(s);
-  if (displayName.empty()) return;
-  std::string fileName = AskFileName(s);
-  if (fileName.empty()) return;
-
   if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) != 0 ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
                      OpenMode::kExisting, "AddCategory") != 0) {
@@ -379,6 +367,30 @@ void AddCategory(PantryRunState& s) {
   dir.entries.resize(static_cast<size_t>(dir.count) + 1);
   dir.entries[static_cast<size_t>(dir.count)] = CategoryEntry{fileName, displayName};
   c.files().Close(kDirectorySlot);
+}
+
+}  // namespace
+
+void AddCategory(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  CategoryDirectory& dir = s.categories;
+  s.operationTitle = "Look at names then return <CR>.";
+  if (ChooseCategory(s, true).result == ListResult::kAbort) return;
+  Blanks(c, 1, 1, 79);
+  if (dir.damaged) {
+    ShowRefusal(s, "CATTY.DAT does not match its header; no category can be added ");
+    return;
+  }
+  if (dir.count >= kMaxCategories) {
+    ShowRefusal(
+        s, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
+    return;
+  }
+  std::string displayName = AskDisplayName(s);
+  if (displayName.empty()) return;
+  std::string fileName = AskFileName(s);
+  if (fileName.empty()) return;
+  StoreNewCategory(s, fileName, displayName);
 }
 
 }  // namespace nutra
