@@ -1,6 +1,6 @@
-// The category food file (132-byte records: a header holding the last record in use and the
-// version, then one FoodRecord per food), the routines every food operation uses to open, read
-// and write it, and the paged food list.
+// PANTRY's use of the category food files (their layout is the records layer's): opening one
+// with the messages PANTRY shows for a missing, incompatible or damaged file, reading its names
+// and foods, the writes of the food operations, and the paged food list.
 #pragma once
 
 #include <string>
@@ -8,33 +8,37 @@
 
 #include "pantry/category_directory.h"
 #include "pantry/pantry_state.h"
+#include "records/food_file.h"
 
 namespace nutra {
 
-inline constexpr int kFoodRecordLength = 132;
-
-// Width of field i (1 to 22) of a food record, and its offset in the record.
-int FoodFieldWidth(int field);
-int FoodFieldOffset(int field);
-// A record's 132 bytes split into its 22 fields, and back (fields blank-padded or cut to their
-// widths, carriage return and line feed at the end).
-FoodRecord ParseFoodRecord(std::string_view bytes);
-std::string FoodRecordBytes(const FoodRecord& record);
-
 // Opens category k's food file (the file locator runs first). False when it is not found.
 bool OpenCategoryFoodFile(PantryRunState& s, int k);
-// Opens the food file by name in the food data directory, reads its header and tests its
-// version; returns the valid flag ("Y"/"N") after showing the not-compatible screen when "N".
-// Never creates a file: an absent or short file is reported and gives "N". A header that
-// counts more records than the file holds (or than the names table has room for) is reported
-// too; the foods that are there are listed and the file is marked read-only (FoodFileReadOnly).
-std::string OpenFoodFile(PantryRunState& s, std::string_view fileName);
+// Opens the food file by name in the food data directory as the current food file, reads its
+// header and tests its version; true when it is usable, after showing the not-compatible
+// screen when it is not. Never creates a file: an absent or short file is reported and gives
+// false. A header that counts more records than the file holds (or than the names table has
+// room for) is reported too; the foods that are there are listed and the file is marked
+// read-only (FoodFileReadOnly).
+bool OpenFoodFile(PantryRunState& s, std::string_view fileName);
+
+enum class FoodFileOpen { kMissing, kIncompatible, kDamaged, kUsable };
+// Opens a food file by its stored name in a slot and tests its header, showing nothing: the
+// callers tell the user in their own words.
+FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+                            std::string_view routine, records::FoodFileCheck& check);
+
 // "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
 // file name, or for another category's file name (the copy's target).
 void ShowMissingFileNotice(PantryRunState& s);
 void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName);
 // The screen "This food category is not a current and compatible version." for the open file.
 void ShowNotCompatibleScreen(PantryRunState& s);
+// "<file> is damaged: its header counts N records, the file holds M."
+std::string DamagedHeaderLine(std::string_view file, const records::RecordBounds& b);
+// A damaged food file's screen: the line saying what is wrong, a blank line, the line saying
+// what happens now, and a key press.
+void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string_view outcome);
 // True when the open food file may not be written (its header does not match the records it
 // holds); the user was told so when it was opened.
 bool FoodFileReadOnly(const PantryRunState& s);
@@ -42,26 +46,34 @@ bool FoodFileReadOnly(const PantryRunState& s);
 // most foods a file can hold, so that nothing can be added to it.
 bool RefuseFullFoodFile(PantryRunState& s, int last);
 void ReadFoodNames(PantryRunState& s);
-FoodRecord ReadFoodRecord(PantryRunState& s, int record);
-void WriteFoodRecord(PantryRunState& s, int record, const FoodRecord& food);
-void SetLastRecordNumber(PantryRunState& s, int n);
+// Food record n of the current food file (blank when the file does not hold it).
+Food ReadFood(PantryRunState& s, int record);
 
-// Another program may change a food file between the moment the user sees it and the store.
-// A change is made under the file's lock (the caller holds it, see LockFoodFile) on what the
-// file holds then: the last record is read again (an addition goes behind the real last food)
-// and a change of one food first checks that its record still holds what the user chose.
-// Takes the lock of the food file in the slot for one store; a lock that cannot be taken ends
-// the program with the failure report, as the write would.
-void LockFoodFile(PantryRunState& s, int slot, ScopedFileLock& lock);
-// The last record the header counts now; 0 when the header can no longer be read, is of another
-// version or counts more than the file holds.
-int LastRecordNow(PantryRunState& s, int slot);
-// The record's bytes as they are in the file now ("" when it is not wholly there).
-std::string RecordBytesNow(PantryRunState& s, int slot, int record);
+// The writes to the current food file; a failed write ends the program with the failure
+// report. Another program may change the file between the moment the user sees it and the
+// store: each write is made under the file's lock on what the file holds then.
+// A new food goes behind the last food the file holds now (the record before the header that
+// counts it). False when the file can no longer take it; the user has been told.
+bool StoreNewFood(PantryRunState& s, const Food& food);
+// Writes the food over record n when the record still holds the food the user chose (seen).
+// False, with nothing written and the user told, when another program changed or moved it.
+bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen);
+// Deletes record n, still holding seen: the food that is last now moves into its place. False
+// as StoreFoodAt.
+bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen);
+enum class FoodAppend { kStored, kChanged, kFull };
+// Appends the food behind the last food the file in the slot holds now, under its lock; kChanged
+// when the file is no longer usable, kFull when it holds the most foods.
+FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food,
+                            std::string_view routine, int& newLast);
 // "DAIRY.DAT was changed by another program; nothing was stored - choose the food again", and
 // a key press.
 void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again);
+// Ends the program with the failure report when a write to the food file in the slot failed.
+void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
+                    std::string_view routine = "");
+
 // The food list: a record number 2..L, or abort ("A" or an empty entry).
 ListChoice ChooseFood(PantryRunState& s);
 void DrawFoodPage(PantryRunState& s);

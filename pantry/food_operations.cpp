@@ -1,6 +1,5 @@
 #include "pantry/food_operations.h"
 
-#include "common/config_file.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
@@ -27,7 +26,7 @@ bool OpenForOperation(PantryRunState& s, int category, bool writes) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (s.food.valid != "Y") return false;
+  if (!s.food.usable) return false;
   return !(writes && FoodFileReadOnly(s));
 }
 
@@ -45,86 +44,37 @@ double AskServings(PantryRunState& s) {
   return d < 1 ? 1 : d;
 }
 
-struct TargetFile {
-  bool ok = false;
-  int last = 0;
-  std::string header;
-};
-
-// Opens the copy's target as the second food file and tests it; nothing is written here.
-TargetFile OpenCopyTarget(PantryRunState& s, int category) {
+// Opens the copy's target as the second food file and tests it; returns its last record, or 0
+// (after telling the user) when nothing can be copied to it. Nothing is written here.
+int OpenCopyTarget(PantryRunState& s, int category) {
   CommonRunState& c = s.common;
-  TargetFile t;
   c.files().Close(kSecondFoodSlot);
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimTrailingBlanks(stored) + ".DAT";
-  const std::string& dir = c.config.foodDataDir;
-  if (!StaysInFoodDirectory(stored) || FileLocator(c, dir, file, s.operationTitle) != 0 ||
-      OpenRecordFile(c, kSecondFoodSlot, dir, file, kFoodRecordLength, OpenMode::kExisting,
-                     "CopyFood") != 0) {
+  records::FoodFileCheck check;
+  FoodFileOpen opened = FoodFileOpen::kMissing;
+  if (StaysInFoodDirectory(stored) &&
+      FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == 0)
+    opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
+  if (opened == FoodFileOpen::kMissing) {
     ShowMissingFileNotice(s, stored);
-    return t;
+    return 0;
   }
-  if (!TryReadRecord(c, kSecondFoodSlot, 1, t.header) || !VersionMatches(t.header.substr(31, 14))) {
+  if (opened == FoodFileOpen::kIncompatible) {
     Cls(c);
     PrintLine(c, "This food category is not a current and compatible version.");
     PressAnyKey(c);
-    return t;
+    return 0;
   }
-  double claimed = ReadNumber(t.header.substr(0, 30));
-  long held = c.files().RecordCount(kSecondFoodSlot);
-  if (claimed < 1 || claimed > static_cast<double>(held) || claimed != static_cast<long>(claimed)) {
-    Cls(c);
-    PrintLine(c, file + " is damaged: its header counts" + NumberText(claimed) +
-                     " records, the file holds " + std::to_string(held) + ".");
-    PrintLine(c);
-    PrintLine(c, "Nothing was copied.");
-    PressAnyKey(c);
-    return t;
+  // A header beyond what PANTRY works with but within the file is a full file, not a damaged one.
+  const bool beyondLimit = check.bounds.beyondLimit(kMaxFoodRecords);
+  if (opened == FoodFileOpen::kDamaged && !beyondLimit) {
+    ShowFoodFileProblem(s, DamagedHeaderLine(file, check.bounds), "Nothing was copied.");
+    return 0;
   }
-  t.last = static_cast<int>(claimed);
-  if (RefuseFullFoodFile(s, t.last)) return t;
-  t.ok = true;
-  return t;
-}
-
-// Writes the modified food over record r, under the file's lock, when the record still holds
-// what the user chose (seen); false, with nothing written and the user told, when another
-// program changed or moved that food meanwhile.
-bool StoreModifiedFood(PantryRunState& s, int r, const std::string& seen,
-                       const FoodRecord& stored) {
-  ScopedFileLock lock(s.common.files(), kFoodSlot);
-  LockFoodFile(s, kFoodSlot, lock);
-  if (r > LastRecordNow(s, kFoodSlot) || RecordBytesNow(s, kFoodSlot, r) != seen) {
-    lock.Release();
-    ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
-    return false;
-  }
-  WriteFoodRecord(s, r, stored);
-  return true;
-}
-
-// Writes a new food behind the last one the file holds now (another program may have added
-// some meanwhile), then the header that counts it, under the file's lock. False when the file
-// can no longer take it; the user has been told.
-bool StoreNewFood(PantryRunState& s, const FoodRecord& stored) {
-  ScopedFileLock lock(s.common.files(), kFoodSlot);
-  LockFoodFile(s, kFoodSlot, lock);
-  const int last = LastRecordNow(s, kFoodSlot);
-  if (last == 0) {
-    lock.Release();
-    ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "add the food again");
-    return false;
-  }
-  if (last >= kMaxFoodRecords) {
-    lock.Release();
-    RefuseFullFoodFile(s, last);
-    return false;
-  }
-  WriteFoodRecord(s, last + 1, stored);
-  SetLastRecordNumber(s, last + 1);
-  s.food.last = last + 1;
-  return true;
+  int last = check.last();
+  if (RefuseFullFoodFile(s, last)) return 0;
+  return last;
 }
 
 }  // namespace
@@ -140,13 +90,12 @@ void ModifyFood(PantryRunState& s) {
     ListChoice food = ChooseFood(s);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    const std::string seen = RecordBytesNow(s, kFoodSlot, r);
-    FoodRecord values = ReadFoodRecord(s, r);
-    FoodRecord stored;
+    const Food seen = ReadFood(s, r);
+    Food values = seen;
     do {
       values = EditFoodForm(s, values);
-    } while (!PrepareFoodForStore(s, values, s.servingsDivisor, stored));
-    if (!StoreModifiedFood(s, r, seen, stored)) {
+    } while (!PrepareFoodForStore(s, values, s.servingsDivisor));
+    if (!StoreFoodAt(s, r, values, seen)) {
       // The list again, as the file holds it now.
       if (!OpenForOperation(s, category, true)) return;
       ReadFoodNames(s);
@@ -167,14 +116,14 @@ void AddFood(PantryRunState& s) {
   if (!OpenForOperation(s, category, true)) return;
   for (;;) {
     if (RefuseFullFoodFile(s, s.food.last)) return;
-    FoodRecord values = NewFoodValues();
-    FoodRecord stored;
+    Food values = NewFoodValues();
     for (;;) {
       values = EditFoodForm(s, values);
       s.servingsDivisor = AskServings(s);
-      if (PrepareFoodForStore(s, values, s.servingsDivisor, stored)) break;
+      if (PrepareFoodForStore(s, values, s.servingsDivisor)) break;
     }
-    if (!StoreNewFood(s, stored)) return;
+    // The record is written before the header counts it.
+    if (!StoreNewFood(s, values)) return;
     Cls(c);
     PrintLine(c);
     PrintLine(c, "Add another food to this categorie?  <Y/N> ");
@@ -183,7 +132,6 @@ void AddFood(PantryRunState& s) {
 }
 
 void CopyFood(PantryRunState& s) {
-  CommonRunState& c = s.common;
   s.operationTitle = "File to copy from ? Put in the number";
   int source = 0;
   if (!ChooseOneCategory(s, source)) return;
@@ -192,29 +140,26 @@ void CopyFood(PantryRunState& s) {
   s.operationTitle = "Food to copy? Put in the number";
   ListChoice food = ChooseFood(s);
   if (food.result != ListResult::kNumber) return;
-  FoodRecord copy = ReadFoodRecord(s, food.number);
+  Food copy = ReadFood(s, food.number);
   s.operationTitle = "File to copy food to? Put in the number";
   int target = 0;
   if (!ChooseOneCategory(s, target)) return;
   s.operationTitle = "";
-  TargetFile t = OpenCopyTarget(s, target);
-  if (!t.ok) return;
-  // Under the target's lock, behind the last food it holds now: the copy first, then the
-  // header that counts it.
-  ScopedFileLock lock(c.files(), kSecondFoodSlot);
-  LockFoodFile(s, kSecondFoodSlot, lock);
-  const int last = LastRecordNow(s, kSecondFoodSlot);
-  if (last == 0 || last >= kMaxFoodRecords) {
-    lock.Release();
-    const std::string& name = s.categories.entries[static_cast<size_t>(target)].fileName;
-    ShowChangedByAnotherProgram(s, name, "copied", "copy the food again");
-    return;
+  const int last = OpenCopyTarget(s, target);
+  if (last == 0) return;
+  // The copy first, then the header that counts it, behind the last food the target holds now.
+  int newLast = 0;
+  switch (AppendBehindLast(s, kSecondFoodSlot, copy, "CopyFood", newLast)) {
+    case FoodAppend::kChanged:
+      ShowChangedByAnotherProgram(s, s.categories.entries[static_cast<size_t>(target)].fileName,
+                                  "copied", "copy the food again");
+      break;
+    case FoodAppend::kFull:
+      RefuseFullFoodFile(s, kMaxFoodRecords);
+      break;
+    case FoodAppend::kStored:
+      break;
   }
-  WriteRecordOrFail(c, kSecondFoodSlot, last + 1, FoodRecordBytes(copy), "CopyFood");
-  std::string header;
-  if (!TryReadRecord(c, kSecondFoodSlot, 1, header)) header = t.header;
-  header.replace(0, 30, FixedWidth(NumberText(last + 1), 30));
-  WriteRecordOrFail(c, kSecondFoodSlot, 1, header, "CopyFood");
 }
 
 void DeleteFood(PantryRunState& s) {
@@ -227,7 +172,7 @@ void DeleteFood(PantryRunState& s) {
     return;
   }
   for (;;) {
-    if (s.food.valid != "Y") {
+    if (!s.food.usable) {
       // Below the message screen's own "Press any key", not behind it.
       if (c.screen().col() > 1) PrintLine(c);
       PrintLine(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
@@ -239,34 +184,19 @@ void DeleteFood(PantryRunState& s) {
     ListChoice food = ChooseFood(s);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    const std::string seen = RecordBytesNow(s, kFoodSlot, r);
-    FoodRecord victim = ReadFoodRecord(s, r);
+    Food victim = ReadFood(s, r);
     Cls(c);
-    Print(c, "Do you want to delete " + victim[1] + " <Y/N>");
+    Print(c, "Do you want to delete " + victim.name + " <Y/N>");
     if (WaitKey(c) != "Y") return;
-    // Under the lock, on the file as it is now: the chosen food must still be in record r, and
-    // the food that moves into its place is the last one the file holds now.
-    ScopedFileLock lock(c.files(), kFoodSlot);
-    LockFoodFile(s, kFoodSlot, lock);
-    const int last = LastRecordNow(s, kFoodSlot);
-    if (r > last || RecordBytesNow(s, kFoodSlot, r) != seen) {
-      lock.Release();
-      ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
-      if (!OpenCategoryFoodFile(s, category)) return;
-      continue;
-    }
     Cls(c);
     PrintLine(c, "DELETING ITEM");
     // The last food moves into record r first, then the header drops it, then its old record
     // is marked: a stop between two writes leaves at worst the last food twice, never a food
     // lost.
-    FoodRecord moved = ReadFoodRecord(s, last);
-    WriteFoodRecord(s, r, moved);
-    SetLastRecordNumber(s, last - 1);
-    moved[1] = FixedWidth("zzzzz", 30);
-    WriteFoodRecord(s, last, moved);
-    s.food.last = last - 1;
-    lock.Release();
+    if (!DeleteFoodRecord(s, r, victim)) {
+      if (!OpenCategoryFoodFile(s, category)) return;
+      continue;
+    }
     Cls(c);
     Print(c, "Would you like to delete another food from this category? <Y/N>");
     if (WaitKey(c) != "Y") return;
