@@ -100,6 +100,8 @@ FileResult StartRequirementFile(FileSystem& files, int slot) {
 }
 
 FileResult InitRequirementFile(FileSystem& files, int slot) {
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
   const RequirementRecord zeros;
   for (int r = 1; r <= kAnswersRecord; ++r) {
     FileResult w = WriteRequirementRecord(files, slot, r, zeros);
@@ -120,6 +122,8 @@ FileResult ReadRequirementRecord(FileSystem& files, int slot, int record, Requir
 FileResult WriteRequirementRecord(FileSystem& files, int slot, int record,
                                   const RequirementRecord& rec) {
   if (!InFile(record)) return FileResult{FileError::kPastEnd, record};
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), record};
   return WriteRecord(files, slot, record, rec.bytes());
 }
 
