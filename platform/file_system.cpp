@@ -113,6 +113,8 @@ const char* FileErrorWords(FileError e) {
       return "Symbolic link refused (a data file must be a plain file)";
     case FileError::kChanged:
       return "Changed by another program; nothing was written";
+    case FileError::kLockInterrupted:
+      return "Interrupted while waiting for another program to finish with the file";
   }
   return "Unknown error";
 }
@@ -398,6 +400,7 @@ FileError FileSystem::Lock(int slot) {
   }
   while (::fcntl(slots_[slot].fd, F_OFD_SETLKW, &fl) != 0) {
     if (errno != EINTR) return FromErrno(errno);
+    if (lockWaitInterrupted_ && lockWaitInterrupted_()) return FileError::kLockInterrupted;
   }
   slots_[slot].lockDepth = 1;
   return FileError::kNone;

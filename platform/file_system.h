@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ enum class FileError : int {
   kNotRegularFile = 68,  // a FIFO, device or socket where a data file should be
   kSymbolicLink = 64,    // a symbolic link where a data file should be
   kChanged = 59,         // another program changed what was to be changed; nothing written
+  kLockInterrupted = 69, // a signal ended the wait for another program's lock; nothing written
 };
 
 inline int FileErrorNumber(FileError e) {
@@ -93,6 +95,11 @@ class FileSystem {
   // operation built of smaller locked ones) it is held until the outermost Unlock.
   FileError Lock(int slot);
   void Unlock(int slot);
+  // Asked when a signal interrupts the wait for a lock: true gives the wait up
+  // (kLockInterrupted), so that a program waiting for a stopped one can still be ended.
+  void SetLockWaitInterrupt(std::function<bool()> interrupted) {
+    lockWaitInterrupted_ = std::move(interrupted);
+  }
 
   FileError List(std::string_view dosDir, std::vector<DirEntry>& out) const;
   bool Exists(std::string_view dosPath) const;
@@ -144,6 +151,7 @@ class FileSystem {
   std::array<Slot, kFileSlots + 1> slots_{};
   std::vector<Fault> faults_;
   std::vector<EmulatedMode> modes_;
+  std::function<bool()> lockWaitInterrupted_;
   long opens_ = 0;
   long writes_ = 0;
   long reads_ = 0;

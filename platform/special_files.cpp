@@ -9,7 +9,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <chrono>
+#include <thread>
 #include <vector>
+#include <pthread.h>
 
 namespace nutra {
 
@@ -44,6 +47,22 @@ int RunUnderFileSizeLimit(long limitBytes, const std::function<int()>& body) {
   while (::waitpid(pid, &status, 0) < 0) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+void IgnoreInterrupt(int) {}
+}  // namespace
+
+void InterruptThisThreadAfter(int milliseconds) {
+  struct sigaction sa {};
+  sa.sa_handler = IgnoreInterrupt;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGURG, &sa, nullptr);
+  pthread_t target = ::pthread_self();
+  std::thread([target, milliseconds] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    ::pthread_kill(target, SIGURG);
+  }).detach();
 }
 
 bool RunInChildProcesses(int count, const std::function<int(int)>& body) {

@@ -17,5 +17,8 @@ int RunUnderFileSizeLimit(long limitBytes, const std::function<int()>& body);
 // Runs body(0) .. body(count - 1) at once, each in a child process; true when every child
 // exited with status 0.
 bool RunInChildProcesses(int count, const std::function<int(int)>& body);
+// After the pause, interrupts a blocking call of the calling thread with a signal whose handler
+// does nothing (as the programs' handlers only note a signal), without restarting the call.
+void InterruptThisThreadAfter(int milliseconds);
 
 }  // namespace nutra

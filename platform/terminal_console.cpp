@@ -266,6 +266,10 @@ void TerminalConsole::Restore() {
   std::fflush(stdout);
 }
 
+bool TerminalConsole::TerminationPending() {
+  return gPendingSignal != 0;
+}
+
 void TerminalConsole::CheckSignals() {
   if (gStopAsked) {
     gStopAsked = 0;

@@ -27,6 +27,9 @@ class TerminalConsole : public TextConsole {
   // Gives the terminal back as it was; safe to call more than once.
   void Restore();
 
+  // A signal that ends the program has arrived and waits for the next key wait.
+  static bool TerminationPending();
+
   Key ReadKey() override;
   void Beep() override;
   void Pause(int milliseconds) override;

@@ -163,5 +163,23 @@ TEST(FileLockTest, ALockWaitsForTheOtherProgramsLockAndReadersNeverWait) {
   EXPECT_EQ(again.error(), FileError::kNone);
 }
 
+// A program waiting for the lock of a program that was stopped (SIGSTOP) while it held it can
+// still be ended: a signal gives the wait up, with nothing written.
+TEST(FileLockTest, ASignalGivesUpTheWaitForALock) {
+  TempDir d;
+  WriteFile(d / "L.DAT", "1111");
+  FileSystem a(d.path()), b(d.path());
+  ASSERT_EQ(a.Open(1, "L.DAT", 4, OpenMode::kExisting), FileError::kNone);
+  ASSERT_EQ(b.Open(1, "L.DAT", 4, OpenMode::kExisting), FileError::kNone);
+  ASSERT_EQ(a.Lock(1), FileError::kNone);
+  bool ending = false;
+  b.SetLockWaitInterrupt([&] { return ending; });
+  ending = true;
+  InterruptThisThreadAfter(100);
+  EXPECT_EQ(b.Lock(1), FileError::kLockInterrupted);
+  a.Unlock(1);
+  EXPECT_EQ(b.Lock(1), FileError::kNone);
+}
+
 }  // namespace
 }  // namespace nutra
