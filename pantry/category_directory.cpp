@@ -331,11 +331,14 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   bool whole = false;
   FailOnDirectory(c, records::ReadCategoryHeader(c.files(), kDirectorySlot, header, whole),
                   "reading");
-  records::CategoryAppend outcome = records::CategoryAppend::kAppended;
-  if (!whole || !header.compatible()) outcome = records::CategoryAppend::kIncompatible;
   // The new record goes right behind the last category, never to a place guessed from a
   // header that changed.
-  else if (header.claimedLast + 1 != dir.count + 2) outcome = records::CategoryAppend::kChanged;
+  records::CategoryAppend outcome = records::CategoryAppend::kAppended;
+  if (!whole || !header.compatible()) {
+    outcome = records::CategoryAppend::kIncompatible;
+  } else if (header.claimedLast + 1 != dir.count + 2) {
+    outcome = records::CategoryAppend::kChanged;
+  }
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file that holds no food (the next try of the name
   // takes it) or a record that nothing counts yet.

@@ -177,8 +177,8 @@ void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
   FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), where, r.record});
 }
 
-FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food,
-                            std::string_view routine, int& newLast) {
+FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
+                            int& newLast) {
   FileSystem& files = s.common.files();
   ScopedFileLock lock(files, slot);
   CheckFoodWrite(s, slot, records::FileResult{lock.error(), 1}, "LockFoodFile");
@@ -208,8 +208,7 @@ bool StoreNewFood(PantryRunState& s, const Food& food) {
 }
 
 bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen) {
-  records::FileResult r =
-      records::ReplaceFood(s.common.files(), kFoodSlot, record, food, &seen);
+  records::FileResult r = records::ReplaceFood(s.common.files(), kFoodSlot, record, food, &seen);
   if (r.error == FileError::kChanged) {
     ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
     return false;

@@ -64,8 +64,8 @@ bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen);
 enum class FoodAppend { kStored, kChanged, kFull };
 // Appends the food behind the last food the file in the slot holds now, under its lock; kChanged
 // when the file is no longer usable, kFull when it holds the most foods.
-FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food,
-                            std::string_view routine, int& newLast);
+FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
+                            int& newLast);
 // "DAIRY.DAT was changed by another program; nothing was stored - choose the food again", and
 // a key press.
 void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,

@@ -27,12 +27,12 @@ enum class FileError : int {
   kDiskFull = 61,
   kPastEnd = 62,  // a read beyond the end of the file
   kPermissionDenied = 70,
-  kAccessError = 75,  // for example a directory where a file should be
-  kAlreadyExists = 58,   // a new file's name is taken (also by a link or a FIFO)
-  kNotRegularFile = 68,  // a FIFO, device or socket where a data file should be
-  kSymbolicLink = 64,    // a symbolic link where a data file should be
-  kChanged = 59,         // another program changed what was to be changed; nothing written
-  kLockInterrupted = 69, // a signal ended the wait for another program's lock; nothing written
+  kAccessError = 75,      // for example a directory where a file should be
+  kAlreadyExists = 58,    // a new file's name is taken (also by a link or a FIFO)
+  kNotRegularFile = 68,   // a FIFO, device or socket where a data file should be
+  kSymbolicLink = 64,     // a symbolic link where a data file should be
+  kChanged = 59,          // another program changed what was to be changed; nothing written
+  kLockInterrupted = 69,  // a signal ended the wait for another program's lock; nothing written
 };
 
 inline int FileErrorNumber(FileError e) {
@@ -41,9 +41,9 @@ inline int FileErrorNumber(FileError e) {
 const char* FileErrorWords(FileError e);
 
 enum class OpenMode {
-  kExisting,  // the file must exist
-  kCreate,    // created empty when absent; an existing file is never shortened
-  kCreateNew, // created empty; kAlreadyExists when anything has that name (a link too)
+  kExisting,   // the file must exist
+  kCreate,     // created empty when absent; an existing file is never shortened
+  kCreateNew,  // created empty; kAlreadyExists when anything has that name (a link too)
 };
 
 struct DirEntry {

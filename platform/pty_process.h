@@ -26,9 +26,7 @@ class PtyProcess {
   // Before Start, for the tests of hostile terminals: an environment variable for the program
   // (an empty value unsets it); SIGHUP held off, so that a terminal closed under the program
   // reaches it only as the end of its input; a file size limit, as `ulimit -f` sets one.
-  void SetEnv(const std::string& name, const std::string& value) {
-    env_.emplace_back(name, value);
-  }
+  void SetEnv(const std::string& name, const std::string& value) { env_.emplace_back(name, value); }
   void HoldHangUp() { holdHangUp_ = true; }
   void LimitFileSize(long bytes) { fileSizeLimit_ = bytes; }
 

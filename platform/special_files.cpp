@@ -1,5 +1,6 @@
 #include "platform/special_files.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -7,12 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
-#include <chrono>
 #include <thread>
 #include <vector>
-#include <pthread.h>
 
 namespace nutra {
 

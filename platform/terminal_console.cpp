@@ -64,9 +64,9 @@ void Handle(int sig, void (*handler)(int)) {
 }
 
 // Every signal whose default action ends the process, except the crashes and SIGKILL.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP,    SIGQUIT, SIGINT,  SIGUSR1,
-                                  SIGUSR2, SIGPIPE,   SIGALRM, SIGVTALRM, SIGPROF,
-                                  SIGPOLL, SIGXCPU,   SIGPWR,  SIGSTKFLT};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP,  SIGQUIT, SIGINT,    SIGUSR1,
+                                  SIGUSR2, SIGPIPE, SIGALRM, SIGVTALRM, SIGPROF,
+                                  SIGPOLL, SIGXCPU, SIGPWR,  SIGSTKFLT};
 
 void InstallSignalHandlers() {
   for (int sig : kEndingSignals) Handle(sig, NoteSignal);

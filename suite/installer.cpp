@@ -302,9 +302,8 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   if (!linked) return report;  // without its programs the installation is not finished
 
   FileError configRefusal = FileError::kNone;
-  bool configKept =
-      in.Look(records::kConfigFileName, records::kConfigRecordLength, false, configRefusal) ==
-      Installation::Found::kFile;
+  bool configKept = in.Look(records::kConfigFileName, records::kConfigRecordLength, false,
+                            configRefusal) == Installation::Found::kFile;
   if (!in.NewFile(records::kConfigFileName, records::kConfigRecordLength, ConfigRecords(password),
                   ""))
     return report;

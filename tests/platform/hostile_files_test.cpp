@@ -63,7 +63,8 @@ TEST_P(HostileNameTest, IsRefusedAtOnceAndNothingIsWrittenThroughIt) {
   TempDir d;
   fs::create_directory(d / "outside");
   Make(c.thing, d);
-  const std::string before = fs::exists(d / "outside/TARGET.DAT") ? ReadFile(d / "outside/TARGET.DAT") : "";
+  const std::string before =
+      fs::exists(d / "outside/TARGET.DAT") ? ReadFile(d / "outside/TARGET.DAT") : "";
   FileSystem files(d.path());
   // Each of these would block for ever on a FIFO nobody writes to; the test's time-out catches it.
   EXPECT_TRUE(files.Exists("X.DAT")) << "a dangling link counts as a file that exists";
@@ -85,17 +86,17 @@ TEST_P(HostileNameTest, IsRefusedAtOnceAndNothingIsWrittenThroughIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     HostileNames, HostileNameTest,
-    ::testing::Values(
-        HostileCase{"dangling_link", Thing::kDanglingLink, FileError::kSymbolicLink,
-                    FileError::kAlreadyExists, FileError::kNotFound},
-        HostileCase{"link_inside", Thing::kLinkToFileInside, FileError::kSymbolicLink,
-                    FileError::kAlreadyExists, FileError::kNone},
-        HostileCase{"link_outside", Thing::kLinkToFileOutside, FileError::kSymbolicLink,
-                    FileError::kAlreadyExists, FileError::kNone},
-        HostileCase{"fifo", Thing::kFifo, FileError::kNotRegularFile, FileError::kAlreadyExists,
-                    FileError::kNotRegularFile},
-        HostileCase{"socket", Thing::kSocket, FileError::kNotRegularFile,
-                    FileError::kAlreadyExists, FileError::kNotRegularFile}),
+    ::testing::Values(HostileCase{"dangling_link", Thing::kDanglingLink, FileError::kSymbolicLink,
+                                  FileError::kAlreadyExists, FileError::kNotFound},
+                      HostileCase{"link_inside", Thing::kLinkToFileInside, FileError::kSymbolicLink,
+                                  FileError::kAlreadyExists, FileError::kNone},
+                      HostileCase{"link_outside", Thing::kLinkToFileOutside,
+                                  FileError::kSymbolicLink, FileError::kAlreadyExists,
+                                  FileError::kNone},
+                      HostileCase{"fifo", Thing::kFifo, FileError::kNotRegularFile,
+                                  FileError::kAlreadyExists, FileError::kNotRegularFile},
+                      HostileCase{"socket", Thing::kSocket, FileError::kNotRegularFile,
+                                  FileError::kAlreadyExists, FileError::kNotRegularFile}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(HostileFilesTest, ADeviceIsRefusedLikeAFifo) {

@@ -24,8 +24,12 @@ TEST(Utf8DecoderTest, CharactersComeWholeAndBadBytesNeverSwallowTheKeysBehindThe
     std::u32string chars;
   } cases[] = {
       {"ascii and Enter", "A1\r", U"A1\r"},
-      {"two, three and four bytes", "\xC3\xA9\xE2\x96\x91\xF0\x9F\x98\x80", U"\u00E9\u2591\U0001F600"},
-      {"a Latin-1 byte before a digit and Enter", "\xE9" "1\r", U"1\r"},
+      {"two, three and four bytes", "\xC3\xA9\xE2\x96\x91\xF0\x9F\x98\x80",
+       U"\u00E9\u2591\U0001F600"},
+      {"a Latin-1 byte before a digit and Enter",
+       "\xE9"
+       "1\r",
+       U"1\r"},
       {"a lone continuation byte", "\x80X", U"X"},
       {"a character cut short by Enter", "\xE2\x96\r", U"\r"},
       {"a cut character then a whole one", "\xC3\xC3\xA9", U"\u00E9"},

@@ -34,7 +34,7 @@ std::vector<std::string> Names(FileSystem& files, int slot) {
 
 struct Case {
   const char* name;
-  std::function<void(FileSystem&)> other;          // B's operation, in between
+  std::function<void(FileSystem&)> other;           // B's operation, in between
   std::function<FileResult(FileSystem&, int)> own;  // A's, on what A saw: last 4, record 3
   FileError expected;
   std::vector<std::string> after;
@@ -45,32 +45,45 @@ TEST(ConcurrentChangesTest, AStaleChangeWritesNothingAndSaysSo) {
   auto addKiwi = [](FileSystem& b) { AppendFood(b, 1, 4, Named("KIWI")); };
   auto deleteMilk = [](FileSystem& b) { DeleteFoodByMovingLast(b, 1, 2, 4); };
   const Case cases[] = {
-      {"add after an add", addKiwi, [](FileSystem& a, int) { return AppendFood(a, 1, 4, Named("PEAR")); },
-       FileError::kChanged, {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "KIWI"}},
-      {"delete after an add", addKiwi,
+      {"add after an add",
+       addKiwi,
+       [](FileSystem& a, int) { return AppendFood(a, 1, 4, Named("PEAR")); },
+       FileError::kChanged,
+       {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "KIWI"}},
+      {"delete after an add",
+       addKiwi,
        [&](FileSystem& a, int) { return DeleteFoodByMovingLast(a, 1, 3, 4, &seen); },
-       FileError::kChanged, {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "KIWI"}},
-      {"modify after a delete moved another food in", deleteMilk,
+       FileError::kChanged,
+       {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "KIWI"}},
+      {"modify after a delete moved another food in",
+       deleteMilk,
        [&](FileSystem& a, int) { return ReplaceFood(a, 1, 2, Named("MILK, SKIM"), nullptr, 4); },
-       FileError::kChanged, {"EGG, WHOLE", "CHEESE, CHEDDAR"}},
-      {"modify of a food another program moved", deleteMilk,
+       FileError::kChanged,
+       {"EGG, WHOLE", "CHEESE, CHEDDAR"}},
+      {"modify of a food another program moved",
+       deleteMilk,
        [&](FileSystem& a, int) { return ReplaceFood(a, 1, 2, Named("MILK, SKIM"), &milk); },
-       FileError::kChanged, {"EGG, WHOLE", "CHEESE, CHEDDAR"}},
-      {"modify while nothing changed", [](FileSystem&) {},
+       FileError::kChanged,
+       {"EGG, WHOLE", "CHEESE, CHEDDAR"}},
+      {"modify while nothing changed",
+       [](FileSystem&) {},
        [&](FileSystem& a, int) { return ReplaceFood(a, 1, 3, Named("CHEESE, SWISS"), &seen, 4); },
-       FileError::kNone, {"MILK, WHOLE", "CHEESE, SWISS", "EGG, WHOLE"}},
-      {"add after the other modified a food", [](FileSystem& b) {
-         ReplaceFood(b, 1, 2, Named("MILK, SKIM"));
-       },
-       [](FileSystem& a, int) { return AppendFood(a, 1, 4, Named("PEAR")); }, FileError::kNone,
+       FileError::kNone,
+       {"MILK, WHOLE", "CHEESE, SWISS", "EGG, WHOLE"}},
+      {"add after the other modified a food",
+       [](FileSystem& b) { ReplaceFood(b, 1, 2, Named("MILK, SKIM")); },
+       [](FileSystem& a, int) { return AppendFood(a, 1, 4, Named("PEAR")); },
+       FileError::kNone,
        {"MILK, SKIM", "CHEESE, CHEDDAR", "EGG, WHOLE", "PEAR"}},
   };
   for (const Case& c : cases) {
     test::TempDir d;
     test::WriteStandardInstallation(d.path());
     FileSystem a(d.path()), b(d.path());
-    ASSERT_EQ(a.Open(1, "FOOD\\DAIRY.DAT", kFoodRecordLength, OpenMode::kExisting), FileError::kNone);
-    ASSERT_EQ(b.Open(1, "FOOD\\DAIRY.DAT", kFoodRecordLength, OpenMode::kExisting), FileError::kNone);
+    ASSERT_EQ(a.Open(1, "FOOD\\DAIRY.DAT", kFoodRecordLength, OpenMode::kExisting),
+              FileError::kNone);
+    ASSERT_EQ(b.Open(1, "FOOD\\DAIRY.DAT", kFoodRecordLength, OpenMode::kExisting),
+              FileError::kNone);
     ASSERT_TRUE(ReadFood(a, 1, 3, seen).ok());
     ASSERT_TRUE(ReadFood(a, 1, 2, milk).ok());
     c.other(b);

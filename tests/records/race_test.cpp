@@ -27,7 +27,7 @@ namespace nutra::records {
 namespace {
 
 constexpr int kCatty = 1, kFoods = 2, kPersons = 3;
-constexpr int kNewFile = 2;  // the new food file, while no food is being added
+constexpr int kNewFile = 2;      // the new food file, while no food is being added
 constexpr int kRequirement = 1;  // the new requirement file, while CATTY.DAT is closed
 
 int EnvOr(const char* name, int fallback) {
@@ -197,10 +197,11 @@ TEST(RaceTest, TwoProcessesAddingAtOnceLoseNothingAndShareNoIdentifier) {
     EXPECT_EQ(ids.size(), static_cast<size_t>(persons)) << "identifiers shared";
     if (HasFailure()) break;
   }
-  std::printf("race: %d run(s) of 2 processes x (%d categories, %d foods, %d persons): %d items, "
-              "%ld refused as changed meanwhile and added again, 0 lost\n",
-              repeats, n.categories, n.foods, n.persons,
-              repeats * 2 * (n.categories + n.foods + n.persons), refusedInAll);
+  std::printf(
+      "race: %d run(s) of 2 processes x (%d categories, %d foods, %d persons): %d items, "
+      "%ld refused as changed meanwhile and added again, 0 lost\n",
+      repeats, n.categories, n.foods, n.persons, repeats * 2 * (n.categories + n.foods + n.persons),
+      refusedInAll);
 }
 
 }  // namespace

@@ -70,8 +70,14 @@ TEST(HostileTerminalTest, TypedTextArrivesWholeUnderAnyLocale) {
       {"C", "CAF\xC3\x89S", "CAF\x90S"},  // É is 0x90 in code page 437
       {"POSIX", "CAF\xC3\x89S", "CAF\x90S"},
       {"C.UTF-8", "CAF\xC3\x89S", "CAF\x90S"},
-      {"C", "AB\xE9" "CD", "ABCD"},
-      {"C.UTF-8", "AB\xE9" "CD", "ABCD"},
+      {"C",
+       "AB\xE9"
+       "CD",
+       "ABCD"},
+      {"C.UTF-8",
+       "AB\xE9"
+       "CD",
+       "ABCD"},
   };
   for (const Case& c : cases) {
     Started s;

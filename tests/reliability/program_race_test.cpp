@@ -72,7 +72,8 @@ int Number(const std::string& text) {
 
 TEST(ProgramRaceTest, TwoProcessesAddingAtOnceLoseNothing) {
   const char* repeatsText = std::getenv("RACE_REPEATS");
-  const int repeats = repeatsText != nullptr && std::atoi(repeatsText) > 0 ? std::atoi(repeatsText) : 1;
+  const int repeats =
+      repeatsText != nullptr && std::atoi(repeatsText) > 0 ? std::atoi(repeatsText) : 1;
   int refusedInAll = 0;
   for (int rep = 0; rep < repeats && !HasFailure(); ++rep) {
     TempDir d;
@@ -120,10 +121,11 @@ TEST(ProgramRaceTest, TwoProcessesAddingAtOnceLoseNothing) {
     InstallationContents contents = CheckInstallation(d.path());
     EXPECT_TRUE(contents.ok());
   }
-  std::printf("program race: %d run(s) of 2 processes x (%d categories, %d foods, %d persons): "
-              "%d items, %d categories refused with the message, 0 lost\n",
-              repeats, kCategoriesEach, kFoodsEach, kPersonsEach,
-              repeats * 2 * (kCategoriesEach + kFoodsEach + kPersonsEach), refusedInAll);
+  std::printf(
+      "program race: %d run(s) of 2 processes x (%d categories, %d foods, %d persons): "
+      "%d items, %d categories refused with the message, 0 lost\n",
+      repeats, kCategoriesEach, kFoodsEach, kPersonsEach,
+      repeats * 2 * (kCategoriesEach + kFoodsEach + kPersonsEach), refusedInAll);
 }
 
 }  // namespace

@@ -249,8 +249,9 @@ TEST(Installer, RefusesLinksAndFifosAndCompletesAHeaderOnlyFoodFile) {
   TempDir t;
   std::string clean = t / "clean", cut = t / "cut";
   ASSERT_TRUE(RunInstaller(clean, ProgramDir(t), SmallTable()).ok);
-  test::WriteFile(cut + "/FOOD/DAIRY.DAT", RecordOf(ReadFile(clean + "/FOOD/DAIRY.DAT"), 132, 1)
-                                               .replace(0, 30, Pad(" 1", 30)));
+  test::WriteFile(
+      cut + "/FOOD/DAIRY.DAT",
+      RecordOf(ReadFile(clean + "/FOOD/DAIRY.DAT"), 132, 1).replace(0, 30, Pad(" 1", 30)));
   InstallReport again = RunInstaller(cut, ProgramDir(t), SmallTable());
   EXPECT_TRUE(again.ok) << Joined(again.lines);
   EXPECT_EQ(ReadFile(cut + "/FOOD/DAIRY.DAT"), ReadFile(clean + "/FOOD/DAIRY.DAT"));
