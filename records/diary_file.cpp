@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "common/numbers.h"
 #include "records/version.h"
@@ -84,12 +83,6 @@ bool WholeNumberText(std::string_view t, long max, long& out) {
   return true;
 }
 
-// The point where a lock on the diary file wraps each change: the re-read, the check and the
-// writes run inside it, and it is released before the next key wait.
-DiaryResult UnderDiaryLock(FileSystem&, int, const std::function<DiaryResult()>& change) {
-  return change();
-}
-
 DiaryResult Failure(DiaryStatus st, std::string detail, long record = 0,
                     FileError e = FileError::kNone) {
   DiaryResult r;
@@ -104,12 +97,17 @@ DiaryResult FileFailure(FileError e, long record = 0) {
   return Failure(DiaryStatus::kFileError, FileErrorWords(e), record, e);
 }
 
-// Opens the diary for a change and checks that its header still counts what d holds.
+// Opens the diary for a change, takes its lock (held until the slot is closed, right after the
+// change: never across a key wait) and checks under it that the header still counts what d
+// holds. Two programs making the first entry at once both create the file; the one that gets
+// the lock second finds the other's entries and writes nothing.
 DiaryResult OpenForChange(FileSystem& fs, int slot, const Diary& d) {
   FileError e = fs.Open(slot, d.dosPath, kDiaryRecordLength,
                         d.exists ? OpenMode::kExisting : OpenMode::kCreate);
   if (e == FileError::kNotFound && d.exists)
     return Failure(DiaryStatus::kChanged, "the diary file is no longer there");
+  if (e != FileError::kNone) return FileFailure(e);
+  e = fs.Lock(slot);
   if (e != FileError::kNone) return FileFailure(e);
   if (fs.ByteSize(slot) == 0) {
     if (d.count() == 0) return {};
@@ -147,15 +145,15 @@ DiaryResult WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const D
   std::string bytes;
   if (!EncodeDiaryEntry(e, bytes))
     return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
-  DiaryResult r = UnderDiaryLock(fs, slot, [&]() -> DiaryResult {
+  DiaryResult r = [&]() -> DiaryResult {
     DiaryResult c = OpenForChange(fs, slot, d);
     if (c.ok()) c = CheckEntry(fs, slot, d, index);
     if (!c.ok()) return c;
     FileError w = fs.Write(slot, DiaryRecordOfEntry(index), bytes);
     if (w != FileError::kNone) return FileFailure(w, DiaryRecordOfEntry(index));
     return {};
-  });
-  fs.Close(slot);
+  }();
+  fs.Close(slot);  // and with it the lock
   if (!r.ok()) return r;
   d.entries[static_cast<size_t>(index)] = e;
   IndexDiary(d);
@@ -400,7 +398,7 @@ DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<
     if (!EncodeDiaryEntry(add[i], bytes[i]))
       return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
   const long newCount = d.count() + static_cast<long>(add.size());
-  DiaryResult r = UnderDiaryLock(fs, slot, [&]() -> DiaryResult {
+  DiaryResult r = [&]() -> DiaryResult {
     DiaryResult c = OpenForChange(fs, slot, d);
     if (!c.ok()) return c;
     FileError w = FileError::kNone;
@@ -414,8 +412,8 @@ DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<
     w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
     if (w != FileError::kNone) return FileFailure(w, 1);
     return {};
-  });
-  fs.Close(slot);
+  }();
+  fs.Close(slot);  // and with it the lock
   if (!r.ok()) return r;
   d.exists = true;
   for (const DiaryEntry& e : add) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/calendar.h"
-#include "records/amount_unit.h"
 #include "platform/file_system.h"
+#include "records/amount_unit.h"
 
 namespace nutra {
 
@@ -121,8 +121,9 @@ long WeightEntryOfDay(const Diary& d, const CalendarDate& day);
 // The latest day with an entry, or false when the diary holds none.
 bool LatestDiaryDay(const Diary& d, CalendarDate& out);
 
-// Writing. Each one opens the file in the slot, re-reads the header (and the record it
-// changes) and writes only when they hold what d holds; the slot is closed afterwards. On
+// Writing. Each one opens the file in the slot, takes the file's lock, re-reads under it the
+// header (and the record it changes) and writes only when they hold what d holds; the slot is
+// closed afterwards, which releases the lock. On
 // success d is updated; on any failure d and the file are as they were (a record written
 // behind the count before a failure is not part of the diary).
 //

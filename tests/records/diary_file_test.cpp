@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/special_files.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
@@ -323,6 +326,34 @@ TEST_F(DiaryFileTest, AFailureAtEveryWriteLeavesTheDiaryWhole) {
       ASSERT_LT(k, 10);
     }
   }
+}
+
+// Two processes add to one diary at once, the first entry included: each change is made under
+// the file's lock after the check, a refused one is tried again after reading the diary anew,
+// and in the end the diary holds every entry of both, none twice.
+TEST_F(DiaryFileTest, TwoProcessesAddingAtOnceLoseNothing) {
+  constexpr int kEach = 100;
+  ASSERT_TRUE(RunInChildProcesses(2, [&](int who) {
+    FileSystem mine(dir.path());
+    Diary d;
+    if (!LoadDiary(mine, kSlot, path, "SMIT2", d).ok()) return 1;
+    for (int i = 0; i < kEach; ++i) {
+      const DiaryEntry e =
+          Item({2026, 12, 1 + i % 28}, Meal::kLunch, (who == 0 ? "A" : "B") + std::to_string(i), 1);
+      for (;;) {
+        const DiaryResult r = AppendEntries(mine, kSlot, d, {e});
+        if (r.ok()) break;
+        if (r.status != DiaryStatus::kChanged) return 2;
+        if (!LoadDiary(mine, kSlot, path, "SMIT2", d).ok()) return 3;
+      }
+    }
+    return 0;
+  }));
+  Diary d = Load();
+  ASSERT_EQ(d.count(), 2 * kEach);
+  std::set<std::string> names;
+  for (const DiaryEntry& e : d.entries) names.insert(e.foodName);
+  EXPECT_EQ(names.size(), static_cast<size_t>(2 * kEach));
 }
 
 TEST_F(DiaryFileTest, AFullDiaryTakesNoMore) {
