@@ -4,8 +4,11 @@
 
 #include "pantry/food_form.h"
 #include "platform/cp437.h"
+#include "records/category_file.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"
+#include "suite/tool_installation.h"
+#include "suite/tool_output.h"
 
 namespace nutra::suite {
 namespace {
@@ -58,6 +61,17 @@ nlohmann::ordered_json FoodObject(const FoodFields& food) {
 
 }  // namespace
 
+bool SameCategory(const CategorySnapshot& c, std::string_view wanted) {
+  auto upper = [](std::string_view s) {
+    std::string out(s);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    for (char& ch : out)
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return out;
+  };
+  return upper(c.displayName) == upper(wanted) || upper(c.fileName) == upper(wanted);
+}
+
 std::string FoodsCsv(const std::vector<CategorySnapshot>& categories) {
   std::string out = CsvLine(FoodTableHeading());
   for (const CategorySnapshot& category : categories)
@@ -83,6 +97,38 @@ std::string FoodsJson(const std::vector<CategorySnapshot>& categories) {
   doc["units"] = units;
   doc["categories"] = list;
   return doc.dump(2) + "\n";
+}
+
+}  // namespace nutra::suite
+
+namespace nutra::suite {
+
+ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
+  const char* command = "export-foods";
+  ToolInstallation inst(options.target.installation);
+  std::string why;
+  std::vector<CategorySnapshot> all;
+  if (!OpenInstallation(inst, why) || !ReadFoodDatabase(inst, all, why))
+    return Fail(io, command, why);
+  std::vector<CategorySnapshot> chosen;
+  for (const std::string& wanted : options.categories) {
+    bool found = false;
+    for (const CategorySnapshot& c : all)
+      if (SameCategory(c, wanted)) {
+        chosen.push_back(c);
+        found = true;
+      }
+    if (!found) return Fail(io, command, "no category \"" + wanted + "\" (see its list in PANTRY)");
+  }
+  if (options.categories.empty()) chosen = all;
+  std::string problems;
+  for (const CategorySnapshot& c : chosen)
+    if (!c.readable && c.fileName != records::kNoFileName)
+      problems += (problems.empty() ? "" : "\n") + ("category " + c.displayName + ": " + c.unreadable);
+  if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");
+  std::string data =
+      options.target.format == TableFormat::kJson ? FoodsJson(chosen) : FoodsCsv(chosen);
+  return WriteOutput(io, command, options.target.output, data);
 }
 
 }  // namespace nutra::suite

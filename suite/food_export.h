@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "suite/food_import_plan.h"
@@ -11,6 +12,9 @@
 #include "suite/tool_options.h"
 
 namespace nutra::suite {
+
+// The category's display or file name is `wanted`, whatever the case of its letters.
+bool SameCategory(const CategorySnapshot& c, std::string_view wanted);
 
 std::string FoodsCsv(const std::vector<CategorySnapshot>& categories);
 std::string FoodsJson(const std::vector<CategorySnapshot>& categories);

@@ -134,9 +134,9 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
       return false;
     }
     column_[name] = i;
-    bool used = false;
-    for (const FoodColumn& c : FoodColumns()) used = used || (c.name == name && read(c));
-    if (!used) plan_.unusedColumns.push_back(name);
+    bool known = false;  // the export's own columns that are not read are not named
+    for (const FoodColumn& c : FoodColumns()) known = known || c.name == name;
+    if (!known) plan_.unusedColumns.push_back(name);
   }
   columns_ = heading.cells.size();
   std::vector<std::string> missing;

@@ -48,7 +48,7 @@ struct ImportPlan {
   std::vector<CategoryAdditions> additions;  // in the order of the categories' first rows
   int foodsToAdd = 0;
   int alreadyThere = 0;                 // rows that are foods the category holds already
-  std::vector<std::string> unusedColumns;  // headings the import does not read
+  std::vector<std::string> unusedColumns;  // headings that are no column of the export's
 };
 
 ImportPlan PlanFoodImport(std::string_view csv, const std::vector<CategorySnapshot>& database,

@@ -6,6 +6,7 @@
 #include "suite/food_export.h"
 #include "suite/food_import.h"
 #include "suite/person_export.h"
+#include "suite/tool_output.h"
 
 namespace nutra::suite {
 namespace {
@@ -139,10 +140,7 @@ void AddPersonOptions(CLI::App* sub, PersonOptions& person) {
 }
 
 ExitStatus Usage(ToolStreams io, const std::string& command, const std::string& what) {
-  std::string where = command.empty() ? "" : " " + command;
-  io.err << "nutralog:" << where << ": " << what << "\n"
-         << "Try 'nutralog" << where << " --help' for more information.\n";
-  return ExitStatus::kUsage;
+  return UsageError(io, command, what);
 }
 
 // The options every exporting command shares: the format and the installation.
