@@ -63,8 +63,9 @@ class CsvReader {
     if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuotedCell(cell);
     while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
       if (text_[pos_] == '"')
-        return Fail(line_, "a quote inside a cell that is not quoted (quote the cell and "
-                           "double the quote)");
+        return Fail(line_,
+                    "a quote inside a cell that is not quoted (quote the cell and "
+                    "double the quote)");
       cell.push_back(text_[pos_++]);
     }
     return true;

@@ -124,7 +124,8 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   std::string problems;
   for (const CategorySnapshot& c : chosen)
     if (!c.readable && c.fileName != records::kNoFileName)
-      problems += (problems.empty() ? "" : "\n") + ("category " + c.displayName + ": " + c.unreadable);
+      problems +=
+          (problems.empty() ? "" : "\n") + ("category " + c.displayName + ": " + c.unreadable);
   if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");
   std::string data =
       options.target.format == TableFormat::kJson ? FoodsJson(chosen) : FoodsCsv(chosen);

@@ -61,8 +61,7 @@ void ReportRefusals(ToolStreams io, const std::string& input, const ImportPlan& 
     io.err << "nutralog: import-foods: " << input << ", line " << r.line << ": " << r.reason
            << "\n";
   io.err << "nutralog: import-foods: " << plan.refused.size()
-         << (plan.refused.size() == 1 ? " row" : " rows")
-         << " refused; nothing was imported\n";
+         << (plan.refused.size() == 1 ? " row" : " rows") << " refused; nothing was imported\n";
 }
 
 // Creates (or takes over) a new category's food file, then lists it in CATTY.DAT.
@@ -84,7 +83,8 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
     }
   }
   std::string dir = FoodPath(inst, records::kCategoryFileName);
-  FileError e = inst.files.Open(kListSlot, dir, records::kCategoryRecordLength, OpenMode::kExisting);
+  FileError e =
+      inst.files.Open(kListSlot, dir, records::kCategoryRecordLength, OpenMode::kExisting);
   records::FileResult r{e, 0};
   records::CategoryAppend added = records::CategoryAppend::kChanged;
   if (e == FileError::kNone)
@@ -94,7 +94,8 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
          records::FixedWidth(c.displayName, records::kCategoryDisplayNameWidth)},
         count, r);
   inst.files.Close(kListSlot);
-  if (!r.ok()) why = dir + ": " + Words(r.error);
+  if (!r.ok())
+    why = dir + ": " + Words(r.error);
   else if (added != records::CategoryAppend::kAppended)
     why = dir + " was changed by another program while importing";
   return why.empty();
@@ -110,8 +111,8 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
   records::FileResult r{e, 0};
   if (r.ok()) r = records::CheckFoodFile(inst.files, kDataSlot, check);
   int last = check.last();
-  if (r.ok() && (check.state != records::FoodFileState::kUsable ||
-                 last != static_cast<int>(heldBefore) + 1))
+  if (r.ok() &&
+      (check.state != records::FoodFileState::kUsable || last != static_cast<int>(heldBefore) + 1))
     why = path + " was changed by another program while importing";
   for (size_t i = 0; r.ok() && why.empty() && i < foods.size(); ++i, ++last)
     r = records::AppendFood(inst.files, kDataSlot, last, FoodOfFields(foods[i]));
@@ -153,8 +154,10 @@ ExitStatus Apply(ToolInstallation& inst, const ImportPlan& plan,
     if (!AppendFoods(inst, c, c.foods.size(), a.foods, why)) break;
   }
   if (!why.empty())
-    return Fail(io, kCommand, why + "\nthe foods written before it are whole; run the import "
-                                    "again to add the rest");
+    return Fail(io, kCommand,
+                why +
+                    "\nthe foods written before it are whole; run the import "
+                    "again to add the rest");
   io.out << Summary(plan, database, false);
   return ExitStatus::kOk;
 }

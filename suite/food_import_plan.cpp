@@ -74,7 +74,8 @@ class Planner {
       : database_(database), target_(target) {
     for (const CategorySnapshot& c : database_) counts_.push_back(static_cast<int>(c.foods.size()));
     matched_.resize(database_.size());
-    for (size_t i = 0; i < database_.size(); ++i) matched_[i].assign(database_[i].foods.size(), false);
+    for (size_t i = 0; i < database_.size(); ++i)
+      matched_[i].assign(database_[i].foods.size(), false);
   }
 
   ImportPlan Run(std::string_view csv);
@@ -98,10 +99,10 @@ class Planner {
   ImportPlan plan_;
   std::map<std::string, size_t> column_;
   size_t columns_ = 0;
-  std::vector<int> counts_;                // foods each category will hold
+  std::vector<int> counts_;                 // foods each category will hold
   std::vector<std::vector<bool>> matched_;  // existing foods a row turned out to be
-  std::map<size_t, size_t> additionOf_;    // category index -> index into plan_.additions
-  std::map<size_t, int> createdOn_;        // planned category index -> its first line
+  std::map<size_t, size_t> additionOf_;     // category index -> index into plan_.additions
+  std::map<size_t, int> createdOn_;         // planned category index -> its first line
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
@@ -153,8 +154,8 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
 
 void Planner::PlanRow(const CsvRecord& row) {
   if (row.cells.size() != columns_) {
-    Refuse(row.line, "the row has " + std::to_string(row.cells.size()) +
-                         " cells, the heading " + std::to_string(columns_));
+    Refuse(row.line, "the row has " + std::to_string(row.cells.size()) + " cells, the heading " +
+                         std::to_string(columns_));
     return;
   }
   FoodFields food;
@@ -164,8 +165,7 @@ void Planner::PlanRow(const CsvRecord& row) {
     return;
   }
   size_t category = 0;
-  if (!FindCategory(row, category, why) || !PlaceFood(category, food, why))
-    Refuse(row.line, why);
+  if (!FindCategory(row, category, why) || !PlaceFood(category, food, why)) Refuse(row.line, why);
 }
 
 bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
@@ -190,8 +190,8 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
   std::string display = target_.category;
   std::string file = target_.fileName;
   if (display.empty()) {
-    if (!TextCell(row.cells[column_.at(kCategoryColumn)], kCategoryNameWidth, "category",
-                  display, why))
+    if (!TextCell(row.cells[column_.at(kCategoryColumn)], kCategoryNameWidth, "category", display,
+                  why))
       return false;
     file = Upper(TrimRight(row.cells[column_.at(kCategoryFileColumn)]));
   }
@@ -229,8 +229,8 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
       return false;
     }
   if (target_.fileExists && target_.fileExists(file)) {
-    why = "new category " + display + ": a file " + file +
-          ".DAT is already in the food directory" + hint;
+    why = "new category " + display + ": a file " + file + ".DAT is already in the food directory" +
+          hint;
     return false;
   }
   if (total >= static_cast<size_t>(kMostCategories)) {

@@ -12,8 +12,8 @@
 
 namespace nutra::suite {
 
-inline constexpr int kMostCategories = 50;   // the personal category included
-inline constexpr int kMostFoods = 399;       // a food file's header and 399 foods
+inline constexpr int kMostCategories = 50;  // the personal category included
+inline constexpr int kMostFoods = 399;      // a food file's header and 399 foods
 inline constexpr size_t kFoodNameWidth = 30;
 
 // One category of the database as the import finds it.
@@ -47,7 +47,7 @@ struct ImportPlan {
   std::vector<CategorySnapshot> newCategories;
   std::vector<CategoryAdditions> additions;  // in the order of the categories' first rows
   int foodsToAdd = 0;
-  int alreadyThere = 0;                 // rows that are foods the category holds already
+  int alreadyThere = 0;                    // rows that are foods the category holds already
   std::vector<std::string> unusedColumns;  // headings that are no column of the export's
 };
 

@@ -63,18 +63,30 @@ FieldText Refused(std::string why) {
 
 const std::vector<FoodColumn>& FoodColumns() {
   static const std::vector<FoodColumn> columns = {
-      {kCategoryColumn, 0, ""},         {kCategoryFileColumn, 0, ""},
-      {"name", 1, ""},                  {kServingTypeColumn, 0, ""},
-      {"units_per_serving", 21, ""},    {"serving_code", 22, ""},
-      {"ounces", 2, "oz"},              {"grams", 3, "g"},
-      {"calories_kcal", 4, "kcal"},     {"carbohydrate_g", 5, "g"},
-      {"fat_g", 6, "g"},                {"protein_g", 7, "g"},
-      {"fiber_g", 8, "g"},              {"sodium_mg", 9, "mg"},
-      {"calcium_mg", 10, "mg"},         {"phosphorus_mg", 11, "mg"},
-      {"potassium_mg", 12, "mg"},       {"magnesium_mg", 13, "mg"},
-      {"iron_mg", 14, "mg"},            {"thiamin_mg", 15, "mg"},
-      {"niacin_mg", 16, "mg"},          {"vitamin_a_iu", 17, "IU"},
-      {"riboflavin_mg", 18, "mg"},      {"vitamin_c_mg", 19, "mg"},
+      {kCategoryColumn, 0, ""},
+      {kCategoryFileColumn, 0, ""},
+      {"name", 1, ""},
+      {kServingTypeColumn, 0, ""},
+      {"units_per_serving", 21, ""},
+      {"serving_code", 22, ""},
+      {"ounces", 2, "oz"},
+      {"grams", 3, "g"},
+      {"calories_kcal", 4, "kcal"},
+      {"carbohydrate_g", 5, "g"},
+      {"fat_g", 6, "g"},
+      {"protein_g", 7, "g"},
+      {"fiber_g", 8, "g"},
+      {"sodium_mg", 9, "mg"},
+      {"calcium_mg", 10, "mg"},
+      {"phosphorus_mg", 11, "mg"},
+      {"potassium_mg", 12, "mg"},
+      {"magnesium_mg", 13, "mg"},
+      {"iron_mg", 14, "mg"},
+      {"thiamin_mg", 15, "mg"},
+      {"niacin_mg", 16, "mg"},
+      {"vitamin_a_iu", 17, "IU"},
+      {"riboflavin_mg", 18, "mg"},
+      {"vitamin_c_mg", 19, "mg"},
       {"vitamin_d_iu", 20, "IU"},
   };
   return columns;
@@ -102,8 +114,8 @@ FieldText NumberFieldText(int field, std::string_view cell) {
     return Refused("\"" + std::string(cell) + "\" is not a number");
   if (digits.empty() && !literal) digits = "0";  // an empty cell: nothing of this nutrient
   double value = ReadNumber(digits);
-  if (field == kServingCodeField && (value != std::floor(value) || value < 1 ||
-                                     value > kServingTypes))
+  if (field == kServingCodeField &&
+      (value != std::floor(value) || value < 1 || value > kServingTypes))
     return Refused("the serving code " + digits + " is not a serving type from 1 to 23");
   if (field == kUnitsField && value < 0)
     return Refused("the units per serving " + digits + " are below 0");

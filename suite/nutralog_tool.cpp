@@ -168,8 +168,7 @@ ExitStatus Dispatch(const std::string& command, CommandLine& line, ToolStreams i
     return ExportDiary(line.diary, io);
   }
   if (command == "export-requirements") {
-    if (!CheckOutput(line.requirements.target, line.format, why))
-      return Usage(io, command, why);
+    if (!CheckOutput(line.requirements.target, line.format, why)) return Usage(io, command, why);
     return ExportRequirements(line.requirements, io);
   }
   if (command == "import-foods") {
@@ -204,7 +203,7 @@ ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io)
 
   CLI::App* foods = AddCommand(app, "export-foods", line);
   AddOutputOptions(foods, line.foods.target, line);
-  foods->add_option("-c,--category", line.foods.categories);
+  foods->add_option("-c,--category", line.foods.categories)->allow_extra_args(false);
 
   CLI::App* diary = AddCommand(app, "export-diary", line);
   AddOutputOptions(diary, line.diary.target, line);

@@ -46,9 +46,9 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonEntry
   for (const PersonEntry& e : persons) {
     PersonName n = NameOf(e);
     bool match = wanted.empty() ? e.person.fileId == inst.config.defaultPersonId()
-                 : AllDigits(wanted) ? std::to_string(e.number) == wanted
-                                     : Upper(n.fileId) == key ||
-                                           Upper(n.firstName + " " + n.lastName) == key;
+                 : AllDigits(wanted)
+                     ? std::to_string(e.number) == wanted
+                     : Upper(n.fileId) == key || Upper(n.firstName + " " + n.lastName) == key;
     if (match) found = &e;  // the last one wins, as at NEEDCALC's start
   }
   if (found) {
@@ -67,8 +67,8 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
                       ToolStreams io, std::string& why) {
   const std::string blank(records::kPersonPasswordWidth, ' ');
   if (p.person.password == records::ScramblePassword(blank)) return true;
-  std::string who = TrimTrailingBlanks(p.person.firstName) + " " +
-                    TrimTrailingBlanks(p.person.lastName);
+  std::string who =
+      TrimTrailingBlanks(p.person.firstName) + " " + TrimTrailingBlanks(p.person.lastName);
   if (!o.passwordFromStdin) {
     why = who + "'s data is protected by a password: give it with --password-stdin";
     return false;
@@ -77,7 +77,8 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
   std::getline(io.in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   std::string entry = records::FixedWidth(Upper(line), records::kPersonPasswordWidth);
-  std::string master = records::FixedWidth(inst.config.masterPassword(), records::kPersonPasswordWidth);
+  std::string master =
+      records::FixedWidth(inst.config.masterPassword(), records::kPersonPasswordWidth);
   if (line.size() <= records::kPersonPasswordWidth &&
       (records::ScramblePassword(entry) == p.person.password ||
        (master != blank && entry == master)))
@@ -87,8 +88,8 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
 }
 
 // The installation opened and the person chosen and admitted.
-bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
-                PersonEntry& person, std::string& why) {
+bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst, PersonEntry& person,
+                std::string& why) {
   return OpenInstallation(inst, why) && ChoosePerson(inst, o.person, person, why) &&
          PasswordAccepted(inst, person, o, io, why);
 }
@@ -111,7 +112,8 @@ ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
   std::string why;
   if (!OpenInstallation(inst, why) || !ReadPersons(inst, persons, why))
     return Fail(io, "persons", why);
-  const std::string blank = records::ScramblePassword(std::string(records::kPersonPasswordWidth, ' '));
+  const std::string blank =
+      records::ScramblePassword(std::string(records::kPersonPasswordWidth, ' '));
   for (const PersonEntry& e : persons) {
     PersonName n = NameOf(e);
     char number[16];
@@ -131,17 +133,17 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   if (!ReadRange(options, range, why)) return UsageError(io, command, why);
   ToolInstallation inst(options.target.installation);
   PersonEntry person;
-  if (!OpenPerson(options.person, io, inst, person, why))
-    return Fail(io, command, why);
+  if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
   Diary diary;
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
   DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
   if (!r.ok())
-    return Fail(io, command, path + " cannot be read: " +
-                                 (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
+    return Fail(
+        io, command,
+        path + " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
   std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
-                                                                  : DiaryCsv(diary, range);
+                                                                 : DiaryCsv(diary, range);
   return WriteOutput(io, command, options.target.output, data);
 }
 

@@ -111,7 +111,9 @@ bool ParseIsoDate(std::string_view text, CalendarDate& out) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
   for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
     if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-  auto number = [&](size_t at, size_t n) { return std::atoi(std::string(text.substr(at, n)).c_str()); };
+  auto number = [&](size_t at, size_t n) {
+    return std::atoi(std::string(text.substr(at, n)).c_str());
+  };
   CalendarDate d{number(0, 4), number(5, 2), number(8, 2)};
   if (!IsValidDate(d)) return false;
   out = d;
@@ -119,15 +121,15 @@ bool ParseIsoDate(std::string_view text, CalendarDate& out) {
 }
 
 std::string DiaryCsv(const Diary& diary, const DayRange& days) {
-  std::vector<std::string> heading = {"date", "meal", "category_file", "food", "amount",
-                                      "unit", "servings"};
+  std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
+                                      "amount", "unit", "servings"};
   for (const std::string& n : NutrientNames()) heading.push_back(n);
   std::string out = CsvLine(heading);
   for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    std::vector<std::string> row = {IsoDate(e->date),          MealName(e->meal),
-                                    Cp437ToUtf8(e->categoryFile), Cp437ToUtf8(e->foodName),
-                                    AmountText(e->amount),     UnitName(e->unit),
-                                    ValueText(e->factor)};
+    std::vector<std::string> row = {
+        IsoDate(e->date),         MealName(e->meal),     Cp437ToUtf8(e->categoryFile),
+        Cp437ToUtf8(e->foodName), AmountText(e->amount), UnitName(e->unit),
+        ValueText(e->factor)};
     for (float v : e->eaten) row.push_back(ValueText(v));
     out += CsvLine(row);
   }

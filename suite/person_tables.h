@@ -13,8 +13,8 @@
 namespace nutra::suite {
 
 struct PersonName {
-  int number = 0;      // the person's record number in the personnel file
-  std::string fileId;  // without trailing blanks
+  int number = 0;                   // the person's record number in the personnel file
+  std::string fileId;               // without trailing blanks
   std::string firstName, lastName;  // without trailing blanks
 };
 

@@ -19,9 +19,8 @@ bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int
                   std::string& why) {
   FileError e = inst.files.Open(slot, path, recordLength, OpenMode::kExisting);
   if (e == FileError::kNone) return true;
-  why = path + (e == FileError::kNotFound || e == FileError::kPathNotFound
-                    ? " is missing"
-                    : ": " + Words(e));
+  why = path + (e == FileError::kNotFound || e == FileError::kPathNotFound ? " is missing"
+                                                                           : ": " + Words(e));
   return false;
 }
 
@@ -59,8 +58,7 @@ bool OpenInstallation(ToolInstallation& inst, std::string& why) {
     why = inst.dir + ": no such directory";
     return false;
   }
-  if (!OpenExisting(inst, kListSlot, records::kConfigFileName, records::kConfigRecordLength,
-                    why)) {
+  if (!OpenExisting(inst, kListSlot, records::kConfigFileName, records::kConfigRecordLength, why)) {
     why = inst.dir + ": no installation here (" + why + ")";
     return false;
   }

@@ -21,10 +21,10 @@ inline constexpr int kDataSlot = 2;
 
 struct ToolInstallation {
   explicit ToolInstallation(const std::string& hostDir) : dir(hostDir), files(hostDir) {}
-  std::string dir;  // the host directory
+  std::string dir;   // the host directory
   FileSystem files;  // relative DOS paths start at dir
   records::ConfigFile config;
-  std::string foodDir;    // a DOS path prefix: "" or ending in "\"
+  std::string foodDir;  // a DOS path prefix: "" or ending in "\"
   std::string personDir;
 };
 
@@ -39,8 +39,7 @@ std::string PersonPath(const ToolInstallation& inst, const std::string& name);
 // Every category of CATTY.DAT with its foods. A category whose food file cannot be used is
 // in the list, not readable, with the reason. False with the reason when CATTY.DAT itself
 // cannot be used (missing, of another version, counting records it does not hold).
-bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out,
-                      std::string& why);
+bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out, std::string& why);
 
 FoodFields FieldsOfFood(const records::Food& food);
 records::Food FoodOfFields(const FoodFields& fields);

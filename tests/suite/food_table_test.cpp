@@ -16,15 +16,16 @@ TEST(FoodTable, EveryExportedCellImportsAsTheSameFieldText) {
     const char* text;  // as stored
     const char* cell;  // as exported
   };
-  const Case cases[] = {
-      {4, " 35.9", "35.9"},  {4, " 0   ", "0"},        {12, "45133", "45133"},
-      {4, "-1.5 ", "-1.5"},  {4, " .5  ", ".5"},        {5, " 150.", " 150. "},
-      {4, "2125 ", "2125 "},  // typed in PANTRY without the leading blank
-      {4, "  2.5", "  2.5 "}, {4, "12  0", "12  0 "},  // the reading rule gives 120
-      {4, "0    ", "0 "},      {4, "     ", " "},       {4, "02125", "02125 "},
-      {21, "001", "001"},    {21, ".25", ".25"},      {21, "1  ", "1 "},
-      {22, "08", "08"},      {22, "8 ", "8 "},        {3, "123E3", "123E3"},
-  };
+  const Case cases[] =
+      {
+          {4, " 35.9", "35.9"},   {4, " 0   ", "0"},      {12, "45133", "45133"},
+          {4, "-1.5 ", "-1.5"},   {4, " .5  ", ".5"},     {5, " 150.", " 150. "},
+          {4, "2125 ", "2125 "},  // typed in PANTRY without the leading blank
+          {4, "  2.5", "  2.5 "}, {4, "12  0", "12  0 "},  // the reading rule gives 120
+          {4, "0    ", "0 "},     {4, "     ", " "},      {4, "02125", "02125 "},
+          {21, "001", "001"},     {21, ".25", ".25"},     {21, "1  ", "1 "},
+          {22, "08", "08"},       {22, "8 ", "8 "},       {3, "123E3", "123E3"},
+      };
   for (const Case& c : cases) {
     std::string cell = NumberFieldCell(c.field, c.text);
     EXPECT_EQ(cell, c.cell) << "field " << c.field << " \"" << c.text << "\"";
@@ -41,9 +42,9 @@ TEST(FoodTable, PlainNumbersTakeTheSuiteFormAndFaultsAreNamed) {
     const char* text;
   };
   const Good good[] = {
-      {4, "35.90", " 35.9"}, {4, "", " 0   "},  // nothing of the nutrient
-      {4, "123.456", " 123."}, {9, "1234567", "123E4"}, {21, "2", "002"}, {22, "19", "19"},
-      {21, "0.5", ".5 "},    {4, "1e2", " 100 "},
+      {4, "35.90", " 35.9"},   {4, "", " 0   "},  // nothing of the nutrient
+      {4, "123.456", " 123."}, {9, "1234567", "123E4"}, {21, "2", "002"},
+      {22, "19", "19"},        {21, "0.5", ".5 "},      {4, "1e2", " 100 "},
   };
   for (const Good& g : good) {
     FieldText t = NumberFieldText(g.field, g.cell);
@@ -56,10 +57,10 @@ TEST(FoodTable, PlainNumbersTakeTheSuiteFormAndFaultsAreNamed) {
     const char* words;
   };
   const Bad bad[] = {
-      {4, "abc", "not a number"},    {4, "1.2.3", "not a number"}, {4, "1,5", "not a number"},
-      {4, "--1", "not a number"},    {4, "1e", "not a number"},    {4, "12%", "not a number"},
-      {22, "0", "serving type"},     {22, "24", "serving type"},   {22, "1.5", "serving type"},
-      {21, "-1", "below 0"},         {4, "123456 ", "wider"},      {21, "1000 ", "wider"},
+      {4, "abc", "not a number"}, {4, "1.2.3", "not a number"}, {4, "1,5", "not a number"},
+      {4, "--1", "not a number"}, {4, "1e", "not a number"},    {4, "12%", "not a number"},
+      {22, "0", "serving type"},  {22, "24", "serving type"},   {22, "1.5", "serving type"},
+      {21, "-1", "below 0"},      {4, "123456 ", "wider"},      {21, "1000 ", "wider"},
   };
   for (const Bad& b : bad) {
     FieldText t = NumberFieldText(b.field, b.cell);

@@ -12,10 +12,10 @@
 #include "pantry/pantry_program.h"
 #include "platform/child_process.h"
 #include "records/config_file.h"
+#include "records/diary_file.h"
 #include "records/fixed_text.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
-#include "records/diary_file.h"
 #include "suite/csv_table.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
@@ -58,7 +58,8 @@ std::map<std::string, std::string> Categories(const std::string& dir) {
   int last = static_cast<int>(std::stod(bytes.substr(0, 8)));
   for (int r = 2; r <= last; ++r) {
     std::string rec = test::RecordOf(bytes, 36, r);
-    out[records::TrimTrailingBlanks(rec.substr(0, 8))] = records::TrimTrailingBlanks(rec.substr(8, 26));
+    out[records::TrimTrailingBlanks(rec.substr(0, 8))] =
+        records::TrimTrailingBlanks(rec.substr(8, 26));
   }
   return out;
 }
@@ -162,9 +163,31 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
   ASSERT_TRUE(table.ok);
   ASSERT_EQ(table.records.size(), 7u);  // the heading and six foods
   EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), kHeading);
-  const std::vector<std::string> milk = {
-      "DAIRY AND EGG PRODUCTS", "DAIRY", "MILK, WHOLE", "Average", "001", "01", "8.61", "244",
-      "149", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+  const std::vector<std::string> milk = {"DAIRY AND EGG PRODUCTS",
+                                         "DAIRY",
+                                         "MILK, WHOLE",
+                                         "Average",
+                                         "001",
+                                         "01",
+                                         "8.61",
+                                         "244",
+                                         "149",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1"};
   EXPECT_EQ(table.records[1].cells, milk);
   EXPECT_NE(csv.out.find("\"MILK, WHOLE\""), std::string::npos);  // the comma is quoted
 
@@ -187,8 +210,8 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
 TEST(NutralogTool, ChosenCategoriesAndAnOutputFile) {
   TempDir t;
   test::WriteStandardInstallation(t.path());
-  ChildRun r = Tool({"export-foods", "-c", "fruits", "-c", "Cereal Grains and Pasta", "-o",
-                     t / "out.csv", t.path()});
+  ChildRun r = Tool({"export-foods", "-o", t / "out.csv", "-c", "fruits", "-c",
+                     "Cereal Grains and Pasta", t.path()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   suite::CsvReadResult table = suite::ReadCsv(ReadFile(t / "out.csv"));
@@ -215,11 +238,11 @@ void WriteOddFoods(const std::string& dir) {
   std::string values = std::string("2125 ") + "12  0" + "  2.5" + " 1   " + "0    " + "02125" +
                        std::string(11 * 5, ' ') + " 1E3 " + "  .5 " + "1  " + "8 ";
   ASSERT_EQ(values.size(), 100u);
-  std::string header = test::Pad(" 5", 30) + " " + test::Pad("VERSION 1.1A", 14) +
-                       std::string(85, ' ') + "\r\n";
-  WriteFile(dir + "/FOOD/ODD.DAT",
-            header + food("CAF\x90 \"AU LAIT\", 1/2 \xAB", values) + food("DUP", values) +
-                food(" LEADING BLANK", values) + food("DUP", values));
+  std::string header =
+      test::Pad(" 5", 30) + " " + test::Pad("VERSION 1.1A", 14) + std::string(85, ' ') + "\r\n";
+  WriteFile(dir + "/FOOD/ODD.DAT", header + food("CAF\x90 \"AU LAIT\", 1/2 \xAB", values) +
+                                       food("DUP", values) + food(" LEADING BLANK", values) +
+                                       food("DUP", values));
   WriteFile(dir + "/FOOD/CATTY.DAT", test::CategoryDirectoryFixture({
                                          {"DAIRY", "DAIRY AND EGG PRODUCTS", {}},
                                          {"FRUITS", "FRUITS AND FRUIT JUICES", {}},
@@ -233,7 +256,8 @@ void ExpectSameFoods(const std::string& from, const std::string& to) {
   std::map<std::string, std::string> source = Categories(from), target = Categories(to);
   EXPECT_EQ(source, target);
   for (const auto& [file, name] : source)
-    EXPECT_EQ(FoodRecords(from + "/FOOD/" + file + ".DAT"), FoodRecords(to + "/FOOD/" + file + ".DAT"))
+    EXPECT_EQ(FoodRecords(from + "/FOOD/" + file + ".DAT"),
+              FoodRecords(to + "/FOOD/" + file + ".DAT"))
         << name;
 }
 
@@ -258,7 +282,8 @@ TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods)
 
 TEST(NutralogTool, TheStarterDatabaseMakesTheRoundTrip) {
   TempDir t;
-  ChildRun install = RunChild({NUTRALOG_INSTALLER, "--master-password", "SECRET", t / "demo"}, "", "");
+  ChildRun install =
+      RunChild({NUTRALOG_INSTALLER, "--master-password", "SECRET", t / "demo"}, "", "");
   ASSERT_EQ(install.status, 0) << install.err;
   ChildRun out = Tool({"export-foods", "-o", t / "foods.csv", t / "demo"});
   ASSERT_EQ(out.status, 0) << out.err;
@@ -278,19 +303,25 @@ TEST(NutralogTool, RefusedRowsAreReportedWithTheirLinesAndNothingIsWritten) {
   const std::string good = Row("SNACKS", "SNACKS", "PRETZELS");
   const Case cases[] = {
       {good + "SNACKS,SNACKS,CHIPS,Cup,001\r\n", {"line 3: the row has 5 cells, the heading 25"}},
-      {Row("SNACKS", "SNACKS", "CHIPS", "lots"), {"line 2: calories_kcal: \"lots\" is not a number"}},
+      {Row("SNACKS", "SNACKS", "CHIPS", "lots"),
+       {"line 2: calories_kcal: \"lots\" is not a number"}},
       {Row("SNACKS", "SNACKS", "A FOOD NAME OF THIRTY-ONE CHARS"),
        {"line 2: the name \"A FOOD NAME OF THIRTY-ONE CHARS\" has 31 characters, more than 30"}},
       {Row("SNACKS", "SNACKS", " "), {"line 2: no name"}},
-      {Row("A CATEGORY NAME TOO LONG TO FIT", "LONG", "X"), {"line 2: the category", "more than 26"}},
+      {Row("A CATEGORY NAME TOO LONG TO FIT", "LONG", "X"),
+       {"line 2: the category", "more than 26"}},
       {Row("SNACKS", "A/B", "X"), {"line 2: new category SNACKS: the category file name \"A/B\""}},
-      {Row("DEVICES", "CON", "X"), {"line 2: new category DEVICES: the category file name CON names no file"}},
-      {Row("MORE DAIRY", "DAIRY", "X"), {"line 2: new category MORE DAIRY: the file name DAIRY is category DAIRY AND EGG PRODUCTS's"}},
+      {Row("DEVICES", "CON", "X"),
+       {"line 2: new category DEVICES: the category file name CON names no file"}},
+      {Row("MORE DAIRY", "DAIRY", "X"),
+       {"line 2: new category MORE DAIRY: the file name DAIRY is category DAIRY AND EGG "
+        "PRODUCTS's"}},
       {Row("DAIRY AND EGG PRODUCTS", "DAIRY", "MILK, WHOLE"),
        {"line 2: category DAIRY AND EGG PRODUCTS already holds a food named MILK, WHOLE (food 2) "
         "with other values; existing foods are never changed"}},
       {good + Row("SNACKS", "SNACKS", "CAF\xE2\x82\xAC") + good + "\"open,\r\n",
-       {"line 3: the name holds a character", "line 5: the file stops being a CSV table here: a quoted cell is never closed",
+       {"line 3: the name holds a character",
+        "line 5: the file stops being a CSV table here: a quoted cell is never closed",
         "2 rows refused; nothing was imported"}},
       {Row("SNACKS", "SNACKS", "X") + Row("SNACKS", "NIBBLES", "Y"),
        {"line 3: category SNACKS is given the file name SNACKS on line 2, here NIBBLES"}},
@@ -334,12 +365,13 @@ TEST(NutralogTool, AHeadingThatLacksColumnsIsRefusedAtLineOne) {
 TEST(NutralogTool, ImportedFoodsAppearInPantry) {
   TempDir t;
   test::WriteStandardInstallation(t.path());
-  std::string csv = std::string("name,units_per_serving,serving_code,ounces,grams,") +
-                    "calories_kcal,carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg," +
-                    "phosphorus_mg,potassium_mg,magnesium_mg,iron_mg,thiamin_mg,niacin_mg," +
-                    "vitamin_a_iu,riboflavin_mg,vitamin_c_mg,vitamin_d_iu,usda_ndb\n" +
-                    "Oat bar,1,11,1.5,42.5,190.25,29,7,4,3,150,20,100,130,30,1.2,.1,.8,0,.05,0,0,X\n" +
-                    "\"TRAIL MIX, SWEET\",1,2,5.3,150,693,67,44,21,0,344,0,0,0,0,0,0,0,0,0,0,0,Y\n";
+  std::string csv =
+      std::string("name,units_per_serving,serving_code,ounces,grams,") +
+      "calories_kcal,carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg," +
+      "phosphorus_mg,potassium_mg,magnesium_mg,iron_mg,thiamin_mg,niacin_mg," +
+      "vitamin_a_iu,riboflavin_mg,vitamin_c_mg,vitamin_d_iu,usda_ndb\n" +
+      "Oat bar,1,11,1.5,42.5,190.25,29,7,4,3,150,20,100,130,30,1.2,.1,.8,0,.05,0,0,X\n" +
+      "\"TRAIL MIX, SWEET\",1,2,5.3,150,693,67,44,21,0,344,0,0,0,0,0,0,0,0,0,0,0,Y\n";
   ChildRun r = Tool({"import-foods", "-c", "my snacks", t.path(), "-"}, csv);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "2 foods added: MY SNACKS (new category) 2\n");
@@ -347,8 +379,12 @@ TEST(NutralogTool, ImportedFoodsAppearInPantry) {
   EXPECT_EQ(Categories(t.path())["MYSNACKS"], "MY SNACKS");
   std::vector<std::string> foods = FoodRecords(t / "FOOD/MYSNACKS.DAT");
   ASSERT_EQ(foods.size(), 2u);
-  EXPECT_EQ(foods[0].substr(0, 50), test::Pad("Oat bar", 30) + " 1.5 " + " 42.5" + " 190." + " 29  ");
-  EXPECT_EQ(foods[0].substr(125), "001" "11" "\r\n");
+  EXPECT_EQ(foods[0].substr(0, 50),
+            test::Pad("Oat bar", 30) + " 1.5 " + " 42.5" + " 190." + " 29  ");
+  EXPECT_EQ(foods[0].substr(125),
+            "001"
+            "11"
+            "\r\n");
 
   test::HeadlessRun run(t.path(), "15{ENTER}");
   run.Run(RunPantry);
@@ -377,8 +413,9 @@ TEST(NutralogTool, ASecondRunLeavesTheFoodsThereAndCompletesAStoppedOne) {
   auto before = AllFiles(t.path());
   ChildRun check = Tool({"import-foods", "--check", t.path(), t / "ab.csv"});
   EXPECT_EQ(check.status, 0);
-  EXPECT_EQ(check.out, "0 foods can be added; 3 rows were foods already there, left as they "
-                       "are; nothing was changed\n");
+  EXPECT_EQ(check.out,
+            "0 foods can be added; 3 rows were foods already there, left as they "
+            "are; nothing was changed\n");
   EXPECT_EQ(AllFiles(t.path()), before);
   // A file of the category's name that holds anything is not taken over.
   WriteFile(t / "FOOD/NUTS.DAT", "not a food file");
@@ -435,8 +472,9 @@ TEST(NutralogTool, TheDatabaseKeepsItsLimitsOfFiftyCategoriesAndThreeHundredNine
 void WritePersons(const std::string& dir) {
   test::WriteStandardInstallation(dir);
   FileSystem fs(dir);
-  ASSERT_EQ(fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength, OpenMode::kExisting),
-            FileError::kNone);
+  ASSERT_EQ(
+      fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength, OpenMode::kExisting),
+      FileError::kNone);
   records::RequirementRecord manual, allowance, answers;
   for (int i = 1; i <= 20; ++i) {
     manual.SetInt(i, 100 * i);
@@ -448,8 +486,9 @@ void WritePersons(const std::string& dir) {
   ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kAnswersRecord, answers).ok());
   fs.Close(1);
 
-  ASSERT_EQ(fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting),
-            FileError::kNone);
+  ASSERT_EQ(
+      fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting),
+      FileError::kNone);
   records::Person bob;
   ASSERT_TRUE(records::ReadPerson(fs, 1, 3, bob).ok());
   bob.password = records::ScramblePassword(records::FixedWidth("PW", 8));
@@ -484,8 +523,8 @@ void WritePersons(const std::string& dir) {
   ASSERT_TRUE(AppendEntries(fs, 1, d,
                             {item({2026, 12, 1}, Meal::kDinner, "MILK, WHOLE", 223.5f),
                              item({2026, 11, 30}, Meal::kSnack, "EGG, WHOLE", 108),
-                             item({2026, 12, 1}, Meal::kBreakfast, "CHEESE, CHEDDAR", 171),
-                             deleted, weight, item({2026, 12, 2}, Meal::kLunch, "LATER", 5)})
+                             item({2026, 12, 1}, Meal::kBreakfast, "CHEESE, CHEDDAR", 171), deleted,
+                             weight, item({2026, 12, 2}, Meal::kLunch, "LATER", 5)})
                   .ok());
 }
 
@@ -494,7 +533,8 @@ TEST(NutralogTool, PersonsAreListedAndChosenByNumberIdentifierOrName) {
   WritePersons(t.path());
   ChildRun list = Tool({"persons", t.path()});
   ASSERT_EQ(list.status, 0) << list.err;
-  EXPECT_EQ(list.out, "   2  SMIT2     ANN SMITH  (default)\n   3  JONE3     BOB JONES  (password)\n");
+  EXPECT_EQ(list.out,
+            "   2  SMIT2     ANN SMITH  (default)\n   3  JONE3     BOB JONES  (password)\n");
   for (const char* who : {"", "2", "smit2", "Ann Smith"}) {
     ChildRun r = Tool({"export-requirements", "-p", who, t.path()});
     EXPECT_EQ(r.status, 0) << who << r.err;
@@ -559,11 +599,11 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   suite::CsvReadResult table = suite::ReadCsv(csv.out);
   ASSERT_EQ(table.records.size(), 4u);  // the heading and three items; not the deleted one
-  const std::vector<std::string> heading = {
-      "date", "meal", "category_file", "food", "amount", "unit", "servings", "calories_kcal"};
-  EXPECT_EQ(std::vector<std::string>(table.records[0].cells.begin(),
-                                     table.records[0].cells.begin() + 8),
-            heading);
+  const std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
+                                            "amount", "unit", "servings",      "calories_kcal"};
+  EXPECT_EQ(
+      std::vector<std::string>(table.records[0].cells.begin(), table.records[0].cells.begin() + 8),
+      heading);
   EXPECT_EQ(table.records[0].cells.size(), 24u);
   auto first = [&](size_t r) {
     const auto& c = table.records[r].cells;
