@@ -25,6 +25,7 @@ done
 
 "$prefix/bin/nutralog" --help | grep -q "^Usage: nutralog COMMAND" || fail "nutralog --help"
 "$prefix/bin/nutralog-install" --master-password SECRET "$prefix/home" >/dev/null
-"$prefix/bin/nutralog" export-foods -c DAIRY "$prefix/home" | head -2 | tail -1 |
-  grep -q "^DAIRY AND EGG PRODUCTS,DAIRY," || fail "the installed tool's export"
+"$prefix/bin/nutralog" export-foods -c DAIRY -o "$prefix/dairy.csv" "$prefix/home"
+sed -n 2p "$prefix/dairy.csv" | grep -q "^DAIRY AND EGG PRODUCTS,DAIRY," ||
+  fail "the installed tool's export"
 echo "ok"
