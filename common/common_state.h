@@ -28,6 +28,7 @@ struct LineInputState {
   bool numeric = false;
   bool endWhenFull = false;  // PANTRY only
   std::string hotKeys;       // PANTRY only: upper-case letters that end a numeric entry
+  bool concealed = false;    // a password: each character typed is shown as "*"
   // Results of the last call.
   std::string text;
   int count = 0;

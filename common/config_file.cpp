@@ -57,7 +57,7 @@ bool VersionMatches(std::string_view text) {
 
 void ConfigCheck(CommonRunState& s) {
   if (!s.pantry()) {
-    StatusLine(s, "Checking Configuration File");
+    WorkingStatus(s, "Checking Configuration File");
     s.config.current = "N";
     s.config.present = "N";
     s.locator.handlerInstalled = false;

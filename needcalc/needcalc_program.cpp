@@ -87,9 +87,10 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
   PrintLine(c, c.identity.productName + "  " + c.identity.versionText);
   SetColor(c, kNormal);
   PrintAt(c, 2, 8, c.identity.noticeLine, kBanner);
-  StatusLine(c, "Reading variables ");
+  WorkingStatus(c, "Reading variables ");
   ResetToDefaults(s);
   LoadQuestionnaireIntoForm(s);
+  WorkingStatus(c, "Calculating");
   CalculateRequirements(s);
   ConfigCheck(c);
   s.personReady = "Y";

@@ -97,7 +97,9 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   PrintLine(c);
   c.lineInput.maxLength = kPasswordWidth;
   c.lineInput.numeric = false;
+  c.lineInput.concealed = true;
   LineInput(c);
+  c.lineInput.concealed = false;
   std::string entry = Fit(c.lineInput.text, kPasswordWidth);
   if (ScramblePassword(entry) == s.currentPerson.password) return true;
   std::string master = Fit(c.config.masterPassword, kPasswordWidth);
@@ -228,6 +230,7 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   }
   Locate(c, 24, 1);
   Print(c, "Searching for default individual to work");
+  ShowNow(c);
   std::string record;
   for (int r = 2; r <= s.lastRecord; ++r) {
     if (ReadPerson(s, r, record) && DecodePersonRecord(record).fileId == c.config.defaultPersonId)
@@ -236,6 +239,12 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   if (s.defaultPersonRecord == 0) return;
   ReadPerson(s, s.defaultPersonRecord, record);
   MakeCurrent(s, record);
+  // Being the installation's default opens no one's files without their password.
+  if (!PasswordAccepted(s)) {
+    s.currentPerson = CurrentPersonRecord{};
+    s.defaultPersonRecord = 0;
+    return;
+  }
   ReadCurrentPersonFile(s);
 }
 
@@ -296,12 +305,18 @@ void AddPerson(NeedcalcRunState& s) {
   PrintAt(c, 8, 1, "First Name");
   std::string firstName = Fit(BoxedEntry(c, 9, 1, kNameWidth), kNameWidth);
   PrintAt(c, 11, 1, "Put in a password (8 characters max)");
+  c.lineInput.concealed = true;
   std::string password = Fit(BoxedEntry(c, 12, 1, kPasswordWidth), kPasswordWidth);
+  c.lineInput.concealed = false;
 
   auto refuse = [&](std::string_view reason) {
     Refuse(s, reason);
     Restore(s, before);
   };
+  if (TrimRight(lastName).empty() || TrimRight(firstName).empty()) {
+    refuse("A new person needs a last name and a first name; nobody was added");
+    return;
+  }
   // The identifier names a file: its characters must all be possible in a file name.
   if (!IsFileNameSafe(lastName.substr(0, 4))) {
     refuse("The first four letters of the last name cannot be part of a file name");
@@ -352,6 +367,7 @@ void AddPerson(NeedcalcRunState& s) {
 
   CreateRequirementFile(s, fileId);
   ShowNotice(s);
+  ShowNow(c);  // the notice stands while the new file is filled
   if (!InitRequirementFile(s, fileId)) {
     PrintLine(c, "CAN'T FIND FILE");
     PressAnyKey(c);

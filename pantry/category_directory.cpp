@@ -184,7 +184,7 @@ bool StaysInFoodDirectory(std::string_view fileName) {
 void LoadCategoryDirectory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
-  StatusLine(c, "Reading Food Categories");
+  WorkingStatus(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
   if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != 0 ||

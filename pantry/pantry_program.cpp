@@ -103,7 +103,7 @@ void RunPantry(Platform& platform) {
   Cls(c);
   c.form.count = 22;
   StartScreen(s);
-  StatusLine(c, "Checking for valid Configuration file");
+  WorkingStatus(c, "Checking for valid Configuration file");
   ConfigCheck(c);
   if (c.config.current != "Y") {
     Cls(c);
@@ -113,7 +113,7 @@ void RunPantry(Platform& platform) {
     PressAnyKey(c);
     ReturnToCentralMenu(c);
   }
-  StatusLine(c, "Reading In Variables");
+  WorkingStatus(c, "Reading In Variables");
   SetFoodFormLabels(s);
   LoadCategoryDirectory(s);
   for (;;) {

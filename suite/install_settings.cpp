@@ -23,17 +23,29 @@ std::string TrimRight(std::string s) {
   return s;
 }
 
+constexpr size_t kRowWidth = 79;  // column 80 is never written
+
 std::string Shown(const std::string& dir) {
-  return dir.empty() ? "(the current directory)" : dir;
+  return dir.empty() ? "(the current directory)" : ShortenedPath(dir, 80 - kValueColumn);
 }
 
-// A red message under the settings, a beep and a key; the screen is drawn again afterwards.
+// A red message under the settings, a beep and a key; the screen is drawn again afterwards. A
+// message longer than a row goes on in the next one, broken at a blank where there is one.
 void Warn(CommonRunState& s, std::string_view text) {
-  Blanks(s, kMessageRow, 1, 79);
-  Blanks(s, kMessageRow + 1, 1, 79);
-  PrintAt(s, kMessageRow, 1, text.substr(0, 79), kWarning);
+  for (int r = kMessageRow; r <= kMessageRow + 2; ++r) Blanks(s, r, 1, kRowWidth);
+  int row = kMessageRow;
+  for (; !text.empty() && row < kMessageRow + 2; ++row) {
+    size_t len = std::min(text.size(), kRowWidth);
+    if (len < text.size()) {
+      size_t blank = text.rfind(' ', len);
+      if (blank != std::string_view::npos && blank > 0) len = blank;
+    }
+    PrintAt(s, row, 1, text.substr(0, len), kWarning);
+    text.remove_prefix(len);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
   Beep(s);
-  Locate(s, kMessageRow + 1, 1);
+  Locate(s, row, 1);
   PressAnyKey(s);
 }
 
@@ -170,12 +182,14 @@ void ChangeDirectory(CommonRunState& s, const InstallConfig& c, int record, std:
   }
   if (dir.back() != '\\') dir.push_back('\\');
   if (!s.files().IsDirectory(dir + ".")) {
-    Warn(s, dir + " is not a directory; nothing changed");
+    const std::string_view rest = " is not a directory; nothing changed";
+    Warn(s, ShortenedPath(dir, kRowWidth - rest.size()) + std::string(rest));
     return;
   }
   if (!s.files().Exists(dir + std::string(keyFile))) {
-    PrintAt(s, 16, 1,
-            "There is no " + std::string(keyFile) + " in " + dir + ". Use it all the same? <Y/N>");
+    const std::string head = "There is no " + std::string(keyFile) + " in ";
+    const std::string tail = ". Use it all the same? <Y/N>";
+    PrintAt(s, 16, 1, head + ShortenedPath(dir, kRowWidth - head.size() - tail.size()) + tail);
     if (WaitKey(s) != "Y") return;
   }
   std::string bytes = c.records[record];
@@ -253,6 +267,17 @@ void ChooseDefaultPerson(CommonRunState& s, const InstallConfig& c) {
 }
 
 }  // namespace
+
+std::string ShortenedPath(std::string_view path, size_t width) {
+  constexpr std::string_view kDots = "...";
+  if (path.size() <= width) return std::string(path);
+  if (width <= kDots.size() + 1) return std::string(path.substr(0, width));
+  // The end names the directory itself, the start where it lies: the end gets two thirds.
+  const size_t keep = width - kDots.size();
+  const size_t head = keep / 3;
+  return std::string(path.substr(0, head)) + std::string(kDots) +
+         std::string(path.substr(path.size() - (keep - head)));
+}
 
 std::string InstallConfig::foodDir() const {
   return TrimRight(records[3].substr(0, kConfigDirWidth));

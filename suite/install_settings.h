@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/common_state.h"
 
@@ -21,6 +22,11 @@ struct InstallConfig {
 };
 
 InstallConfig ReadInstallConfig(CommonRunState& s);
+
+// A directory as shown in a message of at most a screen row: as it is when it has at most
+// width characters, else its start and its end with "..." between them in place of the middle
+// (code page 437 has no ellipsis character).
+std::string ShortenedPath(std::string_view path, size_t width);
 
 // The settings screen: choices 1 to 3 change a setting, 4 returns to the central menu.
 void InstallationSettings(CommonRunState& s);

@@ -271,6 +271,7 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   } else if (options.passwordGenerated) {
     in.Say("master password: " + password +
            "   (made up for you and shown only this once: note it)");
+    report.newMasterPassword = password;
   } else {
     in.Say("master password: as given");
   }

@@ -67,6 +67,23 @@ bool IsFileName(std::string_view name) {
   return true;
 }
 
+// The value rounded to the most decimals (at most `width`) whose number text fits the width,
+// with its leading blank or, when withBlank is false, without it. False when even the whole
+// number does not fit or needs E form.
+bool RoundedToFit(double value, size_t width, bool withBlank, std::string& out) {
+  for (int decimals = static_cast<int>(width); decimals >= 0; --decimals) {
+    const double scale = std::pow(10.0, decimals);
+    std::string text = NumberText(std::round(value * scale) / scale);
+    if (text.find('E') != std::string::npos) continue;
+    if (!withBlank && text[0] == ' ') text.erase(0, 1);
+    if (text.size() <= width) {
+      out = text;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string FittedNumber(double value, size_t width) {
@@ -75,7 +92,9 @@ std::string FittedNumber(double value, size_t width) {
   // The whole value without its leading blank keeps every digit the table gives.
   if (out[0] == ' ' && out.size() - 1 <= width && out.find('E') == std::string::npos)
     return out.substr(1);
-  if (FitNumberText(NumberText(value), width, out)) return out;
+  // Otherwise the value is rounded to the digits the field holds (11.792 in 5 is " 11.8").
+  if (RoundedToFit(value, width, true, out) || RoundedToFit(value, width, false, out))
+    return out;
   double mag = std::fabs(value);
   std::string sign = value < 0 ? "-" : "";
   if (mag < 1) return FittedNumber(0, width);  // smaller than the field shows: its decimals go
@@ -98,10 +117,8 @@ std::string UnitsText(double value) {
   }
   std::string text = NumberText(value);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  size_t point = text.find('.');
   if (text.size() <= 3) return text;
-  if (text.find('E') == std::string::npos && point != std::string::npos && point < 3)
-    return text.substr(0, 3);
+  if (value >= 0 && value < 99.5 && RoundedToFit(value, 3, false, text)) return text;
   return FittedNumber(value, 3);
 }
 
