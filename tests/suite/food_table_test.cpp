@@ -43,7 +43,7 @@ TEST(FoodTable, PlainNumbersTakeTheSuiteFormAndFaultsAreNamed) {
   };
   const Good good[] = {
       {4, "35.90", " 35.9"},   {4, "", " 0   "},  // nothing of the nutrient
-      {4, "123.456", " 123."}, {9, "1234567", "123E4"}, {21, "2", "002"},
+      {4, "123.456", " 123 "}, {9, "1234567", "123E4"}, {21, "2", "002"},
       {22, "19", "19"},        {21, "0.5", ".5 "},      {4, "1e2", " 100 "},
   };
   for (const Good& g : good) {

@@ -380,7 +380,7 @@ TEST(NutralogTool, ImportedFoodsAppearInPantry) {
   std::vector<std::string> foods = FoodRecords(t / "FOOD/MYSNACKS.DAT");
   ASSERT_EQ(foods.size(), 2u);
   EXPECT_EQ(foods[0].substr(0, 50),
-            test::Pad("Oat bar", 30) + " 1.5 " + " 42.5" + " 190." + " 29  ");
+            test::Pad("Oat bar", 30) + " 1.5 " + " 42.5" + " 190 " + " 29  ");
   EXPECT_EQ(foods[0].substr(125),
             "001"
             "11"
