@@ -5,6 +5,7 @@
 #include "pantry/food_form.h"
 #include "platform/cp437.h"
 #include "records/category_file.h"
+#include "suite/cp437_text.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"
 #include "suite/tool_installation.h"
@@ -113,8 +114,9 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   std::vector<CategorySnapshot> chosen;
   for (const std::string& wanted : options.categories) {
     bool found = false;
+    Cp437Text name = Utf8ToCp437(wanted);
     for (const CategorySnapshot& c : all)
-      if (SameCategory(c, wanted)) {
+      if (name.ok && SameCategory(c, name.bytes)) {
         chosen.push_back(c);
         found = true;
       }

@@ -100,6 +100,9 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
     why = path + ": " + Words(r.error);
   } else if (!dir.usable()) {
     why = path + " is not a category directory of this version";
+  } else if (dir.bounds.beyondLimit(records::kMaxCategories)) {
+    why = path + " lists more than " + std::to_string(records::kMaxCategories) +
+          " categories, more than the programs work with";
   } else if (!dir.bounds.matches()) {
     why = path + " is damaged: its header counts categories the file does not hold";
   }
