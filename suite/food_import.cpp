@@ -26,18 +26,26 @@ std::string Words(FileError e) {
   return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
 }
 
-// An unlisted file of this name that is an empty food file of this version: what a run
-// stopped between creating a category's file and listing it leaves. It is taken over.
-bool IsEmptyFoodFile(ToolInstallation& inst, const std::string& path) {
+// What a run stopped while creating a category's food file leaves: a file that no category
+// lists, empty (stopped before its header was written) or holding only the header of an empty
+// food file (stopped before the category was listed). Such a file is taken over.
+enum class Leftover { kNone, kEmptyFile, kEmptyFoodFile };
+
+Leftover LeftoverOf(ToolInstallation& inst, const std::string& path) {
   if (inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting) !=
       FileError::kNone)
-    return false;
+    return Leftover::kNone;
+  Leftover found = Leftover::kNone;
   records::FoodFileCheck check;
-  bool empty = records::CheckFoodFile(inst.files, kDataSlot, check).ok() &&
-               check.state == records::FoodFileState::kUsable && check.last() == 1 &&
-               inst.files.RecordCount(kDataSlot) == 1;
+  if (inst.files.ByteSize(kDataSlot) == 0) {
+    found = Leftover::kEmptyFile;
+  } else if (records::CheckFoodFile(inst.files, kDataSlot, check).ok() &&
+             check.state == records::FoodFileState::kUsable && check.last() == 1 &&
+             inst.files.ByteSize(kDataSlot) == records::kFoodRecordLength) {
+    found = Leftover::kEmptyFoodFile;
+  }
   inst.files.Close(kDataSlot);
-  return empty;
+  return found;
 }
 
 // The category given with -c, as the suite's bytes in capitals (typed names are capitals).
@@ -67,10 +75,10 @@ void ReportRefusals(ToolStreams io, const std::string& input, const ImportPlan& 
 // Creates (or takes over) a new category's food file, then lists it in CATTY.DAT.
 bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
-  bool takenOver = IsEmptyFoodFile(inst, path);
-  if (!takenOver) {
+  Leftover leftover = LeftoverOf(inst, path);
+  if (leftover != Leftover::kEmptyFoodFile) {
     FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kCreate);
-    if (e == FileError::kNone && inst.files.RecordCount(kDataSlot) != 0) {
+    if (e == FileError::kNone && inst.files.ByteSize(kDataSlot) != 0) {
       why = path + " appeared while importing; nothing more was written";
       return false;
     }
@@ -165,17 +173,22 @@ ExitStatus Apply(ToolInstallation& inst, const ImportPlan& plan,
 }  // namespace
 
 ExitStatus ImportFoods(const ImportFoodsOptions& options, ToolStreams io) {
+  ToolInstallation inst(options.installation);
+  return ImportFoodsInto(inst, options, io);
+}
+
+ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& options,
+                           ToolStreams io) {
   ImportTarget target;
   std::string why, csv;
   if (!ReadTarget(options, target, why)) return UsageError(io, kCommand, why);
-  ToolInstallation inst(options.installation);
   std::vector<CategorySnapshot> database;
   if (!ReadInput(io, options.input, csv, why) || !OpenInstallation(inst, why) ||
       !ReadFoodDatabase(inst, database, why))
     return Fail(io, kCommand, why);
   target.fileExists = [&](const std::string& name) {
     std::string path = FoodPath(inst, name + ".DAT");
-    return inst.files.Exists(path) && !IsEmptyFoodFile(inst, path);
+    return inst.files.Exists(path) && LeftoverOf(inst, path) == Leftover::kNone;
   };
   ImportPlan plan = PlanFoodImport(csv, database, target);
   const std::string input = options.input == "-" ? "standard input" : options.input;

@@ -6,10 +6,14 @@
 #pragma once
 
 #include "suite/nutralog_tool.h"
+#include "suite/tool_installation.h"
 #include "suite/tool_options.h"
 
 namespace nutra::suite {
 
 ExitStatus ImportFoods(const ImportFoodsOptions& options, ToolStreams io);
+// The same on an installation whose file system the caller made (a test's, failing writes).
+ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& options,
+                           ToolStreams io);
 
 }  // namespace nutra::suite
