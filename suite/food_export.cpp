@@ -131,6 +131,8 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");
   std::string data =
       options.target.format == TableFormat::kJson ? FoodsJson(chosen) : FoodsCsv(chosen);
+  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
+    return Fail(io, command, options.target.output + ": is among the installation's data files");
   return WriteOutput(io, command, options.target.output, data);
 }
 

@@ -144,6 +144,8 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
         path + " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
   std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
                                                                  : DiaryCsv(diary, range);
+  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
+    return Fail(io, command, options.target.output + ": is among the installation's data files");
   return WriteOutput(io, command, options.target.output, data);
 }
 
@@ -166,6 +168,8 @@ ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStre
   std::string data = options.target.format == TableFormat::kJson
                          ? RequirementsJson(NameOf(person), columns)
                          : RequirementsCsv(columns);
+  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
+    return Fail(io, command, options.target.output + ": is among the installation's data files");
   return WriteOutput(io, command, options.target.output, data);
 }
 

@@ -80,6 +80,21 @@ bool OpenInstallation(ToolInstallation& inst, std::string& why) {
   return true;
 }
 
+bool AmongDataFiles(const ToolInstallation& inst, const std::string& hostPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto canonical = [&](const std::string& p) {
+    fs::path c = fs::weakly_canonical(fs::absolute(p), ec);
+    return c.has_filename() ? c : c.parent_path();  // "FOOD/" names the directory FOOD
+  };
+  fs::path target = canonical(hostPath);
+  if (target == canonical(inst.files.HostPath(records::kConfigFileName))) return true;
+  for (const std::string& dir : {inst.foodDir, inst.personDir})
+    if (target.parent_path() == canonical(inst.files.HostPath(dir.empty() ? "." : dir)))
+      return true;
+  return false;
+}
+
 std::string FoodPath(const ToolInstallation& inst, const std::string& name) {
   return inst.foodDir + name;
 }

@@ -32,6 +32,10 @@ struct ToolInstallation {
 // short or of another version.
 bool OpenInstallation(ToolInstallation& inst, std::string& why);
 
+// True when the host path names a place among the installation's data: DIETFIG.DAT or a file
+// in the food or person directory. The tool writes no exported table there.
+bool AmongDataFiles(const ToolInstallation& inst, const std::string& hostPath);
+
 // The food directory's path of a file ("FOOD\CATTY.DAT").
 std::string FoodPath(const ToolInstallation& inst, const std::string& name);
 std::string PersonPath(const ToolInstallation& inst, const std::string& name);

@@ -224,6 +224,15 @@ TEST(NutralogTool, ChosenCategoriesAndAnOutputFile) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("no category \"SWEETS\""), std::string::npos) << missing.err;
   EXPECT_FALSE(std::filesystem::exists(t / "no.csv"));
+
+  auto before = AllFiles(t.path());
+  for (const char* data : {"FOOD/CATTY.DAT", "FOOD/NEW.CSV", "DIETFIG.DAT", "PERSONS/SMIT2.PRS"}) {
+    ChildRun over = Tool({"export-foods", "-o", t / data, t.path()});
+    EXPECT_EQ(over.status, 1) << data;
+    EXPECT_NE(over.err.find("is among the installation's data files"), std::string::npos)
+        << over.err;
+  }
+  EXPECT_EQ(AllFiles(t.path()), before);
 }
 
 // ---- The round trip ----
