@@ -146,9 +146,11 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
   if (missing.empty()) return true;
   std::string list;
   for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
+  bool semicolons = heading.cells.size() == 1 && heading.cells[0].find(';') != std::string::npos;
   Refuse(heading.line, std::string("the heading lacks the column") +
                            (missing.size() > 1 ? "s " : " ") + list +
-                           " (the columns are those of 'nutralog export-foods')");
+                           (semicolons ? " (the cells are separated by semicolons, not commas)"
+                                       : " (the columns are those of 'nutralog export-foods')"));
   return false;
 }
 

@@ -362,6 +362,11 @@ TEST(NutralogTool, AHeadingThatLacksColumnsIsRefusedAtLineOne) {
             std::string::npos)
       << r.err;
   EXPECT_EQ(AllFiles(t.path()), before);
+  WriteFile(t / "semicolons.csv", "category;category_file;name;units_per_serving\r\n");
+  ChildRun semicolons = Tool({"import-foods", t.path(), t / "semicolons.csv"});
+  EXPECT_EQ(semicolons.status, 1);
+  EXPECT_NE(semicolons.err.find("separated by semicolons, not commas"), std::string::npos)
+      << semicolons.err;
   WriteFile(t / "empty.csv", "");
   ChildRun empty = Tool({"import-foods", t.path(), t / "empty.csv"});
   EXPECT_EQ(empty.status, 1);
