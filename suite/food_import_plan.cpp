@@ -68,6 +68,16 @@ bool CheckFileName(const std::string& name, std::string& why) {
   return true;
 }
 
+// A heading as the columns are named: without blanks around it, in small letters.
+std::string HeadingName(std::string_view cell) {
+  size_t a = cell.find_first_not_of(' ');
+  if (a == std::string_view::npos) return "";
+  std::string out(cell.substr(a, cell.find_last_not_of(' ') - a + 1));
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 class Planner {
  public:
   Planner(const std::vector<CategorySnapshot>& database, const ImportTarget& target)
@@ -129,7 +139,7 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
     return rowCategories && c.name != std::string(kServingTypeColumn);
   };
   for (size_t i = 0; i < heading.cells.size(); ++i) {
-    const std::string& name = heading.cells[i];
+    const std::string name = HeadingName(heading.cells[i]);
     if (column_.count(name)) {
       Refuse(heading.line, "the heading names the column " + name + " twice");
       return false;

@@ -380,7 +380,7 @@ TEST(NutralogTool, ImportedFoodsAppearInPantry) {
   TempDir t;
   test::WriteStandardInstallation(t.path());
   std::string csv =
-      std::string("name,units_per_serving,serving_code,ounces,grams,") +
+      std::string(" Name ,units_per_serving,serving_code,ounces,grams,") +
       "calories_kcal,carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg," +
       "phosphorus_mg,potassium_mg,magnesium_mg,iron_mg,thiamin_mg,niacin_mg," +
       "vitamin_a_iu,riboflavin_mg,vitamin_c_mg,vitamin_d_iu,usda_ndb\n" +
