@@ -97,7 +97,7 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
   // The search runs before the version result is acted upon; with a configuration of another
   // version the person directory and the default identifier are empty, so it finds nobody.
   FindDefaultPerson(s);
-  if (c.config.current == "N") {
+  if (!c.config.current) {
     PrintLine(c, " Configuration file is non current version");
     PrintLine(c, "RETURNING TO CENTRAL MENU");
     ShortPause(c);

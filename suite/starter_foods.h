@@ -1,20 +1,21 @@
 // The starter food database: the table of foods (one household serving each, with its weight
-// and seventeen nutrients) read from its comma-separated form and turned into the field texts
-// of the category food files, every number written so that it fits its field.
+// and seventeen nutrients) read from its comma-separated form and turned into the foods of the
+// category food files, every number written so that it fits its field.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "suite/installation_records.h"
+#include "records/category_file.h"
+#include "records/food_file.h"
 
 namespace nutra::suite {
 
 struct StarterCategory {
   std::string fileName;     // at most 8 letters and digits
   std::string displayName;  // cut to 26 characters
-  std::vector<FoodFields> foods;
+  std::vector<records::Food> foods;
 };
 
 // Categories in the order of their first row in the table.
@@ -24,8 +25,8 @@ struct StarterDatabase {
 };
 
 // The personal category that stored recipes go to; it is added by the installer, empty.
-inline constexpr const char* kPersonalFile = "PERSITM";
-inline constexpr const char* kPersonalName = "PERSONAL ITEMS";
+inline constexpr const char* kPersonalFile = records::kPersonalFileName;
+inline constexpr const char* kPersonalName = records::kPersonalDisplayName;
 
 // Reads the table (a header row naming the columns, then one row per food). False with the
 // reason (and the line) when a row is malformed, a number cannot be read, a category file name
