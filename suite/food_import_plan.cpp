@@ -4,6 +4,8 @@
 #include <map>
 
 #include "pantry/category_directory.h"
+#include "records/category_file.h"
+#include "records/fixed_text.h"
 #include "suite/cp437_text.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"
@@ -52,7 +54,7 @@ bool TextCell(std::string_view cell, size_t width, const char* what, std::string
 // What a new category's file name must be: 1 to 8 characters a DOS file name may hold, not a
 // device, not NO-FILE, not the name of another category's file or of a file already there.
 bool CheckFileName(const std::string& name, std::string& why) {
-  if (name.empty() || name.size() > kCategoryFileWidth) {
+  if (name.empty() || name.size() > records::kCategoryFileNameWidth) {
     why = "the category file name \"" + name + "\" is not 1 to 8 characters";
     return false;
   }
@@ -182,8 +184,9 @@ void Planner::PlanRow(const CsvRecord& row) {
 
 bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
   std::string name;
-  if (!TextCell(row.cells[column_.at("name")], kFoodNameWidth, "name", name, why)) return false;
-  food[kNameField] = Fit(name, kFoodNameWidth);
+  if (!TextCell(row.cells[column_.at("name")], records::kFoodNameWidth, "name", name, why))
+    return false;
+  food[kNameField] = records::FixedWidth(name, records::kFoodNameWidth);
   std::string faults;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.field <= kNameField) continue;
@@ -202,8 +205,8 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
   std::string display = target_.category;
   std::string file = target_.fileName;
   if (display.empty()) {
-    if (!TextCell(row.cells[column_.at(kCategoryColumn)], kCategoryNameWidth, "category", display,
-                  why))
+    if (!TextCell(row.cells[column_.at(kCategoryColumn)], records::kCategoryDisplayNameWidth,
+                  "category", display, why))
       return false;
     file = Upper(TrimRight(row.cells[column_.at(kCategoryFileColumn)]));
   }
@@ -294,7 +297,7 @@ bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& wh
 std::string FileNameFromDisplayName(std::string_view displayName) {
   std::string out;
   for (char c : displayName) {
-    if (out.size() == kCategoryFileWidth) break;
+    if (out.size() == records::kCategoryFileNameWidth) break;
     if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
       out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
   }

@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "suite/installation_records.h"
+#include "records/category_file.h"
+#include "records/food_file.h"
+#include "suite/food_table.h"
 
 namespace nutra::suite {
 
-inline constexpr int kMostCategories = 50;  // the personal category included
-inline constexpr int kMostFoods = 399;      // a food file's header and 399 foods
-inline constexpr size_t kFoodNameWidth = 30;
+// The database's limits: categories (the personal one included) and foods of a category.
+inline constexpr int kMostCategories = records::kMaxCategories;
+inline constexpr int kMostFoods = records::kMaxFoodRecords - 1;  // beside the header
 
 // One category of the database as the import finds it.
 struct CategorySnapshot {

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "suite/installation_records.h"
+#include "records/fixed_text.h"
+#include "records/food_file.h"
 #include "suite/starter_foods.h"
 
 namespace nutra::suite {
@@ -48,9 +49,9 @@ std::string WithoutBlanks(std::string_view s) {
 // The text the import writes for a plain number in the field.
 std::string SuiteForm(int field, double value) {
   size_t width = FoodFieldTextWidth(field);
-  if (field == kUnitsField) return Fit(UnitsText(value), width);
+  if (field == kUnitsField) return records::FixedWidth(UnitsText(value), width);
   if (field == kServingCodeField) return ServingCodeText(static_cast<int>(value));
-  return Fit(FittedNumber(value, width), width);
+  return records::FixedWidth(FittedNumber(value, width), width);
 }
 
 FieldText Refused(std::string why) {
@@ -99,7 +100,7 @@ std::vector<std::string> FoodTableHeading() {
 }
 
 size_t FoodFieldTextWidth(int field) {
-  return FoodFieldWidth(field);
+  return records::FoodFieldWidth(field);
 }
 
 double FieldValue(std::string_view text) {
@@ -125,7 +126,7 @@ FieldText NumberFieldText(int field, std::string_view cell) {
     if (kept.size() > width)
       return Refused("\"" + std::string(cell) + "\" is wider than the field's " +
                      std::to_string(width) + " places");
-    r.text = Fit(kept, width);
+    r.text = records::FixedWidth(kept, width);
   } else {
     r.text = SuiteForm(field, value);
   }
@@ -137,7 +138,7 @@ std::string NumberFieldCell(int field, std::string_view text) {
   std::string plain = WithoutBlanks(text);
   if (!plain.empty() && IsNumberSyntax(plain)) {
     FieldText back = NumberFieldText(field, plain);
-    if (back.ok && back.text == Fit(text, FoodFieldTextWidth(field))) return plain;
+    if (back.ok && back.text == records::FixedWidth(text, FoodFieldTextWidth(field))) return plain;
   }
   std::string_view kept = text.substr(0, text.find_last_not_of(' ') + 1);
   return std::string(kept) + " ";

@@ -11,6 +11,9 @@
 
 namespace nutra::suite {
 
+// A food record's 22 field texts, each as wide as its field (index 0 unused).
+using FoodFields = std::array<std::string, 23>;
+
 // Field numbers of the food record: 1 the name, 2 and 3 the serving's ounces and grams, 4 to
 // 20 the nutrients, 21 units per serving, 22 the serving type code.
 inline constexpr int kNameField = 1;

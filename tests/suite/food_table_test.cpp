@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "suite/installation_records.h"
+#include "records/fixed_text.h"
 
 namespace nutra::suite {
 namespace {
@@ -31,7 +31,7 @@ TEST(FoodTable, EveryExportedCellImportsAsTheSameFieldText) {
     EXPECT_EQ(cell, c.cell) << "field " << c.field << " \"" << c.text << "\"";
     FieldText back = NumberFieldText(c.field, cell);
     ASSERT_TRUE(back.ok) << cell << ": " << back.fault;
-    EXPECT_EQ(back.text, Fit(c.text, FoodFieldTextWidth(c.field))) << cell;
+    EXPECT_EQ(back.text, records::FixedWidth(c.text, FoodFieldTextWidth(c.field))) << cell;
   }
 }
 
