@@ -153,11 +153,14 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
     items.push_back(item);
   }
   Json weights = Json::array();
-  for (const DiaryEntry& e : diary.entries)
-    if (e.kind == EntryKind::kWeight && InRange(e.date, days))
+  for (const auto& [serial, indexes] : diary.byDay)  // by day
+    for (long i : indexes) {
+      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
+      if (e.kind != EntryKind::kWeight || !InRange(e.date, days)) continue;
       weights.push_back({{"date", IsoDate(e.date)},
                          {"weight", std::strtod(AmountText(e.weight).c_str(), nullptr)},
                          {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
+    }
   Json doc;
   doc["person"] = PersonObject(person);
   doc["items"] = items;

@@ -532,13 +532,16 @@ void WritePersons(const std::string& dir) {
   weight.kind = EntryKind::kWeight;
   weight.date = {2026, 12, 1};
   weight.weight = 150.5;
+  DiaryEntry earlier = weight;  // logged after, for a day before
+  earlier.date = {2026, 11, 30};
+  earlier.weight = 151;
   DiaryEntry deleted = item({2026, 12, 1}, Meal::kLunch, "GONE", 1);
   deleted.kind = EntryKind::kDeleted;
   ASSERT_TRUE(AppendEntries(fs, 1, d,
                             {item({2026, 12, 1}, Meal::kDinner, "MILK, WHOLE", 223.5f),
                              item({2026, 11, 30}, Meal::kSnack, "EGG, WHOLE", 108),
                              item({2026, 12, 1}, Meal::kBreakfast, "CHEESE, CHEDDAR", 171), deleted,
-                             weight, item({2026, 12, 2}, Meal::kLunch, "LATER", 5)})
+                             weight, item({2026, 12, 2}, Meal::kLunch, "LATER", 5), earlier})
                   .ok());
 }
 
@@ -636,7 +639,13 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   ASSERT_EQ(doc["items"].size(), 3u);
   EXPECT_EQ(doc["items"][2]["food"], "LATER");
   EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 171);
+  ASSERT_EQ(doc["weights"].size(), 1u);
   EXPECT_EQ(doc["weights"][0]["weight"], 150.5);
+  ChildRun all = Tool({"export-diary", "-f", "json", t.path()});
+  nlohmann::json whole = nlohmann::json::parse(all.out);
+  ASSERT_EQ(whole["weights"].size(), 2u);
+  EXPECT_EQ(whole["weights"][0]["date"], "2026-11-30");  // by day, not as logged
+  EXPECT_EQ(whole["weights"][0]["unit"], "lb");
   EXPECT_EQ(doc["person"]["first_name"], "ANN");
 
   ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
