@@ -10,6 +10,7 @@
 #include "needcalc/requirement_file.h"
 #include "needcalc/requirements.h"
 #include "records/fixed_text.h"
+#include "records/nutrients.h"
 
 namespace nutra {
 namespace {
@@ -222,11 +223,14 @@ bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
   CommonRunState& c = s.common;
   s.currentPerson = CurrentPersonRecord{p.firstName, p.lastName, p.fileId, p.password};
   RunQuestionnaire(s);
-  // The person's own values start from the allowances (protein to Vit. D).
-  for (int i = 7; i <= kRequirementEntries; ++i)
+  // The person's own values start from the allowances (protein to Vit. D); who salts most
+  // foods is allowed 25 mg less sodium.
+  constexpr int kProtein = records::InfoOf(records::Nutrient::kProtein).requirementEntry;
+  constexpr int kSodium = records::InfoOf(records::Nutrient::kSodium).requirementEntry;
+  for (int i = kProtein; i <= kRequirementEntries; ++i)
     s.requirements[i].manual = s.requirements[i].allowance;
   if (Letter(s.questionnaire[6].answer) == "Y")
-    s.requirements[9].manual = NumberText(ReadNumber(s.requirements[9].manual) - 25);
+    s.requirements[kSodium].manual = NumberText(ReadNumber(s.requirements[kSodium].manual) - 25);
   CreateRequirementFile(s, p.fileId);
   ShowNotice(s);
   ShowNow(c);  // the notice stands while the new file is filled

@@ -1,7 +1,9 @@
 // The result of the records layer's file operations, the two record accesses they are built
 // on, and the bounds rule that keeps every read within what a file holds whatever its header
 // counts. The operations work on a file already open in a slot of the platform's FileSystem;
-// finding and opening it (with the recovery dialogues) is the caller's.
+// finding and opening it (with the recovery dialogues) is the caller's. Each write operation of
+// the layer is one call that reads again what it rewrites, so that it is the unit a lock on the
+// file covers.
 #pragma once
 
 #include <string>
