@@ -7,6 +7,7 @@
 
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
+#include "records/requirement_file.h"
 #include "suite/cp437_text.h"
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
@@ -135,6 +136,8 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   PersonEntry person;
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
+  if (!records::IsFileNameSafe(name.fileId))
+    return Fail(io, command, "the identifier \"" + name.fileId + "\" cannot name a file");
   Diary diary;
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
   DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
