@@ -158,18 +158,24 @@ bool OpenRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return false;
   std::string name = RequirementFileName(fileId);
-  if (FileLocator(c, c.config.personDataDir, name, "") != 0) return false;
+  if (FileLocator(c, c.config.personDataDir, name, "") != FileOutcome::kDone) return false;
   return OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
-                        OpenMode::kExisting, "OpenRequirementFile") == 0;
+                        OpenMode::kExisting, "OpenRequirementFile") == FileOutcome::kDone;
 }
 
 void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
-  if (OpenRecordFile(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
-                     records::kRequirementRecordLength, OpenMode::kCreate,
-                     "CreateRequirementFile") != 0)
+  // Made exclusively; a file already of that name is one that no person lists (the caller holds
+  // the personnel file's lock and has checked it is of this version): a break left it unfinished.
+  const std::string name = RequirementFileName(fileId);
+  FileError made = c.files().Open(kSlot, c.config.personDataDir + name,
+                                  records::kRequirementRecordLength, OpenMode::kCreateNew);
+  OpenMode mode = made == FileError::kAlreadyExists ? OpenMode::kExisting : OpenMode::kCreateNew;
+  if (made != FileError::kNone &&
+      OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
+                     mode, "CreateRequirementFile") != FileOutcome::kDone)
     return;
   CheckResult(c, records::StartRequirementFile(c.files(), kSlot), "CreateRequirementFile");
   c.files().Close(kSlot);
@@ -189,7 +195,7 @@ bool IsForeignRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   std::string name = RequirementFileName(fileId);
   if (!c.files().Exists(c.config.personDataDir + name)) return false;
   if (OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
-                     OpenMode::kExisting, "IsForeignRequirementFile") != 0)
+                     OpenMode::kExisting, "IsForeignRequirementFile") != FileOutcome::kDone)
     return false;
   RequirementRecord version;
   bool foreign = ReadOrFail(c, records::kVersionRecord, version) &&
@@ -204,7 +210,7 @@ void ReadRequirements(NeedcalcRunState& s) {
   if (!OpenRequirementFile(s, person.fileId)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not read ");
-    s.personReady = "N";
+    s.personReady = false;
     person.firstName = kNoOneSelected;
     person.lastName = " ";
     PressAnyKey(c);
@@ -257,20 +263,25 @@ void ReadRequirements(NeedcalcRunState& s) {
 
 SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
-  const std::string markBefore = s.unsavedChanges;
-  s.unsavedChanges = "N";
+  const bool markBefore = s.unsavedChanges;
+  s.unsavedChanges = false;
   if (!OpenRequirementFile(s, s.currentPerson.fileId)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not saved");
     PressAnyKey(c);
     return SaveOutcome::kFileMissing;
   }
+  // The records are read and written under the file's lock, so that two programs saving the
+  // same person never leave a mixture of both saves. It is given up before any message.
+  ScopedFileLock lock(c.files(), kSlot);
+  CheckResult(c, records::FileResult{lock.error(), 1}, "SaveRequirements");
   // Never write into a file cut short or of another version.
   RequirementRecord version;
   records::RequirementSet set;
   if (!ReadOrFail(c, records::kVersionRecord, version) ||
       !records::RequirementVersionMatches(version.bytes()) ||
       !ReadOrFail(c, records::kFiguresRecord, set.figures)) {
+    lock.Release();
     c.files().Close(kSlot);
     s.unsavedChanges = markBefore;
     Cls(c);
@@ -282,14 +293,24 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   std::array<CodedAnswer, 21> coded;
   Refusal refusal;
   if (!CodeRequirementSet(s, set, coded, refusal)) {
+    lock.Release();
     c.files().Close(kSlot);
-    s.unsavedChanges = "Y";
+    s.unsavedChanges = true;
     ShowRefusal(s, refusal.what, refusal.value);
     return SaveOutcome::kRefused;
   }
   CheckResult(c, records::WriteRequirementSet(c.files(), kSlot, set), "SaveRequirements");
   for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded[row].inMemory;
   return SaveOutcome::kSaved;
+}
+
+bool RequirementsCanBeStored(NeedcalcRunState& s) {
+  records::RequirementSet set;
+  std::array<CodedAnswer, 21> coded;
+  Refusal refusal;
+  if (CodeRequirementSet(s, set, coded, refusal)) return true;
+  ShowRefusal(s, refusal.what, refusal.value);
+  return false;
 }
 
 void SaveRequirements(NeedcalcRunState& s) {

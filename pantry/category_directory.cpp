@@ -7,6 +7,7 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/paged_list.h"
 #include "pantry/food_file.h"
 #include "platform/program_end.h"
 
@@ -14,7 +15,6 @@ namespace nutra {
 namespace {
 
 constexpr const char* kListLegend = " <A>bort entry, or show <N>ext/<P>revious page of Foods";
-constexpr int kPageStep = 26;
 
 std::string FoodDir(const PantryRunState& s) {
   return s.common.config.foodDataDir;
@@ -25,39 +25,31 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// The list's legend, title and prompt (steps 4 to 6), then the entry loop (step 7).
+// The list's legend, title and prompt, then entries until a category is chosen or the list is
+// left; paging shows the legend again. The list of adding a category asks for no number (its
+// entries take three characters).
 ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
   CommonRunState& c = s.common;
+  const PagedList list = CategoryList(s);
   for (;;) {
     ShowListLegend(c);
     PrintAt(c, 1, 25, s.operationTitle, kBanner);
-    if (!forAddCategory) {
-      PrintAt(c, 5, 1, "Enter category number:  ");
-      c.lineInput.maxLength = 2;
-    }
-    for (;;) {
+    if (!forAddCategory) PrintAt(c, 5, 1, "Enter category number:  ");
+    ListEntry entry;
+    do {
       Blanks(c, 5, 24, 58);
       Locate(c, 5, 24);
-      LineInput(c);
-      const std::string& text = c.lineInput.text;
-      if (text == "N" || text == "P") {
-        s.firstShownCategory += text == "N" ? kPageStep : -kPageStep;
-        DrawCategoryPage(s);
-        break;  // legend again
-      }
-      if (text == "A") {
-        if (Ingredient* entering = EnteringIngredient(s)) entering->mark = kIngredientAborted;
-        s.firstShownCategory = 1;
-        return ListChoice{ListResult::kAbort, 0, text, c.lineInput.badNumber};
-      }
-      if (text.empty()) return ListChoice{ListResult::kEmpty, 0, text, c.lineInput.badNumber};
-      double v = ReadNumber(text);
-      if (v < 1 || v > s.categories.count || v != std::floor(v)) continue;
-      Blanks(c, 25, 1, 79);
-      s.selectedNumber = static_cast<int>(v);
-      s.selectedText = text;
-      s.firstShownCategory = 1;
-      return ListChoice{ListResult::kNumber, s.selectedNumber, text, c.lineInput.badNumber};
+      entry = ReadListEntry(c, list, s.firstShownCategory, forAddCategory ? 3 : 2);
+    } while (entry.kind == ListEntryKind::kOutOfRange);
+    switch (entry.kind) {
+      case ListEntryKind::kAbort:
+        return EndListChoice(s, entry, ListResult::kAbort, s.firstShownCategory, 1);
+      case ListEntryKind::kEmpty:
+        return ListChoice{ListResult::kEmpty, 0, entry.badNumber};
+      case ListEntryKind::kNumber:
+        return EndListChoice(s, entry, ListResult::kNumber, s.firstShownCategory, 1);
+      default:
+        break;  // paged: the legend again
     }
   }
 }
@@ -83,7 +75,8 @@ bool FileNameInUse(const PantryRunState& s, const std::string& padded) {
   return false;
 }
 
-// Step 3: the display name, padded to 26; empty when the user left with an empty entry.
+// Asks for the new category's display name until it is not in use; the name padded to 26, or
+// empty when the user left with an empty entry.
 std::string AskDisplayName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
@@ -97,7 +90,8 @@ std::string AskDisplayName(PantryRunState& s) {
   }
 }
 
-// Step 4: the file name, padded to 8; empty when the user left with an empty entry.
+// Asks for the new category's file name until it is one a category may have; the name padded to
+// 8, or empty when the user left with an empty entry.
 std::string AskFileName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
@@ -129,8 +123,9 @@ std::string AskFileName(PantryRunState& s) {
       continue;
     }
     // A file of that name that the directory does not list (or another file of the suite) is
-    // never overwritten.
-    if (text != records::kNoFileName && c.files().Exists(FoodDir(s) + text + ".DAT")) {
+    // never overwritten, unless it holds no food: what a stop while a category was added leaves.
+    if (text != records::kNoFileName && c.files().Exists(FoodDir(s) + text + ".DAT") &&
+        !IsLeftOverFoodFile(s, text + ".DAT")) {
       ShowRefusal(s, "A file " + text + ".DAT already exists ");
       continue;
     }
@@ -138,16 +133,24 @@ std::string AskFileName(PantryRunState& s) {
   }
 }
 
-// Creates the new category's empty food file. False (nothing written) when it cannot.
-bool CreateFoodFile(PantryRunState& s, const std::string& name) {
+// Creates the new category's empty food file, exclusively: a file another program made in the
+// meantime is never taken; one that holds no food and that no category lists is. False
+// (nothing written; refusal says why, when the user is still to be told) when it cannot.
+bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& refusal) {
   CommonRunState& c = s.common;
-  std::string file = name + ".DAT";
-  if (c.files().Exists(FoodDir(s) + file)) {
-    ShowRefusal(s, "A file " + file + " already exists ");
+  const std::string file = name + ".DAT";
+  const std::string path = FoodDir(s) + file;
+  FileError made =
+      c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kCreateNew);
+  if (made == FileError::kAlreadyExists && IsLeftOverFoodFile(s, file))
+    made = c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
+  if (made == FileError::kAlreadyExists) {
+    refusal = "A file " + file + " already exists ";
     return false;
   }
-  if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
-                     OpenMode::kCreate, "AddCategory") != 0)
+  if (made != FileError::kNone &&
+      OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
+                     OpenMode::kCreateNew, "AddCategory") != FileOutcome::kDone)
     return false;
   CheckFoodWrite(s, kSecondFoodSlot, records::CreateFoodFile(c.files(), kSecondFoodSlot),
                  "AddCategory");
@@ -159,9 +162,9 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name) {
 // user gave it up.
 bool OpenDirectoryForAdding(PantryRunState& s) {
   CommonRunState& c = s.common;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) == 0 &&
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) == FileOutcome::kDone &&
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "AddCategory") == 0)
+                     OpenMode::kExisting, "AddCategory") == FileOutcome::kDone)
     return true;
   PrintLine(c, "File not found");
   PressAnyKey(c);
@@ -186,7 +189,7 @@ void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
     PressAnyKey(c);
     return;
   }
-  ShowRefusal(s, "CATTY.DAT has changed since PANTRY started; nothing was added ");
+  ShowRefusal(s, "CATTY.DAT was changed by another program; nothing was added - add it again ");
 }
 
 // The directory's header claims more categories than the file holds or than PANTRY works with.
@@ -208,6 +211,16 @@ void ShowDamagedDirectory(CommonRunState& c, const records::RecordBounds& b) {
 }
 
 }  // namespace
+
+bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
+  CommonRunState& c = s.common;
+  if (c.files().Open(kSecondFoodSlot, FoodDir(s) + file, records::kFoodRecordLength,
+                     OpenMode::kExisting) != FileError::kNone)
+    return false;
+  const bool leftOver = records::FoodFileIsLeftOver(c.files(), kSecondFoodSlot);
+  c.files().Close(kSecondFoodSlot);
+  return leftOver;
+}
 
 bool IsFileNameCharacter(char c) {
   if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
@@ -238,9 +251,9 @@ void LoadCategoryDirectory(PantryRunState& s) {
   WorkingStatus(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != 0 ||
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "LoadCategoryDirectory") != 0)
+                     OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
     EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
   records::CategoryDirectoryRead read;
   records::FileResult r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
@@ -264,12 +277,20 @@ void LoadCategoryDirectory(PantryRunState& s) {
   Blanks(c, 24, 1, 79);
 }
 
+ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+                         int start) {
+  Ingredient* entering = EnteringIngredient(s);
+  if (result == ListResult::kAbort && entering != nullptr)
+    entering->state = IngredientState::kAborted;
+  if (result == ListResult::kNumber) Blanks(s.common, 25, 1, 79);
+  first = start;
+  const int number = result == ListResult::kNumber ? entry.number : 0;
+  return ListChoice{result, number, entry.badNumber};
+}
+
 ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {
   CommonRunState& c = s.common;
   Cls(c);
-  c.lineInput.numeric = true;
-  c.lineInput.maxLength = 3;
-  c.lineInput.hotKeys = "ANP";
   DrawCategoryPage(s);
   PrintAt(c, 1, 1, "", kBanner);
   return CategoryListFromLegend(s, forAddCategory);
@@ -280,34 +301,74 @@ ListChoice ChooseCategoryFromLegend(PantryRunState& s) {
 }
 
 void ShowListLegend(CommonRunState& c) {
-  PrintAt(c, 2, 1, kListLegend);
-  PrintAt(c, 2, 3, "A", kHotKey);
-  PrintAt(c, 2, 26, "N", kHotKey);
-  PrintAt(c, 2, 33, "P", kHotKey);
+  ShowHotKeyLegend(c, 2, kListLegend);
+}
+
+PagedList CategoryList(const PantryRunState& s) {
+  return PagedList{1, s.categories.count, [&s](int i) {
+                     return s.categories.entries[static_cast<size_t>(i)].displayName;
+                   }};
 }
 
 void DrawCategoryPage(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  const int count = s.categories.count;
-  int& first = s.firstShownCategory;
-  Locate(c, 10, 1);
-  if (first + 26 > count) first = count - 26;
-  if (first < 1) first = 1;
-  auto name = [&](int i) { return s.categories.entries[static_cast<size_t>(i)].displayName; };
-  for (int i = first; i <= first + 26; i += 2) {
-    if (i > count) {
-      Print(c, std::string(39, ' '));
-    } else {
-      Print(c, MaskedNumber(i, "###") + " " + name(i));
-    }
-    if (i + 1 > count) {
-      PrintLine(c, std::string(39, ' '));
-    } else {
-      Locate(c, c.screen().row(), 40);
-      PrintLine(c, MaskedNumber(i + 1, "###") + " " + name(i + 1));
-    }
-  }
+  DrawListPage(s.common, CategoryList(s), s.firstShownCategory);
 }
+
+namespace {
+
+// Lists the new category (and makes its food file first) under CATTY.DAT's lock, when the
+// directory still holds the categories its names were checked against; otherwise nothing is
+// written, the user is told and the directory is read again. The lock is given up before any
+// key wait.
+void StoreNewCategory(PantryRunState& s, const std::string& fileName,
+                      const std::string& displayName) {
+  CommonRunState& c = s.common;
+  CategoryDirectory& dir = s.categories;
+  if (!OpenDirectoryForAdding(s)) return;
+  ScopedFileLock lock(c.files(), kDirectorySlot);
+  FailOnDirectory(c, records::FileResult{lock.error(), 1}, "AddCategory");
+  records::CategoryHeader header;
+  bool whole = false;
+  FailOnDirectory(c, records::ReadCategoryHeader(c.files(), kDirectorySlot, header, whole),
+                  "reading");
+  // The new record goes right behind the last category, never to a place guessed from a
+  // header that changed.
+  records::CategoryAppend outcome = records::CategoryAppend::kAppended;
+  if (!whole || !header.compatible()) {
+    outcome = records::CategoryAppend::kIncompatible;
+  } else if (header.claimedLast + 1 != dir.count + 2) {
+    outcome = records::CategoryAppend::kChanged;
+  }
+  // The food file first, then the category record, then the header that counts it: a stop
+  // between any two writes leaves at worst a file that holds no food (the next try of the name
+  // takes it) or a record that nothing counts yet.
+  std::string refusal;
+  const std::string name = TrimTrailingBlanks(fileName);
+  if (outcome == records::CategoryAppend::kAppended && name != records::kNoFileName &&
+      !CreateFoodFile(s, name, refusal)) {
+    lock.Release();
+    c.files().Close(kDirectorySlot);
+    if (!refusal.empty()) ShowRefusal(s, refusal);
+    return;
+  }
+  const records::Category added{fileName, displayName};
+  if (outcome == records::CategoryAppend::kAppended) {
+    records::FileResult r;
+    outcome = records::AppendCategory(c.files(), kDirectorySlot, added, dir.count, r);
+    FailOnDirectory(c, r, "AddCategory");
+  }
+  lock.Release();
+  if (outcome != records::CategoryAppend::kAppended) {
+    RefuseDirectory(s, outcome);
+    if (outcome == records::CategoryAppend::kChanged) LoadCategoryDirectory(s);
+    return;
+  }
+  dir.count += 1;
+  dir.entries.push_back(added);
+  c.files().Close(kDirectorySlot);
+}
+
+}  // namespace
 
 void AddCategory(PantryRunState& s) {
   CommonRunState& c = s.common;
@@ -329,42 +390,7 @@ void AddCategory(PantryRunState& s) {
   std::string fileName = AskFileName(s);
   if (fileName.empty()) return;
 
-  if (!OpenDirectoryForAdding(s)) return;
-  // The file must still be the one loaded at start: the new record goes right behind the last
-  // category, never to a place guessed from a header that changed.
-  records::CategoryHeader header;
-  bool whole = false;
-  FailOnDirectory(c, records::ReadCategoryHeader(c.files(), kDirectorySlot, header, whole),
-                  "reading");
-  if (!whole || !header.compatible()) {
-    RefuseDirectory(s, records::CategoryAppend::kIncompatible);
-    return;
-  }
-  if (header.claimedLast + 1 != dir.count + 2) {
-    RefuseDirectory(s, records::CategoryAppend::kChanged);
-    return;
-  }
-  // The food file first, then the category record, then the header that counts it: a stop
-  // between any two writes leaves at worst a file or a record that nothing counts yet.
-  if (TrimTrailingBlanks(fileName) != records::kNoFileName) {
-    c.files().Close(kDirectorySlot);
-    if (!CreateFoodFile(s, TrimTrailingBlanks(fileName))) return;
-    if (OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                       OpenMode::kExisting, "AddCategory") != 0)
-      return;
-  }
-  const records::Category added{fileName, displayName};
-  records::FileResult r;
-  records::CategoryAppend outcome =
-      records::AppendCategory(c.files(), kDirectorySlot, added, dir.count, r);
-  FailOnDirectory(c, r, "AddCategory");
-  if (outcome != records::CategoryAppend::kAppended) {
-    RefuseDirectory(s, outcome);
-    return;
-  }
-  dir.count += 1;
-  dir.entries.push_back(added);
-  c.files().Close(kDirectorySlot);
+  StoreNewCategory(s, fileName, displayName);
 }
 
 }  // namespace nutra

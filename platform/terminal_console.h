@@ -11,6 +11,7 @@
 
 #include "platform/ansi_frame.h"
 #include "platform/text_console.h"
+#include "platform/utf8_decoder.h"
 
 namespace nutra {
 
@@ -26,6 +27,9 @@ class TerminalConsole : public TextConsole {
   // Gives the terminal back as it was; safe to call more than once.
   void Restore();
 
+  // A signal that ends the program has arrived and waits for the next key wait.
+  static bool TerminationPending();
+
   Key ReadKey() override;
   void Beep() override;
   void Pause(int milliseconds) override;
@@ -37,6 +41,8 @@ class TerminalConsole : public TextConsole {
   void ShowSizeNotice();
   short PairFor(uint8_t fg, uint8_t bg);
   void CheckSignals();
+  void Suspend();
+  void Resume();
   void SetUpAnsiFrames();
   void FlushAnsi();
 
@@ -49,6 +55,7 @@ class TerminalConsole : public TextConsole {
   // Set when the terminal speaks ANSI: frames are then built here and written in one write,
   // and ncurses only reads keys and sets the terminal up and back.
   std::optional<AnsiFrameEncoder> ansi_;
+  Utf8Decoder decoder_;
 };
 
 }  // namespace nutra

@@ -26,26 +26,15 @@ std::string Words(FileError e) {
   return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
 }
 
-// What a run stopped while creating a category's food file leaves: a file that no category
-// lists, empty (stopped before its header was written) or holding only the header of an empty
-// food file (stopped before the category was listed). Such a file is taken over.
-enum class Leftover { kNone, kEmptyFile, kEmptyFoodFile };
-
-Leftover LeftoverOf(ToolInstallation& inst, const std::string& path) {
+// A file that no category lists and that holds no food (empty, or the header alone): what a
+// run stopped while adding a category leaves. It is taken for the new category.
+bool IsLeftOver(ToolInstallation& inst, const std::string& path) {
   if (inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting) !=
       FileError::kNone)
-    return Leftover::kNone;
-  Leftover found = Leftover::kNone;
-  records::FoodFileCheck check;
-  if (inst.files.ByteSize(kDataSlot) == 0) {
-    found = Leftover::kEmptyFile;
-  } else if (records::CheckFoodFile(inst.files, kDataSlot, check).ok() &&
-             check.state == records::FoodFileState::kUsable && check.last() == 1 &&
-             inst.files.ByteSize(kDataSlot) == records::kFoodRecordLength) {
-    found = Leftover::kEmptyFoodFile;
-  }
+    return false;
+  bool leftOver = records::FoodFileIsLeftOver(inst.files, kDataSlot);
   inst.files.Close(kDataSlot);
-  return found;
+  return leftOver;
 }
 
 // The category given with -c, as the suite's bytes in capitals (typed names are capitals).
@@ -75,27 +64,27 @@ void ReportRefusals(ToolStreams io, const std::string& input, const ImportPlan& 
 // Creates (or takes over) a new category's food file, then lists it in CATTY.DAT.
 bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
-  Leftover leftover = LeftoverOf(inst, path);
-  if (leftover != Leftover::kEmptyFoodFile) {
-    FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kCreate);
-    if (e == FileError::kNone && inst.files.ByteSize(kDataSlot) != 0) {
-      why = path + " appeared while importing; nothing more was written";
-      return false;
-    }
-    records::FileResult r = e == FileError::kNone ? records::CreateFoodFile(inst.files, kDataSlot)
-                                                  : records::FileResult{e, 1};
-    inst.files.Close(kDataSlot);
-    if (!r.ok()) {
-      why = path + ": " + Words(r.error);
-      return false;
-    }
+  bool leftOver = IsLeftOver(inst, path);
+  FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength,
+                                leftOver ? OpenMode::kExisting : OpenMode::kCreateNew);
+  records::FileResult made{e, 1};
+  if (made.ok() && inst.files.ByteSize(kDataSlot) == 0)  // new, or left empty
+    made = records::CreateFoodFile(inst.files, kDataSlot);
+  inst.files.Close(kDataSlot);
+  if (e == FileError::kAlreadyExists) {
+    why = path + " was made by another program while importing";
+    return false;
+  }
+  if (!made.ok()) {
+    why = path + ": " + Words(made.error);
+    return false;
   }
   std::string dir = FoodPath(inst, records::kCategoryFileName);
-  FileError e =
+  FileError opened =
       inst.files.Open(kListSlot, dir, records::kCategoryRecordLength, OpenMode::kExisting);
-  records::FileResult r{e, 0};
+  records::FileResult r{opened, 0};
   records::CategoryAppend added = records::CategoryAppend::kChanged;
-  if (e == FileError::kNone)
+  if (opened == FileError::kNone)
     added = records::AppendCategory(
         inst.files, kListSlot,
         {records::FixedWidth(c.fileName, records::kCategoryFileNameWidth),
@@ -117,6 +106,8 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
   records::FoodFileCheck check;
   records::FileResult r{e, 0};
+  // The category's foods are added under one hold of the file's lock, checked under it.
+  if (r.ok()) r = records::FileResult{inst.files.Lock(kDataSlot), 0};
   if (r.ok()) r = records::CheckFoodFile(inst.files, kDataSlot, check);
   int last = check.last();
   if (r.ok() &&
@@ -124,8 +115,12 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
     why = path + " was changed by another program while importing";
   for (size_t i = 0; r.ok() && why.empty() && i < foods.size(); ++i, ++last)
     r = records::AppendFood(inst.files, kDataSlot, last, FoodOfFields(foods[i]));
+  inst.files.Unlock(kDataSlot);
   inst.files.Close(kDataSlot);
-  if (!r.ok()) why = path + ": " + Words(r.error);
+  if (r.error == FileError::kChanged)
+    why = path + " was changed by another program while importing";
+  else if (!r.ok())
+    why = path + ": " + Words(r.error);
   return why.empty();
 }
 
@@ -188,7 +183,7 @@ ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& opt
     return Fail(io, kCommand, why);
   target.fileExists = [&](const std::string& name) {
     std::string path = FoodPath(inst, name + ".DAT");
-    return inst.files.Exists(path) && LeftoverOf(inst, path) == Leftover::kNone;
+    return inst.files.Exists(path) && !IsLeftOver(inst, path);
   };
   ImportPlan plan = PlanFoodImport(csv, database, target);
   const std::string input = options.input == "-" ? "standard input" : options.input;
