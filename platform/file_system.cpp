@@ -327,6 +327,13 @@ long FileSystem::RecordCount(int slot) const {
   return static_cast<long>(st.st_size / slots_[slot].recordLength);
 }
 
+long FileSystem::ByteSize(int slot) const {
+  if (!IsOpen(slot)) return 0;
+  struct stat st {};
+  if (::fstat(slots_[slot].fd, &st) != 0) return 0;
+  return static_cast<long>(st.st_size);
+}
+
 FileError FileSystem::List(std::string_view dosDir, std::vector<DirEntry>& out) const {
   out.clear();
   std::string host = dosDir.empty() ? currentDir_ : HostPath(dosDir);

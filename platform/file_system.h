@@ -75,6 +75,8 @@ class FileSystem {
   FileError Write(int slot, long record, std::string_view bytes);
   // Whole records the file in the slot holds now (0 when closed).
   long RecordCount(int slot) const;
+  // Bytes the file in the slot holds now (0 when closed), to tell a part record.
+  long ByteSize(int slot) const;
 
   FileError List(std::string_view dosDir, std::vector<DirEntry>& out) const;
   bool Exists(std::string_view dosPath) const;
