@@ -25,7 +25,8 @@ void LineAcross(ChartGrid& g, int row, char ch, ColorPair color) {
 }  // namespace
 
 ChartGrid::ChartGrid(int rows, int cols)
-    : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)),
+    : rows_(std::max(rows, 0)),
+      cols_(std::max(cols, 0)),
       cells_(static_cast<size_t>(rows_) * static_cast<size_t>(cols_)) {}
 
 size_t ChartGrid::Index(int row, int col) const {

@@ -17,10 +17,10 @@
 namespace nutra {
 
 namespace block {
-inline constexpr char kFull = '\xDB';        // full block
-inline constexpr char kLowerHalf = '\xDC';   // lower half block
-inline constexpr char kUpperHalf = '\xDF';   // upper half block
-inline constexpr char kLightShade = '\xB0';  // light shade
+inline constexpr char kFull = '\xDB';         // full block
+inline constexpr char kLowerHalf = '\xDC';    // lower half block
+inline constexpr char kUpperHalf = '\xDF';    // upper half block
+inline constexpr char kLightShade = '\xB0';   // light shade
 inline constexpr char kMediumShade = '\xB1';  // medium shade
 }  // namespace block
 
@@ -55,10 +55,10 @@ class ChartGrid {
 double RoundScaleTop(double value);
 
 struct ColumnChartSpec {
-  std::vector<DayValue> values;       // one per column group; nothing draws no bar
-  double requirement = 0;             // 0: no requirement line
-  std::optional<double> upperLimit;   // drawn when within the scale
-  double scaleTop = 1;                // the value of the chart's top edge
+  std::vector<DayValue> values;      // one per column group; nothing draws no bar
+  double requirement = 0;            // 0: no requirement line
+  std::optional<double> upperLimit;  // drawn when within the scale
+  double scaleTop = 1;               // the value of the chart's top edge
   int rows = 12;
   int barWidth = 1;
   int gapWidth = 1;

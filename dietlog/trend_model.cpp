@@ -25,20 +25,13 @@ Period ShownPeriod(const TrendViewState& state) {
   return PeriodAround(state.span, state.anchor);
 }
 
-const char* MonthName(int month) {
-  static constexpr std::array<const char*, 12> kNames{
-      "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-      "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-  return month >= 1 && month <= 12 ? kNames[static_cast<size_t>(month - 1)] : "";
-}
-
 std::string SpanTitle(const Period& p) {
-  const CivilDate first = DateOfDayNumber(p.firstDay);
+  const CalendarDate first = DateOfSerial(p.firstDay);
   switch (p.kind) {
     case PeriodKind::kDay:
       return "DAY " + DateText(first);
     case PeriodKind::kWeek:
-      return "WEEK " + DateText(first) + " TO " + DateText(DateOfDayNumber(p.lastDay()));
+      return "WEEK " + DateText(first) + " TO " + DateText(DateOfSerial(p.lastDay()));
     case PeriodKind::kMonth:
       return std::string(MonthName(first.month)) + " " + std::to_string(first.year);
     case PeriodKind::kYear:
@@ -61,7 +54,7 @@ TotalsModel BuildTotals(const TrendInputs& in, const TrendViewState& state) {
   days.resize(static_cast<size_t>(m.period.days));
   m.summary = Summarize(days, m.upperLimit);
   if (m.period.kind == PeriodKind::kYear) {
-    const int year = DateOfDayNumber(m.period.firstDay).year;
+    const int year = DateOfSerial(m.period.firstDay).year;
     const std::array<DayValue, 12> months = MonthlyAverages(year, days);
     m.values.assign(months.begin(), months.end());
     size_t at = 0;
@@ -77,7 +70,7 @@ TotalsModel BuildTotals(const TrendInputs& in, const TrendViewState& state) {
   double top = std::max(m.requirement, 0.0);
   for (const DayValue& v : m.values)
     if (v) top = std::max(top, *v);
-  m.scaleTop = RoundScaleTop(top);
+  m.scaleTop = RoundScaleTop(top * 1.05);  // a little room above the highest bar or line
   return m;
 }
 
@@ -100,8 +93,6 @@ WeightModel BuildWeight(const TrendInputs& in, const TrendViewState& state) {
   std::vector<DayValue> span;
   if (in.diary) span = in.diary->Weights(m.period.firstDay - before, m.period.days + before);
   span.resize(static_cast<size_t>(m.period.days + before));
-  for (DayValue& w : span)
-    if (w) *w = ConvertWeight(*w, in.weightStoredIn, in.weightShownIn);
   const std::vector<DayValue> averages = MovingAverages(span, kWeightWindow);
   m.weights.assign(span.begin() + before, span.end());
   m.averages.assign(averages.begin() + before, averages.end());

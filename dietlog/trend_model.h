@@ -17,7 +17,6 @@ Period ShownPeriod(const TrendViewState& state);
 std::string SpanTitle(const Period& p);
 // "SODIUM (MG)"
 std::string NutrientTitle(const NutrientLabel& n);
-const char* MonthName(int month);  // "JANUARY" ...
 
 // A nutrient's values over the span: one per day for a day, week or month, one per month (the
 // average per logged day) for a year; the summary counts the days of the whole span.
@@ -27,7 +26,7 @@ struct TotalsModel {
   SpanSummary summary;
   double requirement = 0;
   std::optional<double> upperLimit;
-  double scaleTop = 1;  // a round value at or above every value and the requirement
+  double scaleTop = 1;                   // a round value above every value and the requirement
   std::array<SpanSummary, 12> months{};  // a year's months
 };
 TotalsModel BuildTotals(const TrendInputs& in, const TrendViewState& state);
@@ -41,8 +40,8 @@ struct FoodsModel {
 FoodsModel BuildFoods(const TrendInputs& in, const TrendViewState& state);
 
 struct WeightModel {
-  Period period;                  // the month
-  std::vector<DayValue> weights;  // one per day of the month, in the person's unit
+  Period period;                   // the month
+  std::vector<DayValue> weights;   // one per day of the month, in the person's unit
   std::vector<DayValue> averages;  // the 7-day moving average of each day
   int weighed = 0;
   std::optional<double> first, last, lowest, highest;
@@ -51,7 +50,8 @@ WeightModel BuildWeight(const TrendInputs& in, const TrendViewState& state);
 
 // "  1823.4": the report's mask; "  ****.*" when it does not fit.
 std::string AmountText(double value);
-// "  91%": the percentage in four places and the sign of the requirement; blanks when there is no requirement.
+// "  91%": the percentage in four places and the sign of the requirement; blanks when there is no
+// requirement.
 std::string PercentText(double value, double requirement);
 
 }  // namespace nutra

@@ -40,8 +40,9 @@ void Heading(const CommonRunState& s, const TrendInputs& in, const std::string& 
 
 std::string NeedLine(const TrendInputs& in, const TotalsModel& m, int nutrient) {
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
-  std::string line = m.requirement > 0 ? "Need" + AmountText(m.requirement) + " " + n.unit + " a day"
-                                       : "No daily requirement set";
+  std::string line = m.requirement > 0
+                         ? "Need" + AmountText(m.requirement) + " " + n.unit + " a day"
+                         : "No daily requirement set";
   line += m.upperLimit ? "      Upper limit" + AmountText(*m.upperLimit) + " " + n.unit
                        : "      No upper limit";
   return line;
@@ -66,7 +67,7 @@ void SummaryLines(const TrendInputs& in, const TotalsModel& m, int nutrient, Lin
 void DayLines(const TotalsModel& m, Lines& out) {
   out.push_back("Day  Date            Amount % Need");
   for (int i = 0; i < m.period.days; ++i) {
-    const CivilDate d = DateOfDayNumber(m.period.firstDay + i);
+    const CalendarDate d = DateOfSerial(m.period.firstDay + i);
     std::string line = std::string(WeekdayAbbreviation(Weekday(d))) + "  " + DateText(d) + "  ";
     const DayValue& v = m.values[static_cast<size_t>(i)];
     if (!v) {
@@ -82,7 +83,7 @@ void DayLines(const TotalsModel& m, Lines& out) {
 }
 
 void MonthLines(const TotalsModel& m, Lines& out) {
-  const int year = DateOfDayNumber(m.period.firstDay).year;
+  const int year = DateOfSerial(m.period.firstDay).year;
   out.push_back("Month        Average % Need  Days logged");
   for (int i = 0; i < 12; ++i) {
     std::string line = std::string(MonthAbbreviation(i + 1)) + " " + std::to_string(year) + "  ";
@@ -135,7 +136,7 @@ void WeightLines(const TrendInputs& in, const TrendViewState& st, Lines& out) {
     const DayValue& w = m.weights[static_cast<size_t>(i)];
     const DayValue& a = m.averages[static_cast<size_t>(i)];
     if (!w && !a) continue;
-    out.push_back(DateText(DateOfDayNumber(m.period.firstDay + i)) + "   " + Weight(w) + "   " +
+    out.push_back(DateText(DateOfSerial(m.period.firstDay + i)) + "   " + Weight(w) + "   " +
                   Weight(a));
   }
   out.push_back("");

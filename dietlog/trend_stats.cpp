@@ -4,25 +4,42 @@
 
 namespace nutra {
 
-DiaryDigest::DiaryDigest(std::vector<TrendItem> items, std::map<int, double> weights)
+DiaryDigest::DiaryDigest(std::vector<TrendItem> items, std::map<long, double> weights)
     : items_(std::move(items)), weights_(std::move(weights)) {
-  std::stable_sort(items_.begin(), items_.end(), [](const TrendItem& a, const TrendItem& b) {
-    return a.dayNumber < b.dayNumber;
-  });
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const TrendItem& a, const TrendItem& b) { return a.day < b.day; });
   for (const TrendItem& item : items_) {
-    NutrientAmounts& total = totals_.try_emplace(item.dayNumber).first->second;
+    NutrientAmounts& total = totals_.try_emplace(item.day).first->second;
     for (size_t i = 0; i < total.size(); ++i) total[i] += item.amounts[i];
   }
 }
 
-DayValue DiaryDigest::DayTotal(int dayNumber, int nutrient) const {
+DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown) {
+  std::vector<TrendItem> items;
+  std::map<long, double> weights;
+  for (const auto& [day, indexes] : diary.byDay) {
+    for (long index : indexes) {
+      const DiaryEntry& e = diary.entries[static_cast<size_t>(index)];
+      if (e.kind == EntryKind::kWeight) {
+        weights[day] = ConvertWeight(e.weight, e.weightUnit, shown);  // the day's last one holds
+      } else if (e.kind == EntryKind::kItem) {
+        TrendItem item{day, e.foodName, {}};
+        for (size_t i = 0; i < item.amounts.size(); ++i) item.amounts[i] = e.eaten[i];
+        items.push_back(std::move(item));
+      }
+    }
+  }
+  return DiaryDigest(std::move(items), std::move(weights));
+}
+
+DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
   if (nutrient < 0 || nutrient >= kTrendNutrients) return std::nullopt;
-  const auto it = totals_.find(dayNumber);
+  const auto it = totals_.find(day);
   if (it == totals_.end()) return std::nullopt;
   return it->second[static_cast<size_t>(nutrient)];
 }
 
-std::vector<DayValue> DiaryDigest::PerDay(int firstDay, int days, int nutrient) const {
+std::vector<DayValue> DiaryDigest::PerDay(long firstDay, int days, int nutrient) const {
   std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
   if (nutrient < 0 || nutrient >= kTrendNutrients) return out;
   for (auto it = totals_.lower_bound(firstDay); it != totals_.end() && it->first < firstDay + days;
@@ -31,14 +48,14 @@ std::vector<DayValue> DiaryDigest::PerDay(int firstDay, int days, int nutrient) 
   return out;
 }
 
-std::span<const TrendItem> DiaryDigest::ItemsBetween(int firstDay, int lastDay) const {
-  const auto byDay = [](const TrendItem& item, int day) { return item.dayNumber < day; };
+std::span<const TrendItem> DiaryDigest::ItemsBetween(long firstDay, long lastDay) const {
+  const auto byDay = [](const TrendItem& item, long day) { return item.day < day; };
   const auto first = std::lower_bound(items_.begin(), items_.end(), firstDay, byDay);
   const auto end = std::lower_bound(first, items_.end(), lastDay + 1, byDay);
   return {first, end};
 }
 
-std::vector<DayValue> DiaryDigest::Weights(int firstDay, int days) const {
+std::vector<DayValue> DiaryDigest::Weights(long firstDay, int days) const {
   std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
   for (auto it = weights_.lower_bound(firstDay);
        it != weights_.end() && it->first < firstDay + days; ++it)
@@ -103,7 +120,8 @@ std::vector<DayValue> MovingAverages(std::span<const DayValue> weights, int wind
   std::vector<DayValue> out(weights.size());
   if (window < 1) return out;
   for (size_t i = 0; i < weights.size(); ++i) {
-    const size_t first = i + 1 >= static_cast<size_t>(window) ? i + 1 - static_cast<size_t>(window) : 0;
+    const size_t first =
+        i + 1 >= static_cast<size_t>(window) ? i + 1 - static_cast<size_t>(window) : 0;
     double sum = 0;
     int count = 0;
     for (size_t j = first; j <= i; ++j) {

@@ -12,16 +12,17 @@
 #include <vector>
 
 #include "dietlog/period.h"
+#include "records/diary_file.h"
 
 namespace nutra {
 
-inline constexpr int kTrendNutrients = 17;
+inline constexpr int kTrendNutrients = kNutrients;
 // One amount per nutrient, in the suite's canonical nutrient order (calories first).
 using NutrientAmounts = std::array<double, kTrendNutrients>;
 
-// One eaten item as the views need it: its day, the food's name and what it brought.
+// One eaten item as the views need it: its day (DaySerial), the food's name and what it brought.
 struct TrendItem {
-  int dayNumber = 0;
+  long day = 0;
   std::string food;
   NutrientAmounts amounts{};
 };
@@ -35,23 +36,28 @@ class DiaryDigest {
  public:
   DiaryDigest() = default;
   // weights: day number -> the weight logged that day, in the unit the caller shows.
-  DiaryDigest(std::vector<TrendItem> items, std::map<int, double> weights);
+  DiaryDigest(std::vector<TrendItem> items, std::map<long, double> weights);
 
   // The day's total of the nutrient, or nothing when the day has no items.
-  DayValue DayTotal(int dayNumber, int nutrient) const;
+  DayValue DayTotal(long day, int nutrient) const;
   // One value per day of the span, in order.
-  std::vector<DayValue> PerDay(int firstDay, int days, int nutrient) const;
+  std::vector<DayValue> PerDay(long firstDay, int days, int nutrient) const;
   // The items of the days firstDay to lastDay, in diary order.
-  std::span<const TrendItem> ItemsBetween(int firstDay, int lastDay) const;
+  std::span<const TrendItem> ItemsBetween(long firstDay, long lastDay) const;
   // One weight (or nothing) per day of the span.
-  std::vector<DayValue> Weights(int firstDay, int days) const;
+  std::vector<DayValue> Weights(long firstDay, int days) const;
   bool empty() const { return items_.empty() && weights_.empty(); }
+  size_t items() const { return items_.size(); }
 
  private:
   std::vector<TrendItem> items_;  // ordered by day, stable within a day
-  std::map<int, NutrientAmounts> totals_;
-  std::map<int, double> weights_;
+  std::map<long, NutrientAmounts> totals_;
+  std::map<long, double> weights_;
 };
+
+// The digest of a loaded diary: its items (deleted ones left out) and its weights, converted to
+// the unit shown.
+DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown);
 
 struct SpanSummary {
   int days = 0;        // days in the span
@@ -86,7 +92,6 @@ std::vector<Contributor> RankContributors(std::span<const TrendItem> items, int 
 // input holds, so callers pass window-1 days before the first day they show.
 std::vector<DayValue> MovingAverages(std::span<const DayValue> weights, int window);
 
-enum class WeightUnit { kPounds, kKilograms };
 inline constexpr double kKilogramsPerPound = 0.45359237;
 double ConvertWeight(double value, WeightUnit from, WeightUnit to);
 const char* WeightUnitText(WeightUnit unit);  // "lbs" or "kg"

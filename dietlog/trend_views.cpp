@@ -47,18 +47,24 @@ void DrawFrame(CommonRunState& s, const TrendInputs& in, const std::string& titl
 }
 
 void DrawKeys(CommonRunState& s, TrendView view) {
-  KeyHelp(s, 22, {{"\x1B\x1A PgUp PgDn", "earlier/later"},
-                  {"K", "Week"},
-                  {"M", "Month"},
-                  {"Y", "Year"},
-                  {"D", "Day's foods"},
-                  {"F", "Foods"}});
+  KeyHelp(s, 22,
+          {{"\x1B\x1A PgUp PgDn", "earlier/later"},
+           {"K", "Week"},
+           {"M", "Month"},
+           {"Y", "Year"},
+           {"D", "Day's foods"},
+           {"F", "Foods"}});
   if (view == TrendView::kFoods) {
-    KeyHelp(s, 23, {{"W", "Weight"}, {"N", "Nutrient"}, {"T", "Today"}, {"\x18\x19", "More foods"},
-                    {"P", "Print"}, {"Esc", "Back"}});
+    KeyHelp(s, 23,
+            {{"W", "Weight"},
+             {"N", "Nutrient"},
+             {"T", "Today"},
+             {"\x18\x19", "More foods"},
+             {"P", "Print"},
+             {"Esc", "Back"}});
   } else {
-    KeyHelp(s, 23, {{"W", "Weight"}, {"N", "Nutrient"}, {"T", "Today"}, {"P", "Print"},
-                    {"Esc", "Back"}});
+    KeyHelp(s, 23,
+            {{"W", "Weight"}, {"N", "Nutrient"}, {"T", "Today"}, {"P", "Print"}, {"Esc", "Back"}});
   }
 }
 
@@ -95,13 +101,13 @@ std::string LoggedText(const TotalsModel& m) {
 
 void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                   const TotalsModel& m) {
-  PrintAt(s, 6, 1, " DAY  DATE           AMOUNT  % NEED");
+  PrintAt(s, 6, 2, "DAY  DATE         AMOUNT  NEED");
   PrintAt(s, 6, kRowBarLeft, "0");
   const std::string top = NumberText(m.scaleTop).substr(1);
   PrintAt(s, 6, kRowBarLeft + kRowBarWidth - static_cast<int>(top.size()), top);
   for (int i = 0; i < m.period.days; ++i) {
     const int row = 7 + i;
-    const CivilDate d = DateOfDayNumber(m.period.firstDay + i);
+    const CalendarDate d = DateOfSerial(m.period.firstDay + i);
     PrintAt(s, row, 2, std::string(WeekdayAbbreviation(Weekday(d))) + "  " + DateText(d));
     const DayValue& v = m.values[static_cast<size_t>(i)];
     if (!v) {
@@ -143,11 +149,15 @@ void ChartLabels(CommonRunState& s, const TotalsModel& m) {
   PrintAt(s, kChartTop + kChartRows, 1, Label(0));
 }
 
-// Day numbers under a chart of days two columns wide: 1, 5, 10 ... and the last day.
+// Day numbers under a chart of days two columns wide: 1, 5, 10 ... and the last day, each
+// clear of the next.
 void DayAxis(CommonRunState& s, int days) {
-  for (int d = 1; d <= days; ++d)
-    if (d == 1 || d % 5 == 0 || d == days)
-      PrintAt(s, kChartTop + kChartRows, kChartLeft + 2 * (d - 1), std::to_string(d));
+  const auto col = [](int d) { return kChartLeft + 2 * (d - 1); };
+  for (int d = 1; d <= days; ++d) {
+    if (d != 1 && d % 5 != 0 && d != days) continue;
+    if (d != days && col(d) + 2 >= col(days)) continue;
+    PrintAt(s, kChartTop + kChartRows, col(d), std::to_string(d));
+  }
 }
 
 void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
@@ -159,7 +169,7 @@ void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewSta
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
   LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, "\xB0 need  \xB1 upper limit");
+  PrintAt(s, 19, 52, m.upperLimit ? "\xB0 need  \xB1 upper limit" : "\xB0 need");
 }
 
 void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
@@ -171,7 +181,8 @@ void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewStat
     const int col = kChartLeft + 5 * i;
     PrintAt(s, kChartTop + kChartRows, col, MonthAbbreviation(i + 1));
     const DayValue& v = m.values[static_cast<size_t>(i)];
-    if (v) PrintAt(s, kChartTop + kChartRows + 1, col - 1, MaskedNumber(*v, *v < 100 ? "##.#" : "####"));
+    if (v)
+      PrintAt(s, kChartTop + kChartRows + 1, col - 1, MaskedNumber(*v, *v < 100 ? "##.#" : "####"));
   }
   PrintAt(s, 19, 1, AverageText(in, m, st.nutrient) + "   " + LoggedText(m));
   PrintAt(s, 18, 71, "\xB0 need");
@@ -181,13 +192,15 @@ void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& s
   const FoodsModel m = BuildFoods(in, st);
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(st.nutrient)];
   PrintAt(s, 6, 1, "  #  FOOD                            TIMES   AMOUNT SHARE");
-  const int from = std::clamp(st.foodsShownFrom, 0, std::max(0, static_cast<int>(m.foods.size()) - 1));
+  const int from =
+      std::clamp(st.foodsShownFrom, 0, std::max(0, static_cast<int>(m.foods.size()) - 1));
   for (int i = 0; i < kFoodRows && from + i < static_cast<int>(m.foods.size()); ++i) {
     const Contributor& c = m.foods[static_cast<size_t>(from + i)];
     const int row = 7 + i;
     PrintAt(s, row, 1, MaskedNumber(from + i + 1, "###") + "  " + c.food.substr(0, 30));
-    PrintAt(s, row, 36, MaskedNumber(c.items, "#####") + AmountText(c.amount) +
-                            MaskedNumber(RoundHalfEven(c.share * 100), "#####") + "%");
+    PrintAt(s, row, 36,
+            MaskedNumber(c.items, "#####") + AmountText(c.amount) +
+                MaskedNumber(RoundHalfEven(c.share * 100), "#####") + "%");
     ChartGrid bar(1, kFoodBarWidth);
     const std::vector<ChartCell> cells = RowBar(c.share, 0, std::nullopt, 1.0, kFoodBarWidth);
     for (int k = 0; k < kFoodBarWidth; ++k) bar.At(0, k) = cells[static_cast<size_t>(k)];
@@ -206,15 +219,17 @@ void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& s
   PrintAt(s, 18, 1, total);
 }
 
-std::string WeightText(std::optional<double> w) {
-  return w ? NumberText(RoundHalfEven(*w * 10) / 10) : std::string(" -");
+// A weight to a tenth, without the number text's leading blank.
+std::string WeightText(double w) {
+  std::string t = MaskedNumber(w, "#####.#");
+  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
 }
 
 void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
   const WeightModel m = BuildWeight(in, st);
-  const char* unit = WeightUnitText(in.weightShownIn);
   if (m.weighed == 0) {
-    PrintAt(s, 8, 5, "No weight logged in " + SpanTitle(m.period) + " (W on the day screen logs one)");
+    PrintAt(s, 8, 5,
+            "No weight logged in " + SpanTitle(m.period) + " (W on the day screen logs one)");
     return;
   }
   std::vector<DayValue> both = m.weights;
@@ -222,18 +237,22 @@ void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& 
   WeightChartSpec spec{m.weights, m.averages, 0, 1, kChartRows, 2};
   WeightScale(both, kChartRows, spec.low, spec.high);
   DrawChart(s, WeightChart(spec), kChartTop, kChartLeft);
-  PrintAt(s, kChartTop, 1, Label(spec.high));
-  PrintAt(s, kChartTop + kChartRows - 1, 1, Label(spec.low));
+  PrintAt(s, kChartTop, 1, MaskedNumber(spec.high, "######.#"));
+  PrintAt(s, kChartTop + kChartRows - 1, 1, MaskedNumber(spec.low, "######.#"));
   DayAxis(s, m.period.days);
-  const double change = *m.last - *m.first;
-  PrintAt(s, 18, 1, "Weighed " + std::to_string(m.weighed) + " days   first" + WeightText(m.first) +
-                        "  last" + WeightText(m.last) + "  change" + WeightText(change) + " " + unit);
-  const DayValue lastAverage = m.averages.back() ? m.averages.back() : std::nullopt;
-  std::string line = "Lowest" + WeightText(m.lowest) + "  highest" + WeightText(m.highest);
-  if (lastAverage) line += "   7-day average at month end" + WeightText(lastAverage);
-  PrintAt(s, 19, 1, line + " " + unit);
-  PrintAt(s, 17, 70, "\xDC\xDF weight");
-  PrintAt(s, 18, 70, "\xB0 7-day avg");
+  PrintAt(s, 18, 1,
+          "Weighed " + std::to_string(m.weighed) + " days  first " + WeightText(*m.first) +
+              "  last " + WeightText(*m.last) + "  change " + WeightText(*m.last - *m.first));
+  std::string line = "Lowest " + WeightText(*m.lowest) + "  highest " + WeightText(*m.highest);
+  for (int i = m.period.days - 1; i >= 0; --i) {  // the month's last weighing
+    if (!m.weights[static_cast<size_t>(i)]) continue;
+    const CalendarDate d = DateOfSerial(m.period.firstDay + i);
+    line += "  7-day average on " + DateText(d).substr(0, 5) + " " +
+            WeightText(*m.averages[static_cast<size_t>(i)]);
+    break;
+  }
+  PrintAt(s, 19, 1, line);
+  PrintAt(s, 18, 58, "\xDC\xDF weight  \xB0 7-day avg");
 }
 
 // The list of the seventeen nutrients, A to Q; one letter chooses, Escape keeps the nutrient.
@@ -289,8 +308,9 @@ void DrawTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewStat
       DrawFoods(s, in, st);
       break;
     case TrendView::kWeight:
-      DrawFrame(s, in, std::string("WEIGHT (") + (in.weightShownIn == WeightUnit::kPounds ? "LBS" : "KG") +
-                           ") - " + SpanTitle(p));
+      DrawFrame(s, in,
+                std::string("WEIGHT (") + (in.weightShownIn == WeightUnit::kPounds ? "LBS" : "KG") +
+                    ") - " + SpanTitle(p));
       DrawWeight(s, in, st);
       break;
   }
@@ -320,14 +340,21 @@ bool ApplyTrendKey(const Key& k, const TrendInputs& in, TrendViewState& st) {
     }
     return false;
   }
-  if (k == "K") show(TrendView::kTotals, PeriodKind::kWeek);
-  else if (k == "M") show(TrendView::kTotals, PeriodKind::kMonth);
-  else if (k == "Y") show(TrendView::kTotals, PeriodKind::kYear);
-  else if (k == "D") show(TrendView::kFoods, PeriodKind::kDay);
-  else if (k == "W") show(TrendView::kWeight, PeriodKind::kMonth);
+  if (k == "K")
+    show(TrendView::kTotals, PeriodKind::kWeek);
+  else if (k == "M")
+    show(TrendView::kTotals, PeriodKind::kMonth);
+  else if (k == "Y")
+    show(TrendView::kTotals, PeriodKind::kYear);
+  else if (k == "D")
+    show(TrendView::kFoods, PeriodKind::kDay);
+  else if (k == "W")
+    show(TrendView::kWeight, PeriodKind::kMonth);
   else if (k == "F") {
-    if (st.view == TrendView::kFoods) show(TrendView::kTotals, st.span == PeriodKind::kDay ? PeriodKind::kWeek : st.span);
-    else show(TrendView::kFoods, st.view == TrendView::kWeight ? PeriodKind::kMonth : st.span);
+    if (st.view == TrendView::kFoods)
+      show(TrendView::kTotals, st.span == PeriodKind::kDay ? PeriodKind::kWeek : st.span);
+    else
+      show(TrendView::kFoods, st.view == TrendView::kWeight ? PeriodKind::kMonth : st.span);
   } else if (k == "T") {
     st.anchor = in.today;
     st.foodsShownFrom = 0;

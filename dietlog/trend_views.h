@@ -25,10 +25,9 @@ struct TrendInputs {
   std::array<NutrientLabel, kTrendNutrients> nutrients;
   NutrientAmounts requirements{};  // the person's daily requirement of each nutrient, 0: none
   std::array<std::optional<double>, kTrendNutrients> upperLimits{};
-  WeightUnit weightStoredIn = WeightUnit::kPounds;  // the unit of the diary's weights
-  WeightUnit weightShownIn = WeightUnit::kPounds;   // the person's: kilograms in metric mode
-  std::string person;                           // the person's name as shown
-  CivilDate today;
+  WeightUnit weightShownIn = WeightUnit::kPounds;  // the digest's weights: the person's unit
+  std::string person;                              // the person's name as shown
+  CalendarDate today;
 };
 
 enum class TrendView { kTotals, kFoods, kWeight };
@@ -38,7 +37,7 @@ enum class TrendView { kTotals, kFoods, kWeight };
 struct TrendViewState {
   TrendView view = TrendView::kTotals;
   PeriodKind span = PeriodKind::kWeek;  // totals: week, month or year; foods: any
-  CivilDate anchor;                     // a day of the span shown
+  CalendarDate anchor;                  // a day of the span shown
   int nutrient = 0;                     // 0 calories ... 16 Vit. D
   int foodsShownFrom = 0;               // the first food of the list on the screen
 };

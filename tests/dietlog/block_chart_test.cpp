@@ -18,8 +18,8 @@ std::string Colours(const ChartGrid& g, int row) {
 }
 
 TEST(BlockChart, ScaleTopsAreRoundNumbersAtOrAboveTheValue) {
-  const std::pair<double, double> cases[] = {{0, 1},     {-5, 1},    {1, 1},       {1.2, 1.5},
-                                             {7, 8},     {9, 10},    {8.0001, 10}, {2000, 2000},
+  const std::pair<double, double> cases[] = {{0, 1},       {-5, 1},      {1, 1},       {1.2, 1.5},
+                                             {7, 8},       {9, 10},      {8.0001, 10}, {2000, 2000},
                                              {2001, 2500}, {0.03, 0.03}, {3100, 4000}};
   for (const auto& [value, top] : cases) EXPECT_DOUBLE_EQ(RoundScaleTop(value), top) << value;
 }
@@ -72,8 +72,8 @@ TEST(BlockChart, DayRowBarsShowWhatIsShortOfAndBeyondTheRequirement) {
 }
 
 TEST(BlockChart, WeightChartMarksEachWeighingAboveTheShadedAverage) {
-  WeightChartSpec spec{{170, std::nullopt, 171, std::nullopt}, {170, 170, 170.5, 170.5}, 168, 172,
-                       2, 2};
+  WeightChartSpec spec{
+      {170, std::nullopt, 171, std::nullopt}, {170, 170, 170.5, 170.5}, 168, 172, 2, 2};
   const ChartGrid g = WeightChart(spec);
   EXPECT_EQ(Row(g, 0), "▄   ▀░░░");
   EXPECT_EQ(Row(g, 1), "░░░░░░░░");

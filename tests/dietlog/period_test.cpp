@@ -5,38 +5,11 @@
 namespace nutra {
 namespace {
 
-TEST(Period, DayNumbersRoundTripAndKnownWeekdays) {
-  struct Case {
-    CivilDate date;
-    int dayNumber;
-    int weekday;
-  } cases[] = {
-      {{1970, 1, 1}, 0, 4},          {{2000, 2, 29}, 11016, 2}, {{2026, 12, 22}, 20809, 2},
-      {{2027, 1, 3}, 20821, 0},      {{1969, 12, 31}, -1, 3},   {{2100, 3, 1}, 47541, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(DateText(c.date));
-    EXPECT_EQ(DayNumber(c.date), c.dayNumber);
-    EXPECT_EQ(DateOfDayNumber(c.dayNumber), c.date);
-    EXPECT_EQ(Weekday(c.date), c.weekday);
-  }
-  for (int n = -800; n < 80000; n += 37) EXPECT_EQ(DayNumber(DateOfDayNumber(n)), n);
-}
-
-TEST(Period, MonthLengthsFollowTheLeapYearRule) {
-  EXPECT_EQ(DaysInMonth(2024, 2), 29);
-  EXPECT_EQ(DaysInMonth(2026, 2), 28);
-  EXPECT_EQ(DaysInMonth(1900, 2), 28);
-  EXPECT_EQ(DaysInMonth(2000, 2), 29);
-  EXPECT_EQ(DaysInMonth(2026, 4), 30);
-  EXPECT_EQ(DaysInMonth(2026, 13), 0);
-}
-
 TEST(Period, SpansAroundADay) {
   struct Case {
     PeriodKind kind;
-    CivilDate day;
-    CivilDate first;
+    CalendarDate day;
+    CalendarDate first;
     int days;
   } cases[] = {
       // The week runs Sunday to Saturday, also across the turn of the year.
@@ -51,17 +24,17 @@ TEST(Period, SpansAroundADay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(DateText(c.day));
     const Period p = PeriodAround(c.kind, c.day);
-    EXPECT_EQ(DateOfDayNumber(p.firstDay), c.first);
+    EXPECT_EQ(DateOfSerial(p.firstDay), c.first);
     EXPECT_EQ(p.days, c.days);
   }
 }
 
 TEST(Period, MovingByMonthsKeepsTheDayWhereTheMonthHasIt) {
   struct Case {
-    CivilDate from;
+    CalendarDate from;
     PeriodKind kind;
     int steps;
-    CivilDate to;
+    CalendarDate to;
   } cases[] = {
       {{2026, 1, 31}, PeriodKind::kMonth, 1, {2026, 2, 28}},
       {{2024, 1, 31}, PeriodKind::kMonth, 1, {2024, 2, 29}},

@@ -8,8 +8,8 @@ namespace {
 constexpr int kCalories = 0;
 constexpr int kSodium = 5;
 
-TrendItem Item(CivilDate d, std::string food, double calories, double sodium = 0) {
-  TrendItem item{DayNumber(d), std::move(food), {}};
+TrendItem Item(CalendarDate d, std::string food, double calories, double sodium = 0) {
+  TrendItem item{DaySerial(d), std::move(food), {}};
   item.amounts[kCalories] = calories;
   item.amounts[kSodium] = sodium;
   return item;
@@ -20,21 +20,49 @@ TEST(TrendStats, DigestAddsUpEachDayAndLeavesUnloggedDaysEmpty) {
   const DiaryDigest diary({Item({2027, 1, 1}, "TOAST", 150, 300), Item({2026, 12, 31}, "MILK", 120),
                            Item({2027, 1, 1}, "SOUP", 250, 900), Item({2026, 12, 30}, "TEA", 0)},
                           {});
-  const std::vector<DayValue> days = diary.PerDay(DayNumber({2026, 12, 29}), 4, kCalories);
+  const std::vector<DayValue> days = diary.PerDay(DaySerial({2026, 12, 29}), 4, kCalories);
   ASSERT_EQ(days.size(), 4u);
   EXPECT_FALSE(days[0]);
   EXPECT_EQ(days[1], 0.0);  // logged, nothing in it: a logged day all the same
   EXPECT_EQ(days[2], 120.0);
   EXPECT_EQ(days[3], 400.0);
-  EXPECT_EQ(diary.DayTotal(DayNumber({2027, 1, 1}), kSodium), 1200.0);
-  EXPECT_FALSE(diary.DayTotal(DayNumber({2027, 1, 1}), 17));
+  EXPECT_EQ(diary.DayTotal(DaySerial({2027, 1, 1}), kSodium), 1200.0);
+  EXPECT_FALSE(diary.DayTotal(DaySerial({2027, 1, 1}), 17));
 
-  const auto items = diary.ItemsBetween(DayNumber({2026, 12, 31}), DayNumber({2027, 1, 1}));
+  const auto items = diary.ItemsBetween(DaySerial({2026, 12, 31}), DaySerial({2027, 1, 1}));
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].food, "MILK");
   EXPECT_EQ(items[1].food, "TOAST");  // the diary's order within a day stays
   EXPECT_EQ(items[2].food, "SOUP");
-  EXPECT_TRUE(diary.ItemsBetween(DayNumber({2027, 1, 2}), DayNumber({2027, 2, 1})).empty());
+  EXPECT_TRUE(diary.ItemsBetween(DaySerial({2027, 1, 2}), DaySerial({2027, 2, 1})).empty());
+}
+
+TEST(TrendStats, DigestOfADiaryTakesItsItemsAndWeightsInTheUnitShown) {
+  Diary diary;
+  const auto add = [&diary](EntryKind kind, CalendarDate date, const char* food, float calories,
+                            double weight, WeightUnit unit) {
+    DiaryEntry e;
+    e.kind = kind;
+    e.date = date;
+    e.foodName = food;
+    e.eaten[kCalories] = calories;
+    e.weight = weight;
+    e.weightUnit = unit;
+    diary.entries.push_back(e);
+  };
+  add(EntryKind::kItem, {2026, 12, 31}, "SOUP", 250, 0, WeightUnit::kPounds);
+  add(EntryKind::kDeleted, {2026, 12, 31}, "CAKE", 900, 0, WeightUnit::kPounds);
+  add(EntryKind::kWeight, {2026, 12, 31}, "", 0, 70, WeightUnit::kKilograms);
+  add(EntryKind::kWeight, {2027, 1, 1}, "", 0, 154, WeightUnit::kPounds);
+  IndexDiary(diary);
+
+  const DiaryDigest digest = DigestOfDiary(diary, WeightUnit::kKilograms);
+  EXPECT_EQ(digest.items(), 1u);  // the deleted item is gone
+  EXPECT_EQ(digest.DayTotal(DaySerial({2026, 12, 31}), kCalories), 250.0);
+  const std::vector<DayValue> w = digest.Weights(DaySerial({2026, 12, 31}), 2);
+  EXPECT_DOUBLE_EQ(*w[0], 70);
+  EXPECT_DOUBLE_EQ(*w[1], 154 * kKilogramsPerPound);
+  EXPECT_FALSE(digest.DayTotal(DaySerial({2027, 1, 1}), kCalories));  // a weight alone logs no food
 }
 
 TEST(TrendStats, SummaryAveragesOverLoggedDaysOnlyAndCountsDaysAboveTheLimit) {
@@ -68,12 +96,12 @@ TEST(TrendStats, MonthlyAveragesFollowTheMonthLengthsOfTheYear) {
     SCOPED_TRACE(year);
     const int length = year == 2024 ? 366 : 365;
     std::vector<DayValue> days(static_cast<size_t>(length));
-    const int first = DayNumber({year, 1, 1});
+    const long first = DaySerial({year, 1, 1});
     // 28 or 29 February and 1 March tell whether the months are cut at the right days.
-    days[static_cast<size_t>(DayNumber({year, 2, DaysInMonth(year, 2)}) - first)] = 100;
-    days[static_cast<size_t>(DayNumber({year, 2, 1}) - first)] = 300;
-    days[static_cast<size_t>(DayNumber({year, 3, 1}) - first)] = 50;
-    days[static_cast<size_t>(DayNumber({year, 12, 31}) - first)] = 7;
+    days[static_cast<size_t>(DaySerial({year, 2, DaysInMonth(year, 2)}) - first)] = 100;
+    days[static_cast<size_t>(DaySerial({year, 2, 1}) - first)] = 300;
+    days[static_cast<size_t>(DaySerial({year, 3, 1}) - first)] = 50;
+    days[static_cast<size_t>(DaySerial({year, 12, 31}) - first)] = 7;
     const std::array<DayValue, 12> months = MonthlyAverages(year, days);
     EXPECT_FALSE(months[0]);
     EXPECT_EQ(months[1], 200.0);
@@ -85,12 +113,12 @@ TEST(TrendStats, MonthlyAveragesFollowTheMonthLengthsOfTheYear) {
 
 TEST(TrendStats, ContributorsAreRankedWithTheirSharesAndFoodsOfTheSameNameAddUp) {
   const std::vector<TrendItem> items{
-      Item({2026, 12, 1}, "BREAD", 80, 150),  Item({2026, 12, 1}, "CHEESE", 110, 180),
-      Item({2026, 12, 2}, "BREAD", 80, 150),  Item({2026, 12, 2}, "APPLE", 95, 0),
-      Item({2026, 12, 3}, "PICKLE", 5, 300),  Item({2026, 12, 3}, "ANCHOVY", 40, 300),
+      Item({2026, 12, 1}, "BREAD", 80, 150), Item({2026, 12, 1}, "CHEESE", 110, 180),
+      Item({2026, 12, 2}, "BREAD", 80, 150), Item({2026, 12, 2}, "APPLE", 95, 0),
+      Item({2026, 12, 3}, "PICKLE", 5, 300), Item({2026, 12, 3}, "ANCHOVY", 40, 300),
   };
   const std::vector<Contributor> sodium = RankContributors(items, kSodium);
-  ASSERT_EQ(sodium.size(), 4u);  // the apple brought no sodium
+  ASSERT_EQ(sodium.size(), 4u);          // the apple brought no sodium
   EXPECT_EQ(sodium[0].food, "ANCHOVY");  // equal amounts: by name
   EXPECT_EQ(sodium[1].food, "BREAD");
   EXPECT_EQ(sodium[2].food, "PICKLE");
@@ -114,8 +142,8 @@ TEST(TrendStats, MovingAverageTakesTheWeighingsOfTheLastSevenDays) {
   } cases[] = {
       {"every day", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 1.5, 2, 2.5, 3, 3.5, 4, 5, 6}},
       {"gaps: the mean of the weighings in the window",
-       {170, std::nullopt, std::nullopt, 172, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        std::nullopt, std::nullopt, std::nullopt},
+       {170, std::nullopt, std::nullopt, 172, std::nullopt, std::nullopt, std::nullopt,
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt},
        {170, 170, 170, 171, 171, 171, 171, 172, 172, 172, std::nullopt}},
       {"none", {std::nullopt, std::nullopt}, {std::nullopt, std::nullopt}},
   };
