@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kChartTop = 6;      // the first row of a chart
 constexpr int kChartRows = 11;    // rows 6 to 16
+constexpr int kYearRows = 10;     // rows 6 to 15: two rows below for the months and averages
 constexpr int kChartLeft = 10;    // the chart's first column; labels in columns 1 to 8
 constexpr int kRowBarLeft = 34;   // the bars of the week's rows
 constexpr int kRowBarWidth = 40;  // columns 34 to 73
@@ -136,17 +137,17 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
 }
 
 // Labels beside a chart: the scale's top, the requirement, the upper limit, in columns 1 to 8.
-void ChartLabels(CommonRunState& s, const TotalsModel& m) {
+void ChartLabels(CommonRunState& s, const TotalsModel& m, int rows) {
   PrintAt(s, kChartTop, 1, Label(m.scaleTop));
   if (m.upperLimit) {
-    const int row = ChartRowOf(*m.upperLimit, m.scaleTop, kChartRows);
+    const int row = ChartRowOf(*m.upperLimit, m.scaleTop, rows);
     if (row >= 0) PrintAt(s, kChartTop + row, 1, Label(*m.upperLimit), kWarning);
   }
   if (m.requirement > 0) {
-    const int row = ChartRowOf(m.requirement, m.scaleTop, kChartRows);
+    const int row = ChartRowOf(m.requirement, m.scaleTop, rows);
     if (row >= 0) PrintAt(s, kChartTop + row, 1, Label(m.requirement));
   }
-  PrintAt(s, kChartTop + kChartRows, 1, Label(0));
+  PrintAt(s, kChartTop + rows, 1, Label(0));
 }
 
 // Day numbers under a chart of days two columns wide: 1, 5, 10 ... and the last day, each
@@ -164,7 +165,7 @@ void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewSta
                     const TotalsModel& m) {
   ColumnChartSpec spec{m.values, m.requirement, m.upperLimit, m.scaleTop, kChartRows, 1, 1};
   DrawChart(s, ColumnChart(spec), kChartTop, kChartLeft);
-  ChartLabels(s, m);
+  ChartLabels(s, m, kChartRows);
   DayAxis(s, m.period.days);
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
@@ -174,18 +175,20 @@ void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewSta
 
 void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                    const TotalsModel& m) {
-  ColumnChartSpec spec{m.values, m.requirement, m.upperLimit, m.scaleTop, kChartRows, 3, 2};
+  ColumnChartSpec spec{m.values, m.requirement, m.upperLimit, m.scaleTop, kYearRows, 3, 2};
   DrawChart(s, ColumnChart(spec), kChartTop, kChartLeft);
-  ChartLabels(s, m);
+  ChartLabels(s, m, kYearRows);
   for (int i = 0; i < 12; ++i) {
     const int col = kChartLeft + 5 * i;
-    PrintAt(s, kChartTop + kChartRows, col, MonthAbbreviation(i + 1));
+    PrintAt(s, kChartTop + kYearRows, col, MonthAbbreviation(i + 1));
     const DayValue& v = m.values[static_cast<size_t>(i)];
     if (v)
-      PrintAt(s, kChartTop + kChartRows + 1, col - 1, MaskedNumber(*v, *v < 100 ? "##.#" : "####"));
+      PrintAt(s, kChartTop + kYearRows + 1, col - 1, MaskedNumber(*v, *v < 100 ? "##.#" : "####"));
   }
-  PrintAt(s, 19, 1, AverageText(in, m, st.nutrient) + "   " + LoggedText(m));
-  PrintAt(s, 18, 71, "\xB0 need");
+  PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
+  PrintAt(s, 18, 60, LoggedText(m));
+  LimitLine(s, 19, 1, in, m, st.nutrient);
+  PrintAt(s, 19, 52, m.upperLimit ? "\xB0 need  \xB1 upper limit" : "\xB0 need");
 }
 
 void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {

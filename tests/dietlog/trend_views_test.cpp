@@ -220,17 +220,19 @@ TEST_F(TrendViewsTest, YearChartShowsTheMonthlyAverages) {
   state.anchor = {2027, 1, 5};
   Run("Y{LEFT}");
   EXPECT_TRUE(Title("CALORIES (KCAL) - YEAR 2026"));
-  EXPECT_EQ(Row(17), "      0  JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC");
+  EXPECT_EQ(Row(15), std::string(64, ' ') + "███");
+  EXPECT_EQ(Row(16), "      0  JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC");
+  EXPECT_EQ(Row(17), std::string(63, ' ') + "1804");
   EXPECT_EQ(Row(18),
-            "                                                               1804   ░ need");
-  EXPECT_EQ(Row(19),
-            "Average per logged day  1804.4 KCAL  90% of the need   Days logged 27 of 365");
-  EXPECT_EQ(Row(16), "         " + std::string(55, ' ') + "███");
+            "Average per logged day  1804.4 KCAL  90% of the need       Days logged 27 of 365");
+  EXPECT_EQ(Row(19), "No upper limit for CALORIES                        ░ need");
   Run("{RIGHT}");  // 2027: January alone, above the requirement
-  EXPECT_EQ(Row(18),
-            "        2600                                                          ░ need");
+  EXPECT_EQ(Row(17), "        2600");
   EXPECT_EQ(Row(6), "   3000");
   EXPECT_EQ(Row(7), "         ▄▄▄");
+  Run("NF{LEFT}");  // the days above the sodium limit over the year
+  EXPECT_EQ(Row(19), "Days above the upper limit of  2300.0 MG: 3        ░ need  ▒ upper limit");
+  EXPECT_TRUE(Red(*run, 19, 1));
 }
 
 TEST_F(TrendViewsTest, TopFoodsRankWhatBroughtTheNutrientWithAmountsAndShares) {
