@@ -42,7 +42,8 @@ void DrawFrame(CommonRunState& s, const TrendInputs& in, const std::string& titl
   Cls(s);
   ShowBanner(s, 15);
   PrintAt(s, 4, 1, title);
-  const std::string person = in.person.substr(0, 79 - std::min<size_t>(title.size() + 2, 60));
+  const size_t room = title.size() + 2 < 79 ? 79 - title.size() - 2 : 0;  // beside the title
+  const std::string person = in.person.substr(0, room);
   PrintAt(s, 4, 80 - static_cast<int>(person.size()), person);
   ShowLegend(s);
 }
@@ -331,7 +332,8 @@ bool ApplyTrendKey(const Key& k, const TrendInputs& in, TrendViewState& st) {
     if (scanCode == scan::kLeft || scanCode == scan::kPgUp || scanCode == scan::kRight ||
         scanCode == scan::kPgDn) {
       const bool back = scanCode == scan::kLeft || scanCode == scan::kPgUp;
-      st.anchor = Moved(st.anchor, StepOf(st), back ? -1 : 1);
+      const CalendarDate next = Moved(st.anchor, StepOf(st), back ? -1 : 1);
+      if (IsValidDate(next)) st.anchor = next;  // the calendar ends at the years 1 and 9999
       st.foodsShownFrom = 0;
       return true;
     }
@@ -368,6 +370,8 @@ bool ApplyTrendKey(const Key& k, const TrendInputs& in, TrendViewState& st) {
 }
 
 void RunTrendViews(CommonRunState& s, const TrendInputs& in, TrendViewState& st) {
+  if (!IsValidDate(st.anchor)) st.anchor = in.today;
+  if (st.nutrient < 0 || st.nutrient >= kTrendNutrients) st.nutrient = 0;
   std::string message;
   ColorPair messageColor = kNormal;
   for (;;) {

@@ -205,6 +205,23 @@ TEST_F(TrendViewsTest, ArrowsAndSpanKeysMoveTheView) {
   }
 }
 
+TEST_F(TrendViewsTest, TheCalendarsEndsStopTheArrowsAndALongNameMakesWayForTheTitle) {
+  state.anchor = {9999, 12, 30};
+  Run("Y{RIGHT}");
+  EXPECT_TRUE(Title("CALORIES (KCAL) - YEAR 9999 "));
+  state.anchor = {1, 1, 2};
+  Run("{LEFT}");  // the week of 1 January of the year 1 begins before it: no move
+  EXPECT_EQ(state.anchor, (CalendarDate{1, 1, 2}));
+
+  state = TrendViewState{};
+  state.anchor = {2026, 12, 30};
+  state.nutrient = 1;
+  in.person = "ALEXANDRA WILHELMINA VON HOHENSTEIN";
+  Run("F");
+  EXPECT_EQ(Row(4),
+            "TOP FOODS FOR CARBOHYDRATES (G) - WEEK 12-27-2026 TO 01-02-2027  ALEXANDRA WILH");
+}
+
 TEST_F(TrendViewsTest, TheNutrientListOffersAllSeventeenByLetter) {
   Run("N");
   EXPECT_EQ(Row(4), "CHOOSE A NUTRIENT");
