@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The suite on a real terminal: nutralog-install makes an installation, HUBMENU.EXE starts in an
 # 80 x 25 tmux window, starts PANTRY (choice 1), PANTRY hands back with its choice 8, the central
-# menu starts NEEDCALC (choice 2), NEEDCALC hands back with its choice 7, and choice 4 returns
+# menu starts NEEDCALC (choice 2), NEEDCALC hands back with its choice 7, and choice 5 returns
 # to the shell. $1 is the directory of the built programs.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -26,7 +26,7 @@ e2e_wait_for "ADD/MODIFY A FOOD ITEM"
 e2e_wait_for "8 - Return to Central Menu"
 e2e_keys 8
 e2e_wait_for "CENTRAL MENU"
-e2e_wait_for "3 - Installation settings"
+e2e_wait_for "4 - Installation settings"
 
 # NEEDCALC: its main menu, then choice 7 back.
 e2e_keys 2
@@ -36,10 +36,10 @@ e2e_keys 7
 e2e_wait_for "CENTRAL MENU"
 
 # The settings screen and back, then the way out.
-e2e_keys 3
+e2e_keys 4
 e2e_wait_for "INSTALLATION SETTINGS"
 e2e_keys 4
 e2e_wait_for "CENTRAL MENU"
-e2e_keys 4
+e2e_keys 5
 e2e_wait_for "SHELL AGAIN status 0"
 echo "PASS: suite_handoff_e2e"

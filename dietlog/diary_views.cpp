@@ -1,0 +1,12 @@
+#include "dietlog/dietlog_screens.h"
+
+namespace nutra {
+
+// Views over more than one day add themselves here: a key on the day screen (one of the
+// letters it leaves free: V, M, Y, K, R, H, L, N, S, U, X) and, optionally, a line on the menu.
+const std::vector<DiaryView>& DiaryViews() {
+  static const std::vector<DiaryView> kViews = {};
+  return kViews;
+}
+
+}  // namespace nutra
