@@ -132,6 +132,7 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t) {
       {22, 23, "T", " today   "},
       {22, 33, "G", " go to a date   "},
       {22, 49, "\x18 \x19", " choose an item"},
+      {22, 68, "V", " views"},
       {23, 1, "A", " add  "},
       {23, 8, "E", " change amount  "},
       {23, 24, "D", " delete  "},
