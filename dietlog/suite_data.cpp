@@ -1,23 +1,17 @@
 #include "dietlog/suite_data.h"
 
 #include <cctype>
-#include <cmath>
 
-#include "common/config_file.h"
 #include "common/numbers.h"
+#include "records/category_file.h"
+#include "records/config_file.h"
+#include "records/fixed_text.h"
+#include "records/food_file.h"
+#include "records/personnel_file.h"
+#include "records/requirement_file.h"
 
 namespace nutra {
 namespace {
-
-constexpr int kPersonnelRecord = 68;
-constexpr int kRequirementRecord = 40;
-constexpr int kCategoryRecord = 36;
-constexpr int kFoodRecord = 132;
-
-std::string TrimRight(std::string_view t) {
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.remove_suffix(1);
-  return std::string(t);
-}
 
 std::string Upper(std::string_view t) {
   std::string u(t);
@@ -25,22 +19,12 @@ std::string Upper(std::string_view t) {
   return u;
 }
 
-int Int16At(std::string_view rec, int field) {
-  const size_t at = static_cast<size_t>(2 * (field - 1));
-  const unsigned lo = static_cast<unsigned char>(rec[at]);
-  const unsigned hi = static_cast<unsigned char>(rec[at + 1]);
-  return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+std::string Trim(std::string_view t) {
+  return records::TrimTrailingBlanks(t);
 }
 
-// A header count read as a whole number within 0 and max; false when it is none.
-bool HeaderCount(std::string_view text, long max, long& out) {
-  const double v = ReadNumber(text);
-  if (v < 0 || v > static_cast<double>(max) || v != std::floor(v)) return false;
-  out = static_cast<long>(v);
-  return true;
-}
-
-bool SafeName(std::string_view name) {
+// A category's file name that names a file inside the food directory.
+bool SafeFileName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name)
     if (static_cast<unsigned char>(c) < 33 ||
@@ -52,38 +36,38 @@ bool SafeName(std::string_view name) {
 void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, FoodCatalog& out) {
   FoodCategory& cat = out.categories[static_cast<size_t>(k)];
   const std::string file = cat.fileName + ".DAT";
-  if (!SafeName(cat.fileName)) {
+  if (!SafeFileName(cat.fileName) || cat.fileName == records::kNoFileName) {
     out.problems.push_back(cat.displayName + ": no food file");
     return;
   }
-  if (fs.Open(slot, std::string(foodDir) + file, kFoodRecord, OpenMode::kExisting) !=
+  if (fs.Open(slot, std::string(foodDir) + file, records::kFoodRecordLength, OpenMode::kExisting) !=
       FileError::kNone) {
     out.problems.push_back(cat.displayName + ": " + file + " is not there");
     return;
   }
-  std::string rec;
-  long last = 0;
-  const long held = fs.RecordCount(slot);
-  if (fs.Read(slot, 1, rec) != FileError::kNone || !VersionMatches(TrimRight(rec.substr(31, 14))) ||
-      !HeaderCount(rec.substr(0, 30), kMaxFoodsPerFile + 1, last)) {
+  records::FoodFileCheck check;
+  if (!records::CheckFoodFile(fs, slot, check).ok() ||
+      check.state == records::FoodFileState::kIncompatible) {
     out.problems.push_back(cat.displayName + ": " + file + " is not of this version");
     fs.Close(slot);
     return;
   }
-  cat.usable = true;
-  if (last > held) last = held;  // what is there is offered
-  for (long r = 2; r <= last; ++r) {
-    if (fs.Read(slot, r, rec) != FileError::kNone) break;
+  cat.usable = true;  // a damaged count: the foods that are there are offered
+  for (int r = 2; r <= check.last(); ++r) {
+    records::Food food;
+    if (!records::ReadFood(fs, slot, r, food).ok()) break;
     FoodItem f;
     f.category = k;
-    f.record = static_cast<int>(r);
-    f.name = TrimRight(rec.substr(0, 30));
+    f.record = r;
+    f.name = Trim(food.name);
     f.upperName = Upper(f.name);
-    for (int i = 0; i < kServingValues; ++i)
-      f.perServing[static_cast<size_t>(i)] =
-          static_cast<float>(ReadNumber(rec.substr(static_cast<size_t>(30 + 5 * i), 5)));
-    f.unitsPerServing = rec.substr(125, 3);
-    f.servingCode = rec.substr(128, 2);
+    f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
+    f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
+    for (int i = 0; i < kNutrients; ++i)
+      f.perServing[static_cast<size_t>(i + 2)] =
+          static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
+    f.unitsPerServing = food.units;
+    f.servingCode = food.servingCode;
     out.foods.push_back(std::move(f));
   }
   fs.Close(slot);
@@ -93,76 +77,79 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
 
 PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
   PersonList list;
-  FileError e =
-      fs.Open(slot, std::string(personDir) + "DIETPRS.PRS", kPersonnelRecord, OpenMode::kExisting);
-  if (e != FileError::kNone) {
+  if (fs.Open(slot, std::string(personDir) + records::kPersonnelFileName,
+              records::kPersonnelRecordLength, OpenMode::kExisting) != FileError::kNone) {
     list.status = PersonsStatus::kMissing;
     return list;
   }
-  std::string rec;
-  long last = 0;
-  if (fs.Read(slot, 1, rec) != FileError::kNone || !HeaderCount(rec.substr(0, 25), 9999, last) ||
-      last > fs.RecordCount(slot)) {
+  records::PersonnelHeader header;
+  bool headerRead = false;
+  const bool read = records::ReadPersonnelHeader(fs, slot, header, headerRead).ok();
+  const records::RecordBounds bounds =
+      records::PersonnelBounds(header.claimedLast, fs.RecordCount(slot));
+  if (!read || !headerRead) {
     list.status = PersonsStatus::kDamaged;
-  } else if (!VersionMatches(TrimRight(rec.substr(25, 25)))) {
+  } else if (!header.compatible()) {
     list.status = PersonsStatus::kOtherVersion;
   } else {
-    for (long r = 2; r <= last; ++r) {
-      if (fs.Read(slot, r, rec) != FileError::kNone) break;
-      list.persons.push_back(PersonEntry{static_cast<int>(r), TrimRight(rec.substr(0, 25)),
-                                         TrimRight(rec.substr(25, 25)), rec.substr(50, 8),
-                                         rec.substr(58, 8)});
+    if (!bounds.matches()) list.status = PersonsStatus::kDamaged;
+    for (int r = 2; r <= bounds.usable; ++r) {
+      records::Person p;
+      if (!records::ReadPerson(fs, slot, r, p).ok()) break;
+      list.persons.push_back(
+          PersonEntry{r, Trim(p.lastName), Trim(p.firstName), p.password, p.fileId});
     }
+    if (!list.persons.empty()) list.status = PersonsStatus::kOk;
   }
   fs.Close(slot);
   return list;
 }
 
 bool HasPassword(const PersonEntry& p) {
-  return p.password != ScramblePassword(std::string(8, ' '));
+  return p.password != records::ScramblePassword(std::string(8, ' '));
 }
 
 bool PasswordOpens(const PersonEntry& p, std::string_view typed, std::string_view master) {
-  std::string entry(typed.substr(0, 8));
-  entry.resize(8, ' ');
+  std::string entry = records::FixedWidth(typed, 8);
   for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (ScramblePassword(entry) == p.password) return true;
-  std::string m(master.substr(0, 8));
-  m.resize(8, ' ');
+  if (records::ScramblePassword(entry) == p.password) return true;
+  const std::string m = records::FixedWidth(master, 8);
   return m != std::string(8, ' ') && entry == m;
 }
 
 std::string RequirementFileName(const PersonEntry& p) {
-  return TrimRight(p.fileId) + ".PRS";
+  return records::RequirementFileName(p.fileId);
 }
 
 bool FileIdIsSafe(std::string_view fileId) {
-  return SafeName(TrimRight(fileId));
+  return !Trim(fileId).empty() && records::IsFileNameSafe(Trim(fileId));
 }
 
 RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
                                          SavedRequirements& out) {
-  if (fs.Open(slot, dosPath, kRequirementRecord, OpenMode::kExisting) != FileError::kNone)
+  if (fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting) !=
+      FileError::kNone)
     return RequirementsStatus::kMissing;
   RequirementsStatus st = RequirementsStatus::kOk;
-  std::string manual, answers, allowance, version;
-  if (fs.RecordCount(slot) < 372 || fs.Read(slot, 372, version) != FileError::kNone) {
+  records::RequirementRecord version;
+  records::RequirementSet set;
+  if (fs.RecordCount(slot) < records::kRequirementRecords ||
+      !records::ReadRequirementRecord(fs, slot, records::kVersionRecord, version).ok()) {
     st = RequirementsStatus::kDamaged;
-  } else if (version.substr(0, 9) != "VERSION 1") {
+  } else if (!records::RequirementVersionMatches(version.bytes())) {
     st = RequirementsStatus::kOtherVersion;
-  } else if (fs.Read(slot, 367, manual) != FileError::kNone ||
-             fs.Read(slot, 369, answers) != FileError::kNone ||
-             fs.Read(slot, 371, allowance) != FileError::kNone) {
+  } else if (!records::ReadRequirementSet(fs, slot, set).ok()) {
     st = RequirementsStatus::kDamaged;
   } else {
     SavedRequirements r;
-    for (int i = 1; i <= 20; ++i) {
-      r.manual[static_cast<size_t>(i)] = Int16At(manual, i);
-      r.allowance[static_cast<size_t>(i)] = Int16At(allowance, i);
+    for (int i = 1; i <= records::kRequirementFields; ++i) {
+      r.manual[static_cast<size_t>(i)] = set.manual.Int(i);
+      r.allowance[static_cast<size_t>(i)] = set.allowance.Int(i);
     }
-    r.sex = std::toupper(static_cast<unsigned char>(answers[0])) == 'F' ? 'F' : 'M';
-    r.age = Int16At(answers, 5);
-    r.metric = std::toupper(static_cast<unsigned char>(answers[16])) == 'Y';
+    // Answers: 1 the sex (two characters), 5 the age, 9 the metric answer.
+    r.sex = std::toupper(static_cast<unsigned char>(set.answers.Field(1)[0])) == 'F' ? 'F' : 'M';
+    r.age = set.answers.Int(5);
+    r.metric = std::toupper(static_cast<unsigned char>(set.answers.Field(9)[0])) == 'Y';
     out = r;
   }
   fs.Close(slot);
@@ -172,30 +159,25 @@ RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_v
 void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& out) {
   FoodCatalog c;
   c.loaded = true;
-  if (fs.Open(slot, std::string(foodDir) + "CATTY.DAT", kCategoryRecord, OpenMode::kExisting) !=
-      FileError::kNone) {
+  if (fs.Open(slot, std::string(foodDir) + records::kCategoryFileName,
+              records::kCategoryRecordLength, OpenMode::kExisting) != FileError::kNone) {
     out = std::move(c);
     return;
   }
   c.directoryFound = true;
-  std::string rec;
-  long last = 0;
-  if (fs.Read(slot, 1, rec) == FileError::kNone && VersionMatches(TrimRight(rec.substr(8, 26))) &&
-      HeaderCount(rec.substr(0, 8), 100000, last)) {
+  records::CategoryDirectoryRead dir;
+  if (records::ReadCategoryDirectory(fs, slot, dir).ok() && dir.usable()) {
     c.directoryValid = true;
-    const long held = fs.RecordCount(slot);
-    for (long r = 2; r <= last && r <= held && r <= kMaxCatalogCategories + 1; ++r) {
-      if (fs.Read(slot, r, rec) != FileError::kNone) break;
-      c.categories.push_back(
-          FoodCategory{TrimRight(rec.substr(0, 8)), TrimRight(rec.substr(8, 26))});
-    }
+    for (const records::Category& k : dir.categories)
+      c.categories.push_back(FoodCategory{Trim(k.fileName), Trim(k.displayName)});
   }
   fs.Close(slot);
-  // The personal category is not listed in CATTY.DAT but belongs to the catalogue.
+  // The personal category belongs to the catalogue whether CATTY.DAT lists it or not.
   bool personal = false;
-  for (const FoodCategory& k : c.categories) personal = personal || Upper(k.fileName) == "PERSITM";
+  for (const FoodCategory& k : c.categories)
+    personal = personal || Upper(k.fileName) == records::kPersonalFileName;
   if (c.directoryValid && !personal)
-    c.categories.push_back(FoodCategory{"PERSITM", "PERSONAL ITEMS"});
+    c.categories.push_back(FoodCategory{records::kPersonalFileName, records::kPersonalDisplayName});
   for (size_t k = 0; k < c.categories.size(); ++k)
     LoadFoodFile(fs, slot, foodDir, static_cast<int>(k), c);
   out = std::move(c);

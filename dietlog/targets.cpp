@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "needcalc/allowances.h"
+#include "records/nutrients.h"
 
 namespace nutra {
 namespace {
@@ -41,7 +42,7 @@ const NutrientInfo& NutrientOf(int k) {
 }
 
 int RequirementEntryOf(int k) {
-  return k == 0 ? 1 : k + 4;
+  return records::InfoOf(records::NutrientAt(k)).requirementEntry;
 }
 
 void SetTargets(CurrentDiaryPerson& person) {

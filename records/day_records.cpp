@@ -3,27 +3,22 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "records/requirement_file.h"
 
 namespace nutra {
 namespace {
 
-constexpr int kRecordLength = 40;  // the requirement file's records
-constexpr int kRequirementRecords = 372;
-
-std::string RecordBytes(const std::array<int16_t, 20>& fields) {
-  std::string r(kRecordLength, '\0');
-  for (size_t i = 0; i < fields.size(); ++i) {
-    const uint16_t v = static_cast<uint16_t>(fields[i]);
-    r[2 * i] = static_cast<char>(v & 0xFF);
-    r[2 * i + 1] = static_cast<char>(v >> 8);
-  }
+records::RequirementRecord DayRecord(const std::array<int16_t, 20>& fields) {
+  records::RequirementRecord r;
+  for (int i = 1; i <= records::kRequirementFields; ++i)
+    r.SetInt(i, fields[static_cast<size_t>(i - 1)]);
   return r;
 }
 
 DayRecordResult OpenRequirements(FileSystem& fs, int slot, std::string_view dosPath) {
   DayRecordResult r;
-  r.error = fs.Open(slot, dosPath, kRecordLength, OpenMode::kExisting);
-  if (r.ok() && fs.RecordCount(slot) < kRequirementRecords) r.error = FileError::kPastEnd;
+  r.error = fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting);
+  if (r.ok() && fs.RecordCount(slot) < records::kRequirementRecords) r.error = FileError::kPastEnd;
   return r;
 }
 
@@ -111,7 +106,9 @@ DayRecordResult WriteDayRecord(FileSystem& fs, int slot, std::string_view dosPat
   if (!DateOfDayRecord(n, reference, held) || !(held == day)) return {};
   DayRecordResult r = OpenRequirements(fs, slot, dosPath);
   if (r.ok()) {
-    r.error = fs.Write(slot, n, RecordBytes(DayRecordFields(ComputeDayTotals(d, day), day)));
+    r.error = records::WriteDayRecord(fs, slot, n,
+                                      DayRecord(DayRecordFields(ComputeDayTotals(d, day), day)))
+                  .error;
     if (r.ok()) r.written = 1;
   }
   fs.Close(slot);
@@ -122,13 +119,13 @@ DayRecordResult SyncDayRecords(FileSystem& fs, int slot, std::string_view dosPat
                                const CalendarDate& reference) {
   const auto expected = ExpectedDayRecords(d, reference);
   DayRecordResult r = OpenRequirements(fs, slot, dosPath);
-  std::string now;
+  records::RequirementRecord now;
   for (int n = 1; n <= kDayRecords && r.ok(); ++n) {
-    r.error = fs.Read(slot, n, now);
+    r.error = records::ReadDayRecord(fs, slot, n, now).error;
     if (!r.ok()) break;
-    const std::string want = RecordBytes(expected[static_cast<size_t>(n)]);
-    if (now == want) continue;
-    r.error = fs.Write(slot, n, want);
+    const records::RequirementRecord want = DayRecord(expected[static_cast<size_t>(n)]);
+    if (now.bytes() == want.bytes()) continue;
+    r.error = records::WriteDayRecord(fs, slot, n, want).error;
     if (r.ok()) ++r.written;
   }
   fs.Close(slot);

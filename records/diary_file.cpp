@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "common/config_file.h"
 #include "common/numbers.h"
+#include "records/version.h"
 
 namespace nutra {
 namespace {
@@ -124,7 +124,7 @@ DiaryResult OpenForChange(FileSystem& fs, int slot, const Diary& d) {
   std::string version, why;
   if (!DecodeDiaryHeader(header, count, version, why))
     return Failure(DiaryStatus::kDamaged, why, 1);
-  if (!VersionMatches(version)) return Failure(DiaryStatus::kOtherVersion, version, 1);
+  if (!records::VersionMatches(version)) return Failure(DiaryStatus::kOtherVersion, version, 1);
   if (count != d.count())
     return Failure(DiaryStatus::kChanged, "another program has changed the diary");
   return {};
@@ -336,7 +336,7 @@ DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::s
       r = FileFailure(e, 1);
     } else if (!DecodeDiaryHeader(rec, count, version, why)) {
       r = Failure(DiaryStatus::kDamaged, why, 1);
-    } else if (!VersionMatches(version)) {
+    } else if (!records::VersionMatches(version)) {
       r = Failure(DiaryStatus::kOtherVersion, version, 1);
     } else if (count > fs.RecordCount(slot) - 1) {
       r = Failure(DiaryStatus::kDamaged,

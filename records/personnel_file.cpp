@@ -1,0 +1,78 @@
+#include "records/personnel_file.h"
+
+#include <climits>
+
+#include "common/numbers.h"
+#include "records/fixed_text.h"
+#include "records/version.h"
+
+namespace nutra::records {
+
+Person DecodePerson(std::string_view record) {
+  std::string r = FixedWidth(record, kPersonnelRecordLength);
+  return Person{r.substr(0, 25), r.substr(25, 25), r.substr(50, 8), r.substr(58, 8)};
+}
+
+std::string EncodePerson(const Person& p) {
+  return FixedWidth(p.lastName, kPersonNameWidth) + FixedWidth(p.firstName, kPersonNameWidth) +
+         FixedWidth(p.password, kPersonPasswordWidth) + FixedWidth(p.fileId, kPersonFileIdWidth) +
+         std::string(kLineEnd);
+}
+
+bool PersonnelHeader::compatible() const {
+  return VersionMatches(version);
+}
+
+PersonnelHeader DecodePersonnelHeader(std::string_view record) {
+  return PersonnelHeader{ReadNumber(FieldAt(record, 0, kPersonNameWidth)),
+                         FieldAt(record, kPersonNameWidth, kPersonNameWidth)};
+}
+
+std::string EncodePersonnelHeader(int lastRecord) {
+  return FixedWidth(NumberText(lastRecord), kPersonNameWidth) +
+         FixedWidth(kSuiteVersion, kPersonNameWidth) +
+         std::string(kPersonPasswordWidth + kPersonFileIdWidth, ' ') + std::string(kLineEnd);
+}
+
+std::string PersonnelHeaderWithLast(std::string_view header, int lastRecord) {
+  return FixedWidth(NumberText(lastRecord), kPersonNameWidth) +
+         FixedWidth(header, kPersonnelRecordLength).substr(kPersonNameWidth);
+}
+
+RecordBounds PersonnelBounds(double claimedLast, long recordsHeld) {
+  return BoundsOf(claimedLast, recordsHeld, INT_MAX, 1);
+}
+
+std::string PersonFileId(std::string_view lastName, int recordNumber) {
+  std::string digits = NumberText(recordNumber);
+  if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
+  return FixedWidth(FixedWidth(lastName, kPersonNameWidth).substr(0, 4) + digits,
+                    kPersonFileIdWidth);
+}
+
+FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,
+                               bool& headerRead) {
+  std::string bytes;
+  FileResult r = ReadRecord(files, slot, 1, bytes);
+  headerRead = r.ok();
+  out = headerRead ? DecodePersonnelHeader(bytes) : PersonnelHeader{};
+  return r.pastEnd() ? FileResult{} : r;
+}
+
+FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out) {
+  std::string bytes;
+  FileResult r = record < 2 ? FileResult{FileError::kPastEnd, record}
+                            : ReadRecord(files, slot, record, bytes);
+  out = r.ok() ? DecodePerson(bytes) : Person{};
+  return r;
+}
+
+FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& person) {
+  std::string header;
+  FileResult r = ReadRecord(files, slot, 1, header);
+  if (r.ok()) r = WriteRecord(files, slot, last + 1, EncodePerson(person));
+  if (r.ok()) r = WriteRecord(files, slot, 1, PersonnelHeaderWithLast(header, last + 1));
+  return r;
+}
+
+}  // namespace nutra::records
