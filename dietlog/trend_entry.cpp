@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "dietlog/targets.h"
+#include "records/nutrients.h"
 
 namespace nutra {
 namespace {
@@ -39,11 +40,12 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
   TrendInputs in;
   in.diary = &digest;
   for (int k = 0; k < kTrendNutrients; ++k) {
-    const NutrientInfo& info = NutrientOf(k);
+    const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
     const size_t i = static_cast<size_t>(k);
-    in.nutrients[i] = NutrientLabel{Capitals(info.label), Capitals(info.unit)};
+    in.nutrients[i] = NutrientLabel{Capitals(std::string(info.name)), std::string(info.unit)};
     in.requirements[i] = s.person.targets[i].value;
-    if (info.upperLimit > 0) in.upperLimits[i] = info.upperLimit;
+    const double limit = NutrientOf(k).upperLimit;  // the day screen's limits
+    if (limit > 0) in.upperLimits[i] = limit;
   }
   in.weightShownIn = ShownWeightUnit(s);
   in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
