@@ -56,41 +56,32 @@ bool VersionMatches(std::string_view text) {
 }
 
 void ConfigCheck(CommonRunState& s) {
-  if (!s.pantry()) {
-    StatusLine(s, "Checking Configuration File");
-    s.config.current = "N";
-    s.config.present = "N";
-    s.locator.handlerInstalled = false;
-    s.files().Close(1);
-  }
-  int found = FileLocator(s, s.locator.prefix, kConfigFileName,
-                          s.pantry() ? " configure NUTRALOG, " : s.locator.operationTitle);
+  const ConfigCheckSettings& settings = s.settings.configCheck;
+  if (!settings.statusText.empty()) StatusLine(s, settings.statusText);
+  s.config.current = false;
+  FileOutcome found = FileLocator(s, s.locator.prefix, kConfigFileName, settings.purpose);
   // The file can still vanish between the test and the open; the user then gives up the same way.
-  if (found == 0) {
+  if (found == FileOutcome::kDone) {
     found = OpenRecordFile(s, 1, "", kConfigFileName, kConfigRecordLength, OpenMode::kExisting,
                            "ConfigCheck");
   }
-  if (found != 0) EndWithoutConfiguration(s);
-  s.config.present = "Y";
+  if (found != FileOutcome::kDone) EndWithoutConfiguration(s);
   std::string rec[5];
   bool complete = s.files().RecordCount(1) >= 4;
   for (int r = 1; r <= 4 && complete; ++r) complete = TryReadRecord(s, 1, r, rec[r]);
-  if (!complete || !VersionMatches(rec[2].substr(25, 25))) {
-    s.config.current = "N";
-    return;
-  }
-  s.config.current = "Y";
+  if (!complete || !VersionMatches(rec[2].substr(25, 25))) return;
+  s.config.current = true;
   s.config.defaultPersonId = rec[1].substr(58, 8);
   s.config.masterPassword = UnscramblePassword(rec[2].substr(50, 8));
   std::string food = rec[3].substr(0, 62), person = rec[4].substr(0, 62);
-  if (s.pantry()) {
-    s.config.foodDataDir = TrimRight(food);
-    s.config.personDataDir = TrimRight(person);
-  } else {
+  if (settings.directoryEndsAtFirstBlank) {
     s.config.foodDataDir = CutAtFirstBlank(food);
     s.config.personDataDir = CutAtFirstBlank(person);
-    Blanks(s, 24, 1, 79);
+  } else {
+    s.config.foodDataDir = TrimRight(food);
+    s.config.personDataDir = TrimRight(person);
   }
+  if (!settings.statusText.empty()) Blanks(s, 24, 1, 79);
 }
 
 }  // namespace nutra

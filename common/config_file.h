@@ -1,5 +1,5 @@
 // The suite's configuration file DIETFIG.DAT (68-byte records, read only here): the version
-// test shared by every data file of the suite, ConfigCheck with both programs' trimming of the
+// test shared by every data file of the suite, ConfigCheck with the program's trimming of the
 // directory texts, and the password scrambling shared with the central menu and person files.
 #pragma once
 

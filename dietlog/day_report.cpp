@@ -26,8 +26,8 @@ std::string DayReportText(const DietlogRunState& s) {
   std::string out;
   auto line = [&out](const std::string& text = {}) { out += text + "\r\n"; };
   line();
-  line(std::string(14, ' ') + c.identity.productName + c.identity.versionText);
-  line(std::string(7, ' ') + c.identity.noticeLine);
+  line(std::string(14, ' ') + c.settings.titles.productName + c.settings.titles.versionText);
+  line(std::string(7, ' ') + c.settings.titles.noticeLine);
   line();
   line("Print Out as of " + c.platform.clock.TimeText() + "   on " + c.platform.clock.DateText());
   line();

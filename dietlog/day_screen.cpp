@@ -271,7 +271,7 @@ bool DayKey(DietlogRunState& s, const Key& k) {
 
 void DiaryBanner(DietlogRunState& s, const std::string& title) {
   CommonRunState& c = s.common;
-  PrintAt(c, 1, 1, c.identity.productName + c.identity.versionText, kBanner);
+  PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);
   Print(c, "   ");
   PrintAt(c, 1, 25, title, kBanner);
 }

@@ -5,6 +5,7 @@
 #include "common/hand_off.h"
 #include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/dietlog_settings.h"
 #include "dietlog/person_choice.h"
 
 namespace nutra {
@@ -63,7 +64,7 @@ void StartScreen(DietlogRunState& s) {
   PrintAt(c, 4, 14, kTitle, kBanner);
   StatusLine(c, "Checking for valid Configuration file");
   ConfigCheck(c);
-  if (c.config.current != "Y") {
+  if (!c.config.current) {
     Cls(c);
     PrintLine(c, "The configuration file is not the current version");
     PrintLine(c);
@@ -75,8 +76,7 @@ void StartScreen(DietlogRunState& s) {
 
 }  // namespace
 
-DietlogRunState::DietlogRunState(Platform& p) : common(p, Variant::kPantry) {
-  common.identity.programName = "DIETLOG";
+DietlogRunState::DietlogRunState(Platform& p) : common(p, DietlogSettings()) {
   if (!ParseClockDate(p.clock.DateText(), today)) today = CalendarDate{2000, 1, 1};
   day = today;
   reference = today;

@@ -126,13 +126,12 @@ struct PersonSnapshot {
   std::array<QuestionRow, kQuestions + 1> questionnaire;
   std::array<RequirementEntry, kRequirementEntries + 1> requirements;
   CalculationFigures figures;
-  std::string unsavedChanges;
-  FormTable form;
+  bool unsavedChanges;
 };
 
 PersonSnapshot TakeSnapshot(const NeedcalcRunState& s) {
-  return PersonSnapshot{s.currentPerson, s.questionnaire,  s.requirements,
-                        s.figures,       s.unsavedChanges, s.common.form};
+  return PersonSnapshot{s.currentPerson, s.questionnaire, s.requirements, s.figures,
+                        s.unsavedChanges};
 }
 
 void Restore(NeedcalcRunState& s, const PersonSnapshot& p) {
@@ -141,7 +140,6 @@ void Restore(NeedcalcRunState& s, const PersonSnapshot& p) {
   s.requirements = p.requirements;
   s.figures = p.figures;
   s.unsavedChanges = p.unsavedChanges;
-  s.common.form = p.form;
 }
 
 // A refusal while adding: two empty lines, the reason in Reverse colours, a key.
@@ -191,12 +189,12 @@ std::string PersonFileId(std::string_view lastName, int recordNumber) {
 void OpenPersonnelFile(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
-  s.personnelValid = "N";
+  s.personnelValid = false;
   s.personnelFound = false;
   const std::string& dir = c.config.personDataDir;
-  bool found = FileLocator(c, dir, kPersonnelFileName, "") == 0 &&
+  bool found = FileLocator(c, dir, kPersonnelFileName, "") == FileOutcome::kDone &&
                OpenRecordFile(c, kSlot, dir, kPersonnelFileName, kPersonnelRecordLength,
-                              OpenMode::kExisting, "OpenPersonnelFile") == 0;
+                              OpenMode::kExisting, "OpenPersonnelFile") == FileOutcome::kDone;
   if (!found) {
     Cls(c);
     PrintLine(c, "Unable to open personnel file. Aborting");
@@ -215,14 +213,14 @@ void OpenPersonnelFile(NeedcalcRunState& s) {
   long records = c.files().RecordCount(kSlot);
   bool countOk = count >= 1 && count <= static_cast<double>(records) && count == std::floor(count);
   s.lastRecord = countOk ? static_cast<int>(count) : 0;
-  if (countOk && VersionMatches(header.substr(kNameWidth, kNameWidth))) s.personnelValid = "Y";
+  if (countOk && VersionMatches(header.substr(kNameWidth, kNameWidth))) s.personnelValid = true;
 }
 
 void FindDefaultPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   s.defaultPersonRecord = 0;
   OpenPersonnelFile(s);
-  if (s.personnelValid != "Y") {
+  if (!s.personnelValid) {
     PrintLine(c, "INVALID PERSONNEL FILE");
     return;
   }
@@ -242,10 +240,10 @@ void FindDefaultPerson(NeedcalcRunState& s) {
 void SelectPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
-  s.unsavedChanges = "N";
-  s.personReady = "Y";
+  s.unsavedChanges = false;
+  s.personReady = true;
   OpenPersonnelFile(s);
-  if (s.personnelValid != "Y") {
+  if (!s.personnelValid) {
     ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);
     return;
   }
@@ -312,7 +310,7 @@ void AddPerson(NeedcalcRunState& s) {
     Restore(s, before);
     return;
   }
-  if (s.personnelValid != "Y") {
+  if (!s.personnelValid) {
     refuse("INVALID PERSONNEL FILE");
     return;
   }
@@ -371,8 +369,7 @@ void AddPerson(NeedcalcRunState& s) {
     return;
   }
   std::string header;
-  if (s.personnelValid != "Y" || s.lastRecord + 1 != newRecord ||
-      !TryReadRecord(c, kSlot, 1, header)) {
+  if (!s.personnelValid || s.lastRecord + 1 != newRecord || !TryReadRecord(c, kSlot, 1, header)) {
     refuse("INVALID PERSONNEL FILE");
     return;
   }

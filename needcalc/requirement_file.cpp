@@ -32,7 +32,7 @@ std::string IntegerText(int value) {
 }
 
 bool VersionRecordIsOurs(const NeedcalcRunState& s, const std::string& record) {
-  const std::string& own = s.common.identity.versionText;
+  const std::string& own = s.common.settings.titles.versionText;
   return record.compare(0, 9, own, 0, 9) == 0;
 }
 
@@ -142,9 +142,9 @@ bool OpenRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return false;
   std::string name = RequirementFileName(fileId);
-  if (FileLocator(c, c.config.personDataDir, name, "") != 0) return false;
+  if (FileLocator(c, c.config.personDataDir, name, "") != FileOutcome::kDone) return false;
   return OpenRecordFile(c, kSlot, c.config.personDataDir, name, kRequirementRecordLength,
-                        OpenMode::kExisting, "OpenRequirementFile") == 0;
+                        OpenMode::kExisting, "OpenRequirementFile") == FileOutcome::kDone;
 }
 
 void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
@@ -152,7 +152,8 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
   if (OpenRecordFile(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
-                     kRequirementRecordLength, OpenMode::kCreate, "CreateRequirementFile") != 0)
+                     kRequirementRecordLength, OpenMode::kCreate,
+                     "CreateRequirementFile") != FileOutcome::kDone)
     return;
   WriteRecordOrFail(c, kSlot, 1, std::string(kRequirementRecordLength, ' '),
                     "CreateRequirementFile");
@@ -165,7 +166,7 @@ bool InitRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   const std::string zeros = RecordOfZeros();
   for (int r = 1; r <= kAnswersRecord; ++r)
     WriteRecordOrFail(c, kSlot, r, zeros, "InitRequirementFile");
-  std::string version = c.identity.versionText;
+  std::string version = c.settings.titles.versionText;
   version.resize(kRequirementRecordLength, ' ');
   WriteRecordOrFail(c, kSlot, kVersionRecord, version, "InitRequirementFile");
   c.files().Close(kSlot);
@@ -178,7 +179,7 @@ bool IsForeignRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   std::string name = RequirementFileName(fileId);
   if (!c.files().Exists(c.config.personDataDir + name)) return false;
   if (OpenRecordFile(c, kSlot, c.config.personDataDir, name, kRequirementRecordLength,
-                     OpenMode::kExisting, "IsForeignRequirementFile") != 0)
+                     OpenMode::kExisting, "IsForeignRequirementFile") != FileOutcome::kDone)
     return false;
   std::string record;
   bool foreign = TryReadRecord(c, kSlot, kVersionRecord, record) && !VersionRecordIsOurs(s, record);
@@ -192,7 +193,7 @@ void ReadRequirements(NeedcalcRunState& s) {
   if (!OpenRequirementFile(s, person.fileId)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not read ");
-    s.personReady = "N";
+    s.personReady = false;
     person.firstName = kNoOneSelected;
     person.lastName = " ";
     PressAnyKey(c);
@@ -248,8 +249,8 @@ void ReadRequirements(NeedcalcRunState& s) {
 
 SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
-  const std::string markBefore = s.unsavedChanges;
-  s.unsavedChanges = "N";
+  const bool markBefore = s.unsavedChanges;
+  s.unsavedChanges = false;
   if (!OpenRequirementFile(s, s.currentPerson.fileId)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not saved");
@@ -274,7 +275,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   int v = 0;
   auto refuse = [&](const std::string& what, const std::string& text) {
     c.files().Close(kSlot);
-    s.unsavedChanges = "Y";
+    s.unsavedChanges = true;
     ShowRefusal(s, what, text);
     return SaveOutcome::kRefused;
   };

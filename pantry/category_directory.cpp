@@ -8,6 +8,7 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/paged_list.h"
 #include "pantry/food_file.h"
 #include "platform/program_end.h"
 
@@ -15,7 +16,6 @@ namespace nutra {
 namespace {
 
 constexpr const char* kListLegend = " <A>bort entry, or show <N>ext/<P>revious page of Foods";
-constexpr int kPageStep = 26;
 constexpr const char* kNoFile = "NO-FILE";
 
 std::string FoodDir(const PantryRunState& s) {
@@ -27,39 +27,35 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// The list's legend, title and prompt (steps 4 to 6), then the entry loop (step 7).
+// The list's legend, title and prompt, then entries until a category is chosen or the list is
+// left; paging shows the legend again. The list of adding a category asks for no number (its
+// entries take three characters).
 ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
   CommonRunState& c = s.common;
+  const PagedList list = CategoryList(s);
   for (;;) {
     ShowListLegend(c);
     PrintAt(c, 1, 25, s.operationTitle, kBanner);
-    if (!forAddCategory) {
-      PrintAt(c, 5, 1, "Enter category number:  ");
-      c.lineInput.maxLength = 2;
-    }
-    for (;;) {
+    if (!forAddCategory) PrintAt(c, 5, 1, "Enter category number:  ");
+    ListEntry entry;
+    do {
       Blanks(c, 5, 24, 58);
       Locate(c, 5, 24);
-      LineInput(c);
-      const std::string& text = c.lineInput.text;
-      if (text == "N" || text == "P") {
-        s.firstShownCategory += text == "N" ? kPageStep : -kPageStep;
-        DrawCategoryPage(s);
-        break;  // legend again
-      }
-      if (text == "A") {
+      entry = ReadListEntry(c, list, s.firstShownCategory, forAddCategory ? 3 : 2);
+    } while (entry.kind == ListEntryKind::kOutOfRange);
+    switch (entry.kind) {
+      case ListEntryKind::kAbort:
         if (Ingredient* entering = EnteringIngredient(s)) entering->mark = kIngredientAborted;
         s.firstShownCategory = 1;
-        return ListChoice{ListResult::kAbort, 0, text, c.lineInput.badNumber};
-      }
-      if (text.empty()) return ListChoice{ListResult::kEmpty, 0, text, c.lineInput.badNumber};
-      double v = ReadNumber(text);
-      if (v < 1 || v > s.categories.count || v != std::floor(v)) continue;
-      Blanks(c, 25, 1, 79);
-      s.selectedNumber = static_cast<int>(v);
-      s.selectedText = text;
-      s.firstShownCategory = 1;
-      return ListChoice{ListResult::kNumber, s.selectedNumber, text, c.lineInput.badNumber};
+        return ListChoice{ListResult::kAbort, 0, entry.text, entry.badNumber};
+      case ListEntryKind::kEmpty:
+        return ListChoice{ListResult::kEmpty, 0, entry.text, entry.badNumber};
+      case ListEntryKind::kNumber:
+        Blanks(c, 25, 1, 79);
+        s.firstShownCategory = 1;
+        return ListChoice{ListResult::kNumber, entry.number, entry.text, entry.badNumber};
+      default:
+        break;  // paged: the legend again
     }
   }
 }
@@ -147,10 +143,11 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name) {
     return false;
   }
   if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, kFoodRecordLength, OpenMode::kCreate,
-                     "AddCategory") != 0)
+                     "AddCategory") != FileOutcome::kDone)
     return false;
   std::string header = FixedWidth(NumberText(1), 30) + " " +
-                       FixedWidth(c.identity.versionText, 14) + std::string(85, ' ') + "\r\n";
+                       FixedWidth(c.settings.titles.versionText, 14) + std::string(85, ' ') +
+                       "\r\n";
   WriteRecordOrFail(c, kSecondFoodSlot, 1, header, "AddCategory");
   c.files().Close(kSecondFoodSlot);
   return true;
@@ -187,23 +184,23 @@ void LoadCategoryDirectory(PantryRunState& s) {
   StatusLine(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != 0 ||
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "LoadCategoryDirectory") != 0)
+                     OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
     EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
   std::string header;
   bool whole = TryReadRecord(c, kDirectorySlot, 1, header);
   dir.count = 0;
   dir.entries.resize(1);
   if (!whole || !VersionMatches(TrimTrailingBlanks(header.substr(8, 26)))) {
-    dir.valid = "N";
+    dir.valid = false;
     // Directly after the status text on row 24; a line break there would scroll the screen.
     Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
     c.files().Close(kDirectorySlot);
     ShortPause(c, 2000);
     return;
   }
-  dir.valid = "Y";
+  dir.valid = true;
   double claimed = ReadNumber(header.substr(0, 8)) - 1;
   long held = c.files().RecordCount(kDirectorySlot) - 1;
   double usable = claimed;
@@ -240,9 +237,6 @@ void LoadCategoryDirectory(PantryRunState& s) {
 ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {
   CommonRunState& c = s.common;
   Cls(c);
-  c.lineInput.numeric = true;
-  c.lineInput.maxLength = 3;
-  c.lineInput.hotKeys = "ANP";
   DrawCategoryPage(s);
   PrintAt(c, 1, 1, "", kBanner);
   return CategoryListFromLegend(s, forAddCategory);
@@ -253,33 +247,17 @@ ListChoice ChooseCategoryFromLegend(PantryRunState& s) {
 }
 
 void ShowListLegend(CommonRunState& c) {
-  PrintAt(c, 2, 1, kListLegend);
-  PrintAt(c, 2, 3, "A", kHotKey);
-  PrintAt(c, 2, 26, "N", kHotKey);
-  PrintAt(c, 2, 33, "P", kHotKey);
+  ShowHotKeyLegend(c, 2, kListLegend);
+}
+
+PagedList CategoryList(const PantryRunState& s) {
+  return PagedList{1, s.categories.count, [&s](int i) {
+                     return s.categories.entries[static_cast<size_t>(i)].displayName;
+                   }};
 }
 
 void DrawCategoryPage(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  const int count = s.categories.count;
-  int& first = s.firstShownCategory;
-  Locate(c, 10, 1);
-  if (first + 26 > count) first = count - 26;
-  if (first < 1) first = 1;
-  auto name = [&](int i) { return s.categories.entries[static_cast<size_t>(i)].displayName; };
-  for (int i = first; i <= first + 26; i += 2) {
-    if (i > count) {
-      Print(c, std::string(39, ' '));
-    } else {
-      Print(c, MaskedNumber(i, "###") + " " + name(i));
-    }
-    if (i + 1 > count) {
-      PrintLine(c, std::string(39, ' '));
-    } else {
-      Locate(c, c.screen().row(), 40);
-      PrintLine(c, MaskedNumber(i + 1, "###") + " " + name(i + 1));
-    }
-  }
+  DrawListPage(s.common, CategoryList(s), s.firstShownCategory);
 }
 
 void AddCategory(PantryRunState& s) {
@@ -302,9 +280,9 @@ void AddCategory(PantryRunState& s) {
   std::string fileName = AskFileName(s);
   if (fileName.empty()) return;
 
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) != 0 ||
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) != FileOutcome::kDone ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "AddCategory") != 0) {
+                     OpenMode::kExisting, "AddCategory") != FileOutcome::kDone) {
     PrintLine(c, "File not found");
     PressAnyKey(c);
     return;
@@ -334,7 +312,7 @@ void AddCategory(PantryRunState& s) {
     c.files().Close(kDirectorySlot);
     if (!CreateFoodFile(s, name)) return;
     if (OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                       OpenMode::kExisting, "AddCategory") != 0)
+                       OpenMode::kExisting, "AddCategory") != FileOutcome::kDone)
       return;
   }
   const int record = static_cast<int>(n);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/paged_list.h"
 #include "pantry/pantry_state.h"
 
 namespace nutra {
@@ -36,6 +37,8 @@ ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory = false);
 // the entry settings and the page its caller drew.
 ListChoice ChooseCategoryFromLegend(PantryRunState& s);
 void DrawCategoryPage(PantryRunState& s);
+// The categories as a paged list (numbers 1 to the count).
+PagedList CategoryList(const PantryRunState& s);
 // The legend of the category and food lists on row 2, its hot keys A, N and P in green.
 void ShowListLegend(CommonRunState& c);
 // Main menu choice 5.

@@ -24,11 +24,11 @@ std::string FoodRecordBytes(const FoodRecord& record);
 // Opens category k's food file (the file locator runs first). False when it is not found.
 bool OpenCategoryFoodFile(PantryRunState& s, int k);
 // Opens the food file by name in the food data directory, reads its header and tests its
-// version; returns the valid flag ("Y"/"N") after showing the not-compatible screen when "N".
-// Never creates a file: an absent or short file is reported and gives "N". A header that
+// version; returns the valid flag, after showing the not-compatible screen when it is false.
+// Never creates a file: an absent or short file is reported and gives false. A header that
 // counts more records than the file holds (or than the names table has room for) is reported
 // too; the foods that are there are listed and the file is marked read-only (FoodFileReadOnly).
-std::string OpenFoodFile(PantryRunState& s, std::string_view fileName);
+bool OpenFoodFile(PantryRunState& s, std::string_view fileName);
 // "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
 // file name, or for another category's file name (the copy's target).
 void ShowMissingFileNotice(PantryRunState& s);

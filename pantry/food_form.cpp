@@ -136,14 +136,16 @@ FoodRecord NewFoodValues() {
 }
 
 FoodRecord EditFoodForm(PantryRunState& s, FoodRecord food) {
-  CommonRunState& c = s.common;
+  FormTable form;
+  form.footer = {"TAB WILL TAKE YOU TO BEGINNING OF NEXT LINE",
+                 "CARRIAGE RETURN <CR> FINISHES INPUTS"};
   for (int i = 1; i <= 22; ++i) {
-    FormRow& row = c.form[i];
-    row.label = s.formLabels[static_cast<size_t>(i)];
-    row.value = FixedWidth(Field(food, i), static_cast<size_t>(FoodFieldWidth(i)));
+    form.rows.push_back(
+        FormRow{s.formLabels[static_cast<size_t>(i)],
+                FixedWidth(Field(food, i), static_cast<size_t>(FoodFieldWidth(i)))});
   }
-  FieldEditor(c);
-  for (int i = 1; i <= 22; ++i) food[static_cast<size_t>(i)] = c.form[i].value;
+  EditForm(s.common, form);
+  for (int i = 1; i <= 22; ++i) food[static_cast<size_t>(i)] = form[i].value;
   // Zero filling: a value that reads as 0 (also one without digits) becomes "0" and blanks.
   for (int i = 2; i <= 22; ++i) {
     if (ReadNumber(Field(food, i)) == 0)

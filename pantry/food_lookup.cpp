@@ -164,7 +164,7 @@ void LookAtFood(PantryRunState& s) {
     ShowMissingFileNotice(s);
     return;
   }
-  if (s.food.valid != "Y") return;
+  if (!s.food.valid) return;
   ReadFoodNames(s);
   ListChoice food = ChooseFood(s);
   if (food.result != ListResult::kNumber) return;

@@ -27,7 +27,7 @@ bool OpenForOperation(PantryRunState& s, int category, bool writes) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (s.food.valid != "Y") return false;
+  if (!s.food.valid) return false;
   return !(writes && FoodFileReadOnly(s));
 }
 
@@ -59,9 +59,10 @@ TargetFile OpenCopyTarget(PantryRunState& s, int category) {
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimTrailingBlanks(stored) + ".DAT";
   const std::string& dir = c.config.foodDataDir;
-  if (!StaysInFoodDirectory(stored) || FileLocator(c, dir, file, s.operationTitle) != 0 ||
+  if (!StaysInFoodDirectory(stored) ||
+      FileLocator(c, dir, file, s.operationTitle) != FileOutcome::kDone ||
       OpenRecordFile(c, kSecondFoodSlot, dir, file, kFoodRecordLength, OpenMode::kExisting,
-                     "CopyFood") != 0) {
+                     "CopyFood") != FileOutcome::kDone) {
     ShowMissingFileNotice(s, stored);
     return t;
   }
@@ -172,7 +173,7 @@ void DeleteFood(PantryRunState& s) {
     return;
   }
   for (;;) {
-    if (s.food.valid != "Y") {
+    if (!s.food.valid) {
       // Below the message screen's own "Press any key", not behind it.
       if (c.screen().col() > 1) PrintLine(c);
       PrintLine(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");

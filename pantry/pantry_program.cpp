@@ -31,9 +31,9 @@ void StartScreen(PantryRunState& s) {
   CommonRunState& c = s.common;
   Locate(c, 1, 18);
   SetColor(c, kBanner);
-  PrintLine(c, c.identity.productName + c.identity.versionText);
+  PrintLine(c, c.settings.titles.productName + c.settings.titles.versionText);
   SetColor(c, kNormal);
-  PrintAt(c, 2, 8, c.identity.noticeLine, kBanner);
+  PrintAt(c, 2, 8, c.settings.titles.noticeLine, kBanner);
   PrintAt(c, 4, 14, kTitle, kBanner);
   PrintLine(c);
   PrintLine(c);
@@ -43,7 +43,6 @@ void StartScreen(PantryRunState& s) {
 void ResetForMenu(PantryRunState& s) {
   s.searchFlags.fill(false);
   s.unitChoice = 1;
-  s.numberOfServings = 1;
   s.servingsDivisor = 1;
   s.ingredientCount = 0;
   s.enteringSlot = 0;
@@ -60,7 +59,7 @@ void DrawMenu(PantryRunState& s) {
   Locate(c, 7, 1);
   PrintLine(c, "What do you want to do?");
   for (const char* line : kMenuLines) PrintLine(c, line);
-  if (s.categories.valid == "N") PrintLine(c, "MASTER FOOD FILE BAD VERSION");
+  if (!s.categories.valid) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
   ShowHotKeyDigits(c, 8, 8);
   ShowLegend(c);
   SetColor(c, kNormal);
@@ -101,11 +100,10 @@ void RunPantry(Platform& platform) {
   PantryRunState s(platform);
   CommonRunState& c = s.common;
   Cls(c);
-  c.form.count = 22;
   StartScreen(s);
   StatusLine(c, "Checking for valid Configuration file");
   ConfigCheck(c);
-  if (c.config.current != "Y") {
+  if (!c.config.current) {
     Cls(c);
     PrintLine(c, "The configuration file is not the current version");
     PrintLine(c);
@@ -123,7 +121,7 @@ void RunPantry(Platform& platform) {
       if (k == CharKey(code::kEnter)) break;
       int choice = IsExtended(k) ? 0 : static_cast<int>(ReadNumber(k));
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') choice = 0;
-      if (s.categories.valid == "N" && choice != 8) break;
+      if (!s.categories.valid && choice != 8) break;
       if (choice < 1 || choice > 8) continue;
       Cls(c);
       RunChoice(s, choice);

@@ -13,7 +13,6 @@
 namespace nutra {
 
 inline constexpr int kMaxCategories = 50;    // the recipe builder's marks
-inline constexpr int kCategoryRoom = 400;    // entries 1 to 400 of the in-memory table
 inline constexpr int kMaxFoodRecords = 400;  // header and 399 foods
 inline constexpr int kMaxIngredients = 200;
 inline constexpr int kIngredientAborted = 99;
@@ -26,7 +25,7 @@ struct CategoryEntry {
 struct CategoryDirectory {
   int count = 0;
   std::vector<CategoryEntry> entries;  // index 0 is the "no_file" placeholder; 1..count
-  std::string valid = "Y";
+  bool valid = true;                   // the header's version is compatible
   // The header claims more categories than the file holds or than PANTRY works with: what is
   // there is listed, and nothing is added to the file.
   bool damaged = false;
@@ -36,9 +35,9 @@ struct CategoryDirectory {
 using FoodRecord = std::array<std::string, 23>;
 
 struct OpenFood {
-  std::string openFileName;  // as stored in the directory, or "PERSITM"
-  int last = 1;              // L, the last record in use
-  std::string valid = "N";
+  std::string openFileName;            // as stored in the directory, or "PERSITM"
+  int last = 1;                        // L, the last record in use
+  bool valid = false;                  // opened, and the header's version is compatible
   std::vector<std::string> foodNames;  // index r = record r (2..last), 30 characters each
   int firstShownFood = 2;
   // The header claims more records than the file holds (or than the table has room for): the
@@ -79,16 +78,13 @@ struct PantryRunState {
   CategoryDirectory categories;
   // Selection state of the lists.
   std::string operationTitle;
-  int selectedNumber = 0;
-  std::string selectedText;
   int firstShownCategory = 1;
   // The current food file (one at a time; the copy opens its target separately).
   OpenFood food;
   // Look-ups and recipes.
   int unitChoice = 1;                     // 1 servings, 2 ounces, 3 grams
   std::array<float, 21> runningTotals{};  // fields 2 to 20
-  int numberOfServings = 1;
-  double servingsDivisor = 1;  // divides amounts entered as percentages
+  double servingsDivisor = 1;             // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};

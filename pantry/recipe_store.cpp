@@ -67,8 +67,8 @@ void StoreRecipe(PantryRunState& s) {
                    "in the food data directory " + c.config.foodDataDir);
     return;
   }
-  if (OpenFoodFile(s, kPersonalFileName) != "Y") return;  // the user has been told
-  if (FoodFileReadOnly(s)) return;                        // told when it was opened
+  if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
+  if (FoodFileReadOnly(s)) return;                  // told when it was opened
   if (RefuseFullFoodFile(s, s.food.last)) return;
   RecipeRecord recipe = BuildRecipeRecord(s);
   if (recipe.unfitField != 0) {

@@ -11,12 +11,13 @@ namespace {
 
 using test::CommonHarness;
 using test::ConfigFileBytes;
+using test::Conventions;
 using test::RangeHasColors;
 using test::RunResult;
 using test::WriteFile;
 
-constexpr Variant P = Variant::kPantry;
-constexpr Variant N = Variant::kNeedcalc;
+constexpr Conventions P = Conventions::kPantry;
+constexpr Conventions N = Conventions::kNeedcalc;
 
 TEST(VersionMatchesTest, OnlyThePartBeforeTheFirstPointCounts) {
   struct Case {
@@ -54,7 +55,7 @@ TEST(PasswordShiftTest, ScramblingRaisesEveryCodeAndUnscramblingUndoesIt) {
 struct ConfigRun {
   CommonHarness h;
   RunResult* result = nullptr;
-  ConfigRun(Variant v, std::string_view keys = "") : h(v, keys) {}
+  ConfigRun(Conventions v, std::string_view keys = "") : h(v, keys) {}
   void WriteConfig(const std::string& bytes) { WriteFile(h.dir() / "DIETFIG.DAT", bytes); }
   RunResult& Run() {
     result = &h.Run([](CommonRunState& s) { ConfigCheck(s); });
@@ -65,7 +66,7 @@ struct ConfigRun {
 
 TEST(ConfigCheckTest, CurrentFileGivesTheSettingsInBothTrimmingStyles) {
   struct Case {
-    Variant variant;
+    Conventions variant;
     const char* foodDir;    // record 3 as stored (blank-padded by the fixture)
     const char* personDir;  // record 4
     const char* food;       // as kept
@@ -86,8 +87,7 @@ TEST(ConfigCheckTest, CurrentFileGivesTheSettingsInBothTrimmingStyles) {
     RunResult& r = run.Run();
     ASSERT_FALSE(r.ended);
     ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
-    EXPECT_EQ(run.config().present, "Y");
-    EXPECT_EQ(run.config().current, "Y");
+    EXPECT_TRUE(run.config().current);
     EXPECT_EQ(run.config().foodDataDir, c.food);
     EXPECT_EQ(run.config().personDataDir, c.person);
     EXPECT_EQ(run.config().defaultPersonId, "smitjo02");
@@ -102,7 +102,7 @@ TEST(ConfigCheckTest, CurrentFileGivesTheSettingsInBothTrimmingStyles) {
 }
 
 TEST(ConfigCheckTest, NeedcalcWritesItsStatusLineAndPantryLeavesItToTheCaller) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     ConfigRun run(v);
     run.WriteConfig(ConfigFileBytes("VERSION 2.0", "", ""));
     run.h.Run([&](CommonRunState& s) {
@@ -129,7 +129,7 @@ TEST(ConfigCheckTest, NotCurrentVersionsAndShortFilesReadNothingElse) {
       {"one record", good.substr(0, kConfigRecordLength)},
       {"empty file", ""},
   };
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       ConfigRun run(v);
@@ -137,8 +137,7 @@ TEST(ConfigCheckTest, NotCurrentVersionsAndShortFilesReadNothingElse) {
       RunResult& r = run.Run();
       ASSERT_FALSE(r.ended);
       ASSERT_FALSE(r.exhausted);
-      EXPECT_EQ(run.config().present, "Y");
-      EXPECT_EQ(run.config().current, "N");
+      EXPECT_FALSE(run.config().current);
       EXPECT_EQ(run.config().foodDataDir, "");
       EXPECT_EQ(run.config().personDataDir, "");
       EXPECT_EQ(run.config().defaultPersonId, "");
@@ -150,7 +149,7 @@ TEST(ConfigCheckTest, NotCurrentVersionsAndShortFilesReadNothingElse) {
 // With the file missing and the user giving up at the dialogue, the red warning is shown, a key
 // is awaited and the program ends without the central menu, leaving the warning on the screen.
 TEST(ConfigCheckTest, MissingFileEndsWithTheRedWarning) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     ConfigRun run(v, "x{ESC}");
     std::vector<Screen> seen;
     run.h.console().onKeyWait = [&](const Screen& s, size_t) { seen.push_back(s); };
@@ -159,7 +158,6 @@ TEST(ConfigCheckTest, MissingFileEndsWithTheRedWarning) {
     EXPECT_EQ(r.end.status, kExitGaveUp);
     EXPECT_TRUE(r.end.handOff.empty());
     EXPECT_TRUE(r.end.keepScreen);
-    EXPECT_EQ(run.config().present, "N");
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].RowTrimmed(2),
               v == P ? "DIETFIG.DAT, the program to  configure NUTRALOG,  is not on this disk"
@@ -191,9 +189,8 @@ TEST(ConfigCheckTest, FileThatAppearsBeforeEnterIsRead) {
   RunResult& r = run.Run();
   ASSERT_FALSE(r.ended);
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(run.config().current, "Y");
+  EXPECT_TRUE(run.config().current);
   EXPECT_EQ(run.config().foodDataDir, "FOOD\\");
-  EXPECT_EQ(run.h.state().locator.result, 0);
 }
 
 TEST(ConfigCheckTest, FileThatVanishesBeforeTheOpenIsAMissingFile) {
