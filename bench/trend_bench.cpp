@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/common_state.h"
+#include "dietlog/dietlog_settings.h"
 #include "dietlog/trend_views.h"
 #include "tests/support/headless.h"
 
@@ -39,7 +40,7 @@ void DrawViewOfAYear(benchmark::State& state, TrendView view, PeriodKind span) {
   const Diary diary = YearOfEntries();
   test::TempDir dir;
   test::HeadlessRun run(dir.path(), "");
-  CommonRunState s(run.platform, Variant::kNeedcalc);
+  CommonRunState s(run.platform, DietlogSettings());
   TrendViewState st;
   st.view = view;
   st.span = span;

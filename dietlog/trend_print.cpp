@@ -29,8 +29,9 @@ std::string BarText(const std::vector<ChartCell>& cells) {
 void Heading(const CommonRunState& s, const TrendInputs& in, const std::string& title, Lines& out) {
   const Clock& clock = s.platform.clock;
   out.push_back("");
-  out.push_back(std::string(14, ' ') + s.identity.productName + s.identity.versionText);
-  out.push_back(std::string(7, ' ') + s.identity.noticeLine);
+  out.push_back(std::string(14, ' ') + s.settings.titles.productName +
+                s.settings.titles.versionText);
+  out.push_back(std::string(7, ' ') + s.settings.titles.noticeLine);
   out.push_back("");
   out.push_back("Print Out as of " + clock.TimeText() + "   on " + clock.DateText());
   out.push_back("");

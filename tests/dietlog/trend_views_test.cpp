@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/console.h"
+#include "dietlog/dietlog_settings.h"
 #include "dietlog/trend_print.h"
 #include "platform/cp437.h"
 #include "tests/support/headless.h"
@@ -87,7 +88,7 @@ class TrendViewsTest : public ::testing::Test {
   HeadlessRun& Run(std::string_view keys) {
     run = std::make_unique<HeadlessRun>(dir.path(), keys);
     run->Run([this](Platform& p) {
-      CommonRunState s(p, Variant::kNeedcalc);
+      CommonRunState s(p, DietlogSettings());
       RunTrendViews(s, in, state);
     });
     return *run;
@@ -361,7 +362,7 @@ TEST_F(TrendViewsTest, EveryViewPrintsToThePrinterFileInTheReportStyle) {
     const std::string printed = Printed();
     // The suite's report heading, DOS line ends, a form feed at the end.
     EXPECT_TRUE(printed.starts_with(
-        "\r\n              NUTRALOG  VERSION 1.1A\r\n       Your personal diet and "
+        "\r\n              NUTRALOG VERSION 1.1A\r\n       Your personal diet and "
         "nutrition suite\r\n\r\nPrint Out as of 14:05:09   on 12-22-2026\r\n\r\n"));
     EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
     size_t at = 0;
