@@ -96,6 +96,12 @@ WeightModel BuildWeight(const TrendInputs& in, const TrendViewState& state) {
   const std::vector<DayValue> averages = MovingAverages(span, kWeightWindow);
   m.weights.assign(span.begin() + before, span.end());
   m.averages.assign(averages.begin() + before, averages.end());
+  // The average runs on to today, or to a weighing logged ahead of it, and no further.
+  long end = DaySerial(in.today);
+  for (int i = 0; i < m.period.days; ++i)
+    if (m.weights[static_cast<size_t>(i)]) end = std::max(end, m.period.firstDay + i);
+  for (int i = 0; i < m.period.days; ++i)
+    if (m.period.firstDay + i > end) m.averages[static_cast<size_t>(i)].reset();
   for (const DayValue& w : m.weights) {
     if (!w) continue;
     ++m.weighed;

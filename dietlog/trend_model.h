@@ -42,7 +42,7 @@ FoodsModel BuildFoods(const TrendInputs& in, const TrendViewState& state);
 struct WeightModel {
   Period period;                   // the month
   std::vector<DayValue> weights;   // one per day of the month, in the person's unit
-  std::vector<DayValue> averages;  // the 7-day moving average of each day
+  std::vector<DayValue> averages;  // the 7-day moving average of each day up to today
   int weighed = 0;
   std::optional<double> first, last, lowest, highest;
 };

@@ -162,6 +162,9 @@ TEST_F(TrendProgramTest, AWeightLoggedOnTheDayScreenJoinsTheMonthsWeights) {
       << Row(18);
   // The 22nd and the 15th are in one window of seven days: (177.9 + 178) / 2.
   EXPECT_EQ(Row(19), "Lowest 177.9  highest 179.9  7-day average on 12-22 178.0");
+  // The shaded average runs to today (the 22nd, columns 52 and 53) and stops there.
+  EXPECT_EQ(run->run.screen().At(16, 53).ch, 0xB0);
+  EXPECT_EQ(run->run.screen().At(16, 54).ch, ' ');
 }
 
 TEST_F(TrendProgramTest, AMetricPersonsWeightsAreInKilograms) {
