@@ -141,8 +141,9 @@ void WeightLines(const TrendInputs& in, const TrendViewState& st, Lines& out) {
                   Weight(a));
   }
   out.push_back("");
-  out.push_back("Weighed " + std::to_string(m.weighed) + " days   first" + Weight(*m.first) +
-                "  last" + Weight(*m.last) + "  change" + Weight(*m.last - *m.first) + " " + unit);
+  out.push_back("Weighed " + std::to_string(m.weighed) + (m.weighed == 1 ? " day" : " days") +
+                "   first" + Weight(*m.first) + "  last" + Weight(*m.last) + "  change" +
+                Weight(*m.last - *m.first) + " " + unit);
 }
 
 }  // namespace

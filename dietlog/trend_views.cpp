@@ -245,8 +245,9 @@ void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& 
   PrintAt(s, kChartTop + kChartRows - 1, 1, MaskedNumber(spec.low, "######.#"));
   DayAxis(s, m.period.days);
   PrintAt(s, 18, 1,
-          "Weighed " + std::to_string(m.weighed) + " days  first " + WeightText(*m.first) +
-              "  last " + WeightText(*m.last) + "  change " + WeightText(*m.last - *m.first));
+          "Weighed " + std::to_string(m.weighed) + (m.weighed == 1 ? " day" : " days") +
+              "  first " + WeightText(*m.first) + "  last " + WeightText(*m.last) + "  change " +
+              WeightText(*m.last - *m.first));
   std::string line = "Lowest " + WeightText(*m.lowest) + "  highest " + WeightText(*m.highest);
   for (int i = m.period.days - 1; i >= 0; --i) {  // the month's last weighing
     if (!m.weights[static_cast<size_t>(i)]) continue;
