@@ -1,6 +1,7 @@
 #include "dietlog/trend_views.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
