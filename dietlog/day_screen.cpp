@@ -123,26 +123,35 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t) {
   SetColor(c, kNormal);
   Print(c, " hot key, need met");
   struct HotKey {
-    int row, col;
+    int row;
     const char* key;
     const char* rest;
   };
   static constexpr HotKey kKeys[] = {
-      {22, 1, "PgUp PgDn", " \x1B \x1A day   "},
-      {22, 23, "T", " today   "},
-      {22, 33, "G", " go to a date   "},
-      {22, 49, "\x18 \x19", " choose an item"},
-      {22, 68, "V", " views"},
-      {23, 1, "A", " add  "},
-      {23, 8, "E", " change amount  "},
-      {23, 24, "D", " delete  "},
-      {23, 34, "C", " copy a meal  "},
-      {23, 48, "W", " weight  "},
-      {23, 57, "P", " print  "},
-      {23, 65, "Esc", " menu"},
+      {22, "PgUp PgDn \x1B \x1A", " day"},
+      {22, "T", " today"},
+      {22, "G", " go to a date"},
+      {22, "\x18 \x19", " choose an item"},
+      {22, "V", " views"},
+      {23, "A", " add"},
+      {23, "E", " change amount"},
+      {23, "D", " delete"},
+      {23, "C", " copy a meal"},
+      {23, "W", " weight"},
+      {23, "P", " print"},
+      {23, "Esc", " menu"},
   };
+  int row = 0;
   for (const HotKey& k : kKeys) {
-    PrintAt(c, k.row, k.col, k.key, kHotKey);
+    if (k.row != row) {
+      row = k.row;
+      Locate(c, row, 1);
+    } else {
+      Print(c, "  ");
+    }
+    SetColor(c, kHotKey);
+    Print(c, k.key);
+    SetColor(c, kNormal);
     Print(c, k.rest);
   }
 }

@@ -22,11 +22,16 @@ void OpenDay(DietlogRunState& s) {
   if (s.person.chosen) DayScreen(s);
 }
 
+// Another person, whose day screen follows at once.
+void OtherPerson(DietlogRunState& s) {
+  if (ChoosePerson(s)) DayScreen(s);
+}
+
 // The menu: the day screen, the person, the registered views, the way back.
 std::vector<MenuLine> MenuLines() {
   std::vector<MenuLine> lines = {
       {"The day's diary: items, totals against the requirements", OpenDay},
-      {"Keep the diary for a different person", ChoosePerson},
+      {"Keep the diary for a different person", OtherPerson},
   };
   for (const DiaryView& v : DiaryViews())
     if (v.menuLine != nullptr) lines.push_back({v.menuLine, v.run});

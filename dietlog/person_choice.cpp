@@ -1,5 +1,7 @@
 #include "dietlog/person_choice.h"
 
+#include <algorithm>
+
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
@@ -22,14 +24,31 @@ std::string FullName(const PersonEntry& p) {
   return p.firstName + " " + p.lastName;
 }
 
-// A message screen: the lines, then a key.
+// Writes the text from row, column 5, broken between words before column 80; returns the
+// row after it.
+int PrintWrapped(CommonRunState& c, int row, const std::string& text, ColorPair colour) {
+  constexpr size_t kWidth = 74;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = std::min(text.size(), at + kWidth);
+    if (end < text.size()) {
+      const size_t blank = text.rfind(' ', end);
+      if (blank != std::string::npos && blank > at) end = blank;
+    }
+    PrintAt(c, row++, 5, text.substr(at, end - at), colour);
+    at = end;
+    while (at < text.size() && text[at] == ' ') ++at;
+  }
+  return row;
+}
+
+// A message screen: the reason in red, what it means, then a key.
 void Refuse(DietlogRunState& s, const std::string& first, const std::string& second) {
   CommonRunState& c = s.common;
   Cls(c);
   DiaryBanner(s, "DAILY FOOD DIARY");
-  PrintAt(c, 8, 5, first, kWarning);
-  PrintAt(c, 10, 5, second);
-  Locate(c, 13, 5);
+  const int row = PrintWrapped(c, 8, first, kWarning);
+  Locate(c, PrintWrapped(c, row + 1, second, kNormal) + 2, 5);
   PressAnyKey(c);
 }
 
@@ -165,12 +184,13 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   s.selected = 0;
   s.reference = DayRecordReference(s.diary, s.today);
   DayRecordResult sync = SyncDayRecords(fs, kDietlogSlot, reqPath, s.diary, s.reference);
-  s.message = sync.ok() ? (sync.written > 0 ? "The day records of the requirement file were "
-                                              "brought in line with the diary (" +
-                                                  std::to_string(sync.written) + " days)."
-                                            : "")
-                        : std::string("The day records could not be written: ") +
-                              FileErrorWords(sync.error);
+  s.message =
+      sync.ok()
+          ? (sync.written > 0 ? "The requirement file's day records were rewritten from the "
+                                "diary (" +
+                                    std::to_string(sync.written) + " days)."
+                              : "")
+          : std::string("The day records could not be written: ") + FileErrorWords(sync.error);
   s.messageIsWarning = !sync.ok();
   return true;
 }
@@ -190,17 +210,14 @@ void ChooseStartPerson(DietlogRunState& s) {
     return;
   }
   PersonEntry p = *found;
-  if (PasswordAccepted(s, p)) {
-    OpenPerson(s, p);
-    return;
-  }
+  if (PasswordAccepted(s, p) && OpenPerson(s, p)) return;
   ChoosePerson(s);
 }
 
-void ChoosePerson(DietlogRunState& s) {
+bool ChoosePerson(DietlogRunState& s) {
   CommonRunState& c = s.common;
   PersonList list = LoadPersons(s);
-  if (list.status != PersonsStatus::kOk) return;
+  if (list.status != PersonsStatus::kOk) return false;
   const int n = static_cast<int>(list.persons.size());
   int first = 0;
   for (;;) {
@@ -219,14 +236,14 @@ void ChoosePerson(DietlogRunState& s) {
       first = first >= kListRows ? first - kListRows : 0;
       continue;
     }
-    if (KeyCode(c.lineInput.endingKey) == code::kEscape) return;
+    if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
     const double v = ReadNumber(entry);
-    if (entry.empty() || v == 0) return;
+    if (entry.empty() || v == 0) return false;
     const int number = static_cast<int>(v);
     if (v != number || number < 1 || number > n) continue;
     const PersonEntry p = list.persons[static_cast<size_t>(number - 1)];
     if (!PasswordAccepted(s, p)) continue;
-    if (OpenPerson(s, p)) return;
+    if (OpenPerson(s, p)) return true;
   }
 }
 

@@ -11,8 +11,8 @@ namespace nutra {
 // At start: the default person when the installation names one that is in the personnel
 // file, else the person list.
 void ChooseStartPerson(DietlogRunState& s);
-// The person list; 0 or Escape keeps the current person.
-void ChoosePerson(DietlogRunState& s);
+// The person list; true when a person was opened, false when 0 or Escape kept the person.
+bool ChoosePerson(DietlogRunState& s);
 // The person's requirements, diary and day records; false (after a message and a key) when
 // the person cannot be logged for.
 bool OpenPerson(DietlogRunState& s, const PersonEntry& p);
