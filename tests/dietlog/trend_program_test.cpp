@@ -103,6 +103,36 @@ TEST_F(TrendProgramTest, TheDayScreensKeysAndTheMenuOpenTheViewsAtTheDayShown) {
   EXPECT_EQ(Row(12), "  4 - Return to Central Menu");
 }
 
+TEST_F(TrendProgramTest, EveryKeyOfTheViewsInTheProgram) {
+  struct Case {
+    const char* keys;
+    const char* title;
+  } cases[] = {
+      {"V{PGUP}", "CALORIES (KCAL) - WEEK 12-13-2026 TO 12-19-2026"},
+      {"V{PGDN}{RIGHT}", "CALORIES (KCAL) - WEEK 01-03-2027 TO 01-09-2027"},
+      {"VM{PGUP}{LEFT}", "CALORIES (KCAL) - OCTOBER 2026"},
+      {"VY{PGDN}K", "CALORIES (KCAL) - WEEK 12-19-2027 TO 12-25-2027"},
+      {"VM{RIGHT}{RIGHT}T", "CALORIES (KCAL) - DECEMBER 2026"},
+      {"VD{LEFT}", "TOP FOODS FOR CALORIES (KCAL) - DAY 12-21-2026"},
+      {"VMF", "TOP FOODS FOR CALORIES (KCAL) - DECEMBER 2026"},
+      {"VYF", "TOP FOODS FOR CALORIES (KCAL) - YEAR 2026"},
+      {"VW{LEFT}", "WEIGHT (LBS) - NOVEMBER 2026"},
+      {"VNQ", "VIT. D (IU) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"VNL", "VIT. B1 (MG) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"VN{ESC}", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"RF", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"R{DOWN}{UP}", "TOP FOODS FOR CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Run(c.keys);
+    EXPECT_TRUE(Row(4).starts_with(c.title)) << Row(4);
+  }
+  RunResult& end = Run("VM{^C}");  // Ctrl-C ends the program at once, in the views too
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.end.status, kExitBreak);
+}
+
 TEST_F(TrendProgramTest, TheWeekAgainstThePersonsRequirementAndUpperLimit) {
   Run("V");
   EXPECT_EQ(Row(7), " SUN  12-20-2026                 not logged");

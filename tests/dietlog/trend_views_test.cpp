@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "common/console.h"
 #include "dietlog/dietlog_settings.h"
@@ -394,6 +395,34 @@ TEST_F(TrendViewsTest, EscapeLeavesTheViewsKeepingWhereTheyWere) {
   EXPECT_EQ(state.span, PeriodKind::kMonth);
   EXPECT_EQ(state.nutrient, kSodium);
   EXPECT_EQ(state.anchor, (CalendarDate{2027, 1, 30}));
+}
+
+// Random keys, the views' own and any others, from spans at the calendar's ends and in the
+// diary: the views never leave the calendar or the nutrient table, and every screen draws
+// (under the sanitizers, any out-of-bounds cell or table index fails the run).
+TEST_F(TrendViewsTest, RandomKeysKeepTheViewsInsideTheCalendarAndTheTables) {
+  const char* pool[] = {"{LEFT}", "{RIGHT}", "{PGUP}", "{PGDN}", "{UP}", "{DOWN}", "K", "M",
+                        "Y",      "D",       "F",      "W",      "T",    "N",      "A", "Q",
+                        "R",      "{ESC}",   "P",      "{HOME}", "{F1}", "7",      "z", "{ENTER}"};
+  std::mt19937 rng(13);
+  for (CalendarDate start :
+       {CalendarDate{1, 1, 1}, CalendarDate{9999, 12, 31}, CalendarDate{2026, 12, 30}}) {
+    SCOPED_TRACE(DateText(start));
+    for (int round = 0; round < 20; ++round) {
+      std::string keys;
+      for (int i = 0; i < 200; ++i) {
+        const char* k = pool[rng() % std::size(pool)];
+        if (std::string_view(k) == "{ESC}" && rng() % 4 != 0) continue;  // stay in mostly
+        keys += k;
+      }
+      state = TrendViewState{};
+      state.anchor = start;
+      Run(keys);
+      EXPECT_TRUE(IsValidDate(state.anchor));
+      EXPECT_GE(state.nutrient, 0);
+      EXPECT_LT(state.nutrient, kTrendNutrients);
+    }
+  }
 }
 
 }  // namespace
