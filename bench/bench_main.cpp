@@ -63,6 +63,13 @@ int main(int argc, char** argv) {
        kQuestionnaire},
       {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", kStandard, "", "{ENTER}{ENTER}",
        "Calculate Your Daily Requirements"},
+      {"DIETLOG day screen, a year: next/previous day", "dietlog", Installation::kDiaryYear, "",
+       "{LEFT}{LEFT}{RIGHT}", "choose an item"},
+      {"DIETLOG day screen, a year: choose an item", "dietlog", Installation::kDiaryYear, "",
+       "{DOWN}{DOWN}{UP}", "choose an item"},
+      {"DIETLOG day screen: today (unchanged redraw)", "dietlog", kStandard, "", "TT",
+       "choose an item"},
+      {"DIETLOG food search: typed letters", "dietlog", kStandard, "AB", "MIL{BS}", "FIND A FOOD"},
   };
   std::vector<ScenarioCost> costs = MeasureTerminalCost(programDir, scenarios, term);
   bool allLanded = true;
@@ -88,11 +95,16 @@ int main(int argc, char** argv) {
       "separate\n stretches of changed cells along the rows, each needing the cursor moved to "
       "it)\n\n",
       kCursorPlacement);
-  for (const char* program : {"pantry", "needcalc"}) {
+  for (const char* program : {"pantry", "needcalc", "dietlog"}) {
     StartupCost c = MeasureStartup(programDir, program, 5, term);
     std::printf("Start-up of %-8s to its first menu: %6.2f ms CPU, first frame %ld bytes\n",
                 program, c.cpuMilliseconds, c.firstFrameBytes);
   }
+  StartupCost year = MeasureStartup(programDir, "dietlog", 5, term, Installation::kDiaryYear);
+  std::printf(
+      "Start-up of dietlog to the day screen with a year (365 x 20 items): %6.2f ms CPU, "
+      "first frame %ld bytes\n",
+      year.cpuMilliseconds, year.firstFrameBytes);
   std::printf("\n");
   if (!tableOnly) {
     int bargc = static_cast<int>(rest.size());

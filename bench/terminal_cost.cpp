@@ -4,10 +4,13 @@
 #include <stdexcept>
 
 #include "bench/limits_installation.h"
+#include "common/calendar.h"
+#include "dietlog/dietlog_program.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "platform/pty_process.h"
 #include "platform/scripted_console.h"
+#include "tests/dietlog/year_diary.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -61,7 +64,7 @@ void ChangedCells(const Screen& a, const Screen& b, long& cells, long& runs) {
 }
 
 auto ProgramFor(const std::string& name) {
-  return name == "needcalc" ? RunNeedcalc : RunPantry;
+  return name == "needcalc" ? RunNeedcalc : name == "dietlog" ? RunDietlog : RunPantry;
 }
 
 void WriteFixture(const std::string& dir, Installation which) {
@@ -71,6 +74,11 @@ void WriteFixture(const std::string& dir, Installation which) {
     WriteLimitsInstallation(dir, CategoryNames::kDistinct);
   else
     test::WriteStandardInstallation(dir);
+  if (which == Installation::kDiaryYear) {
+    CalendarDate today;
+    ParseClockDate(SystemClock().DateText(), today);
+    test::WriteYearDiary(dir, today);
+  }
 }
 
 // The rows a key changed, each with its new text and where its colours changed.
@@ -138,6 +146,8 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
     std::vector<Key> all = setup;
     all.insert(all.end(), measured.begin(), measured.end());
     test::HeadlessRun run(headlessDir.path(), "");
+    // The real program reads the system's clock; the diary's day screen shows today's date.
+    run.clock = FixedClock(SystemClock().TimeText(), SystemClock().DateText());
     run.console.AddKeys(all);
     run.console.recordFrames = true;
     run.Run(ProgramFor(sc.program));
@@ -184,11 +194,11 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
 }
 
 StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs,
-                           const std::string& term) {
+                           const std::string& term, Installation installation) {
   StartupCost total;
   for (int i = 0; i < runs; ++i) {
     test::TempDir dir;
-    test::WriteStandardInstallation(dir.path());
+    WriteFixture(dir.path(), installation);
     double before = PtyProcess::ChildCpuSeconds();
     PtyProcess pty;
     std::string why;

@@ -16,12 +16,13 @@ struct KeyCost {
   std::string output;  // the bytes themselves
 };
 
-// The standard fixture, or the database at its limits with numbered or distinct category names.
-enum class Installation { kStandard, kLimits, kLimitsNamed };
+// The standard fixture, the database at its limits with numbered or distinct category names, or
+// the standard fixture with a diary of a year (365 days of 20 items, the last one today).
+enum class Installation { kStandard, kLimits, kLimitsNamed, kDiaryYear };
 
 struct Scenario {
   std::string name;
-  std::string program;  // "pantry" or "needcalc"
+  std::string program;  // "pantry", "needcalc" or "dietlog"
   Installation installation = Installation::kStandard;
   std::string setup;     // keys typed before measuring (key script notation)
   std::string measured;  // keys measured one by one
@@ -48,7 +49,8 @@ struct StartupCost {
   long firstFrameBytes = 0;
 };
 StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs,
-                           const std::string& term);
+                           const std::string& term,
+                           Installation installation = Installation::kStandard);
 
 // The bytes with control characters written as escapes (\e, \r, \x07), for reading a trace.
 std::string Visible(const std::string& bytes);
