@@ -37,6 +37,7 @@ soak:
 	cmake --build --preset test -j $(JOBS) --target soak
 	build/test/bin/soak --program pantry --keys $(SOAK_KEYS)
 	build/test/bin/soak --program needcalc --keys $(SOAK_KEYS)
+	build/test/bin/soak --program dietlog --keys $(SOAK_KEYS)
 
 bench:
 	cmake --preset bench

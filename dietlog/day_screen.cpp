@@ -75,9 +75,9 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
     line += Right(AmountText(e), 10) + kcal;
     PrintAt(c, row, 1, line, r.number == s.selected ? kReverse : kNormal);
   }
-  if (first > 0) PrintAt(c, kFirstListRow, 38, "\x18");
+  if (first > 0) PrintAt(c, kFirstListRow, 39, "\x18");
   if (first + kListRows < static_cast<int>(rows.size()))
-    PrintAt(c, kFirstListRow + kListRows - 1, 38, "\x19");
+    PrintAt(c, kFirstListRow + kListRows - 1, 39, "\x19");
 }
 
 // One nutrient row: label, amount eaten, requirement, percent and a bar of ten cells, one per

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/console.h"
+#include "common/file_locator.h"
 #include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
 
@@ -78,26 +79,32 @@ std::string Fit(std::string_view t, size_t width) {
   return out;
 }
 
-void DrawFinder(DietlogRunState& s, const Finder& f, const std::string& title) {
+// The legend of the finder's keys on row 22.
+void DrawFinderKeys(CommonRunState& c, const Finder& f) {
+  struct HotKey {
+    const char* key;
+    const char* rest;
+  };
+  const HotKey keys[] = {
+      {"\x18 \x19", " choose  "},
+      {"PgUp PgDn", " page  "},
+      {"Enter", " take  "},
+      {"Tab", " number  "},
+      {"Esc", f.mode == FinderMode::kCategoryFoods ? " categories" : " give up"}};
+  Locate(c, 22, 1);
+  for (const HotKey& k : keys) {
+    SetColor(c, kHotKey);
+    Print(c, k.key);
+    SetColor(c, kNormal);
+    Print(c, k.rest);
+  }
+}
+
+// The list's page holding the highlighted row, numbered, with the foods' categories.
+void DrawFinderList(DietlogRunState& s, const Finder& f) {
   CommonRunState& c = s.common;
-  Cls(c);
-  DiaryBanner(s, "FIND A FOOD");
-  PrintAt(c, 2, 1, title.substr(0, 79));
-  PrintAt(c, 3, 1, "Name: ");
-  PrintAt(c, 3, 7, Fit(f.text, kMaxText), kReverse);
-  PrintAt(c, 3, 40, "No.: ");
-  PrintAt(c, 3, 45, Fit(f.number, 4), f.numberEntry ? kReverse : kNormal);
   const int n = static_cast<int>(f.matches.size());
   const int first = (f.highlight / kRows) * kRows;
-  std::string heading;
-  if (f.mode == FinderMode::kCategories) {
-    heading = "Type part of a food's name, or choose a category to look through:";
-  } else if (f.mode == FinderMode::kCategoryFoods) {
-    heading = "Foods of " + s.catalog.categories[static_cast<size_t>(f.category)].displayName;
-  } else {
-    heading = std::to_string(n) + (n == 1 ? " food matches" : " foods match");
-  }
-  PrintAt(c, 4, 1, heading.substr(0, 79));
   for (int i = 0; i < kRows && first + i < n; ++i) {
     const int at = first + i;
     const int id = f.matches[static_cast<size_t>(at)];
@@ -111,32 +118,38 @@ void DrawFinder(DietlogRunState& s, const Finder& f, const std::string& title) {
     }
     PrintAt(c, kFirstRow + i, 1, Fit(line, 79), at == f.highlight ? kReverse : kNormal);
   }
-  if (n == 0 && f.mode != FinderMode::kCategories)
-    PrintAt(c, kFirstRow, 8, "No food's name holds all of these words.", kWarning);
-  if (n == 0 && f.mode == FinderMode::kCategories)
-    PrintAt(c, kFirstRow, 8, "The food database has no usable category.", kWarning);
+  if (n == 0)
+    PrintAt(c, kFirstRow, 8,
+            f.mode == FinderMode::kCategories ? "The food database has no usable category."
+                                              : "No food's name holds all of these words.",
+            kWarning);
   if (n > kRows)
     PrintAt(c, 21, 1,
             "Page " + std::to_string(first / kRows + 1) + " of " +
                 std::to_string((n + kRows - 1) / kRows));
-  PrintAt(c, 22, 1, "\x18 \x19", kHotKey);
-  Print(c, " choose  ");
-  SetColor(c, kHotKey);
-  Print(c, "PgUp PgDn");
-  SetColor(c, kNormal);
-  Print(c, " page  ");
-  SetColor(c, kHotKey);
-  Print(c, "Enter");
-  SetColor(c, kNormal);
-  Print(c, " take  ");
-  SetColor(c, kHotKey);
-  Print(c, "Tab");
-  SetColor(c, kNormal);
-  Print(c, " number  ");
-  SetColor(c, kHotKey);
-  Print(c, "Esc");
-  SetColor(c, kNormal);
-  Print(c, f.mode == FinderMode::kCategoryFoods ? " categories" : " give up");
+}
+
+std::string FinderHeading(const DietlogRunState& s, const Finder& f) {
+  const size_t n = f.matches.size();
+  if (f.mode == FinderMode::kCategories)
+    return "Type part of a food's name, or choose a category to look through:";
+  if (f.mode == FinderMode::kCategoryFoods)
+    return "Foods of " + s.catalog.categories[static_cast<size_t>(f.category)].displayName;
+  return std::to_string(n) + (n == 1 ? " food matches" : " foods match");
+}
+
+void DrawFinder(DietlogRunState& s, const Finder& f, const std::string& title) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "FIND A FOOD");
+  PrintAt(c, 2, 1, title.substr(0, 79));
+  PrintAt(c, 3, 1, "Name: ");
+  PrintAt(c, 3, 7, Fit(f.text, kMaxText), kReverse);
+  PrintAt(c, 3, 40, "No.: ");
+  PrintAt(c, 3, 45, Fit(f.number, 4), f.numberEntry ? kReverse : kNormal);
+  PrintAt(c, 4, 1, FinderHeading(s, f).substr(0, 79));
+  DrawFinderList(s, f);
+  DrawFinderKeys(c, f);
   if (!f.message.empty())
     ShowStatus(s, f.message, true);
   else if (!s.catalog.problems.empty())
@@ -256,6 +269,7 @@ std::vector<int> MatchFoods(const FoodCatalog& catalog, std::string_view text,
 
 void EnsureCatalog(DietlogRunState& s) {
   if (s.catalog.loaded) return;
+  FileLocator(s.common, s.common.config.foodDataDir, "CATTY.DAT", "keep the food diary");
   ShowStatus(s, "Reading the food database", false);
   LoadFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir, s.catalog);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/console.h"
+#include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
@@ -53,6 +54,8 @@ void Refuse(DietlogRunState& s, const std::string& first, const std::string& sec
 }
 
 PersonList LoadPersons(DietlogRunState& s) {
+  // A missing file gets the suite's disk-swap dialogue first.
+  FileLocator(s.common, s.common.config.personDataDir, "DIETPRS.PRS", "keep the food diary");
   PersonList list = ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
   if (list.status == PersonsStatus::kOk) return list;
   const std::string where = s.common.config.personDataDir + "DIETPRS.PRS";
@@ -113,6 +116,30 @@ void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
   PrintAt(c, 22, 1, "Who would you like to keep the diary for?  Number and Enter: ");
 }
 
+// The person's saved requirements; false (after the message) when there are none to use.
+bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std::string& reqPath,
+                            SavedRequirements& saved) {
+  CommonRunState& c = s.common;
+  FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
+  switch (ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved)) {
+    case RequirementsStatus::kOk:
+      return true;
+    case RequirementsStatus::kMissing:
+      Refuse(s, FullName(p) + " has no requirement file (" + reqPath + ").",
+             "Save the person's requirements with NEEDCALC first; nothing was created.");
+      return false;
+    case RequirementsStatus::kOtherVersion:
+      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
+             "The diary cannot be kept against it; nothing was changed.");
+      return false;
+    case RequirementsStatus::kDamaged:
+      break;
+  }
+  Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
+         "The diary cannot be kept against it; nothing was changed.");
+  return false;
+}
+
 }  // namespace
 
 std::string MaskedEntry(DietlogRunState& s, int row, int col, int width) {
@@ -144,22 +171,7 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   }
   const std::string reqPath = c.config.personDataDir + RequirementFileName(p);
   SavedRequirements saved;
-  switch (ReadSavedRequirements(fs, kDietlogSlot, reqPath, saved)) {
-    case RequirementsStatus::kOk:
-      break;
-    case RequirementsStatus::kMissing:
-      Refuse(s, FullName(p) + " has no requirement file (" + reqPath + ").",
-             "Save the person's requirements with NEEDCALC first; nothing was created.");
-      return false;
-    case RequirementsStatus::kOtherVersion:
-      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
-             "The diary cannot be kept against it; nothing was changed.");
-      return false;
-    case RequirementsStatus::kDamaged:
-      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
-             "The diary cannot be kept against it; nothing was changed.");
-      return false;
-  }
+  if (!ReadPersonRequirements(s, p, reqPath, saved)) return false;
   const std::string diaryPath = c.config.personDataDir + DiaryFileName(p.fileId);
   Diary diary;
   DiaryResult r = LoadDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);

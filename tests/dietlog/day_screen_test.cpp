@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/dietlog/year_diary.h"
 
 namespace nutra::test {
 namespace {
@@ -137,6 +138,24 @@ TEST(DietlogDayScreen, ArrowsChooseTheItemAndTheStatusLineNamesIt) {
   EXPECT_EQ(r.Row(24), "1 MILK, WHOLE, 8 oz (DAIRY)");
   EXPECT_EQ(r.run.screen().At(5, 5).bg, 7);
   EXPECT_EQ(r.run.screen().At(10, 5).bg, 0);
+}
+
+// A day of twenty items holds more rows than the item column: the column follows the chosen
+// item and arrows show that more rows are above or below.
+TEST(DietlogDayScreen, ALongDayScrollsWithTheChosenItem) {
+  DietlogInstallation inst;
+  WriteYearDiary(inst.dir.path(), {2026, 12, 22}, 1, 20);
+  DietlogRun top(inst, "");
+  ASSERT_TRUE(top.Go().exhausted);
+  EXPECT_EQ(top.Row(4).substr(0, 9), "BREAKFAST");
+  EXPECT_EQ(top.run.Text(20, 39, 1), "\x19");
+  DietlogRun last(inst, "{UP}");  // from no item, Up chooses the last one
+  ASSERT_TRUE(last.Go().exhausted);
+  EXPECT_EQ(last.run.Text(4, 39, 1), "\x18");
+  EXPECT_EQ(last.Row(24), "20 FOOD 20 OF THE DAY, 2 serv (DAIRY)");
+  EXPECT_EQ(last.Row(20).substr(0, 38), " 20 FOOD 20 OF THE DAY    2 serv   238");
+  EXPECT_EQ(last.run.screen().At(20, 5).bg, 7);
+  EXPECT_EQ(last.Row(4).substr(0, 39), "  6 FOOD 2 OF THE DAY     2 serv   202\x18");
 }
 
 TEST(DietlogDayScreen, EscapeLeadsToTheMenuAndItsLastChoiceToTheCentralMenu) {

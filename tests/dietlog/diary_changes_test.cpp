@@ -4,6 +4,7 @@
 // change nothing.
 #include <gtest/gtest.h>
 
+#include "needcalc/needcalc_program.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
 namespace nutra::test {
@@ -307,6 +308,27 @@ TEST(DietlogChanges, DayRecordsThatDisagreeWithTheDiaryAreRewrittenAtOpen) {
   EXPECT_EQ(r.Row(24),
             "The requirement file's day records were rewritten from the diary (2 days).");
   EXPECT_EQ(inst.Requirements("SMIT2"), good);
+}
+
+// NEEDCALC reads the person as before and its save leaves the day records alone; DIETLOG then
+// finds them in line with the diary.
+TEST(DietlogChanges, NeedcalcStillReadsAndSavesTheSameFile) {
+  DietlogInstallation inst;
+  {
+    DietlogRun r(inst, kAddMilk);
+    ASSERT_TRUE(r.Go().exhausted);
+  }
+  const std::string logged = inst.Requirements("SMIT2");
+  HeadlessRun needcalc(inst.dir.path(), "5");
+  ASSERT_TRUE(needcalc.Run(RunNeedcalc).exhausted) << needcalc.Dump();
+  EXPECT_EQ(needcalc.Row(8), "Working files for  -ANN SMITH") << needcalc.Dump();
+  const std::string saved = inst.Requirements("SMIT2");
+  ASSERT_EQ(saved.size(), logged.size());
+  EXPECT_EQ(saved.substr(0, 366 * kReqRecord), logged.substr(0, 366 * kReqRecord));
+  DietlogRun again(inst, "");
+  ASSERT_TRUE(again.Go().exhausted);
+  EXPECT_EQ(again.Row(24), "");
+  EXPECT_EQ(inst.Requirements("SMIT2"), saved);
 }
 
 }  // namespace

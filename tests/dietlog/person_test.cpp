@@ -122,11 +122,19 @@ TEST(DietlogPerson, WithoutAUsableRequirementFileNothingIsLoggedOrCreated) {
       std::filesystem::remove(inst.Person("JONE3.PRS"));
     else
       WriteFile(inst.Person("JONE3.PRS"), c.bytes);
-    DietlogRun r(inst, "");
+    // A missing file: first the suite's disk-swap dialogue, given up with Escape.
+    const std::string giveUp = c.bytes.empty() ? "{ESC}" : "";
+    if (c.bytes.empty()) {
+      DietlogRun dialogue(inst, "");
+      ASSERT_TRUE(dialogue.Go().exhausted);
+      EXPECT_EQ(dialogue.Row(2),
+                "JONE3.PRS, the program to keep the food diary is not on this disk");
+    }
+    DietlogRun r(inst, giveUp);
     ASSERT_TRUE(r.Go().exhausted) << c.what;
     EXPECT_EQ(r.Row(8), c.reason) << c.what;
     EXPECT_EQ(r.run.screen().At(8, 5).fg, 4);
-    DietlogRun after(inst, "x");  // the key: the person list, nobody chosen
+    DietlogRun after(inst, giveUp + "x");  // the key: the person list, nobody chosen
     ASSERT_TRUE(after.Go().exhausted);
     EXPECT_EQ(after.run.Text(1, 25, 15), "CHOOSE A PERSON") << c.what;
     EXPECT_FALSE(std::filesystem::exists(inst.Person("JONE3.LOG"))) << c.what;
@@ -146,7 +154,7 @@ TEST(DietlogPerson, APersonnelFileThatCannotBeReadIsNamed) {
   ASSERT_TRUE(r.Go().exhausted);
   EXPECT_EQ(r.Row(8), "    The personnel file PERSONS\\DIETPRS.PRS is of another version.");
   std::filesystem::remove(inst.Person("DIETPRS.PRS"));
-  DietlogRun missing(inst, "");
+  DietlogRun missing(inst, "{ESC}");  // the disk-swap dialogue given up
   ASSERT_TRUE(missing.Go().exhausted);
   EXPECT_EQ(missing.Row(8), "    The personnel file PERSONS\\DIETPRS.PRS is not there.");
 }
