@@ -16,34 +16,46 @@
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
-int main(int argc, char** argv) {
-  using namespace nutra::bench;
+namespace {
+
+using namespace nutra::bench;
+
+constexpr int kCursorPlacement = 8;  // "\033[rr;ccH": the cost of placing the cursor once
+
+struct Options {
   std::string programDir = nutra::ExecutableDir();
   bool show = false, trace = false, tableOnly = false;
   std::string term = "xterm";
-  std::vector<char*> rest = {argv[0]};
+  std::vector<char*> benchmarkArgs;  // what Google Benchmark is given
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  o.benchmarkArgs = {argv[0]};
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--show") == 0)
-      show = true;
+      o.show = true;
     else if (std::strcmp(argv[i], "--trace") == 0)
-      trace = true;
+      o.trace = true;
     else if (std::strcmp(argv[i], "--table-only") == 0)
-      tableOnly = true;
+      o.tableOnly = true;
     else if (std::strncmp(argv[i], "--term=", 7) == 0)
-      term = argv[i] + 7;
+      o.term = argv[i] + 7;
     else if (i == 1 && argv[i][0] != '-')
-      programDir = argv[i];
+      o.programDir = argv[i];
     else
-      rest.push_back(argv[i]);
+      o.benchmarkArgs.push_back(argv[i]);
   }
+  return o;
+}
 
-  const int kCursorPlacement = 8;  // "\033[rr;ccH": the cost of placing the cursor once
+std::vector<Scenario> Scenarios() {
   const Installation kLimits = Installation::kLimits;
   const Installation kStandard = Installation::kStandard;
   const std::string kFoodForm = "Ounces per serving", kQuestionnaire = "Use Metric System";
   // The questionnaire starts on its last row; the height's digits stand on row 3 from column 56.
   const std::string kToHeight = "3{UP}{UP}{UP}{UP}{UP}{UP}{RIGHT}";
-  std::vector<Scenario> scenarios = {
+  return {
       {"PANTRY food form: cursor move", "pantry", kStandard, "21{ENTER}", "{DOWN}{DOWN}{RIGHT}{UP}",
        kFoodForm},
       {"PANTRY food form: typed character", "pantry", kStandard, "21{ENTER}{DOWN}", "1234",
@@ -71,12 +83,15 @@ int main(int argc, char** argv) {
        "choose an item"},
       {"DIETLOG food search: typed letters", "dietlog", kStandard, "AB", "MIL{BS}", "FIND A FOOD"},
   };
-  std::vector<ScenarioCost> costs = MeasureTerminalCost(programDir, scenarios, term);
+}
+
+// Prints the bytes of every key of every scenario; false when a scenario missed its screen.
+bool PrintCostTable(const Options& o, const std::vector<ScenarioCost>& costs) {
   bool allLanded = true;
-  std::printf("Bytes to the terminal per key (80 x 25 pseudo-terminal, TERM=%s)\n", term.c_str());
+  std::printf("Bytes to the terminal per key (80 x 25 pseudo-terminal, TERM=%s)\n", o.term.c_str());
   std::printf("%-42s %-7s %6s %6s %5s %6s\n", "scenario", "key", "bytes", "cells", "runs", "ratio");
   for (const ScenarioCost& sc : costs) {
-    if (show) std::printf("---- %s: start\n%s", sc.name.c_str(), sc.setupScreen.c_str());
+    if (o.show) std::printf("---- %s: start\n%s", sc.name.c_str(), sc.setupScreen.c_str());
     if (!sc.landed) {
       allLanded = false;
       std::printf("%-42s did not reach its screen\n", sc.name.c_str());
@@ -86,8 +101,8 @@ int main(int argc, char** argv) {
       double ratio = static_cast<double>(k.bytes) / static_cast<double>(k.cells + kCursorPlacement);
       std::printf("%-42s %-7s %6ld %6ld %5ld %6.2f%s\n", sc.name.c_str(), k.key.c_str(), k.bytes,
                   k.cells, k.runs, ratio, ratio > 2.0 ? "  over" : "");
-      if (trace) std::printf("    %s\n", Visible(k.output).c_str());
-      if (show) std::printf("---- after %s\n%s", k.key.c_str(), sc.keyScreens[i].c_str());
+      if (o.trace) std::printf("    %s\n", Visible(k.output).c_str());
+      if (o.show) std::printf("---- after %s\n%s", k.key.c_str(), sc.keyScreens[i].c_str());
     }
   }
   std::printf(
@@ -95,20 +110,28 @@ int main(int argc, char** argv) {
       "separate\n stretches of changed cells along the rows, each needing the cursor moved to "
       "it)\n\n",
       kCursorPlacement);
+  return allLanded;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o = ParseOptions(argc, argv);
+  const bool allLanded = PrintCostTable(o, MeasureTerminalCost(o.programDir, Scenarios(), o.term));
   for (const char* program : {"pantry", "needcalc", "dietlog"}) {
-    StartupCost c = MeasureStartup(programDir, program, 5, term);
+    StartupCost c = MeasureStartup(o.programDir, program, 5, o.term);
     std::printf("Start-up of %-8s to its first menu: %6.2f ms CPU, first frame %ld bytes\n",
                 program, c.cpuMilliseconds, c.firstFrameBytes);
   }
-  StartupCost year = MeasureStartup(programDir, "dietlog", 5, term, Installation::kDiaryYear);
+  StartupCost year = MeasureStartup(o.programDir, "dietlog", 5, o.term, Installation::kDiaryYear);
   std::printf(
       "Start-up of dietlog to the day screen with a year (365 x 20 items): %6.2f ms CPU, "
       "first frame %ld bytes\n",
       year.cpuMilliseconds, year.firstFrameBytes);
   std::printf("\n");
-  if (!tableOnly) {
-    int bargc = static_cast<int>(rest.size());
-    benchmark::Initialize(&bargc, rest.data());
+  if (!o.tableOnly) {
+    int bargc = static_cast<int>(o.benchmarkArgs.size());
+    benchmark::Initialize(&bargc, o.benchmarkArgs.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
   }

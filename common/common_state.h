@@ -18,9 +18,9 @@ struct LineInputState {
   bool numeric = false;
   bool endWhenFull = false;  // see EntryRules::fullEntryEnds
   std::string hotKeys;       // upper-case letters that end a numeric entry at once
+  bool concealed = false;    // a password: each character typed is shown as "*"
   // Results of the last call.
   std::string text;
-  int count = 0;
   Key endingKey;
   bool badNumber = false;
 };
@@ -33,7 +33,7 @@ struct LocatorState {
 };
 
 struct ConfigResults {
-  bool current = false;  // the file was read whole and is of this version
+  bool current = false;  // DIETFIG.DAT is whole and of a compatible version
   std::string foodDataDir;
   std::string personDataDir;
   std::string defaultPersonId;

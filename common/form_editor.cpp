@@ -18,36 +18,28 @@ struct Move {
   int rows = 0;
 };
 
+// The keys that move the cursor: the arrows, and Backspace and the control characters 28 to 31
+// beside them.
+struct KeyMove {
+  bool extended;
+  int code;  // the scan code of an extended key, else the character code
+  Move move;
+};
+constexpr KeyMove kKeyMoves[] = {
+    {true, scan::kLeft, {-1, 0}},        {true, scan::kRight, {1, 0}},
+    {true, scan::kUp, {0, -1}},          {true, scan::kDown, {0, 1}},
+    {false, code::kBackspace, {-1, 0}},  {false, code::kCursorLeft, {-1, 0}},
+    {false, code::kCursorRight, {1, 0}}, {false, code::kCursorUp, {0, -1}},
+    {false, code::kCursorDown, {0, 1}},
+};
+
 Move MoveOf(const Key& key, int code, int length) {
-  if (IsExtended(key)) {
-    switch (static_cast<unsigned char>(key[1])) {
-      case scan::kLeft:
-        return {-1, 0};
-      case scan::kRight:
-        return {1, 0};
-      case scan::kUp:
-        return {0, -1};
-      case scan::kDown:
-        return {0, 1};
-      default:
-        return {};
-    }
-  }
-  switch (code) {
-    case code::kBackspace:
-    case code::kCursorLeft:
-      return {-1, 0};
-    case code::kCursorRight:
-      return {1, 0};
-    case code::kTab:
-      return {length + 1, 0};  // past the end: the start of the next row
-    case code::kCursorUp:
-      return {0, -1};
-    case code::kCursorDown:
-      return {0, 1};
-    default:
-      return {};
-  }
+  const bool extended = IsExtended(key);
+  if (!extended && code == code::kTab) return {length + 1, 0};  // the start of the next row
+  const int keyCode = extended ? static_cast<unsigned char>(key[1]) : code;
+  for (const KeyMove& k : kKeyMoves)
+    if (k.extended == extended && k.code == keyCode) return k.move;
+  return {};
 }
 
 bool Typeable(const Key& key, int code) {

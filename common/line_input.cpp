@@ -24,22 +24,20 @@ void EraseLastCharacter(CommonRunState& s) {
 
 void Echo(CommonRunState& s, int c) {
   SetColor(s, kNormal);
-  Print(s, std::string(1, static_cast<char>(c)));
+  Print(s, s.lineInput.concealed ? std::string("*") : std::string(1, static_cast<char>(c)));
 }
 
-// A key that passed the variant's rules: Backspace takes back the last character (nothing at an
+// A key that passed the entry rules: Backspace takes back the last character (nothing at an
 // empty entry), any other key is echoed and added to the entry.
 void TypeIntoEntry(CommonRunState& s, int c) {
   LineInputState& li = s.lineInput;
   if (c == code::kBackspace) {
-    if (li.count == 0) return;
+    if (li.text.empty()) return;
     EraseLastCharacter(s);
-    --li.count;
     li.text.pop_back();
     return;
   }
   Echo(s, c);
-  ++li.count;
   li.text.push_back(static_cast<char>(c));
 }
 
@@ -86,13 +84,12 @@ void ReadEntry(CommonRunState& s) {
     }
     if (IsHotKey(rules, li, c)) {
       li.text = std::string(1, static_cast<char>(c));
-      li.count = 1;
       return;
     }
     if (c == code::kEnter || c == code::kEscape) return;
     if (!TypeableKey(rules, li, c)) continue;
     const bool limited = !rules.fullEntryEnds || li.endWhenFull || li.numeric;
-    if (c != code::kBackspace && limited && li.count >= li.maxLength) {
+    if (c != code::kBackspace && limited && static_cast<int>(li.text.size()) >= li.maxLength) {
       if (FullEntryStep(rules, li) == EntryStep::kEnd) return;
       continue;
     }
@@ -138,7 +135,6 @@ bool IsBadNumber(std::string_view text) {
 
 void LineInput(CommonRunState& s) {
   LineInputState& li = s.lineInput;
-  li.count = 0;
   li.text.clear();
   li.badNumber = false;
   li.endingKey.clear();

@@ -1,10 +1,14 @@
 // The conventions a program hands the shared routines of common/: how it names itself, the rules
 // of its entries, the wording of its prompts and dialogues and where its forms put their values.
 // Each program builds one ProgramSettings in its own folder; the shared routines read only this.
+// The defaults are the suite's usual conventions (those of the food database and the central
+// menu); a program changes what it does differently.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "records/version.h"
 
 namespace nutra {
 
@@ -12,7 +16,7 @@ namespace nutra {
 // name's spacing, which each program's screens were laid out with.
 struct ProgramTitles {
   std::string productName = "NUTRALOG ";  // written in front of the version text
-  std::string versionText = "VERSION 1.1A";
+  std::string versionText = std::string(records::kSuiteVersion);
   std::string noticeLine = "Your personal diet and nutrition suite";
   std::string centralMenuFile = "HUBMENU.EXE";
 };

@@ -157,9 +157,8 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
       Refusal(c, "The amount must be more than 0");
       continue;
     }
-    const int unitChoice = unit == AmountUnit::kOunces ? 2 : unit == AmountUnit::kGrams ? 3 : 1;
     const ServingFactor f = ComputeServingFactor(
-        unitChoice, amount, unit == AmountUnit::kGrams ? e.perServing[1] : e.perServing[0]);
+        unit, amount, unit == AmountUnit::kGrams ? e.perServing[1] : e.perServing[0]);
     if (f.status == FactorStatus::kNoWeight) {
       Refusal(c, unit == AmountUnit::kGrams ? "No grams per serving stored: choose another unit"
                                             : "No ounces per serving stored: choose another unit");

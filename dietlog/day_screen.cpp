@@ -295,7 +295,7 @@ void DayScreen(DietlogRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     DrawDay(s);
-    if (!DayKey(s, ReadKeyOrBreak(c))) return;
+    if (!DayKey(s, ReadKeyOrBreak(c)) || !s.person.chosen) return;
   }
 }
 

@@ -22,7 +22,7 @@ std::string RefusalText(const DiaryResult& r) {
     case DiaryStatus::kFull:
       return "The diary is full (" + r.detail + "); nothing was stored.";
     case DiaryStatus::kChanged:
-      return "Not stored: " + r.detail + ". Leave the day screen and choose the person again.";
+      return "Not stored: " + r.detail + ". Read again: try once more.";
     case DiaryStatus::kFileError:
       return r.error == FileError::kDiskFull
                  ? "The disk is full: nothing was stored. Make room and try again."
@@ -32,6 +32,18 @@ std::string RefusalText(const DiaryResult& r) {
   }
 }
 
+// The diary as another program left it; when it cannot be read now, nobody is current.
+void Reload(DietlogRunState& s) {
+  Diary d;
+  if (LoadDiary(s.common.files(), kDiarySlot, s.diary.dosPath, s.diary.fileId, d).ok()) {
+    s.diary = std::move(d);
+    s.selected = 0;
+    return;
+  }
+  s.person.chosen = false;
+  s.diaryState = DiaryState::kRefused;
+}
+
 // After the diary took a change of `day`: the day's record of the requirement file, and the
 // message. A day later than the reference moves the year the day records hold, so then all
 // of them are brought in line.
@@ -39,6 +51,7 @@ void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& d
                  const std::string& done) {
   if (!r.ok()) {
     Say(s, RefusalText(r), true);
+    if (r.status == DiaryStatus::kChanged) Reload(s);
     return;
   }
   FileSystem& fs = s.common.files();
@@ -51,9 +64,10 @@ void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& d
     w = WriteDayRecord(fs, kDietlogSlot, s.person.requirementPath, s.diary, day, s.reference);
   }
   if (!w.ok()) {
+    // The change itself stands; the record is brought in line when the person is opened.
     Say(s,
-        done + " The day record of the requirement file could not be written (" +
-            FileErrorWords(w.error) + "); it is rewritten when the person is opened again.",
+        std::string("Diary changed; day record not written (") + FileErrorWords(w.error) +
+            "): redone at next start",
         true);
     return;
   }
@@ -169,11 +183,11 @@ void CopyMeal(DietlogRunState& s) {
     Say(s, "That is this day's own meal: choose another day to copy from.", true);
     return;
   }
-  if (!AskYes(s,
-              "Copy the " + std::to_string(copies.size()) + " items of " + what + " to this day?"))
-    return;
+  const std::string count =
+      std::to_string(copies.size()) + (copies.size() == 1 ? " item" : " items");
+  if (!AskYes(s, "Copy the " + count + " of " + what + " to this day?")) return;
   DiaryResult r = AppendEntries(s.common.files(), kDiarySlot, s.diary, copies);
-  AfterChange(s, r, s.day, "Copied " + std::to_string(copies.size()) + " items of " + what + ".");
+  AfterChange(s, r, s.day, "Copied " + count + " of " + what + ".");
 }
 
 void LogWeight(DietlogRunState& s) {

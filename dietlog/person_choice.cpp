@@ -59,12 +59,15 @@ PersonList LoadPersons(DietlogRunState& s) {
   PersonList list = ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
   if (list.status == PersonsStatus::kOk) return list;
   const std::string where = s.common.config.personDataDir + "DIETPRS.PRS";
-  Refuse(s,
-         list.status == PersonsStatus::kMissing ? "The personnel file " + where + " is not there."
-         : list.status == PersonsStatus::kOtherVersion
-             ? "The personnel file " + where + " is of another version."
-             : "The personnel file " + where + " is damaged.",
-         "Nobody can be chosen; NEEDCALC introduces the persons of the suite.");
+  Refuse(
+      s,
+      list.status == PersonsStatus::kMissing ? "The personnel file " + where + " is not there."
+      : list.status == PersonsStatus::kUnreadable
+          ? "The personnel file " + where + " cannot be read (" + FileErrorWords(list.error) + ")."
+      : list.status == PersonsStatus::kOtherVersion
+          ? "The personnel file " + where + " is of another version."
+          : "The personnel file " + where + " is damaged.",
+      "Nobody can be chosen; NEEDCALC introduces the persons of the suite.");
   return list;
 }
 
@@ -121,7 +124,8 @@ bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std:
                             SavedRequirements& saved) {
   CommonRunState& c = s.common;
   FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
-  switch (ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved)) {
+  FileError error = FileError::kNone;
+  switch (ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved, error)) {
     case RequirementsStatus::kOk:
       return true;
     case RequirementsStatus::kMissing:
@@ -130,6 +134,12 @@ bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std:
       return false;
     case RequirementsStatus::kOtherVersion:
       Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
+             "The diary cannot be kept against it; nothing was changed.");
+      return false;
+    case RequirementsStatus::kUnreadable:
+      Refuse(s,
+             FullName(p) + "'s requirement file " + reqPath + " cannot be read (" +
+                 FileErrorWords(error) + ").",
              "The diary cannot be kept against it; nothing was changed.");
       return false;
     case RequirementsStatus::kDamaged:

@@ -77,9 +77,11 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
 
 PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
   PersonList list;
-  if (fs.Open(slot, std::string(personDir) + records::kPersonnelFileName,
-              records::kPersonnelRecordLength, OpenMode::kExisting) != FileError::kNone) {
-    list.status = PersonsStatus::kMissing;
+  const FileError e = fs.Open(slot, std::string(personDir) + records::kPersonnelFileName,
+                              records::kPersonnelRecordLength, OpenMode::kExisting);
+  if (e != FileError::kNone) {
+    list.status = e == FileError::kNotFound ? PersonsStatus::kMissing : PersonsStatus::kUnreadable;
+    list.error = e;
     return list;
   }
   records::PersonnelHeader header;
@@ -126,10 +128,10 @@ bool FileIdIsSafe(std::string_view fileId) {
 }
 
 RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
-                                         SavedRequirements& out) {
-  if (fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting) !=
-      FileError::kNone)
-    return RequirementsStatus::kMissing;
+                                         SavedRequirements& out, FileError& error) {
+  error = fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting);
+  if (error == FileError::kNotFound) return RequirementsStatus::kMissing;
+  if (error != FileError::kNone) return RequirementsStatus::kUnreadable;
   RequirementsStatus st = RequirementsStatus::kOk;
   records::RequirementRecord version;
   records::RequirementSet set;

@@ -22,9 +22,10 @@ struct PersonEntry {
   std::string fileId;     // 8 characters as stored
 };
 
-enum class PersonsStatus { kOk, kMissing, kOtherVersion, kDamaged };
+enum class PersonsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
 struct PersonList {
   PersonsStatus status = PersonsStatus::kOk;
+  FileError error = FileError::kNone;  // kUnreadable: why the file could not be opened
   std::vector<PersonEntry> persons;
 };
 PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir);
@@ -43,9 +44,10 @@ struct SavedRequirements {
   int age = 0;
   bool metric = false;
 };
-enum class RequirementsStatus { kOk, kMissing, kOtherVersion, kDamaged };
+enum class RequirementsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
+// error: for kUnreadable, why the file could not be opened.
 RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
-                                         SavedRequirements& out);
+                                         SavedRequirements& out, FileError& error);
 std::string RequirementFileName(const PersonEntry& p);  // "SMIT2.PRS"
 // No character a file name cannot hold, so that the identifier stays in the person directory.
 bool FileIdIsSafe(std::string_view fileId);

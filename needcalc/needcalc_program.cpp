@@ -87,8 +87,9 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
   PrintLine(c, c.settings.titles.productName + "  " + c.settings.titles.versionText);
   SetColor(c, kNormal);
   PrintAt(c, 2, 8, c.settings.titles.noticeLine, kBanner);
-  StatusLine(c, "Reading variables ");
+  WorkingStatus(c, "Reading variables ");
   ResetToDefaults(s);
+  WorkingStatus(c, "Calculating");
   CalculateRequirements(s);
   ConfigCheck(c);
   s.personReady = true;

@@ -1,6 +1,6 @@
-// The category directory CATTY.DAT (36-byte records) and its in-memory copy: loading it at
-// start, the paged category list the user picks a category from, and adding a category with
-// its empty food file.
+// PANTRY's use of the category directory CATTY.DAT (its layout is the records layer's) and its
+// in-memory copy: loading it at start, the paged category list the user picks a category from, and
+// adding a category with its empty food file.
 #pragma once
 
 #include <string>
@@ -8,11 +8,12 @@
 
 #include "common/paged_list.h"
 #include "pantry/pantry_state.h"
+#include "records/category_file.h"
 
 namespace nutra {
 
-inline constexpr int kCategoryRecordLength = 36;
-inline constexpr const char* kCategoryFileName = "CATTY.DAT";
+using records::kCategoryFileName;
+using records::kCategoryRecordLength;
 // File slots: the directory and the locator's test use slot 1, the current food file slot 2,
 // a second food file (the copy's target, a new category's file) slot 3.
 inline constexpr int kDirectorySlot = 1;
@@ -23,10 +24,15 @@ enum class ListResult { kNumber, kAbort, kEmpty };
 
 struct ListChoice {
   ListResult result = ListResult::kEmpty;
-  int number = 0;    // the category (or food record) chosen
-  std::string text;  // the entry as typed
+  int number = 0;  // the category (or food record) chosen
   bool badNumber = false;
 };
+
+// The choice an entry of the category or food list ends with (a number or an abort): an abort
+// gives up the ingredient the recipe builder is entering, a number clears the message row; the
+// list shows its first page (start) next time.
+ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+                         int start);
 
 // Reads CATTY.DAT once at start; ends the program when it stays missing.
 void LoadCategoryDirectory(PantryRunState& s);

@@ -42,7 +42,7 @@ void StartScreen(PantryRunState& s) {
 // Every operation starts clean: the values the menu resets each time it is drawn.
 void ResetForMenu(PantryRunState& s) {
   s.searchFlags.fill(false);
-  s.unitChoice = 1;
+  s.unitChoice = AmountUnit::kServings;
   s.servingsDivisor = 1;
   s.ingredientCount = 0;
   s.enteringSlot = 0;
@@ -59,7 +59,7 @@ void DrawMenu(PantryRunState& s) {
   Locate(c, 7, 1);
   PrintLine(c, "What do you want to do?");
   for (const char* line : kMenuLines) PrintLine(c, line);
-  if (!s.categories.valid) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
+  if (!s.categories.compatible) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
   ShowHotKeyDigits(c, 8, 8);
   ShowLegend(c);
   SetColor(c, kNormal);
@@ -101,7 +101,7 @@ void RunPantry(Platform& platform) {
   CommonRunState& c = s.common;
   Cls(c);
   StartScreen(s);
-  StatusLine(c, "Checking for valid Configuration file");
+  WorkingStatus(c, "Checking for valid Configuration file");
   ConfigCheck(c);
   if (!c.config.current) {
     Cls(c);
@@ -111,7 +111,7 @@ void RunPantry(Platform& platform) {
     PressAnyKey(c);
     ReturnToCentralMenu(c);
   }
-  StatusLine(c, "Reading In Variables");
+  WorkingStatus(c, "Reading In Variables");
   SetFoodFormLabels(s);
   LoadCategoryDirectory(s);
   for (;;) {
@@ -121,7 +121,7 @@ void RunPantry(Platform& platform) {
       if (k == CharKey(code::kEnter)) break;
       int choice = IsExtended(k) ? 0 : static_cast<int>(ReadNumber(k));
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') choice = 0;
-      if (!s.categories.valid && choice != 8) break;
+      if (!s.categories.compatible && choice != 8) break;
       if (choice < 1 || choice > 8) continue;
       Cls(c);
       RunChoice(s, choice);

@@ -2,25 +2,13 @@
 
 namespace nutra {
 
+// PANTRY's conventions are the suite's usual ones, the defaults of ProgramSettings: the banner
+// "NUTRALOG VERSION 1.1A"; entries that take blanks, a sign and a point in numbers and hot
+// keys, and end by themselves when full; "Press any key" at the cursor; dialogues that name
+// the purpose of a missing file and the last part of a missing directory; the food form's
+// values from column 40, the cursor starting on its first row.
 ProgramSettings PantrySettings() {
-  ProgramSettings s;
-  s.titles.productName = "NUTRALOG ";
-  s.entry = EntryRules{
-      .blanksTyped = true, .numbersTakeSignAndPoint = true, .hotKeys = true, .fullEntryEnds = true};
-  s.anyKey = AnyKeyPrompt{"Press any key", 0};
-  s.recovery.missingFileNamesPurpose = true;
-  s.recovery.directoryByLastPart = true;
-  s.recovery.directoryInstructions = {
-      "  Press anything else to continue, after you have swapped disks"};
-  s.recovery.directoryShowsErrorNumber = true;
-  s.configCheck = ConfigCheckSettings{
-      .purpose = " configure NUTRALOG, ", .statusText = "", .directoryEndsAtFirstBlank = false};
-  s.handOff = HandOffSettings{
-      .purpose = "the Central Menu ",
-      .unavailableBelowReturning = true,
-      .unavailableLines = {"", "The Central Menu is not available.  Aborting to system level"}};
-  s.form = FormLayout{.valueColumn = 40, .startAtLastRow = false};
-  return s;
+  return ProgramSettings{};
 }
 
 }  // namespace nutra

@@ -5,7 +5,7 @@
 namespace nutra {
 
 PantryRunState::PantryRunState(Platform& p) : common(p, PantrySettings()) {
-  categories.entries.push_back(CategoryEntry{"no_file", "No File Open"});
+  categories.entries.push_back(records::Category{"no_file", "No File Open"});
 }
 
 }  // namespace nutra

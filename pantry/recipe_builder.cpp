@@ -88,7 +88,7 @@ EntryEnd EnterIngredients(PantryRunState& s) {
     s.ingredientCount = slot;
     Ingredient& ing = Slot(s, slot);
     ing.name = name;
-    ing.mark = 0;
+    ing.state = IngredientState::kHandled;
     // The category the ingredient is to be found in.
     for (;;) {
       Blanks(c, 4, 1, 79);
@@ -112,7 +112,8 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       }
       Blanks(c, 3, 1, 79);
       s.searchFlags[static_cast<size_t>(choice.number)] = true;
-      ing.mark = choice.number;
+      ing.state = IngredientState::kWaiting;
+      ing.category = choice.number;
       break;
     }
   }
@@ -146,7 +147,7 @@ bool OpenForSearch(PantryRunState& s, int category) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (!s.food.valid) return false;
+  if (!s.food.usable) return false;
   ReadFoodNames(s);
   return true;
 }
@@ -158,7 +159,7 @@ bool FindIngredient(PantryRunState& s, int k) {
   ListChoice food = ChooseFood(s);
   s.enteringSlot = 0;
   if (food.result != ListResult::kNumber) {
-    Slot(s, k).mark = kIngredientAborted;
+    Slot(s, k).state = IngredientState::kAborted;
     return false;
   }
   Cls(s.common);
@@ -174,9 +175,9 @@ void FirstSearch(PantryRunState& s) {
     if (!OpenForSearch(s, c)) continue;
     for (int k = 1; k <= s.ingredientCount; ++k) {
       Ingredient& ing = Slot(s, k);
-      if (ing.mark != c) continue;
+      if (ing.state != IngredientState::kWaiting || ing.category != c) continue;
       if (IsCanceled(ing)) {
-        ing.mark = 0;
+        ing.state = IngredientState::kHandled;
         continue;
       }
       FindIngredient(s, k);
@@ -209,7 +210,7 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
         return SlotSearch::kLeave;
       case ListEntryKind::kNumber:
         if (!OpenForSearch(s, entry.number)) return SlotSearch::kDone;
-        Slot(s, k).mark = 0;  // in hand again: the food list may offer it
+        Slot(s, k).state = IngredientState::kHandled;  // in hand again: the food list may offer it
         return FindIngredient(s, k) ? SlotSearch::kDone : SlotSearch::kAgain;
       default:
         return SlotSearch::kDone;  // given up for good
@@ -220,7 +221,7 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
 // The second search over the aborted slots. False when the user left the recipe builder.
 bool SecondSearch(PantryRunState& s) {
   for (int k = 1; k <= s.ingredientCount; ++k) {
-    if (Slot(s, k).mark != kIngredientAborted) continue;
+    if (Slot(s, k).state != IngredientState::kAborted) continue;
     for (SlotSearch result = SlotSearch::kAgain; result == SlotSearch::kAgain;) {
       Cls(s.common);
       DrawCategoryPage(s);
@@ -260,7 +261,7 @@ void NameRecipe(PantryRunState& s) {
   PrintAt(c, 3, 1, "How many servings will it make?");
   PrintAt(c, 5, 1, "How many items per serving");
   PrintAt(c, 7, 1, "What is the serving type");
-  s.recipe.name = BoxedEntry(c, 2, 1, 30);
+  s.recipe.name = BoxedEntry(c, 2, 1, static_cast<int>(records::kFoodNameWidth));
   s.recipe.servings = NumericAnswer(c, 4, 3, 3);
   s.recipe.items = NumericAnswer(c, 6, 3, 3);
   s.recipe.servingType = NumericAnswer(c, 8, 2, 3);
@@ -269,25 +270,27 @@ void NameRecipe(PantryRunState& s) {
 void ShowSummary(PantryRunState& s) {
   CommonRunState& c = s.common;
   auto servings = static_cast<float>(ReadNumber(s.recipe.servings));
-  for (int i = 2; i <= 20; ++i) {
+  constexpr int kFirst = records::kOuncesField, kLast = records::kLastNutrientField;
+  for (int i = kFirst; i <= kLast; ++i) {
     float& total = s.runningTotals[static_cast<size_t>(i)];
     total = PerServingValue(total, servings);
   }
   const auto& t = s.runningTotals;
+  const auto calories = static_cast<size_t>(records::FieldOfNutrient(records::Nutrient::kCalories));
   Cls(c);
-  PrintAt(c, 1, 1, s.formLabels[1]);
-  PrintAt(c, 1, 29, FixedWidth(s.recipe.name, 30));
+  PrintAt(c, 1, 1, s.formLabels[records::kNameField]);
+  PrintAt(c, 1, 29, FixedWidth(s.recipe.name, records::kFoodNameWidth));
   PrintAt(c, 2, 1, "Calories per ounce ");
-  Print(c, MaskedNumber(CaloriesPerOunce(t[4], t[2]), "####.#"));
+  Print(c, MaskedNumber(CaloriesPerOunce(t[calories], t[records::kOuncesField]), "####.#"));
   PrintAt(c, 2, 40, "TOTALS");
-  for (int i = 2; i <= 20; ++i) {
+  for (int i = kFirst; i <= kLast; ++i) {
     PrintAt(c, i + 1, 1, s.formLabels[static_cast<size_t>(i)]);
     PrintAt(c, i + 1, 40, MaskedNumber(t[static_cast<size_t>(i)], "######.##"));
   }
-  PrintAt(c, 22, 1, s.formLabels[21]);
-  PrintAt(c, 22, 40, FixedWidth(s.recipe.items, 3));
-  PrintAt(c, 23, 1, s.formLabels[22]);
-  double code = ReadNumber(FixedWidth(s.recipe.servingType, 2));
+  PrintAt(c, 22, 1, s.formLabels[records::kUnitsField]);
+  PrintAt(c, 22, 40, FixedWidth(s.recipe.items, records::kFoodUnitsWidth));
+  PrintAt(c, 23, 1, s.formLabels[records::kServingCodeField]);
+  double code = ReadNumber(FixedWidth(s.recipe.servingType, records::kServingCodeWidth));
   PrintAt(c, 23, 40, ServingTypeName(code >= 0 && code <= 99 ? static_cast<int>(code) : -1));
   PrintAt(c, 24, 1, "Press Any Key to Continue");
   WaitKey(c);
@@ -300,7 +303,7 @@ void RecipeBuilder(PantryRunState& s) {
   s.operationTitle = kTitle;
   s.searchFlags.fill(false);
   s.ingredientCount = 0;
-  s.unitChoice = 1;
+  s.unitChoice = AmountUnit::kServings;
   s.runningTotals.fill(0);
   s.enteringSlot = 0;
   SetColor(c, kNormal);
@@ -317,7 +320,7 @@ void RecipeBuilder(PantryRunState& s) {
   FirstSearch(s);
   bool anyAborted = false;
   for (int k = 1; k <= s.ingredientCount; ++k)
-    anyAborted = anyAborted || Slot(s, k).mark == kIngredientAborted;
+    anyAborted = anyAborted || Slot(s, k).state == IngredientState::kAborted;
   if (anyAborted && !SecondSearch(s)) return;
   NameRecipe(s);
   ShowSummary(s);

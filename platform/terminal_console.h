@@ -29,6 +29,7 @@ class TerminalConsole : public TextConsole {
   Key ReadKey() override;
   void Beep() override;
   void Pause(int milliseconds) override;
+  void Show() override { Flush(); }
 
  private:
   void Flush();

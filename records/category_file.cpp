@@ -22,24 +22,21 @@ std::string EncodeCategory(const Category& category) {
          FixedWidth(category.displayName, kCategoryDisplayNameWidth) + std::string(kLineEnd);
 }
 
-bool CategoryHeader::compatible() const {
-  return VersionMatches(TrimTrailingBlanks(version));
-}
-
 CategoryHeader DecodeCategoryHeader(std::string_view record) {
-  return CategoryHeader{ReadNumber(FieldAt(record, 0, kCountWidth)),
-                        FieldAt(record, kCountWidth, kCategoryDisplayNameWidth)};
+  return DecodeCountHeader(record, kCountWidth, kCountWidth, kCategoryDisplayNameWidth);
 }
 
-std::string EncodeCategoryHeader(int lastRecord) {
+std::string EncodeCategoryHeader(int lastRecord, std::string_view version) {
   return FixedWidth(NumberText(lastRecord), kCountWidth) +
-         FixedWidth(kSuiteVersion, kCategoryDisplayNameWidth) + std::string(kLineEnd);
+         FixedWidth(version, kCategoryDisplayNameWidth) + std::string(kLineEnd);
 }
 
 std::string CategoryHeaderWithLast(std::string_view header, int lastRecord) {
-  std::string out = FixedWidth(header, kCategoryRecordLength);
-  out.replace(0, kCountWidth, FixedWidth(NumberText(lastRecord), kCountWidth));
-  return out;
+  return CategoryHeaderWithCount(header, NumberText(lastRecord));
+}
+
+std::string CategoryHeaderWithCount(std::string_view header, std::string_view countText) {
+  return HeaderWithCount(FixedWidth(header, kCategoryRecordLength), kCountWidth, countText);
 }
 
 RecordBounds CategoryBounds(double claimedLast, long recordsHeld) {
@@ -47,11 +44,8 @@ RecordBounds CategoryBounds(double claimedLast, long recordsHeld) {
 }
 
 FileResult ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead) {
-  std::string bytes;
-  FileResult r = ReadRecord(files, slot, 1, bytes);
-  headerRead = r.ok();
-  out = headerRead ? DecodeCategoryHeader(bytes) : CategoryHeader{};
-  return r.pastEnd() ? FileResult{} : r;
+  return ReadCountHeader(files, slot, kCountWidth, kCountWidth, kCategoryDisplayNameWidth, out,
+                         headerRead);
 }
 
 FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out) {

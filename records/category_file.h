@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -28,16 +29,15 @@ struct Category {
 Category DecodeCategory(std::string_view record);
 std::string EncodeCategory(const Category& category);
 
-struct CategoryHeader {
-  double claimedLast = 0;  // the header's last record in use (the categories + 1)
-  std::string version;     // 26 characters as stored
-  bool compatible() const;  // the version text (without trailing blanks) passes the rule
-};
+// The last record in use (the categories + 1) and the version, 26 characters as stored.
+using CategoryHeader = CountHeader;
 CategoryHeader DecodeCategoryHeader(std::string_view record);
-// A new directory's header: the last record and the suite's version.
-std::string EncodeCategoryHeader(int lastRecord);
+// A directory's header: the last record and a version text (a new one: the suite's).
+std::string EncodeCategoryHeader(int lastRecord, std::string_view version = kSuiteVersion);
 // The stored header with its count set to lastRecord; every other byte is kept.
 std::string CategoryHeaderWithLast(std::string_view header, int lastRecord);
+// The same with the count field holding a text as it stands (for files made by hand).
+std::string CategoryHeaderWithCount(std::string_view header, std::string_view countText);
 
 // The categories a header's count lets be read: the categories in records 2 to
 // bounds.usable, never beyond the records held nor beyond kMaxCategories.

@@ -68,15 +68,15 @@ std::string ConfigFile::Encode(ConfigRecord record) const {
 }
 
 ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
-                     std::string_view personDir) {
+                     std::string_view personDir, std::string_view version) {
   ConfigFile c;
   const std::string noPassword = ScramblePassword(FixedWidth("", kConfigCodeWidth));
   c.names = ConfigCodes{FixedWidth("NUTRALOG", kConfigTextWidth), FixedWidth("", kConfigTextWidth),
                         noPassword, FixedWidth("", kConfigCodeWidth)};
-  c.setup = ConfigCodes{FixedWidth("CONFIGURED", kConfigTextWidth),
-                        FixedWidth(kSuiteVersion, kConfigTextWidth),
-                        ScramblePassword(FixedWidth(masterPassword, kConfigCodeWidth)),
-                        FixedWidth("", kConfigCodeWidth)};
+  c.setup =
+      ConfigCodes{FixedWidth("CONFIGURED", kConfigTextWidth), FixedWidth(version, kConfigTextWidth),
+                  ScramblePassword(FixedWidth(masterPassword, kConfigCodeWidth)),
+                  FixedWidth("", kConfigCodeWidth)};
   c.foodDir = ConfigDirectory{FixedWidth(foodDir, kConfigDirWidth)};
   c.personDir = ConfigDirectory{FixedWidth(personDir, kConfigDirWidth)};
   return c;
@@ -88,8 +88,10 @@ FileResult ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole)
   std::string rec[kConfigRecords + 1];
   for (int r = 1; r <= kConfigRecords && whole; ++r) {
     FileResult read = ReadRecord(files, slot, r, rec[r]);
-    if (read.pastEnd()) whole = false;
-    else if (!read.ok()) return read;
+    if (read.pastEnd())
+      whole = false;
+    else if (!read.ok())
+      return read;
   }
   if (!whole) return FileResult{};
   out.names = DecodeConfigCodes(rec[1]);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -49,10 +50,10 @@ std::string EncodeConfigDirectory(const ConfigDirectory& dir);
 enum class ConfigRecord : int { kNames = 1, kSetup = 2, kFoodDirectory = 3, kPersonDirectory = 4 };
 
 struct ConfigFile {
-  ConfigCodes names;            // record 1
-  ConfigCodes setup;            // record 2
-  ConfigDirectory foodDir;      // record 3
-  ConfigDirectory personDir;    // record 4
+  ConfigCodes names;          // record 1
+  ConfigCodes setup;          // record 2
+  ConfigDirectory foodDir;    // record 3
+  ConfigDirectory personDir;  // record 4
 
   // The version text passes the version rule.
   bool current() const;
@@ -64,7 +65,7 @@ struct ConfigFile {
 // A new installation's configuration: the suite's name, no default person, the version, the
 // master password (plain; stored scrambled) and the two directories.
 ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
-                     std::string_view personDir);
+                     std::string_view personDir, std::string_view version = kSuiteVersion);
 
 // Reads records 1 to 4 of the file open in the slot. whole is false (and out partly filled)
 // when the file holds fewer than four whole records; the result is ok then. Any other failure

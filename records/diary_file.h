@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/calendar.h"
+#include "records/amount_unit.h"
 #include "platform/file_system.h"
 
 namespace nutra {
@@ -32,7 +33,6 @@ char MealLetter(Meal m);       // B L D S
 const char* MealName(Meal m);  // "BREAKFAST" "LUNCH" "DINNER" "SNACKS"
 bool MealOfLetter(char c, Meal& out);
 
-enum class AmountUnit { kServings, kOunces, kGrams };
 char UnitLetter(AmountUnit u);       // S O G
 const char* UnitName(AmountUnit u);  // "servings" "oz" "g"
 bool UnitOfLetter(char c, AmountUnit& out);

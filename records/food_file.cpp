@@ -29,19 +29,19 @@ FileResult SetLast(FileSystem& files, int slot, int last) {
 }  // namespace
 
 size_t FoodFieldWidth(int field) {
-  if (field == 1) return kFoodNameWidth;
-  if (field >= 2 && field <= 20) return kFoodValueWidth;
-  if (field == 21) return 3;
-  if (field == 22) return 2;
+  if (field == kNameField) return kFoodNameWidth;
+  if (field >= kOuncesField && field <= kLastNutrientField) return kFoodValueWidth;
+  if (field == kUnitsField) return kFoodUnitsWidth;
+  if (field == kServingCodeField) return kServingCodeWidth;
   return 0;
 }
 
 std::string& FoodField(Food& food, int field) {
-  if (field == 1) return food.name;
-  if (field == 2) return food.ounces;
-  if (field == 3) return food.grams;
-  if (field == 21) return food.units;
-  if (field == 22) return food.servingCode;
+  if (field == kNameField) return food.name;
+  if (field == kOuncesField) return food.ounces;
+  if (field == kGramsField) return food.grams;
+  if (field == kUnitsField) return food.units;
+  if (field == kServingCodeField) return food.servingCode;
   Nutrient n = Nutrient::kCalories;
   NutrientOfField(field, n);
   return food.nutrient(n);
@@ -72,26 +72,21 @@ std::string EncodeFood(const Food& food) {
   return bytes + std::string(kLineEnd);
 }
 
-bool FoodHeader::compatible() const {
-  return VersionMatches(version);
-}
-
 FoodHeader DecodeFoodHeader(std::string_view record) {
-  return FoodHeader{ReadNumber(FieldAt(record, 0, kCountWidth)),
-                    FieldAt(record, kVersionOffset, kVersionWidth)};
+  return DecodeCountHeader(record, kCountWidth, kVersionOffset, kVersionWidth);
 }
 
-std::string EncodeFoodHeader(int lastRecord) {
+std::string EncodeFoodHeader(int lastRecord, std::string_view version) {
   return FixedWidth(NumberText(lastRecord), kCountWidth) + " " +
-         FixedWidth(kSuiteVersion, kVersionWidth) + std::string(kHeaderTail, ' ') +
-         std::string(kLineEnd);
+         FixedWidth(version, kVersionWidth) + std::string(kHeaderTail, ' ') + std::string(kLineEnd);
 }
 
 std::string FoodHeaderWithLast(std::string_view header, int lastRecord) {
-  std::string out(header);
-  if (out.size() < kCountWidth) out.resize(kCountWidth, ' ');
-  out.replace(0, kCountWidth, FixedWidth(NumberText(lastRecord), kCountWidth));
-  return out;
+  return FoodHeaderWithCount(header, NumberText(lastRecord));
+}
+
+std::string FoodHeaderWithCount(std::string_view header, std::string_view countText) {
+  return HeaderWithCount(header, kCountWidth, countText);
 }
 
 RecordBounds FoodBounds(double claimedLast, long recordsHeld) {
@@ -100,12 +95,10 @@ RecordBounds FoodBounds(double claimedLast, long recordsHeld) {
 
 FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out) {
   out = FoodFileCheck{};
-  std::string header;
-  FileResult r = ReadRecord(files, slot, 1, header);
-  if (r.pastEnd()) return FileResult{};
-  if (!r.ok()) return r;
-  out.header = DecodeFoodHeader(header);
-  if (!out.header.compatible()) return FileResult{};
+  bool headerRead = false;
+  FileResult r = ReadCountHeader(files, slot, kCountWidth, kVersionOffset, kVersionWidth,
+                                 out.header, headerRead);
+  if (!r.ok() || !headerRead || !out.header.compatible()) return r;
   out.bounds = FoodBounds(out.header.claimedLast, files.RecordCount(slot));
   out.state = out.bounds.matches() ? FoodFileState::kUsable : FoodFileState::kDamaged;
   return FileResult{};
@@ -113,8 +106,8 @@ FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out) {
 
 FileResult ReadFood(FileSystem& files, int slot, int record, Food& out) {
   std::string bytes;
-  FileResult r = record < 2 ? FileResult{FileError::kPastEnd, record}
-                            : ReadRecord(files, slot, record, bytes);
+  FileResult r =
+      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
   out = DecodeFood(r.ok() ? bytes : std::string());
   return r;
 }

@@ -13,6 +13,7 @@
 
 #include "records/nutrients.h"
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -20,7 +21,9 @@ inline constexpr int kFoodRecordLength = 132;
 // The header and 399 foods: the most records the programs work with.
 inline constexpr int kMaxFoodRecords = 400;
 inline constexpr size_t kFoodNameWidth = 30;
-inline constexpr size_t kFoodValueWidth = 5;
+inline constexpr size_t kFoodValueWidth = 5;  // the weights and each nutrient
+inline constexpr size_t kFoodUnitsWidth = 3;
+inline constexpr size_t kServingCodeWidth = 2;
 // The personal category, where stored recipes go.
 inline constexpr const char* kPersonalFileName = "PERSITM";
 inline constexpr const char* kPersonalDisplayName = "PERSONAL ITEMS";
@@ -28,12 +31,12 @@ inline constexpr const char* kPersonalDisplayName = "PERSONAL ITEMS";
 // One food, each text as stored (blank-padded to its field's width). Values are number texts;
 // read them with ReadNumber.
 struct Food {
-  std::string name;         // 30
-  std::string ounces;       // ounces per serving
-  std::string grams;        // grams per serving
+  std::string name;                                   // 30
+  std::string ounces;                                 // ounces per serving
+  std::string grams;                                  // grams per serving
   std::array<std::string, kNutrientCount> nutrients;  // per serving, indexed by Nutrient
-  std::string units;        // units per serving, 3
-  std::string servingCode;  // the serving type code, 2
+  std::string units;                                  // units per serving, 3
+  std::string servingCode;                            // the serving type code, 2
 
   std::string& nutrient(Nutrient n) { return nutrients[static_cast<size_t>(NutrientIndex(n))]; }
   const std::string& nutrient(Nutrient n) const {
@@ -47,7 +50,13 @@ std::string EncodeFood(const Food& food);
 // field (the food form): 1 the name, 2 ounces, 3 grams, 4 to 20 the nutrients, 21 units, 22
 // the serving code.
 inline constexpr int kFoodFields = 22;
+inline constexpr int kNameField = 1;
+inline constexpr int kOuncesField = 2;
+inline constexpr int kGramsField = 3;
 inline constexpr int kFirstNutrientField = 4;
+inline constexpr int kLastNutrientField = kFirstNutrientField + kNutrientCount - 1;
+inline constexpr int kUnitsField = 21;
+inline constexpr int kServingCodeField = 22;
 size_t FoodFieldWidth(int field);  // 0 outside 1 to 22
 std::string& FoodField(Food& food, int field);
 const std::string& FoodField(const Food& food, int field);
@@ -57,16 +66,15 @@ constexpr int FieldOfNutrient(Nutrient n) {
 }
 bool NutrientOfField(int field, Nutrient& out);
 
-struct FoodHeader {
-  double claimedLast = 0;  // the header's last record in use
-  std::string version;     // 14 characters as stored
-  bool compatible() const;
-};
+// The last record in use and the version, 14 characters as stored.
+using FoodHeader = CountHeader;
 FoodHeader DecodeFoodHeader(std::string_view record);
-// A new food file's header: last record 1 (no foods) and the suite's version.
-std::string EncodeFoodHeader(int lastRecord);
+// A food file's header: the last record and a version text (a new file: 1 and the suite's).
+std::string EncodeFoodHeader(int lastRecord, std::string_view version = kSuiteVersion);
 // The stored header with its count set to lastRecord; every other byte is kept.
 std::string FoodHeaderWithLast(std::string_view header, int lastRecord);
+// The same with the count field holding a text as it stands (for files made by hand).
+std::string FoodHeaderWithCount(std::string_view header, std::string_view countText);
 // The foods a header's count lets be read: records 2 to bounds.usable, never beyond the
 // records held nor beyond kMaxFoodRecords.
 RecordBounds FoodBounds(double claimedLast, long recordsHeld);
@@ -79,7 +87,7 @@ enum class FoodFileState {
 struct FoodFileCheck {
   FoodFileState state = FoodFileState::kIncompatible;
   FoodHeader header;
-  RecordBounds bounds;  // for kUsable and kDamaged
+  RecordBounds bounds;                        // for kUsable and kDamaged
   int last() const { return bounds.usable; }  // the last food record that may be read
 };
 // Reads and tests the header of the food file open in the slot.

@@ -2,10 +2,6 @@
 
 namespace nutra::records {
 
-const NutrientInfo& InfoOf(Nutrient n) {
-  return kNutrients[static_cast<size_t>(NutrientIndex(n))];
-}
-
 bool NutrientOfRequirementEntry(int entry, Nutrient& out) {
   for (int i = 0; i < kNutrientCount; ++i) {
     if (kNutrients[static_cast<size_t>(i)].requirementEntry == entry) {

@@ -85,7 +85,9 @@ constexpr int NutrientIndex(Nutrient n) {
 constexpr Nutrient NutrientAt(int index) {
   return static_cast<Nutrient>(index);
 }
-const NutrientInfo& InfoOf(Nutrient n);
+constexpr const NutrientInfo& InfoOf(Nutrient n) {
+  return kNutrients[static_cast<size_t>(NutrientIndex(n))];
+}
 // The nutrient whose daily requirement is the requirement set's entry (1 to 20); false for the
 // entries that are no nutrient (the body figures 2 to 4) and for numbers outside the set.
 bool NutrientOfRequirementEntry(int entry, Nutrient& out);

@@ -19,50 +19,46 @@ std::string EncodePerson(const Person& p) {
          std::string(kLineEnd);
 }
 
-bool PersonnelHeader::compatible() const {
-  return VersionMatches(version);
-}
-
 PersonnelHeader DecodePersonnelHeader(std::string_view record) {
-  return PersonnelHeader{ReadNumber(FieldAt(record, 0, kPersonNameWidth)),
-                         FieldAt(record, kPersonNameWidth, kPersonNameWidth)};
+  return DecodeCountHeader(record, kPersonNameWidth, kPersonNameWidth, kPersonNameWidth);
 }
 
-std::string EncodePersonnelHeader(int lastRecord) {
+std::string EncodePersonnelHeader(int lastRecord, std::string_view version) {
   return FixedWidth(NumberText(lastRecord), kPersonNameWidth) +
-         FixedWidth(kSuiteVersion, kPersonNameWidth) +
+         FixedWidth(version, kPersonNameWidth) +
          std::string(kPersonPasswordWidth + kPersonFileIdWidth, ' ') + std::string(kLineEnd);
 }
 
 std::string PersonnelHeaderWithLast(std::string_view header, int lastRecord) {
-  return FixedWidth(NumberText(lastRecord), kPersonNameWidth) +
-         FixedWidth(header, kPersonnelRecordLength).substr(kPersonNameWidth);
+  return HeaderWithCount(FixedWidth(header, kPersonnelRecordLength), kPersonNameWidth,
+                         NumberText(lastRecord));
 }
 
 RecordBounds PersonnelBounds(double claimedLast, long recordsHeld) {
   return BoundsOf(claimedLast, recordsHeld, INT_MAX, 1);
 }
 
+std::string FileIdLetters(std::string_view lastName) {
+  constexpr size_t kLetters = 4;
+  return FixedWidth(lastName, kLetters);
+}
+
 std::string PersonFileId(std::string_view lastName, int recordNumber) {
   std::string digits = NumberText(recordNumber);
   if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
-  return FixedWidth(FixedWidth(lastName, kPersonNameWidth).substr(0, 4) + digits,
-                    kPersonFileIdWidth);
+  return FixedWidth(FileIdLetters(lastName) + digits, kPersonFileIdWidth);
 }
 
 FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,
                                bool& headerRead) {
-  std::string bytes;
-  FileResult r = ReadRecord(files, slot, 1, bytes);
-  headerRead = r.ok();
-  out = headerRead ? DecodePersonnelHeader(bytes) : PersonnelHeader{};
-  return r.pastEnd() ? FileResult{} : r;
+  return ReadCountHeader(files, slot, kPersonNameWidth, kPersonNameWidth, kPersonNameWidth, out,
+                         headerRead);
 }
 
 FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out) {
   std::string bytes;
-  FileResult r = record < 2 ? FileResult{FileError::kPastEnd, record}
-                            : ReadRecord(files, slot, record, bytes);
+  FileResult r =
+      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
   out = r.ok() ? DecodePerson(bytes) : Person{};
   return r;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -29,14 +30,11 @@ struct Person {
 Person DecodePerson(std::string_view record);
 std::string EncodePerson(const Person& p);
 
-struct PersonnelHeader {
-  double claimedLast = 0;  // the header's last record in use
-  std::string version;     // 25 characters as stored
-  bool compatible() const;
-};
+// The last record in use and the version, 25 characters as stored.
+using PersonnelHeader = CountHeader;
 PersonnelHeader DecodePersonnelHeader(std::string_view record);
-// A new personnel file's header: the last record, the suite's version, blanks.
-std::string EncodePersonnelHeader(int lastRecord);
+// A personnel file's header: the last record, a version text (a new file: the suite's), blanks.
+std::string EncodePersonnelHeader(int lastRecord, std::string_view version = kSuiteVersion);
 // The stored header with its count set to lastRecord; the version and the rest are kept.
 std::string PersonnelHeaderWithLast(std::string_view header, int lastRecord);
 // The persons a header's count lets be read: records 2 to bounds.usable. bounds.matches() is
@@ -46,10 +44,11 @@ RecordBounds PersonnelBounds(double claimedLast, long recordsHeld);
 // The first four characters of the 25-character last name and the digits of the record
 // number, blank-padded or cut to 8 characters.
 std::string PersonFileId(std::string_view lastName, int recordNumber);
+// The part of the identifier taken from the last name (its first four characters, blank-padded).
+std::string FileIdLetters(std::string_view lastName);
 
 // Reads the header of the personnel file open in the slot (headerRead false for an empty file).
-FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,
-                               bool& headerRead);
+FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out, bool& headerRead);
 // Person record n (2 to the last); a record not wholly in the file is kPastEnd.
 FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out);
 // Writes the person as record last + 1, then the header counting it (read again first; every

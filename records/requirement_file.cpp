@@ -8,6 +8,17 @@ namespace {
 
 constexpr size_t kVersionPrefix = 9;
 
+// The set's records in the order they are written.
+struct SetRecord {
+  int record;
+  RequirementRecord RequirementSet::*member;
+};
+constexpr SetRecord kSetRecords[] = {{kManualRecord, &RequirementSet::manual},
+                                     {kFiguresRecord, &RequirementSet::figures},
+                                     {kAllowanceRecord, &RequirementSet::allowance},
+                                     {kAnswersRecord, &RequirementSet::answers},
+                                     {kLastAnswersRecord, &RequirementSet::lastAnswers}};
+
 bool InFile(int record) {
   return record >= 1 && record <= kRequirementRecords;
 }
@@ -37,8 +48,7 @@ RequirementRecord::RequirementRecord() : bytes_(kRequirementRecordLength, '\0') 
 
 RequirementRecord RequirementRecord::FromBytes(std::string_view bytes) {
   RequirementRecord r;
-  r.bytes_.replace(0, std::min(bytes.size(), r.bytes_.size()),
-                   bytes.substr(0, r.bytes_.size()));
+  r.bytes_.replace(0, std::min(bytes.size(), r.bytes_.size()), bytes.substr(0, r.bytes_.size()));
   return r;
 }
 
@@ -64,8 +74,8 @@ bool RequirementRecord::IsZero(int field) const {
   return Field(field) == std::string(2, '\0');
 }
 
-std::string RequirementVersionRecord() {
-  return FixedWidth(kSuiteVersion, kRequirementRecordLength);
+std::string RequirementVersionRecord(std::string_view version) {
+  return FixedWidth(version, kRequirementRecordLength);
 }
 
 bool RequirementVersionMatches(std::string_view versionRecord) {
@@ -127,30 +137,16 @@ FileResult WriteDayRecord(FileSystem& files, int slot, int day, const Requiremen
 }
 
 FileResult ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out) {
-  struct Item {
-    int record;
-    RequirementRecord* into;
-  };
-  const Item items[] = {{kManualRecord, &out.manual},       {kFiguresRecord, &out.figures},
-                        {kAllowanceRecord, &out.allowance}, {kAnswersRecord, &out.answers},
-                        {kLastAnswersRecord, &out.lastAnswers}};
-  for (const Item& i : items) {
-    FileResult r = ReadRequirementRecord(files, slot, i.record, *i.into);
+  for (const SetRecord& item : kSetRecords) {
+    FileResult r = ReadRequirementRecord(files, slot, item.record, out.*item.member);
     if (!r.ok() && !r.pastEnd()) return r;
   }
   return FileResult{};
 }
 
 FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set) {
-  struct Item {
-    int record;
-    const RequirementRecord* from;
-  };
-  const Item items[] = {{kManualRecord, &set.manual},       {kFiguresRecord, &set.figures},
-                        {kAllowanceRecord, &set.allowance}, {kAnswersRecord, &set.answers},
-                        {kLastAnswersRecord, &set.lastAnswers}};
-  for (const Item& i : items) {
-    FileResult r = WriteRequirementRecord(files, slot, i.record, *i.from);
+  for (const SetRecord& item : kSetRecords) {
+    FileResult r = WriteRequirementRecord(files, slot, item.record, set.*item.member);
     if (!r.ok()) return r;
   }
   return FileResult{};

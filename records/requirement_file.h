@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "records/record_io.h"
+#include "records/version.h"
 
 namespace nutra::records {
 
@@ -29,8 +30,8 @@ inline constexpr int kFiguresWeightField = 3;
 inline constexpr int kFiguresBasalField = 4;  // 100 x the basal rate per minute
 
 // Field codings.
-std::string EncodeInt16(int value);          // value in -32768..32767, low byte first
-int DecodeInt16(std::string_view twoBytes);  // signed; 0 for fewer than two bytes
+std::string EncodeInt16(int value);                // value in -32768..32767, low byte first
+int DecodeInt16(std::string_view twoBytes);        // signed; 0 for fewer than two bytes
 std::string TwoCharacters(std::string_view text);  // the first two, blank-padded
 
 // One 40-byte record; a new one holds zeros. Fields are numbered 1 to 20; a field number
@@ -52,8 +53,8 @@ class RequirementRecord {
   std::string bytes_;
 };
 
-// The version record of a new file: the suite's version text, blank-padded.
-std::string RequirementVersionRecord();
+// The version record: a version text (a new file's: the suite's), blank-padded.
+std::string RequirementVersionRecord(std::string_view version = kSuiteVersion);
 // The version record is this suite's: its first 9 characters are those of the version text.
 bool RequirementVersionMatches(std::string_view versionRecord);
 

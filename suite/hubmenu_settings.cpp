@@ -2,15 +2,11 @@
 
 namespace nutra {
 
-// The central menu's screens follow the food database's layout: the same banner, entries that
-// end when their box is full and take a sign and a point in numbers, and the short prompt.
+// The central menu follows the suite's usual conventions, the defaults of ProgramSettings: the
+// banner "NUTRALOG VERSION 1.1A", entries that end when their box is full and take a sign and a
+// point in numbers, the short "Press any key".
 ProgramSettings HubMenuSettings() {
-  ProgramSettings s;
-  s.titles.productName = "NUTRALOG ";
-  s.entry = EntryRules{
-      .blanksTyped = true, .numbersTakeSignAndPoint = true, .hotKeys = true, .fullEntryEnds = true};
-  s.anyKey = AnyKeyPrompt{"Press any key", 0};
-  return s;
+  return ProgramSettings{};
 }
 
 }  // namespace nutra

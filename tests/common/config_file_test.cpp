@@ -158,6 +158,7 @@ TEST(ConfigCheckTest, MissingFileEndsWithTheRedWarning) {
     EXPECT_EQ(r.end.status, kExitGaveUp);
     EXPECT_TRUE(r.end.handOff.empty());
     EXPECT_TRUE(r.end.keepScreen);
+    EXPECT_FALSE(run.config().current);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].RowTrimmed(2),
               v == P ? "DIETFIG.DAT, the program to  configure NUTRALOG,  is not on this disk"

@@ -62,7 +62,7 @@ struct MoveCase {
   int pos;           // position within the value (from 1)
 };
 
-TEST(FieldEditorTest, MovementAndWrapping) {
+TEST(FormEditorTest, MovementAndWrapping) {
   const MoveCase cases[] = {
       {P, 22, "", 1, 1},
       {P, 22, "{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}", 1, 6},
@@ -117,7 +117,7 @@ struct TypeCase {
   int row, pos;  // the cursor afterwards
 };
 
-TEST(FieldEditorTest, TypingOvertypesInPlaceAndMovesOn) {
+TEST(FormEditorTest, TypingOvertypesInPlaceAndMovesOn) {
   const TypeCase cases[] = {
       {"x", "X00000", "ABC", "000000", 1, 2},
       {"{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}z", "00000Z", "ABC", "000000", 2, 1},
@@ -147,7 +147,7 @@ TEST(FieldEditorTest, TypingOvertypesInPlaceAndMovesOn) {
   }
 }
 
-TEST(FieldEditorTest, PantryDrawsLabelsBarsAndFooter) {
+TEST(FormEditorTest, PantryDrawsLabelsBarsAndFooter) {
   EditorRun e(P, 22, "{ENTER}x");
   e.form.footer = {"TAB WILL TAKE YOU TO BEGINNING OF NEXT LINE",
                    "CARRIAGE RETURN <CR> FINISHES INPUTS"};
@@ -164,7 +164,7 @@ TEST(FieldEditorTest, PantryDrawsLabelsBarsAndFooter) {
   EXPECT_EQ(e.h.screen().fg(), kNormal.fg);
 }
 
-TEST(FieldEditorTest, NeedcalcDrawsSideColumnFirstThenRowsAndInstructions) {
+TEST(FormEditorTest, NeedcalcDrawsSideColumnFirstThenRowsAndInstructions) {
   EditorRun e(N, 4, "{ENTER}");
   std::string rowOneAtSideColumn = "unset";
   FormHooks hooks;
@@ -185,7 +185,7 @@ TEST(FieldEditorTest, NeedcalcDrawsSideColumnFirstThenRowsAndInstructions) {
   EXPECT_EQ(e.h.Row(24), "");
 }
 
-TEST(FieldEditorTest, CurrentLabelAndCursorCellInReverse) {
+TEST(FormEditorTest, CurrentLabelAndCursorCellInReverse) {
   for (Conventions v : {P, N}) {
     int first = v == P ? 1 : 5;
     int next = v == P ? 2 : 1;
@@ -211,7 +211,7 @@ TEST(FieldEditorTest, CurrentLabelAndCursorCellInReverse) {
   }
 }
 
-TEST(FieldEditorTest, CursorCellBeyondAShorterValueShowsNothing) {
+TEST(FormEditorTest, CursorCellBeyondAShorterValueShowsNothing) {
   EditorRun e(P, 22, "{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{DOWN}{ENTER}");
   e.h.console().recordFrames = true;
   e.Run();
@@ -228,7 +228,7 @@ struct HookCase {
   size_t keysLeft;
 };
 
-TEST(FieldEditorTest, NeedcalcHooksOnCtrlKAndEnter) {
+TEST(FormEditorTest, NeedcalcHooksOnCtrlKAndEnter) {
   const HookCase cases[] = {
       {true, "{ENTER}x", 1, 1, 1},
       {true, "{^K}{^K}{ENTER}", 3, 3, 0},
@@ -253,7 +253,7 @@ TEST(FieldEditorTest, NeedcalcHooksOnCtrlKAndEnter) {
   }
 }
 
-TEST(FieldEditorTest, WithoutHooksCtrlKIsAnOrdinaryKey) {
+TEST(FormEditorTest, WithoutHooksCtrlKIsAnOrdinaryKey) {
   EditorRun e(P, 22, "{^K}x{ENTER}");
   RunResult& r = e.Run();
   ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
@@ -261,7 +261,7 @@ TEST(FieldEditorTest, WithoutHooksCtrlKIsAnOrdinaryKey) {
   EXPECT_EQ(e.cursor.back(), std::make_pair(1, 41));
 }
 
-TEST(FieldEditorTest, EditingGoesOnWithTheValuesTheRecalculationLeft) {
+TEST(FormEditorTest, EditingGoesOnWithTheValuesTheRecalculationLeft) {
   EditorRun e(N, 5, "{RIGHT}{^K}7{^K}8{ENTER}");
   FormHooks hooks;
   int round = 0;
@@ -278,7 +278,7 @@ TEST(FieldEditorTest, EditingGoesOnWithTheValuesTheRecalculationLeft) {
   EXPECT_EQ(e.Value(5), "8");
 }
 
-TEST(FieldEditorTest, CtrlCEndsTheProgram) {
+TEST(FormEditorTest, CtrlCEndsTheProgram) {
   for (Conventions v : {P, N}) {
     EditorRun e(v, 5, "x{^C}{ENTER}");
     RunResult& r = e.Run();
@@ -288,7 +288,7 @@ TEST(FieldEditorTest, CtrlCEndsTheProgram) {
   }
 }
 
-TEST(FieldEditorTest, EmptyValuesGetOneCharacter) {
+TEST(FormEditorTest, EmptyValuesGetOneCharacter) {
   EditorRun e(P, 22, "q{ENTER}");
   e.form[1].value.clear();
   e.Run();

@@ -103,7 +103,6 @@ TEST(LineInputTest, BothProgramsFollowTheirRules) {
     ASSERT_FALSE(r.ended);
     ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
     EXPECT_EQ(li.text, c.text);
-    EXPECT_EQ(li.count, static_cast<int>(li.text.size()));
     std::vector<Key> ending = ParseKeys(c.ending);
     ASSERT_EQ(ending.size(), 1u);
     EXPECT_EQ(li.endingKey, ending[0]);
@@ -199,7 +198,6 @@ TEST(LineInputTest, EveryCallStartsWithAnEmptyEntry) {
   });
   EXPECT_EQ(first, "12");
   EXPECT_EQ(li.text, "");
-  EXPECT_EQ(li.count, 0);
   EXPECT_FALSE(li.badNumber);
   EXPECT_TRUE(li.numeric);  // settings persist
 }

@@ -270,6 +270,45 @@ TEST(DietlogChanges, AFullDiskChangesNothingAndSaysSo) {
   EXPECT_TRUE(diary.empty() || inst.LoadedDiary().count() == 0);
 }
 
+// Another program (a second DIETLOG on the installation) stores an item while this one shows
+// the values: nothing of this one's is written, the diary is read again, and the next try
+// stores after the other's item.
+TEST(DietlogChanges, AChangeAnotherProgramMadeMeanwhileIsKeptAndReadAgain) {
+  DietlogInstallation inst;
+  {
+    DietlogRun first(inst, kAddMilk);
+    ASSERT_TRUE(first.Go().exhausted);
+  }
+  const std::string keys =
+      "AL"
+      "APP{ENTER}"
+      "S1{ENTER}"
+      "Y";
+  DietlogRun r(inst, keys + keys);
+  r.run.console.onKeyWait = [&](const Screen&, size_t key) {
+    if (key + 1 != ParseKeys(keys).size()) return;  // before the first Y
+    FileSystem other(inst.dir.path());
+    Diary d;
+    ASSERT_TRUE(LoadDiary(other, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+    DiaryEntry rice = d.entries[0];
+    rice.foodName = "RICE OF THE OTHER";
+    ASSERT_TRUE(AppendEntries(other, 3, d, {rice}).ok());
+  };
+  r.run.console.recordFrames = true;
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  bool told = false;
+  for (const Screen& f : r.run.console.frames())
+    told = told || f.RowTrimmed(24) ==
+                       "Not stored: another program has changed the diary. Read again: try once "
+                       "more.";
+  EXPECT_TRUE(told);
+  const Diary d = inst.LoadedDiary();
+  ASSERT_EQ(d.count(), 3);
+  EXPECT_EQ(d.entries[1].foodName, "RICE OF THE OTHER");
+  EXPECT_EQ(d.entries[2].foodName, "APPLE, RAW");
+  EXPECT_EQ(FieldInt(inst.Requirements("SMIT2"), kToday, 2), 3);
+}
+
 TEST(DietlogChanges, ADamagedDiaryIsNeverWritten) {
   DietlogInstallation inst;
   {

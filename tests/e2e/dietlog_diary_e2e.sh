@@ -3,7 +3,7 @@
 # with the starter food database, NEEDCALC (started from the central menu) introduces a person,
 # the central menu's choice 3 starts DIETLOG, the person is chosen, a food is found by typing
 # three letters of its name, logged in ounces and shown against the requirements, yesterday
-# and back, the day is printed, and the menu hands back to the central menu; started again,
+# and back, a meal copied to the next day, changed and deleted there, the day is printed, and the menu hands back to the central menu; started again,
 # DIETLOG shows the day as it was left. $1 is the directory of the built programs.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -74,6 +74,37 @@ e2e_keys Right
 e2e_wait_for "(today)"
 e2e_wait_for "MILK, WHOLE, 3.25%"
 
+# Tomorrow: breakfast copied from today (Enter takes the day before), its amount changed to two
+# servings, then deleted after Y; back to today.
+e2e_keys Right
+e2e_wait_for "(tomorrow)"
+e2e_keys c
+e2e_wait_for "Copy a meal of which day?"
+e2e_keys Enter
+e2e_wait_for "Which meal of"
+e2e_keys Enter
+e2e_wait_for "Copy the 1 item of BREAKFAST"
+e2e_keys y
+e2e_wait_for "Copied 1 item of BREAKFAST"
+e2e_wait_for "  1 MILK, WHOLE, 3.25%      8 oz   138"
+e2e_keys Down
+e2e_keys e
+e2e_wait_for "Standard Serving Sizes for MILK, WHOLE, 3.25%"
+e2e_keys s
+e2e_type "2"
+e2e_keys Enter
+e2e_wait_for "Store the new amount? (Y/N)"
+e2e_keys y
+e2e_wait_for "Changed: MILK, WHOLE, 3.25%, now 2 serv."
+e2e_wait_for "  1 MILK, WHOLE, 3.25%    2 serv   298"
+e2e_keys d
+e2e_wait_for "Delete MILK, WHOLE, 3.25%, 2 serv? (Y/N)"
+e2e_keys y
+e2e_wait_for "Deleted: MILK, WHOLE, 3.25%."
+e2e_keys t
+e2e_wait_for "(today)"
+e2e_wait_for "  1 MILK, WHOLE, 3.25%      8 oz   138"
+
 # Print the day.
 e2e_keys p
 e2e_wait_for "The day's report was added to the printer file LPT1.TXT."
@@ -83,7 +114,7 @@ grep -q "MILK, WHOLE, 3.25%" "$work/suite/LPT1.TXT" || e2e_fail "the report lack
 # The files: the diary of one item, the day record of today.
 log="$work/suite/PERSONS/SMIT2.LOG"
 [ -f "$log" ] || e2e_fail "no diary SMIT2.LOG"
-[ "$(wc -c <"$log")" -eq 1120 ] || e2e_fail "SMIT2.LOG is not two records of 560 bytes"
+[ "$(wc -c <"$log")" -eq 1680 ] || e2e_fail "SMIT2.LOG is not three records of 560 bytes"
 
 # Escape: DIETLOG's menu; its last choice (4, after the views) hands back to the central menu.
 e2e_keys Escape

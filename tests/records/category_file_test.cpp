@@ -13,8 +13,7 @@ using test::TempDir;
 using test::WriteFile;
 
 TEST(CategoryFileTest, RecordsAreFileNameDisplayNameAndLineEnd) {
-  EXPECT_EQ(EncodeCategory({"DAIRY", "DAIRY AND EGGS"}),
-            "DAIRY   DAIRY AND EGGS            \r\n");
+  EXPECT_EQ(EncodeCategory({"DAIRY", "DAIRY AND EGGS"}), "DAIRY   DAIRY AND EGGS            \r\n");
   EXPECT_EQ(EncodeCategoryHeader(3), " 3      VERSION 1.1A              \r\n");
   Category c = DecodeCategory("FRUITS  FRUITS AND JUICES");
   EXPECT_EQ(c.fileName, "FRUITS  ");

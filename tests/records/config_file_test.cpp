@@ -20,13 +20,12 @@ std::string AllRecords(const ConfigFile& c) {
 TEST(ConfigFileTest, ANewConfigurationIsItsFourRecordsByteForByte) {
   ConfigFile c = NewConfig("MASTER", "FOOD\\", "PERSONS\\");
   const std::string blankPassword = ScramblePassword("        ");
-  EXPECT_EQ(c.Encode(ConfigRecord::kNames),
-            "NUTRALOG" + std::string(17, ' ') + std::string(25, ' ') + blankPassword +
-                std::string(8, ' ') + "\r\n");
-  EXPECT_EQ(c.Encode(ConfigRecord::kSetup), "CONFIGURED" + std::string(15, ' ') + "VERSION 1.1A" +
-                                                std::string(13, ' ') +
-                                                ScramblePassword("MASTER  ") +
+  EXPECT_EQ(c.Encode(ConfigRecord::kNames), "NUTRALOG" + std::string(17, ' ') +
+                                                std::string(25, ' ') + blankPassword +
                                                 std::string(8, ' ') + "\r\n");
+  EXPECT_EQ(c.Encode(ConfigRecord::kSetup),
+            "CONFIGURED" + std::string(15, ' ') + "VERSION 1.1A" + std::string(13, ' ') +
+                ScramblePassword("MASTER  ") + std::string(8, ' ') + "\r\n");
   EXPECT_EQ(c.Encode(ConfigRecord::kFoodDirectory), "FOOD\\" + std::string(57, ' ') + "    \r\n");
   EXPECT_EQ(c.Encode(ConfigRecord::kPersonDirectory).size(), 68u);
   EXPECT_TRUE(c.current());

@@ -31,10 +31,10 @@ TEST(FoodFileTest, AFoodIsItsFieldsAtTheirOffsetsAndALineEnd) {
   ASSERT_EQ(bytes.size(), static_cast<size_t>(kFoodRecordLength));
   EXPECT_EQ(bytes.substr(0, 30), "MILK" + std::string(26, ' '));
   EXPECT_EQ(bytes.substr(30, 10), "8.61 244  ");
-  EXPECT_EQ(bytes.substr(40, 5), "0    ");                        // calories
-  EXPECT_EQ(bytes.substr(45, 5), "1    ");                        // carbohydrates
-  EXPECT_EQ(bytes.substr(120, 5), "16   ");                       // Vit. D
-  EXPECT_EQ(bytes.substr(125, 7), "00102\r\n");                   // units, code, line end
+  EXPECT_EQ(bytes.substr(40, 5), "0    ");       // calories
+  EXPECT_EQ(bytes.substr(45, 5), "1    ");       // carbohydrates
+  EXPECT_EQ(bytes.substr(120, 5), "16   ");      // Vit. D
+  EXPECT_EQ(bytes.substr(125, 7), "00102\r\n");  // units, code, line end
   Food back = DecodeFood(bytes);
   EXPECT_EQ(back.name, "MILK" + std::string(26, ' '));
   EXPECT_EQ(back.nutrient(Nutrient::kVitaminD), "16   ");
@@ -92,9 +92,10 @@ TEST(FoodFileTest, BoundsNeverPassTheRecordsHeldNorTheLimit) {
     bool matches;
   };
   const Case cases[] = {
-      {3, 3, 3, true},       {5, 3, 3, false},      {0, 3, 1, false},   {-4, 3, 1, false},
-      {2.5, 3, 2, false},    {1, 1, 1, true},       {2500, 500, 400, false},
-      {400, 400, 400, true}, {401, 500, 400, false}, {1e300, 10, 10, false},
+      {3, 3, 3, true},         {5, 3, 3, false},      {0, 3, 1, false},
+      {-4, 3, 1, false},       {2.5, 3, 2, false},    {1, 1, 1, true},
+      {2500, 500, 400, false}, {400, 400, 400, true}, {401, 500, 400, false},
+      {1e300, 10, 10, false},
   };
   for (const Case& c : cases) {
     RecordBounds b = FoodBounds(c.claimed, c.held);

@@ -4,8 +4,6 @@
 
 #include <set>
 
-#include "records/version.h"
-
 namespace nutra::records {
 namespace {
 
@@ -22,17 +20,6 @@ TEST(NutrientsTest, RequirementEntriesAreDistinctAndLeaveOutTheBodyFigures) {
   }
   Nutrient none{};
   for (int entry : {0, 2, 3, 4, 21}) EXPECT_FALSE(NutrientOfRequirementEntry(entry, none));
-}
-
-TEST(VersionTest, ThePartBeforeTheFirstPointMustMatch) {
-  struct Case {
-    const char* text;
-    bool matches;
-  };
-  const Case cases[] = {{"VERSION 1.1A", true}, {"VERSION 1.9", true}, {"VERSION 2.0", false},
-                        {"VERSION 1", false},   {"", false},           {"V.", true},
-                        {"VERSION 10.0", false}};
-  for (const Case& c : cases) EXPECT_EQ(VersionMatches(c.text), c.matches) << c.text;
 }
 
 }  // namespace

@@ -12,22 +12,6 @@ using test::RecordOf;
 using test::TempDir;
 using test::WriteFile;
 
-TEST(RequirementFileTest, IntegersAreSixteenBitsLowByteFirst) {
-  struct Case {
-    int value;
-    const char bytes[3];
-  };
-  const Case cases[] = {{0, "\x00\x00"},      {1, "\x01\x00"},      {256, "\x00\x01"},
-                        {-1, "\xFF\xFF"},     {32767, "\xFF\x7F"},  {-32768, "\x00\x80"},
-                        {2243, "\xC3\x08"}};
-  for (const Case& c : cases) {
-    std::string expected(c.bytes, 2);
-    EXPECT_EQ(EncodeInt16(c.value), expected) << c.value;
-    EXPECT_EQ(DecodeInt16(expected), c.value) << c.value;
-  }
-  EXPECT_EQ(DecodeInt16("\x05"), 0);
-}
-
 TEST(RequirementFileTest, RecordFieldsAreTwoBytesEachAndOutsideFieldsAreIgnored) {
   RequirementRecord r;
   EXPECT_EQ(r.bytes(), std::string(40, '\0'));
