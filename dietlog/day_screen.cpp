@@ -132,6 +132,7 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t) {
       {22, "T", " today"},
       {22, "G", " go to a date"},
       {22, "\x18 \x19", " choose an item"},
+      {22, "V", " views"},
       {23, "A", " add"},
       {23, "E", " change amount"},
       {23, "D", " delete"},

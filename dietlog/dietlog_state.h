@@ -10,6 +10,7 @@
 #include "common/calendar.h"
 #include "common/common_state.h"
 #include "dietlog/suite_data.h"
+#include "dietlog/trend_views.h"
 #include "records/day_records.h"
 #include "records/diary_file.h"
 
@@ -55,6 +56,7 @@ struct DietlogRunState {
   AmountUnit lastUnit = AmountUnit::kServings;
   std::string message;  // a line for the day screen's status row
   bool messageIsWarning = false;
+  TrendViewState trendViews;  // the views over time: where they were left
 };
 
 }  // namespace nutra

@@ -166,14 +166,15 @@ TEST(DietlogDayScreen, EscapeLeadsToTheMenuAndItsLastChoiceToTheCentralMenu) {
   EXPECT_EQ(r.Row(6), "Diary of  -ANN SMITH");
   EXPECT_EQ(r.Row(9), "  1 - The day's diary: items, totals against the requirements");
   EXPECT_EQ(r.Row(10), "  2 - Keep the diary for a different person");
-  EXPECT_EQ(r.Row(11), "  3 - Return to Central Menu");
-  EXPECT_EQ(r.run.screen().At(11, 3).fg, 2);
+  EXPECT_EQ(r.Row(11), "  3 - Week, month and year views, top foods, weight trend");
+  EXPECT_EQ(r.Row(12), "  4 - Return to Central Menu");
+  EXPECT_EQ(r.run.screen().At(12, 3).fg, 2);
 
   DietlogRun day(inst, "{ESC}1");
   ASSERT_TRUE(day.Go().exhausted);
   EXPECT_EQ(day.run.Text(1, 25, 16), "DAILY FOOD DIARY");
 
-  DietlogRun leave(inst, "{ESC}3");
+  DietlogRun leave(inst, "{ESC}4");
   RunResult& end = leave.Go();
   ASSERT_TRUE(end.ended);
   EXPECT_EQ(end.end.handOff, "HUBMENU.EXE");

@@ -116,10 +116,10 @@ log="$work/suite/PERSONS/SMIT2.LOG"
 [ -f "$log" ] || e2e_fail "no diary SMIT2.LOG"
 [ "$(wc -c <"$log")" -eq 1680 ] || e2e_fail "SMIT2.LOG is not three records of 560 bytes"
 
-# Escape: DIETLOG's menu; its last choice hands back to the central menu.
+# Escape: DIETLOG's menu; its last choice (4, after the views) hands back to the central menu.
 e2e_keys Escape
 e2e_wait_for "Diary of  -ANN SMITH"
-e2e_keys 3
+e2e_keys 4
 e2e_wait_for "CENTRAL MENU"
 
 # Back in DIETLOG: everything as it was.
@@ -129,7 +129,7 @@ e2e_run_line 1
 e2e_wait_for "1 MILK, WHOLE, 3.25%      8 oz   138"
 e2e_keys Escape
 e2e_wait_for "Diary of  -ANN SMITH"
-e2e_keys 3
+e2e_keys 4
 e2e_wait_for "CENTRAL MENU"
 e2e_keys 5
 e2e_wait_for "SHELL AGAIN status 0"

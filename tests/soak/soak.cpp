@@ -106,6 +106,16 @@ class SoakConsole : public TextConsole {
                       : CharKey(code::kEscape);
       return true;
     }
+    if (Shows("earlier/later") || Shows("CHOOSE A NUTRIENT")) {  // the views over time
+      if (roll < 30)
+        k = ExtendedKey(std::array<int, 6>{scan::kLeft, scan::kRight, scan::kPgUp, scan::kPgDn,
+                                           scan::kUp, scan::kDown}[Pick(6)]);
+      else if (roll < 96)
+        k = Any("KMYDFWNTPABFQkm");
+      else
+        k = CharKey(code::kEscape);
+      return true;
+    }
     if (dayScreen) {
       if (roll < 25)
         k = ExtendedKey(std::array<int, 6>{scan::kUp, scan::kDown, scan::kLeft, scan::kRight,
@@ -113,7 +123,7 @@ class SoakConsole : public TextConsole {
       else if (roll < 93)
         k = Any("AAAEEDDCCWPTGaed");
       else if (roll < 97)
-        k = Any("VXZ1");
+        k = Any("VKMYRHXZ1");
       else
         k = CharKey(code::kEscape);
       return true;
