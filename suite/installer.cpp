@@ -198,9 +198,9 @@ std::string RandomMasterPassword() {
 std::string InstallHelp() {
   return "Usage: nutralog-install [--master-password WORD] DIR\n"
          "\n"
-         "Creates a NUTRALOG installation in DIR (made when it is missing), or completes one.\n"
-         "A file that is already there is never overwritten: the installer says what it kept,\n"
-         "so running it twice is harmless.\n"
+         "Creates a NUTRALOG installation in DIR (made when it is missing), or completes\n"
+         "one. A file that is already there is never overwritten: the installer says what\n"
+         "it kept, so running it twice is harmless.\n"
          "\n"
          "DIR then holds:\n"
          "  DIETFIG.DAT              the configuration: data directories, default person,\n"
@@ -214,8 +214,9 @@ std::string InstallHelp() {
          "Start the suite with:  cd DIR && ./HUBMENU.EXE\n"
          "\n"
          "Options:\n"
-         "  --master-password WORD   the suite's master password (1 to 8 characters, kept in\n"
-         "                           capitals); without it a random one is made and shown once\n"
+         "  --master-password WORD   the suite's master password (1 to 8 characters, kept\n"
+         "                           in capitals); without it a random one is made and\n"
+         "                           shown once\n"
          "  --help                   this text\n";
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include "common/config_file.h"
 #include "common/numbers.h"
@@ -353,6 +354,8 @@ TEST(Installer, CommandLine) {
     }
   }
   EXPECT_NE(InstallHelp().find("--master-password"), std::string::npos);
+  std::istringstream help(InstallHelp());
+  for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(Installer, MadeUpPasswordIsShownOnceAndStoredScrambled) {
