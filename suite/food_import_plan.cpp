@@ -4,6 +4,7 @@
 #include <map>
 
 #include "pantry/category_directory.h"
+#include "pantry/food_form.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "suite/cp437_text.h"
@@ -96,6 +97,7 @@ class Planner {
   bool ReadHeading(const CsvRecord& heading);
   void PlanRow(const CsvRecord& row);
   bool ReadFood(const CsvRecord& row, FoodFields& food, std::string& why);
+  std::string ServingTypeFault(const CsvRecord& row, const FoodFields& food) const;
   // The index of the row's category (an existing or a planned one); false with the reason.
   bool FindCategory(const CsvRecord& row, size_t& index, std::string& why);
   bool NewCategory(const std::string& display, std::string file, int line, size_t& index,
@@ -197,8 +199,29 @@ bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why)
       faults += (faults.empty() ? "" : "; ") + std::string(c.name) + ": " + text.fault;
     }
   }
+  if (faults.empty()) faults = ServingTypeFault(row, food);
   why = faults;
   return faults.empty();
+}
+
+// The serving code decides a food's serving type; a serving_type cell (which the export writes
+// and a person filling in a table may change alone) must name that same type, or the food
+// would be stored with another serving than the row says.
+std::string Planner::ServingTypeFault(const CsvRecord& row, const FoodFields& food) const {
+  auto column = column_.find(kServingTypeColumn);
+  if (column == column_.end()) return "";
+  const std::string& cell = row.cells[column->second];
+  size_t a = cell.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  const std::string named = TrimRight(cell.substr(a));
+  const int code = static_cast<int>(FieldValue(food[kServingCodeField]));
+  if (SameName(named, ServingTypeName(code))) return "";
+  std::string why = "serving_type: \"" + named + "\" is not the type of serving code " +
+                    std::to_string(code) + " (" + ServingTypeName(code) + ")";
+  for (int other = 1; !ServingTypeName(other).empty(); ++other)
+    if (SameName(named, ServingTypeName(other)))
+      return why + "; " + ServingTypeName(other) + " is serving code " + std::to_string(other);
+  return why;
 }
 
 bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why) {

@@ -310,6 +310,9 @@ TEST(NutralogTool, RefusedRowsAreReportedWithTheirLinesAndNothingIsWritten) {
     std::vector<std::string> reports;
   };
   const std::string good = Row("SNACKS", "SNACKS", "PRETZELS");
+  auto servingCode = [](std::string row, const std::string& code) {  // Row's type stays Cup
+    return row.replace(row.find(",Cup,001,02,"), 12, ",Cup,001," + code + ",");
+  };
   const Case cases[] = {
       {good + "SNACKS,SNACKS,CHIPS,Cup,001\r\n", {"line 3: the row has 5 cells, the heading 25"}},
       {Row("SNACKS", "SNACKS", "CHIPS", "lots"),
@@ -334,6 +337,11 @@ TEST(NutralogTool, RefusedRowsAreReportedWithTheirLinesAndNothingIsWritten) {
         "2 rows refused; nothing was imported"}},
       {Row("SNACKS", "SNACKS", "X") + Row("SNACKS", "NIBBLES", "Y"),
        {"line 3: category SNACKS is given the file name SNACKS on line 2, here NIBBLES"}},
+      {good + servingCode(Row("SNACKS", "SNACKS", "X"), "01") +
+           servingCode(Row("SNACKS", "SNACKS", "Y"), "99"),
+       {"line 3: serving_type: \"Cup\" is not the type of serving code 1 (Average); Cup is "
+        "serving code 2",
+        "line 4: serving_code: the serving code 99 is not a serving type from 1 to 23"}},
   };
   for (const Case& c : cases) {
     TempDir t;
