@@ -183,6 +183,14 @@ ExitStatus Dispatch(const std::string& command, CommandLine& line, ToolStreams i
   return ListPersons(line.persons, io);
 }
 
+// What is wrong when the line names no command: the parser would list every word it did not
+// expect, in no useful order.
+std::string UnknownFirstWord(const std::string& word) {
+  if (!word.empty() && word[0] == '-') return "unknown option " + word;
+  return "unknown command '" + word +
+         "' (export-foods, export-diary, export-requirements, import-foods or persons)";
+}
+
 const char* HelpOf(const std::string& command) {
   if (command == "export-foods") return kExportFoodsHelp;
   if (command == "export-diary") return kExportDiaryHelp;
@@ -236,6 +244,7 @@ ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io)
       io.out << HelpOf(command);
       return ExitStatus::kOk;
     }
+    if (command.empty() && args.size() > 1) return Usage(io, "", UnknownFirstWord(args[1]));
     return Usage(io, command, e.what());
   }
   for (CLI::App* sub : app.get_subcommands()) command = sub->get_name();

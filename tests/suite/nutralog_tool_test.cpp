@@ -104,7 +104,9 @@ TEST(NutralogTool, HelpFitsEightyColumnsAndUsageErrorsExitWithTwo) {
   };
   const Case usage[] = {
       {{}, "no command given"},
-      {{"frobnicate"}, "frobnicate"},
+      {{"frobnicate"}, "nutralog: unknown command 'frobnicate' (export-foods, export-diary"},
+      {{"export-food", "x"}, "unknown command 'export-food'"},
+      {{"--version"}, "nutralog: unknown option --version"},
       {{"export-foods"}, "no installation directory"},
       {{"export-foods", "--bogus", "x"}, "--bogus"},
       {{"export-foods", "-f", "xml", "x"}, "unknown format 'xml'"},
