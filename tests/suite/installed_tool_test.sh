@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# cmake --install puts the nutralog tool and a manual page for each of its commands (and the
-# installer) under the prefix; each page renders without warnings in 80 columns, and the
-# installed tool works on an installation made by the installed installer.
+# cmake --install puts every program, the nutralog tool and a manual page for each of its
+# commands (and the installer) under the prefix; each page renders without warnings in 80
+# columns, the installed installer links all four programs, and the installed tool works on
+# the installation it made.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 build="$1"
@@ -23,8 +24,14 @@ for page in nutralog nutralog-export-foods nutralog-export-diary nutralog-export
   done <<< "$text"
 done
 
+for program in hubmenu pantry needcalc dietlog nutralog-install nutralog; do
+  [ -x "$prefix/bin/$program" ] || fail "cmake --install puts no $program into bin"
+done
 "$prefix/bin/nutralog" --help | grep -q "^Usage: nutralog COMMAND" || fail "nutralog --help"
 "$prefix/bin/nutralog-install" --master-password SECRET "$prefix/home" >/dev/null
+for link in HUBMENU PANTRY NEEDCALC DIETLOG; do
+  [ -x "$prefix/home/$link.EXE" ] || fail "the installed installer made no working $link.EXE"
+done
 "$prefix/bin/nutralog" export-foods -c DAIRY -o "$prefix/dairy.csv" "$prefix/home"
 sed -n 2p "$prefix/dairy.csv" | grep -q "^DAIRY AND EGG PRODUCTS,DAIRY," ||
   fail "the installed tool's export"
