@@ -113,6 +113,9 @@ ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
   std::string why;
   if (!OpenInstallation(inst, why) || !ReadPersons(inst, persons, why))
     return Fail(io, "persons", why);
+  if (persons.empty())  // said where a script reading the list does not see it
+    io.err << "nutralog: persons: the installation has no persons yet (NEEDCALC's choice 2 "
+              "adds them)\n";
   const std::string blank =
       records::ScramblePassword(std::string(records::kPersonPasswordWidth, ' '));
   for (const PersonEntry& e : persons) {

@@ -562,6 +562,15 @@ TEST(NutralogTool, PersonsAreListedAndChosenByNumberIdentifierOrName) {
   ASSERT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(list.out,
             "   2  SMIT2     ANN SMITH  (default)\n   3  JONE3     BOB JONES  (password)\n");
+  EXPECT_EQ(list.err, "");
+  TempDir e;
+  WriteEmptyInstallation(e.path());
+  ChildRun empty = Tool({"persons", e.path()});
+  EXPECT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(empty.out, "");
+  EXPECT_NE(empty.err.find("nutralog: persons: the installation has no persons yet"),
+            std::string::npos)
+      << empty.err;
   for (const char* who : {"", "2", "smit2", "Ann Smith"}) {
     ChildRun r = Tool({"export-requirements", "-p", who, t.path()});
     EXPECT_EQ(r.status, 0) << who << r.err;
