@@ -191,6 +191,12 @@ std::string UnknownFirstWord(const std::string& word) {
          "' (export-foods, export-diary, export-requirements, import-foods or persons)";
 }
 
+// The first word a command did not expect: an option it does not have, or a word too many.
+std::string UnexpectedWord(const std::string& word) {
+  if (!word.empty() && word[0] == '-') return "unknown option " + word;
+  return "unexpected argument '" + word + "'";
+}
+
 const char* HelpOf(const std::string& command) {
   if (command == "export-foods") return kExportFoodsHelp;
   if (command == "export-diary") return kExportDiaryHelp;
@@ -239,12 +245,18 @@ ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io)
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& e) {
-    for (CLI::App* sub : app.get_subcommands()) command = sub->get_name();
+    CLI::App* chosen = nullptr;
+    for (CLI::App* sub : app.get_subcommands()) {
+      command = sub->get_name();
+      chosen = sub;
+    }
     if (line.help) {  // help wins over whatever else is wrong with the line
       io.out << HelpOf(command);
       return ExitStatus::kOk;
     }
     if (command.empty() && args.size() > 1) return Usage(io, "", UnknownFirstWord(args[1]));
+    if (chosen && dynamic_cast<const CLI::ExtrasError*>(&e) && !chosen->remaining().empty())
+      return Usage(io, command, UnexpectedWord(chosen->remaining().front()));
     return Usage(io, command, e.what());
   }
   for (CLI::App* sub : app.get_subcommands()) command = sub->get_name();
