@@ -154,10 +154,16 @@ void TerminalConsole::SetUpAnsiFrames() {
   bool ansi = cup != nullptr && cup != reinterpret_cast<const char*>(-1) &&
               std::strncmp(cup, "\033[", 2) == 0;
   if (!ansi || !has_colors() || COLORS < 8) return;
-  refresh();  // lets ncurses finish its own start (alternate screen, clear) before our first frame
   AnsiTerminalTraits traits;
   traits.sixteenColors = COLORS >= 16;
   traits.backColorErase = HasFlag("bce");
+  // Without erasing in colour (screen, tmux) a blank in grey on black would have to be painted
+  // cell by cell; in the terminal's default colours a clear leaves it right. ncurses' own first
+  // clear then is a plain clear too, instead of 2,000 painted blanks.
+  traits.normalIsDefault = !traits.backColorErase && use_default_colors() == OK;
+  refresh();  // lets ncurses finish its own start (alternate screen, clear) before our first frame
+  traits.scrollRegion = HasString("csr", "\033[%i%p1%d;%p2%dr") && HasString("ri", "\033M");
+  traits.scrollCount = HasString("indn", "\033[%p1%dS") && HasString("rin", "\033[%p1%dT");
   traits.lastCellSafe = HasFlag("xenl") || !HasFlag("am");
   traits.rowAbsolute = HasString("vpa");
   traits.saveRestore = HasString("sc", "\0337") && HasString("rc", "\0338");
