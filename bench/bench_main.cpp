@@ -8,17 +8,22 @@
 // the terminal type of the pseudo-terminal (xterm unless given).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/frame_sequences.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
 int main(int argc, char** argv) {
   using namespace nutra::bench;
   std::string programDir = nutra::ExecutableDir();
+  const std::string toolDir = nutra::ExecutableDir();
+  int startupRuns = 40;
   bool show = false, trace = false, tableOnly = false;
   std::string term = "xterm";
   std::vector<char*> rest = {argv[0]};
@@ -29,9 +34,17 @@ int main(int argc, char** argv) {
       trace = true;
     else if (std::strcmp(argv[i], "--table-only") == 0)
       tableOnly = true;
+    else if (std::strncmp(argv[i], "--startup-runs=", 15) == 0)
+      startupRuns = std::max(1, std::atoi(argv[i] + 15));
     else if (std::strncmp(argv[i], "--term=", 7) == 0)
       term = argv[i] + 7;
-    else if (i == 1 && argv[i][0] != '-')
+    else if (std::strncmp(argv[i], "--play=", 7) == 0) {
+      // --play=I[,ncurses]: sequence I played 100 times, for callgrind.
+      bool viaNcurses = std::strstr(argv[i], ",ncurses") != nullptr;
+      long n = PlaySequence(static_cast<size_t>(std::atoi(argv[i] + 7)), 100, viaNcurses);
+      std::printf("%ld frames\n", n);
+      return 0;
+    } else if (i == 1 && argv[i][0] != '-')
       programDir = argv[i];
     else
       rest.push_back(argv[i]);
@@ -61,37 +74,67 @@ int main(int argc, char** argv) {
        kQuestionnaire},
       {"NEEDCALC questionnaire: Ctrl-K", "needcalc", kStandard, kToHeight + "70", "{^K}",
        kQuestionnaire},
+      {"PANTRY food list (starter DAIRY): paging", "pantry", Installation::kStarter, "61{ENTER}",
+       "NNNPPP", "Enter number"},
+      {"PANTRY food list at the limits: to the end page", "pantry", kLimits,
+       "650{ENTER}NNNNNNNNNNNNN", "NP", "Enter number"},
+      {"PANTRY food list (starter FRUITS): paging", "pantry", Installation::kStarter, "68{ENTER}",
+       "NNNPPP", "Enter number"},
       {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", kStandard, "", "{ENTER}{ENTER}",
        "Calculate Your Daily Requirements"},
   };
-  std::vector<ScenarioCost> costs = MeasureTerminalCost(programDir, scenarios, term);
+  std::vector<ScenarioCost> costs = MeasureTerminalCost(programDir, toolDir, scenarios, term);
   bool allLanded = true;
-  std::printf("Bytes to the terminal per key (80 x 25 pseudo-terminal, TERM=%s)\n", term.c_str());
-  std::printf("%-42s %-7s %6s %6s %5s %6s\n", "scenario", "key", "bytes", "cells", "runs", "ratio");
+  int over = 0, cases = 0;
+  std::printf("Bytes to the terminal (80 x 25 pseudo-terminal, TERM=%s): this project / ncurses on\n"
+              "the same screens (same colours; default colours) / the changed-cells floor\n",
+              term.c_str());
+  std::printf("%-44s %-6s %6s %7s %5s %7s %5s %6s %5s\n", "scenario", "key", "bytes", "ncurses",
+              "ratio", "default", "ratio", "floor", "ratio");
+  auto row = [&](const std::string& name, const KeyCost& k, long floor) {
+    auto ratio = [](long a, long b) { return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
+    bool worse = k.ncurses >= 0 && k.bytes > k.ncurses;
+    std::printf("%-44s %-6s %6ld %7ld %5.2f %7ld %5.2f %6ld %5.2f%s\n", name.c_str(), k.key.c_str(),
+                k.bytes, k.ncurses, ratio(k.bytes, k.ncurses), k.ncursesDefault,
+                ratio(k.bytes, k.ncursesDefault), floor, ratio(k.bytes, floor),
+                worse ? "  over ncurses" : "");
+    if (trace) std::printf("    %s\n", Visible(k.output).c_str());
+    if (k.ncurses >= 0) {
+      ++cases;
+      over += worse ? 1 : 0;
+    }
+  };
+  std::vector<std::string> firstShown;
   for (const ScenarioCost& sc : costs) {
     if (show) std::printf("---- %s: start\n%s", sc.name.c_str(), sc.setupScreen.c_str());
     if (!sc.landed) {
       allLanded = false;
-      std::printf("%-42s did not reach its screen\n", sc.name.c_str());
+      std::printf("%-44s did not reach its screen\n", sc.name.c_str());
+    }
+    std::string program = sc.name.substr(0, sc.name.find(' '));
+    if (std::find(firstShown.begin(), firstShown.end(), program) == firstShown.end()) {
+      firstShown.push_back(program);
+      row(program + " first frame", sc.firstFrame, -1);
     }
     for (size_t i = 0; i < sc.keys.size(); ++i) {
       const KeyCost& k = sc.keys[i];
-      double ratio = static_cast<double>(k.bytes) / static_cast<double>(k.cells + kCursorPlacement);
-      std::printf("%-42s %-7s %6ld %6ld %5ld %6.2f%s\n", sc.name.c_str(), k.key.c_str(), k.bytes,
-                  k.cells, k.runs, ratio, ratio > 2.0 ? "  over" : "");
-      if (trace) std::printf("    %s\n", Visible(k.output).c_str());
+      row(sc.name, k, k.cells > 0 ? k.cells + kCursorPlacement : 0);
       if (show) std::printf("---- after %s\n%s", k.key.c_str(), sc.keyScreens[i].c_str());
     }
   }
+  KeyCost handOff = MeasureHandOff(programDir, term);
+  row("hand-off PANTRY -> central menu", handOff, handOff.cells + kCursorPlacement);
   std::printf(
-      "(ratio: bytes / (changed cells + one cursor placement of %d bytes), goal <= 2; runs: the "
-      "separate\n stretches of changed cells along the rows, each needing the cursor moved to "
-      "it)\n\n",
-      kCursorPlacement);
+      "(floor: the changed cells + one cursor placement of %d bytes; %d of %d cases above "
+      "ncurses)\n\n",
+      kCursorPlacement, over, cases);
   for (const char* program : {"pantry", "needcalc"}) {
-    StartupCost c = MeasureStartup(programDir, program, 5, term);
-    std::printf("Start-up of %-8s to its first menu: %6.2f ms CPU, first frame %ld bytes\n",
-                program, c.cpuMilliseconds, c.firstFrameBytes);
+    StartupCost c = MeasureStartup(programDir, toolDir, program, startupRuns, term);
+    std::printf(
+        "Start-up of %-8s to its first frame and out: %5.2f ms CPU, the ncurses anchor %5.2f ms "
+        "(ratio %.2f, medians of %d runs each, by turns); first frame %ld bytes\n",
+        program, c.cpuMilliseconds, c.anchorMilliseconds, c.cpuMilliseconds / c.anchorMilliseconds,
+        startupRuns, c.firstFrameBytes);
   }
   std::printf("\n");
   if (!tableOnly) {

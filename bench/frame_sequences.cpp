@@ -2,6 +2,8 @@
 
 #include "bench/limits_installation.h"
 #include "pantry/pantry_program.h"
+#include "platform/ansi_frame.h"
+#include "platform/ncurses_replay.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -53,6 +55,41 @@ const std::vector<FrameSequence>& RecordedSequences() {
     };
   }();
   return sequences;
+}
+
+std::vector<const Screen*> PlayOrder(const FrameSequence& seq) {
+  std::vector<const Screen*> order;
+  for (const Screen& s : seq.frames) order.push_back(&s);
+  for (size_t i = seq.frames.size(); i-- > 1;) order.push_back(&seq.frames[i - 1]);
+  return order;
+}
+
+long PlaySequence(size_t index, int times, bool throughNcurses) {
+  std::vector<const Screen*> order = PlayOrder(RecordedSequences().at(index));
+  long played = 0;
+  if (throughNcurses) {
+    std::FILE* out = std::fopen("/dev/null", "w");
+    std::FILE* in = std::fopen("/dev/null", "r");
+    NcursesReplay replay;
+    std::string why;
+    if (out && in && replay.Start(out, in, "xterm-256color", false, why)) {
+      replay.Draw(*order.back());
+      for (int t = 0; t < times; ++t)
+        for (const Screen* s : order) replay.Draw(*s), ++played;
+      replay.End();
+    }
+    if (out) std::fclose(out);
+    if (in) std::fclose(in);
+    return played;
+  }
+  AnsiTerminalTraits traits;
+  traits.sixteenColors = true;
+  AnsiFrameEncoder encoder{traits};
+  encoder.Frame(*order.back());
+  size_t bytes = 0;
+  for (int t = 0; t < times; ++t)
+    for (const Screen* s : order) bytes += encoder.Frame(*s).size(), ++played;
+  return bytes > 0 ? played : -played;
 }
 
 }  // namespace nutra::bench

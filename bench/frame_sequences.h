@@ -18,4 +18,12 @@ struct FrameSequence {
 // The four sequences; recorded once per run of the tool.
 const std::vector<FrameSequence>& RecordedSequences();
 
+// The sequence's frames in the order they are played: forward, then back.
+std::vector<const Screen*> PlayOrder(const FrameSequence& seq);
+
+// Plays sequence `index` `times` times through the frame encoder (or ncurses' update into
+// /dev/null) and returns the frames played: for counting instructions per frame under
+// callgrind (--toggle-collect on AnsiFrameEncoder::Frame or doupdate).
+long PlaySequence(size_t index, int times, bool throughNcurses);
+
 }  // namespace nutra::bench

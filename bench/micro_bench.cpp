@@ -95,13 +95,6 @@ BENCHMARK(BM_AnsiFrame)->Arg(0)->Arg(1);
 
 // The frames of a recorded sequence played forward and back, one frame per key: the frame
 // encoder, and ncurses' own update (doupdate, into /dev/null) on the same screens.
-std::vector<const Screen*> PlayOrder(const FrameSequence& seq) {
-  std::vector<const Screen*> order;
-  for (const Screen& s : seq.frames) order.push_back(&s);
-  for (size_t i = seq.frames.size(); i-- > 1;) order.push_back(&seq.frames[i - 1]);
-  return order;
-}
-
 void CountFrames(benchmark::State& state, size_t framesPerIteration, size_t bytes) {
   state.counters["ns_per_frame"] = benchmark::Counter(
       static_cast<double>(state.iterations() * framesPerIteration) / 1e9,

@@ -1,13 +1,17 @@
 #include "bench/terminal_cost.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "bench/frame_file.h"
 #include "bench/limits_installation.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "platform/pty_process.h"
 #include "platform/scripted_console.h"
+#include "suite/hubmenu_program.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -64,8 +68,17 @@ auto ProgramFor(const std::string& name) {
   return name == "needcalc" ? RunNeedcalc : RunPantry;
 }
 
-void WriteFixture(const std::string& dir, Installation which) {
-  if (which == Installation::kLimits)
+// The installer's own installation (its starter food database, the programs linked in).
+void WriteStarter(const std::string& programDir, const std::string& dir) {
+  std::string cmd = "'" + programDir + "/nutralog-install' --master-password BENCH '" + dir +
+                    "' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) throw std::runtime_error("nutralog-install failed in " + dir);
+}
+
+void WriteFixture(const std::string& programDir, const std::string& dir, Installation which) {
+  if (which == Installation::kStarter)
+    WriteStarter(programDir, dir);
+  else if (which == Installation::kLimits)
     WriteLimitsInstallation(dir, CategoryNames::kNumbered);
   else if (which == Installation::kLimitsNamed)
     WriteLimitsInstallation(dir, CategoryNames::kDistinct);
@@ -101,6 +114,40 @@ bool ScreenShows(const Screen& s, const std::string& text) {
   return false;
 }
 
+// The bytes ncurses sends for the screens: the first frame, then one count per later screen,
+// each shown at a key.
+std::vector<long> ReplayThroughNcurses(const std::string& toolDir, const std::vector<Screen>& frames,
+                                       const std::string& term, bool defaultColors) {
+  test::TempDir dir;
+  test::WriteFile(dir / "frames.bin", EncodeFrames(frames));
+  std::vector<std::string> args = {dir / "frames.bin"};
+  if (defaultColors) args.push_back("--default-colors");
+  PtyProcess pty;
+  std::string why;
+  if (!pty.Start(toolDir + "/nutralog-anchor", dir.path(), 25, 80, term, why, args))
+    throw std::runtime_error("cannot start the anchor: " + why);
+  std::vector<long> bytes = {static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size())};
+  for (size_t i = 1; i < frames.size(); ++i) {
+    pty.Send("x");
+    bytes.push_back(static_cast<long>(pty.ReadUntilQuiet(kQuietMs, kTimeoutMs).size()));
+  }
+  pty.Kill();
+  return bytes;
+}
+
+// The headless console's screens at every key wait of the program under the keys.
+std::vector<Screen> HeadlessFrames(const std::string& dir, const std::string& program,
+                                   const std::vector<Key>& keys) {
+  test::HeadlessRun run(dir, "");
+  run.console.AddKeys(keys);
+  run.console.recordFrames = true;
+  if (program == "hubmenu")
+    run.Run(RunHubMenu);
+  else
+    run.Run(ProgramFor(program));
+  return run.console.frames();
+}
+
 }  // namespace
 
 std::string Visible(const std::string& bytes) {
@@ -123,7 +170,35 @@ std::string Visible(const std::string& bytes) {
   return out;
 }
 
+// One scenario on the real program: its first frame and the bytes after each key.
+void MeasureProgram(const std::string& programDir, const Scenario& sc, const std::vector<Key>& setup,
+                    const std::vector<Key>& measured, const std::string& term, ScenarioCost& cost) {
+  test::TempDir dir;
+  WriteFixture(programDir, dir.path(), sc.installation);
+  PtyProcess pty;
+  std::string why;
+  if (!pty.Start(programDir + "/" + sc.program, dir.path(), 25, 80, term, why))
+    throw std::runtime_error("cannot start " + sc.program + ": " + why);
+  cost.firstFrame.key = "start";
+  cost.firstFrame.output = pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs);
+  cost.firstFrame.bytes = static_cast<long>(cost.firstFrame.output.size());
+  for (const Key& k : setup) {
+    pty.Send(TerminalKeyBytes(k, term));
+    pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
+  }
+  for (const Key& k : measured) {
+    KeyCost kc;
+    kc.key = KeyName(k);
+    pty.Send(TerminalKeyBytes(k, term));
+    kc.output = pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
+    kc.bytes = static_cast<long>(kc.output.size());
+    cost.keys.push_back(kc);
+  }
+  pty.Kill();
+}
+
 std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
+                                              const std::string& toolDir,
                                               const std::vector<Scenario>& scenarios,
                                               const std::string& term) {
   std::vector<ScenarioCost> out;
@@ -131,78 +206,107 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
     ScenarioCost cost;
     cost.name = sc.name;
     std::vector<Key> setup = ParseKeys(sc.setup), measured = ParseKeys(sc.measured);
-
-    // The minimum: cells changed per key on the headless console.
-    test::TempDir headlessDir;
-    WriteFixture(headlessDir.path(), sc.installation);
     std::vector<Key> all = setup;
     all.insert(all.end(), measured.begin(), measured.end());
-    test::HeadlessRun run(headlessDir.path(), "");
-    run.console.AddKeys(all);
-    run.console.recordFrames = true;
-    run.Run(ProgramFor(sc.program));
-    const auto& frames = run.console.frames();
+
+    // The screens at every key wait, on the headless console.
+    test::TempDir headlessDir;
+    WriteFixture(programDir, headlessDir.path(), sc.installation);
+    std::vector<Screen> frames = HeadlessFrames(headlessDir.path(), sc.program, all);
     if (setup.size() < frames.size()) {
       cost.setupScreen = ScreenDump(frames[setup.size()]);
       cost.landed = sc.expect.empty() || ScreenShows(frames[setup.size()], sc.expect);
     }
-    for (size_t i = 0; i < measured.size(); ++i) {
-      size_t g = setup.size() + i + 1;
-      cost.keyScreens.push_back(g < frames.size() ? ChangedRows(frames[g - 1], frames[g])
-                                                  : std::string("(no key wait)\n"));
-    }
+    frames.resize(std::min(frames.size(), all.size() + 1));
+    MeasureProgram(programDir, sc, setup, measured, term, cost);
 
-    // The real bytes.
-    test::TempDir dir;
-    WriteFixture(dir.path(), sc.installation);
-    PtyProcess pty;
-    std::string why;
-    if (!pty.Start(programDir + "/" + sc.program, dir.path(), 25, 80, term, why))
-      throw std::runtime_error("cannot start " + sc.program + ": " + why);
-    cost.firstFrameBytes = static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size());
-    for (const Key& k : setup) {
-      pty.Send(TerminalKeyBytes(k, term));
-      pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
-    }
+    // ncurses on the same screens, in the same colours and in the default colours.
+    std::vector<long> same = ReplayThroughNcurses(toolDir, frames, term, false);
+    std::vector<long> byDefault = ReplayThroughNcurses(toolDir, frames, term, true);
+    cost.firstFrame.ncurses = same[0];
+    cost.firstFrame.ncursesDefault = byDefault[0];
+    cost.firstFrame.cells = kScreenRows * kScreenCols;
     for (size_t i = 0; i < measured.size(); ++i) {
-      KeyCost kc;
-      kc.key = KeyName(measured[i]);
-      pty.Send(TerminalKeyBytes(measured[i], term));
-      kc.output = pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
-      kc.bytes = static_cast<long>(kc.output.size());
       size_t g = setup.size() + i;
-      if (g + 1 < frames.size())
+      KeyCost& kc = cost.keys[i];
+      cost.keyScreens.push_back(g + 1 < frames.size() ? ChangedRows(frames[g], frames[g + 1])
+                                                      : std::string("(no key wait)\n"));
+      if (g + 1 < frames.size()) {
         ChangedCells(frames[g], frames[g + 1], kc.cells, kc.runs);
-      else
+        kc.ncurses = same[g + 1];
+        kc.ncursesDefault = byDefault[g + 1];
+      } else {
         kc.cells = kc.runs = -1;
-      cost.keys.push_back(kc);
+      }
     }
-    pty.Kill();
     out.push_back(cost);
   }
   return out;
 }
 
-StartupCost MeasureStartup(const std::string& programDir, const std::string& program, int runs,
-                           const std::string& term) {
-  StartupCost total;
+KeyCost MeasureHandOff(const std::string& programDir, const std::string& term) {
+  test::TempDir dir;
+  WriteStarter(programDir, dir.path());
+  KeyCost kc;
+  kc.key = "8";
+  std::vector<Screen> from = HeadlessFrames(dir.path(), "pantry", {});
+  std::vector<Screen> to = HeadlessFrames(dir.path(), "hubmenu", {});
+  if (!from.empty() && !to.empty()) ChangedCells(from[0], to[0], kc.cells, kc.runs);
+  PtyProcess pty;
+  std::string why;
+  if (!pty.Start(dir / "PANTRY.EXE", dir.path(), 25, 80, term, why))
+    throw std::runtime_error("cannot start PANTRY.EXE: " + why);
+  pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs);
+  pty.Send("8");
+  kc.output = pty.ReadUntilQuiet(kQuietMs * 3, kTimeoutMs);
+  kc.bytes = static_cast<long>(kc.output.size());
+  pty.Kill();
+  return kc;
+}
+
+namespace {
+
+// CPU time (user + system, ms) of one run: started, shown its first frame, given Ctrl-C.
+double OneStartup(const std::string& path, const std::string& cwd, const std::string& term,
+                  const std::vector<std::string>& args, long& firstFrameBytes) {
+  double before = PtyProcess::ChildCpuSeconds();
+  PtyProcess pty;
+  std::string why;
+  if (!pty.Start(path, cwd, 25, 80, term, why, args))
+    throw std::runtime_error("cannot start " + path + ": " + why);
+  firstFrameBytes = static_cast<long>(pty.ReadUntilQuiet(kQuietMs, kTimeoutMs).size());
+  pty.Send(std::string(1, static_cast<char>(code::kCtrlC)));
+  int status = 0;
+  for (int w = 0; w < 200 && !pty.Ended(status); ++w) pty.ReadUntilQuiet(10, 10);
+  pty.Kill();
+  return (PtyProcess::ChildCpuSeconds() - before) * 1000.0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+StartupCost MeasureStartup(const std::string& programDir, const std::string& toolDir,
+                           const std::string& program, int runs, const std::string& term) {
+  test::TempDir dir;
+  test::WriteStandardInstallation(dir.path());
+  std::vector<Screen> first = HeadlessFrames(dir.path(), program, {});
+  first.resize(1);
+  test::WriteFile(dir / "frames.bin", EncodeFrames(first));
+  StartupCost cost;
+  std::vector<double> ours, anchor;
+  long ignored = 0;
   for (int i = 0; i < runs; ++i) {
-    test::TempDir dir;
-    test::WriteStandardInstallation(dir.path());
-    double before = PtyProcess::ChildCpuSeconds();
-    PtyProcess pty;
-    std::string why;
-    if (!pty.Start(programDir + "/" + program, dir.path(), 25, 80, term, why))
-      throw std::runtime_error("cannot start " + program + ": " + why);
-    total.firstFrameBytes = static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size());
-    pty.Send(std::string(1, static_cast<char>(code::kCtrlC)));
-    int status = 0;
-    for (int w = 0; w < 200 && !pty.Ended(status); ++w) pty.ReadUntilQuiet(10, 10);
-    pty.Kill();
-    total.cpuMilliseconds += (PtyProcess::ChildCpuSeconds() - before) * 1000.0;
+    ours.push_back(OneStartup(programDir + "/" + program, dir.path(), term, {}, cost.firstFrameBytes));
+    anchor.push_back(OneStartup(toolDir + "/nutralog-anchor", dir.path(), term,
+                                {dir / "frames.bin"}, ignored));
   }
-  total.cpuMilliseconds /= runs;
-  return total;
+  cost.cpuMilliseconds = Median(ours);
+  cost.anchorMilliseconds = Median(anchor);
+  return cost;
 }
 
 }  // namespace nutra::bench

@@ -47,6 +47,11 @@ uint64_t HashRow(const std::array<Cell, kScreenCols>& cells) {
   return h;
 }
 
+bool SameRow(const std::array<Cell, kScreenCols>& a, const std::array<Cell, kScreenCols>& b) {
+  static_assert(sizeof(Cell) == 3, "cells compare as bytes");
+  return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+}
+
 }  // namespace
 
 AnsiFrameEncoder::AnsiFrameEncoder(const AnsiTerminalTraits& traits) : traits_(traits) {
@@ -237,7 +242,7 @@ AnsiFrameEncoder::Scrolling AnsiFrameEncoder::FindScrolling(const Screen& screen
   auto matches = [&](int r, int d) {
     int o = r + d;
     return o >= 1 && o <= last && want[static_cast<size_t>(r - 1)] == hashes_[static_cast<size_t>(o - 1)] &&
-           screen.RowCells(r) == rows_[static_cast<size_t>(o - 1)];
+           SameRow(screen.RowCells(r), rows_[static_cast<size_t>(o - 1)]);
   };
   for (int d = 1 - last; d <= last - 1; ++d) {
     int n = d > 0 ? d : -d;
@@ -308,7 +313,7 @@ void AnsiFrameEncoder::ApplyScrolling(const Scrolling& s, const Screen& screen, 
       shown_[i].fill(erased);
       dirty[i] = true;
     } else {
-      dirty[i] = !(screen.RowCells(r) == rows_[i]);
+      dirty[i] = !SameRow(screen.RowCells(r), rows_[i]);
     }
   }
 }
@@ -395,7 +400,7 @@ std::string AnsiFrameEncoder::Frame(const Screen& screen) {
   RowFlags dirty{};
   bool any = false;
   for (int r = 1; r <= kScreenRows; ++r) {
-    dirty[static_cast<size_t>(r - 1)] = !(screen.RowCells(r) == rows_[static_cast<size_t>(r - 1)]);
+    dirty[static_cast<size_t>(r - 1)] = !SameRow(screen.RowCells(r), rows_[static_cast<size_t>(r - 1)]);
     any = any || dirty[static_cast<size_t>(r - 1)];
   }
   const int toRow = screen.row(), toCol = screen.col();
