@@ -320,6 +320,51 @@ FileError FileSystem::Write(int slot, long record, std::string_view bytes) {
   return FileError::kNone;
 }
 
+FileError FileSystem::ReadRecords(int slot, long first, long count, std::string& out) {
+  out.clear();
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  ++reads_;
+  const Slot& s = slots_[slot];
+  if (first < 1 || count < 1) return FileError::kPastEnd;
+  out.resize(static_cast<size_t>(count) * static_cast<size_t>(s.recordLength));
+  off_t offset = static_cast<off_t>(first - 1) * s.recordLength;
+  size_t got = 0;
+  while (got < out.size()) {
+    ssize_t n = ::pread(s.fd, out.data() + got, out.size() - got, offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      out.clear();
+      return FromErrno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  out.resize(got - got % static_cast<size_t>(s.recordLength));
+  return out.empty() ? FileError::kPastEnd : FileError::kNone;
+}
+
+FileError FileSystem::WriteRecords(int slot, long first, std::string_view bytes) {
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  if (FileError f = CheckFault(FaultOp::kWrite); f != FileError::kNone) return f;
+  const Slot& s = slots_[slot];
+  if (first < 1 || bytes.empty()) return FileError::kBadFileName;
+  const size_t length = static_cast<size_t>(s.recordLength);
+  std::string recs(bytes);
+  recs.resize((recs.size() + length - 1) / length * length, ' ');
+  off_t offset = static_cast<off_t>(first - 1) * s.recordLength;
+  size_t put = 0;
+  while (put < recs.size()) {
+    ssize_t n =
+        ::pwrite(s.fd, recs.data() + put, recs.size() - put, offset + static_cast<off_t>(put));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    put += static_cast<size_t>(n);
+  }
+  return FileError::kNone;
+}
+
 long FileSystem::RecordCount(int slot) const {
   if (!IsOpen(slot)) return 0;
   struct stat st {};
