@@ -64,7 +64,6 @@ AnsiFrameEncoder::AnsiFrameEncoder(const AnsiTerminalTraits& traits) : traits_(t
 }
 
 AnsiFrameEncoder::Look AnsiFrameEncoder::ComputeLook(uint8_t fg, uint8_t bg) const {
-  if (traits_.normalIsDefault && fg == 7 && bg == 0) return Look{kDefaultFg, kDefaultBg, false};
   Look l;
   if (traits_.sixteenColors) {
     l.fg = static_cast<int8_t>(((fg & 8) ? 90 : 30) + AnsiColor(fg));
@@ -74,6 +73,11 @@ AnsiFrameEncoder::Look AnsiFrameEncoder::ComputeLook(uint8_t fg, uint8_t bg) con
     l.fg = static_cast<int8_t>(30 + AnsiColor(fg));
     l.bg = static_cast<int8_t>(40 + AnsiColor(bg));
     l.bold = (fg & 8) != 0;
+  }
+  if (traits_.normalIsDefault && bg == 0) {
+    // Black is the terminal's own background, and grey on it its own foreground.
+    l.bg = kDefaultBg;
+    if (fg == 7) l.fg = kDefaultFg;
   }
   return l;
 }
@@ -208,6 +212,27 @@ int AnsiFrameEncoder::CellsOverErased(const Row& cells) const {
   return n;
 }
 
+int AnsiFrameEncoder::RepaintCost(const std::array<Shown, kScreenCols>& shown,
+                                  const Row& cells) const {
+  // The changed cells and a cursor move to each stretch of them; a blank end of the row that
+  // changed is one erase.
+  const Shown erased{' ', ErasedLook(LookOf(Cell{}).bg)};
+  size_t tail = kScreenCols;
+  while (tail > 0 && ShowsAs(erased, cells[tail - 1])) --tail;
+  int cost = 0, same = kScreenCols, tailChanged = 0;
+  for (size_t c = 0; c < kScreenCols; ++c) {
+    if (ShowsAs(shown[c], cells[c])) {
+      ++same;
+    } else if (c >= tail) {
+      ++tailChanged;
+    } else {
+      cost += same > 3 ? 5 : 1 + same;
+      same = 0;
+    }
+  }
+  return cost + (tailChanged > 3 ? 8 : tailChanged);
+}
+
 AnsiFrameEncoder::Scrolling AnsiFrameEncoder::FindScrolling(const Screen& screen,
                                                             const RowFlags& dirty) const {
   Scrolling best;
@@ -227,16 +252,7 @@ AnsiFrameEncoder::Scrolling AnsiFrameEncoder::FindScrolling(const Screen& screen
     ++dirtyRows;
     const Row& cells = screen.RowCells(r);
     want[i] = HashRow(cells);
-    // What repainting the row costs: its changed cells and a cursor move to each stretch of them.
-    int same = kScreenCols;
-    for (size_t c = 0; c < kScreenCols; ++c) {
-      if (ShowsAs(shown_[i][c], cells[c])) {
-        ++same;
-        continue;
-      }
-      changed[i] += same > 3 ? 5 : 1 + same;
-      same = 0;
-    }
+    changed[i] = RepaintCost(shown_[i], cells);
   }
   if (dirtyRows < 2) return best;
   auto matches = [&](int r, int d) {
@@ -440,6 +456,30 @@ std::string AnsiFrameEncoder::Frame(const Screen& screen) {
   }
   RememberRows(screen, dirty);
   return out;
+}
+
+Screen AnsiFrameEncoder::LastSent() const {
+  Screen s;
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c)
+      s.Put(r, c, rows_[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]);
+  return s;
+}
+
+void AnsiFrameEncoder::Assume(const Screen& screen, int unknownRow) {
+  for (int r = 1; r <= kScreenRows; ++r) {
+    size_t i = static_cast<size_t>(r - 1);
+    const Row& cells = screen.RowCells(r);
+    for (size_t c = 0; c < kScreenCols; ++c)
+      shown_[i][c] = r == unknownRow ? Shown{} : Shown{cells[c].ch, LookOf(cells[c])};
+    // A row not known is remembered as no screen row can be, so that it is looked at.
+    rows_[i] = cells;
+    if (r == unknownRow) rows_[i][0].ch = 0xFF, rows_[i][0].fg = 0xFF;
+    hashes_[i] = HashRow(rows_[i]);
+  }
+  known_ = true;
+  penKnown_ = false;
+  cursorKnown_ = false;
 }
 
 std::string AnsiFrameEncoder::Reset() {

@@ -21,8 +21,9 @@ struct AnsiTerminalTraits {
   bool saveRestore = true;     // ESC 7 and ESC 8 save and restore the cursor and pen (sc, rc)
   bool scrollRegion = true;    // CSI t;b r limits scrolling to rows t-b (csr); ESC M scrolls down
   bool scrollCount = true;     // CSI n S and CSI n T scroll the region by n rows (indn, rin)
-  // The Normal colours (grey on black) are sent as the terminal's own default colours, so that
-  // a terminal that erases to its default colours only (no bce) needs no blanks painted.
+  // Black backgrounds are sent as the terminal's own default background, and grey on black as
+  // its default colours, so that a terminal that erases to its default colours only (no bce)
+  // needs no blanks painted.
   bool normalIsDefault = false;
 };
 
@@ -39,6 +40,14 @@ class AnsiFrameEncoder {
   std::string Frame(const Screen& screen);
   // The bytes that return the terminal to its plain colours before the program lets it go.
   std::string Reset();
+
+  // The screen of the last frame, which the terminal shows; only while knowsTerminal().
+  bool knowsTerminal() const { return known_; }
+  Screen LastSent() const;
+  // Takes the terminal as showing the screen, as an encoder for this terminal painted it
+  // (another program's, before a hand-off), except the row unknownRow (0: none); where the
+  // cursor stands and the pen in force are not known.
+  void Assume(const Screen& screen, int unknownRow);
 
  private:
   // The colours a cell shows on this terminal, in SGR terms.
@@ -80,6 +89,8 @@ class AnsiFrameEncoder {
   std::string Vertical(int from, int to) const;
   // The cells of the new row that a row erased to blanks would not show rightly.
   int CellsOverErased(const Row& cells) const;
+  // About the bytes that bring a row that shows `shown` to the cells.
+  int RepaintCost(const std::array<Shown, kScreenCols>& shown, const Row& cells) const;
   // The best scroll for rows the new screen shows moved by whole lines, if any pays.
   Scrolling FindScrolling(const Screen& screen, const RowFlags& dirty) const;
   void ApplyScrolling(const Scrolling& s, const Screen& screen, std::string& out, RowFlags& dirty);

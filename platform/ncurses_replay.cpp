@@ -54,6 +54,7 @@ short NcursesReplay::PairFor(uint8_t fg, uint8_t bg) {
     if (fg & 8) f = static_cast<short>(f + 8);
     if (bg & 8) b = static_cast<short>(b + 8);
   }
+  if (defaultColors_ && bg == 0) b = -1;  // black is the terminal's own background
   if (nextPair_ >= COLOR_PAIRS) return 0;
   init_pair(nextPair_, f, b);
   pairs_[static_cast<size_t>(index)] = nextPair_;

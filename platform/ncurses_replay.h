@@ -19,8 +19,8 @@ class NcursesReplay {
   NcursesReplay& operator=(const NcursesReplay&) = delete;
 
   // Sets the terminal up as the terminal console does (raw keys, no echo, colours). With
-  // defaultColors the Normal pair (grey on black) is the terminal's own default colours, as
-  // most ncurses programs run. term nullptr: TERM.
+  // defaultColors black backgrounds are the terminal's own and grey on black its default
+  // colours, as most ncurses programs run. term nullptr: TERM.
   bool Start(std::FILE* out, std::FILE* in, const char* term, bool defaultColors,
              std::string& why);
   // Writes every cell of the screen into ncurses' window and lets it update the terminal.

@@ -41,13 +41,17 @@ int RunOnTerminal(const char* programName, const std::function<void(Platform&)>&
   } catch (const std::exception& e) {
     end = ProgramEnd{kExitFailure, std::string("internal failure: ") + e.what(), "", true};
   }
-  console.Restore();
+  if (end.handOff.empty())
+    console.Restore();
+  else
+    console.RestoreForHandOff();
   files.CloseAll();
   if (end.keepScreen && end.handOff.empty()) PrintScreenText(console.screen());
   if (!end.report.empty()) std::fprintf(stderr, "%s: %s\n", programName, end.report.c_str());
   if (!end.handOff.empty()) {
     std::string host = files.HostPath(end.handOff);
     std::string failed = ReplaceProcess(host, end.handOff);
+    console.HandOffFailed();
     std::fprintf(stderr, "%s: cannot start %s: %s\n", programName, end.handOff.c_str(),
                  failed.c_str());
     return kExitFailure;

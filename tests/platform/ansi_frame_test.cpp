@@ -255,7 +255,8 @@ std::string Difference(const VirtualTerminal& vt, const Screen& s, const AnsiTer
       const auto& shown = vt.At(r, c);
       int fg = AnsiOf(cell.fg) + ((cell.fg & 8) ? 8 : 0);
       int bg = AnsiOf(cell.bg) + ((cell.bg & 8) && t.sixteenColors ? 8 : 0);
-      if (t.normalIsDefault && cell.fg == 7 && cell.bg == 0) fg = bg = -1;
+      if (t.normalIsDefault && cell.bg == 0) bg = -1;
+      if (t.normalIsDefault && cell.bg == 0 && cell.fg == 7) fg = -1;
       char32_t want = Cp437ToUnicode(cell.ch);
       // An erased cell (the terminal's default foreground) stands for a blank in Normal grey.
       bool erasedNormal = want == U' ' && shown.fg == -1 && cell.fg == 7;
