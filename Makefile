@@ -16,11 +16,7 @@ test:
 	ctest --preset test -j $(JOBS)
 
 run: build
-	@if [ ! -f demo/DIETFIG.DAT ]; then \
-	  build/bin/nutralog-install demo && \
-	  printf '\nNote the master password above, then press Enter to start the suite. ' && read _; \
-	fi
-	cd demo && ./HUBMENU.EXE
+	@sh suite/run_demo.sh build/bin demo
 
 # Long runs: every fuzz target under libFuzzer (clang) for FUZZ_SECONDS each, and the
 # random-key soak over SOAK_KEYS keys per program.

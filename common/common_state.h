@@ -9,6 +9,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "records/version.h"
 
 namespace nutra {
 
@@ -16,7 +17,7 @@ enum class Variant { kPantry, kNeedcalc };
 
 struct ProgramIdentity {
   std::string productName;  // "NUTRALOG " in PANTRY, "NUTRALOG  " in NEEDCALC
-  std::string versionText = "VERSION 1.1A";
+  std::string versionText = std::string(records::kSuiteVersion);
   std::string centralMenuFile = "HUBMENU.EXE";
   std::string noticeLine = "Your personal diet and nutrition suite";
   std::string programName;  // for failure reports: "PANTRY", "NEEDCALC", "HUBMENU"
@@ -28,6 +29,7 @@ struct LineInputState {
   bool numeric = false;
   bool endWhenFull = false;  // PANTRY only
   std::string hotKeys;       // PANTRY only: upper-case letters that end a numeric entry
+  bool concealed = false;    // a password: each character typed is shown as "*"
   // Results of the last call.
   std::string text;
   int count = 0;
@@ -57,8 +59,7 @@ struct LocatorState {
 };
 
 struct ConfigResults {
-  std::string present = "N";
-  std::string current = "N";
+  bool current = false;  // DIETFIG.DAT is whole and of a compatible version
   std::string foodDataDir;
   std::string personDataDir;
   std::string defaultPersonId;

@@ -3,20 +3,10 @@
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "platform/program_end.h"
+#include "records/fixed_text.h"
 
 namespace nutra {
 namespace {
-
-constexpr const char* kOwnVersion = "VERSION 1.1A";
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string CutAtFirstBlank(const std::string& s) {
-  return s.substr(0, s.find(' '));
-}
 
 // The red warning when the configuration file stays missing; the program ends without the
 // central menu.
@@ -34,32 +24,10 @@ std::string CutAtFirstBlank(const std::string& s) {
 
 }  // namespace
 
-std::string ScramblePassword(std::string_view plain) {
-  std::string out(plain);
-  for (char& c : out)
-    c = static_cast<char>((static_cast<unsigned char>(c) + kPasswordShift) & 0xFF);
-  return out;
-}
-
-std::string UnscramblePassword(std::string_view scrambled) {
-  std::string out(scrambled);
-  for (char& c : out)
-    c = static_cast<char>((static_cast<unsigned char>(c) - kPasswordShift) & 0xFF);
-  return out;
-}
-
-bool VersionMatches(std::string_view text) {
-  size_t dot = text.find('.');
-  if (dot == std::string_view::npos) return false;
-  std::string_view own(kOwnVersion);
-  return text.substr(0, dot) == own.substr(0, dot);
-}
-
 void ConfigCheck(CommonRunState& s) {
   if (!s.pantry()) {
-    StatusLine(s, "Checking Configuration File");
-    s.config.current = "N";
-    s.config.present = "N";
+    WorkingStatus(s, "Checking Configuration File");
+    s.config.current = false;
     s.locator.handlerInstalled = false;
     s.files().Close(1);
   }
@@ -71,24 +39,26 @@ void ConfigCheck(CommonRunState& s) {
                            "ConfigCheck");
   }
   if (found != 0) EndWithoutConfiguration(s);
-  s.config.present = "Y";
-  std::string rec[5];
-  bool complete = s.files().RecordCount(1) >= 4;
-  for (int r = 1; r <= 4 && complete; ++r) complete = TryReadRecord(s, 1, r, rec[r]);
-  if (!complete || !VersionMatches(rec[2].substr(25, 25))) {
-    s.config.current = "N";
+  records::ConfigFile file;
+  bool whole = false;
+  records::FileResult read = records::ReadConfig(s.files(), 1, file, whole);
+  if (!read.ok())
+    FailureReport(s, read.error, FileContext{"", s.files().SlotPath(1), "reading", read.record});
+  if (!whole || !file.current()) {
+    s.config.current = false;
     return;
   }
-  s.config.current = "Y";
-  s.config.defaultPersonId = rec[1].substr(58, 8);
-  s.config.masterPassword = UnscramblePassword(rec[2].substr(50, 8));
-  std::string food = rec[3].substr(0, 62), person = rec[4].substr(0, 62);
+  s.config.current = true;
+  s.config.defaultPersonId = file.defaultPersonId();
+  s.config.masterPassword = file.masterPassword();
+  const std::string& food = file.foodDir.directory;
+  const std::string& person = file.personDir.directory;
   if (s.pantry()) {
-    s.config.foodDataDir = TrimRight(food);
-    s.config.personDataDir = TrimRight(person);
+    s.config.foodDataDir = records::TrimTrailingBlanks(food);
+    s.config.personDataDir = records::TrimTrailingBlanks(person);
   } else {
-    s.config.foodDataDir = CutAtFirstBlank(food);
-    s.config.personDataDir = CutAtFirstBlank(person);
+    s.config.foodDataDir = records::UpToFirstBlank(food);
+    s.config.personDataDir = records::UpToFirstBlank(person);
     Blanks(s, 24, 1, 79);
   }
 }

@@ -84,6 +84,15 @@ void StatusLine(CommonRunState& s, std::string_view text) {
   Print(s, text.substr(0, 79));
 }
 
+void WorkingStatus(CommonRunState& s, std::string_view text) {
+  StatusLine(s, text);
+  ShowNow(s);
+}
+
+void ShowNow(CommonRunState& s) {
+  s.console().Show();
+}
+
 void ShowBanner(CommonRunState& s, int col) {
   Locate(s, 1, col);
   SetColor(s, kBanner);

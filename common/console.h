@@ -42,6 +42,12 @@ Key WaitKey(CommonRunState& s);
 Key PressAnyKey(CommonRunState& s);
 Key YesNoKey(CommonRunState& s);
 void StatusLine(CommonRunState& s, std::string_view text);
+// A status line for the work that follows at once (reading files at start-up): written and
+// sent to the terminal straight away, so that it stands while the work runs.
+void WorkingStatus(CommonRunState& s, std::string_view text);
+// Sends the screen as it stands to the terminal without waiting for a key: for a screen that
+// stays while the program works, such as the notice shown while a new file is filled.
+void ShowNow(CommonRunState& s);
 void ShowBanner(CommonRunState& s, int col);
 void ShowLegend(CommonRunState& s);
 void ShowHotKeyDigits(CommonRunState& s, int firstRow, int count);

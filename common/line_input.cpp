@@ -24,7 +24,7 @@ void EraseLastCharacter(CommonRunState& s) {
 
 void Echo(CommonRunState& s, int c) {
   SetColor(s, kNormal);
-  Print(s, std::string(1, static_cast<char>(c)));
+  Print(s, s.lineInput.concealed ? std::string("*") : std::string(1, static_cast<char>(c)));
 }
 
 // A key that passed the variant's rules: Backspace takes back the last character (nothing at an

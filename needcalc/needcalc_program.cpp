@@ -87,16 +87,17 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
   PrintLine(c, c.identity.productName + "  " + c.identity.versionText);
   SetColor(c, kNormal);
   PrintAt(c, 2, 8, c.identity.noticeLine, kBanner);
-  StatusLine(c, "Reading variables ");
+  WorkingStatus(c, "Reading variables ");
   ResetToDefaults(s);
   LoadQuestionnaireIntoForm(s);
+  WorkingStatus(c, "Calculating");
   CalculateRequirements(s);
   ConfigCheck(c);
   s.personReady = "Y";
   // The search runs before the version result is acted upon; with a configuration of another
   // version the person directory and the default identifier are empty, so it finds nobody.
   FindDefaultPerson(s);
-  if (c.config.current == "N") {
+  if (!c.config.current) {
     PrintLine(c, " Configuration file is non current version");
     PrintLine(c, "RETURNING TO CENTRAL MENU");
     ShortPause(c);

@@ -63,7 +63,7 @@ struct NeedcalcRunState {
   std::array<RequirementEntry, kRequirementEntries + 1> requirements{};  // entries 1 to 20
   CalculationFigures figures;
   // The personnel file as last opened.
-  std::string personnelValid = "N";
+  bool personnelValid = false;
   int lastRecord = 0;
   bool personnelFound = false;  // the last open found the file at all
 };

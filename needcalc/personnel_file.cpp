@@ -9,14 +9,15 @@
 #include "common/numbers.h"
 #include "needcalc/requirement_file.h"
 #include "needcalc/requirements.h"
+#include "records/fixed_text.h"
+#include "records/nutrients.h"
 
 namespace nutra {
 namespace {
 
 constexpr int kSlot = 1;
-constexpr int kNameWidth = 25;
-constexpr int kPasswordWidth = 8;
-constexpr int kIdWidth = 8;
+constexpr size_t kNameWidth = records::kPersonNameWidth;
+constexpr size_t kPasswordWidth = records::kPersonPasswordWidth;
 constexpr int kListPause = 20;
 constexpr ColorPair kRejectBar{0, 4};
 
@@ -46,17 +47,9 @@ constexpr const char* kDisclaimer[20] = {
     "This notice closes by itself as soon as the new person's files are ready.",
 };
 
-std::string Fit(std::string_view text, size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
-std::string TrimRight(std::string_view text) {
-  size_t n = text.size();
-  while (n > 0 && text[n - 1] == ' ') --n;
-  return std::string(text.substr(0, n));
-}
+using records::FixedWidth;
+using records::Person;
+using records::TrimTrailingBlanks;
 
 // The letter of a text answer: the answer without its leading and trailing blanks.
 std::string Letter(std::string_view answer) {
@@ -66,23 +59,27 @@ std::string Letter(std::string_view answer) {
   return std::string(answer.substr(a, b - a + 1));
 }
 
-bool ReadPerson(NeedcalcRunState& s, int r, std::string& record) {
-  return TryReadRecord(s.common, kSlot, r, record);
+// Person record r of the open personnel file; false when the file does not hold it.
+bool ReadPerson(NeedcalcRunState& s, int r, Person& person) {
+  CommonRunState& c = s.common;
+  records::FileResult read = records::ReadPerson(c.files(), kSlot, r, person);
+  if (!read.ok() && !read.pastEnd())
+    FailureReport(c, read.error, FileContext{"", c.files().SlotPath(kSlot), "reading", r});
+  return read.ok();
 }
 
 // Fills the current person from a record: the first name without its trailing blanks and
 // with one blank, so that one blank separates the two names on the menu.
-void MakeCurrent(NeedcalcRunState& s, const std::string& record) {
-  PersonRecord p = DecodePersonRecord(record);
+void MakeCurrent(NeedcalcRunState& s, const Person& p) {
   s.currentPerson.fileId = p.fileId;
-  s.currentPerson.firstName = TrimRight(p.firstName) + " ";
+  s.currentPerson.firstName = TrimTrailingBlanks(p.firstName) + " ";
   s.currentPerson.lastName = p.lastName;
   s.currentPerson.password = p.password;
 }
 
 // Reads the requirement file of the person just made current.
 void ReadCurrentPersonFile(NeedcalcRunState& s) {
-  s.currentPerson.fileId = TrimRight(s.currentPerson.fileId);
+  s.currentPerson.fileId = TrimTrailingBlanks(s.currentPerson.fileId);
   ReadRequirements(s);
 }
 
@@ -97,10 +94,12 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   PrintLine(c);
   c.lineInput.maxLength = kPasswordWidth;
   c.lineInput.numeric = false;
+  c.lineInput.concealed = true;
   LineInput(c);
-  std::string entry = Fit(c.lineInput.text, kPasswordWidth);
+  c.lineInput.concealed = false;
+  std::string entry = FixedWidth(c.lineInput.text, kPasswordWidth);
   if (ScramblePassword(entry) == s.currentPerson.password) return true;
-  std::string master = Fit(c.config.masterPassword, kPasswordWidth);
+  std::string master = FixedWidth(c.config.masterPassword, kPasswordWidth);
   if (master != blank && entry == master) return true;
   PrintLine(c);
   PrintLine(c);
@@ -165,33 +164,91 @@ void ShowNotice(NeedcalcRunState& s) {
   PrintLine(c, kNoticeTitle);
 }
 
+// The new person's names and password as typed, blank-padded; the password is plain.
+Person AskNewPerson(CommonRunState& c) {
+  Cls(c);
+  PrintAt(c, 3, 1, "ADD A NEW PERSON TO THE FILE");
+  PrintAt(c, 5, 1, "Last Name");
+  Person p;
+  p.lastName = FixedWidth(BoxedEntry(c, 6, 1, kNameWidth), kNameWidth);
+  PrintAt(c, 8, 1, "First Name");
+  p.firstName = FixedWidth(BoxedEntry(c, 9, 1, kNameWidth), kNameWidth);
+  PrintAt(c, 11, 1, "Put in a password (8 characters max)");
+  c.lineInput.concealed = true;
+  p.password = FixedWidth(BoxedEntry(c, 12, 1, kPasswordWidth), kPasswordWidth);
+  c.lineInput.concealed = false;
+  return p;
+}
+
+enum class AddCheck { kOk, kRefused, kNoFile };
+
+// Whether the person can be added as the next record of the personnel file: kOk with the
+// person's identifier set, kRefused with the reason, kNoFile when the file was not found (the
+// user has been told).
+AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
+  auto refuse = [&](std::string why) {
+    reason = std::move(why);
+    return AddCheck::kRefused;
+  };
+  if (TrimTrailingBlanks(p.lastName).empty() || TrimTrailingBlanks(p.firstName).empty())
+    return refuse("A new person needs a last name and a first name; nobody was added");
+  // The identifier names a file: its characters must all be possible in a file name.
+  if (!IsFileNameSafe(records::FileIdLetters(p.lastName)))
+    return refuse("The first four letters of the last name cannot be part of a file name");
+  OpenPersonnelFile(s);
+  if (!s.personnelFound) return AddCheck::kNoFile;
+  if (!s.personnelValid) return refuse("INVALID PERSONNEL FILE");
+  if (s.lastRecord >= kLastPersonRecord)
+    return refuse("The personnel file is full.  No more persons can be added");
+  Person listed;
+  for (int r = 2; r <= s.lastRecord; ++r) {
+    if (!ReadPerson(s, r, listed)) listed = Person{};
+    if (listed.firstName == p.firstName && listed.lastName == p.lastName)
+      return refuse("name already in file");
+  }
+  p.fileId = records::PersonFileId(p.lastName, s.lastRecord + 1);
+  for (int r = 2; r <= s.lastRecord; ++r) {
+    if (ReadPerson(s, r, listed) && listed.fileId == p.fileId)
+      return refuse("name already in file");
+  }
+  s.common.files().Close(kSlot);
+  if (IsForeignRequirementFile(s, p.fileId))
+    return refuse("A file " + RequirementFileName(p.fileId) + " of another version is in the way");
+  return AddCheck::kOk;
+}
+
+// The questionnaire for the new person, then the person's requirement file, made and filled
+// with the answers and figures. False when that failed (the user has been told).
+bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
+  CommonRunState& c = s.common;
+  s.currentPerson = CurrentPersonRecord{p.firstName, p.lastName, p.fileId, p.password};
+  RunQuestionnaire(s);
+  // The person's own values start from the allowances (protein to Vit. D); who salts most
+  // foods is allowed 25 mg less sodium.
+  constexpr int kProtein = records::InfoOf(records::Nutrient::kProtein).requirementEntry;
+  constexpr int kSodium = records::InfoOf(records::Nutrient::kSodium).requirementEntry;
+  for (int i = kProtein; i <= kRequirementEntries; ++i)
+    s.requirements[i].manual = s.requirements[i].allowance;
+  if (Letter(s.questionnaire[6].answer) == "Y")
+    s.requirements[kSodium].manual = NumberText(ReadNumber(s.requirements[kSodium].manual) - 25);
+  CreateRequirementFile(s, p.fileId);
+  ShowNotice(s);
+  ShowNow(c);  // the notice stands while the new file is filled
+  if (!InitRequirementFile(s, p.fileId)) {
+    PrintLine(c, "CAN'T FIND FILE");
+    PressAnyKey(c);
+    return false;
+  }
+  s.currentPerson.password = ScramblePassword(p.password);
+  return SaveRequirementsWithOutcome(s) == SaveOutcome::kSaved;
+}
+
 }  // namespace
-
-PersonRecord DecodePersonRecord(std::string_view record) {
-  std::string r = Fit(record, kPersonnelRecordLength);
-  return PersonRecord{r.substr(0, 25), r.substr(25, 25), r.substr(50, 8), r.substr(58, 8)};
-}
-
-std::string EncodePersonRecord(const PersonRecord& p) {
-  return Fit(p.lastName, kNameWidth) + Fit(p.firstName, kNameWidth) +
-         Fit(p.password, kPasswordWidth) + Fit(p.fileId, kIdWidth) + "\r\n";
-}
-
-std::string PersonnelHeader(int lastRecord, std::string_view oldHeader) {
-  return Fit(NumberText(lastRecord), kNameWidth) +
-         Fit(oldHeader, kPersonnelRecordLength).substr(kNameWidth);
-}
-
-std::string PersonFileId(std::string_view lastName, int recordNumber) {
-  std::string digits = NumberText(recordNumber);
-  if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
-  return Fit(Fit(lastName, kNameWidth).substr(0, 4) + digits, kIdWidth);
-}
 
 void OpenPersonnelFile(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
-  s.personnelValid = "N";
+  s.personnelValid = false;
   s.personnelFound = false;
   const std::string& dir = c.config.personDataDir;
   bool found = FileLocator(c, dir, kPersonnelFileName, "") == 0 &&
@@ -204,38 +261,47 @@ void OpenPersonnelFile(NeedcalcRunState& s) {
     return;
   }
   s.personnelFound = true;
-  std::string header;
-  if (!TryReadRecord(c, kSlot, 1, header)) {
+  records::PersonnelHeader header;
+  bool headerRead = false;
+  records::FileResult r = records::ReadPersonnelHeader(c.files(), kSlot, header, headerRead);
+  if (!r.ok()) FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kSlot), "reading", 1});
+  if (!headerRead) {
     s.lastRecord = 0;
     return;
   }
-  double count = ReadNumber(header.substr(0, kNameWidth));
   // A count that is not a record of the file would make the list read, or an added person
   // overwrite, records that are not persons: such a header makes the file invalid.
-  long records = c.files().RecordCount(kSlot);
-  bool countOk = count >= 1 && count <= static_cast<double>(records) && count == std::floor(count);
-  s.lastRecord = countOk ? static_cast<int>(count) : 0;
-  if (countOk && VersionMatches(header.substr(kNameWidth, kNameWidth))) s.personnelValid = "Y";
+  records::RecordBounds bounds =
+      records::PersonnelBounds(header.claimedLast, c.files().RecordCount(kSlot));
+  s.lastRecord = bounds.matches() ? bounds.usable : 0;
+  s.personnelValid = bounds.matches() && header.compatible();
 }
 
 void FindDefaultPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   s.defaultPersonRecord = 0;
   OpenPersonnelFile(s);
-  if (s.personnelValid != "Y") {
+  if (!s.personnelValid) {
     PrintLine(c, "INVALID PERSONNEL FILE");
     return;
   }
   Locate(c, 24, 1);
   Print(c, "Searching for default individual to work");
-  std::string record;
+  ShowNow(c);
+  Person person;
   for (int r = 2; r <= s.lastRecord; ++r) {
-    if (ReadPerson(s, r, record) && DecodePersonRecord(record).fileId == c.config.defaultPersonId)
+    if (ReadPerson(s, r, person) && person.fileId == c.config.defaultPersonId)
       s.defaultPersonRecord = r;
   }
   if (s.defaultPersonRecord == 0) return;
-  ReadPerson(s, s.defaultPersonRecord, record);
-  MakeCurrent(s, record);
+  ReadPerson(s, s.defaultPersonRecord, person);
+  MakeCurrent(s, person);
+  // Being the installation's default opens no one's files without their password.
+  if (!PasswordAccepted(s)) {
+    s.currentPerson = CurrentPersonRecord{};
+    s.defaultPersonRecord = 0;
+    return;
+  }
   ReadCurrentPersonFile(s);
 }
 
@@ -245,17 +311,16 @@ void SelectPerson(NeedcalcRunState& s) {
   s.unsavedChanges = "N";
   s.personReady = "Y";
   OpenPersonnelFile(s);
-  if (s.personnelValid != "Y") {
+  if (!s.personnelValid) {
     ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);
     return;
   }
-  std::string record;
+  Person p;
   for (;;) {
     Cls(c);
     int listed = 0;
     for (int r = 2; r <= s.lastRecord; ++r) {
-      if (!ReadPerson(s, r, record)) break;
-      PersonRecord p = DecodePersonRecord(record);
+      if (!ReadPerson(s, r, p)) break;
       PrintLine(c, PrintedNumber(r) + "  " + p.firstName + p.lastName);
       if (++listed % kListPause == 0) {
         PrintLine(c);
@@ -270,11 +335,11 @@ void SelectPerson(NeedcalcRunState& s) {
     }
     if (n > s.lastRecord || n < 2) continue;
     int chosen = static_cast<int>(RoundHalfEven(n));
-    if (!ReadPerson(s, chosen, record)) continue;
+    if (!ReadPerson(s, chosen, p)) continue;
     Cls(c);
     // A rejected password leaves the person who was current in place.
     CurrentPersonRecord previous = s.currentPerson;
-    MakeCurrent(s, record);
+    MakeCurrent(s, p);
     if (!PasswordAccepted(s)) {
       s.currentPerson = previous;
       continue;
@@ -288,97 +353,35 @@ void AddPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   const PersonSnapshot before = TakeSnapshot(s);
   ResetToDefaults(s);
-
-  Cls(c);
-  PrintAt(c, 3, 1, "ADD A NEW PERSON TO THE FILE");
-  PrintAt(c, 5, 1, "Last Name");
-  std::string lastName = Fit(BoxedEntry(c, 6, 1, kNameWidth), kNameWidth);
-  PrintAt(c, 8, 1, "First Name");
-  std::string firstName = Fit(BoxedEntry(c, 9, 1, kNameWidth), kNameWidth);
-  PrintAt(c, 11, 1, "Put in a password (8 characters max)");
-  std::string password = Fit(BoxedEntry(c, 12, 1, kPasswordWidth), kPasswordWidth);
-
-  auto refuse = [&](std::string_view reason) {
-    Refuse(s, reason);
-    Restore(s, before);
-  };
-  // The identifier names a file: its characters must all be possible in a file name.
-  if (!IsFileNameSafe(lastName.substr(0, 4))) {
-    refuse("The first four letters of the last name cannot be part of a file name");
-    return;
-  }
-  OpenPersonnelFile(s);
-  if (!s.personnelFound) {
+  Person p = AskNewPerson(c);
+  std::string reason;
+  AddCheck check = CheckNewPerson(s, p, reason);
+  if (check != AddCheck::kOk) {
+    if (check == AddCheck::kRefused) Refuse(s, reason);
     Restore(s, before);
     return;
-  }
-  if (s.personnelValid != "Y") {
-    refuse("INVALID PERSONNEL FILE");
-    return;
-  }
-  if (s.lastRecord >= kLastPersonRecord) {
-    refuse("The personnel file is full.  No more persons can be added");
-    return;
-  }
-  std::string record;
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    PersonRecord p = ReadPerson(s, r, record) ? DecodePersonRecord(record) : PersonRecord{};
-    if (p.firstName == firstName && p.lastName == lastName) {
-      refuse("name already in file");
-      return;
-    }
   }
   const int newRecord = s.lastRecord + 1;
-  const std::string fileId = PersonFileId(lastName, newRecord);
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    if (ReadPerson(s, r, record) && DecodePersonRecord(record).fileId == fileId) {
-      refuse("name already in file");
-      return;
-    }
-  }
-  c.files().Close(kSlot);
-  if (IsForeignRequirementFile(s, fileId)) {
-    refuse("A file " + RequirementFileName(fileId) + " of another version is in the way");
-    return;
-  }
-
-  s.currentPerson = CurrentPersonRecord{firstName, lastName, fileId, password};
-  RunQuestionnaire(s);
-  // The person's own values start from the allowances (protein to Vit. D).
-  for (int i = 7; i <= kRequirementEntries; ++i)
-    s.requirements[i].manual = s.requirements[i].allowance;
-  if (Letter(s.questionnaire[6].answer) == "Y")
-    s.requirements[9].manual = NumberText(ReadNumber(s.requirements[9].manual) - 25);
-
-  CreateRequirementFile(s, fileId);
-  ShowNotice(s);
-  if (!InitRequirementFile(s, fileId)) {
-    PrintLine(c, "CAN'T FIND FILE");
-    PressAnyKey(c);
+  if (!MakeRequirementFile(s, p)) {
     Restore(s, before);
     return;
   }
-  s.currentPerson.password = ScramblePassword(password);
   // The requirement file is complete before the person is listed, and the person's record is
   // written before the header counts it: a break between any two writes loses nothing.
-  if (SaveRequirementsWithOutcome(s) != SaveOutcome::kSaved) {
-    Restore(s, before);
-    return;
-  }
   OpenPersonnelFile(s);
   if (!s.personnelFound) {
     Restore(s, before);
     return;
   }
-  std::string header;
-  if (s.personnelValid != "Y" || s.lastRecord + 1 != newRecord ||
-      !TryReadRecord(c, kSlot, 1, header)) {
-    refuse("INVALID PERSONNEL FILE");
+  if (!s.personnelValid || s.lastRecord + 1 != newRecord) {
+    Refuse(s, "INVALID PERSONNEL FILE");
+    Restore(s, before);
     return;
   }
-  PersonRecord p{lastName, firstName, s.currentPerson.password, fileId};
-  WriteRecordOrFail(c, kSlot, newRecord, EncodePersonRecord(p), "AddPerson");
-  WriteRecordOrFail(c, kSlot, 1, PersonnelHeader(newRecord, header), "AddPerson");
+  p.password = s.currentPerson.password;
+  records::FileResult r = records::AppendPerson(c.files(), kSlot, s.lastRecord, p);
+  if (!r.ok())
+    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kSlot), "AddPerson", r.record});
   s.lastRecord = newRecord;
   c.files().Close(kSlot);
 }

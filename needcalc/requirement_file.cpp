@@ -1,13 +1,18 @@
 #include "needcalc/requirement_file.h"
 
+#include <array>
+
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/numbers.h"
+#include "records/fixed_text.h"
 
 namespace nutra {
 namespace {
 
 constexpr int kSlot = 1;
+using records::RequirementRecord;
+using records::TwoCharacters;
 // Answers read back as integers; every other answer is two characters.
 constexpr bool IsNumericRow(int row) {
   return row == 3 || row == 4 || row == 5 || row == 8 || row == 18;
@@ -16,9 +21,22 @@ constexpr int kExerciseRow = 7;
 constexpr int kWeightRow = 4;
 
 std::string TrimRight(std::string_view text) {
-  size_t n = text.size();
-  while (n > 0 && text[n - 1] == ' ') --n;
-  return std::string(text.substr(0, n));
+  return records::TrimTrailingBlanks(text);
+}
+
+// Ends the program with the failure report when an operation on the file failed.
+void CheckResult(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
+  if (!r.ok())
+    FailureReport(c, r.error,
+                  FileContext{"", c.files().SlotPath(kSlot), std::string(routine), r.record});
+}
+
+// Reads a record; false when the file does not hold it.
+bool ReadOrFail(CommonRunState& c, int record, RequirementRecord& out) {
+  records::FileResult r = records::ReadRequirementRecord(c.files(), kSlot, record, out);
+  if (r.pastEnd()) return false;
+  CheckResult(c, r, "reading");
+  return true;
 }
 
 std::string WithoutLeadingBlanks(const std::string& text) {
@@ -29,11 +47,6 @@ std::string WithoutLeadingBlanks(const std::string& text) {
 // A number text of a stored integer as reading gives it back: " 2243" and two blanks.
 std::string IntegerText(int value) {
   return NumberText(value) + "  ";
-}
-
-bool VersionRecordIsOurs(const NeedcalcRunState& s, const std::string& record) {
-  const std::string& own = s.common.identity.versionText;
-  return record.compare(0, 9, own, 0, 9) == 0;
 }
 
 // One answer as record 369 stores it, and the answer as saving leaves it in memory.
@@ -61,10 +74,6 @@ CodedAnswer CodeAnswer(const std::string& answer) {
   return c;
 }
 
-std::string RecordOfZeros() {
-  return std::string(kRequirementRecordLength, '\0');
-}
-
 void ShowRefusal(NeedcalcRunState& s, const std::string& what, const std::string& value) {
   CommonRunState& c = s.common;
   Cls(c);
@@ -77,22 +86,61 @@ void ShowRefusal(NeedcalcRunState& s, const std::string& what, const std::string
   PressAnyKey(c);
 }
 
+// What a refused save names: the value's name and its number text.
+struct Refusal {
+  std::string what;
+  std::string value;
+};
+
+// Codes the requirement set into the records (the figures record keeps its other fields);
+// false with the first value that does not fit 16 bits.
+bool CodeRequirementSet(const NeedcalcRunState& s, records::RequirementSet& set,
+                        std::array<CodedAnswer, 21>& coded, Refusal& refusal) {
+  int v = 0;
+  for (int i = 1; i <= kRequirementEntries; ++i) {
+    const RequirementEntry& e = s.requirements[i];
+    if (!StoredInteger(e.manual, v)) {
+      refusal = {e.key + " (manual value)", NumberText(ReadNumber(e.manual))};
+      return false;
+    }
+    set.manual.SetInt(i, v);
+    if (!StoredInteger(e.allowance, v)) {
+      refusal = {e.key + " (RDA value)", NumberText(ReadNumber(e.allowance))};
+      return false;
+    }
+    set.allowance.SetInt(i, v);
+  }
+  for (int row = 1; row <= 20; ++row) {
+    coded[row] = CodeAnswer(s.questionnaire[row].answer);
+    if (!coded[row].number) {
+      set.answers.SetField(row, coded[row].text);
+    } else if (StoredInteger(coded[row].value, v)) {
+      set.answers.SetInt(row, v);
+    } else {
+      refusal = {
+          "answer " + std::to_string(row) + " (" + TrimRight(s.questionnaire[row].question) + ")",
+          NumberText(coded[row].value)};
+      return false;
+    }
+  }
+  int weight = 0, basal = 0;
+  if (!StoredInteger(s.questionnaire[kWeightRow].answer, weight)) {
+    refusal = {"answer 4 (weight)", NumberText(ReadNumber(s.questionnaire[kWeightRow].answer))};
+    return false;
+  }
+  float basal100 = s.figures.basalPerMinute * 100.0f;
+  if (!StoredInteger(static_cast<double>(basal100), basal)) {
+    refusal = {"100 * BMR", NumberText(basal100)};
+    return false;
+  }
+  set.figures.SetInt(records::kFiguresWeightField, weight);
+  set.figures.SetInt(records::kFiguresBasalField, basal);
+  set.lastAnswers.SetField(1, TwoCharacters(s.questionnaire[21].answer));
+  set.lastAnswers.SetField(2, TwoCharacters(s.questionnaire[22].answer));
+  return true;
+}
+
 }  // namespace
-
-std::string EncodeInt16(int value) {
-  unsigned u = static_cast<unsigned>(value) & 0xFFFFu;
-  std::string out(2, '\0');
-  out[0] = static_cast<char>(u & 0xFFu);
-  out[1] = static_cast<char>((u >> 8) & 0xFFu);
-  return out;
-}
-
-int DecodeInt16(std::string_view twoBytes) {
-  if (twoBytes.size() < 2) return 0;
-  unsigned u =
-      static_cast<unsigned char>(twoBytes[0]) | (static_cast<unsigned char>(twoBytes[1]) << 8);
-  return u >= 0x8000u ? static_cast<int>(u) - 0x10000 : static_cast<int>(u);
-}
 
 bool StoredInteger(double value, int& out) {
   double v = RoundHalfEven(value);
@@ -105,45 +153,13 @@ bool StoredInteger(std::string_view numberText, int& out) {
   return StoredInteger(ReadNumber(numberText), out);
 }
 
-std::string TwoCharacters(std::string_view text) {
-  std::string out(text.substr(0, 2));
-  out.resize(2, ' ');
-  return out;
-}
-
-std::string FieldOf(std::string_view record, int field) {
-  size_t at = static_cast<size_t>(2 * (field - 1));
-  if (field < 1 || field > kRequirementFields || at + 2 > record.size())
-    return std::string(2, '\0');
-  return std::string(record.substr(at, 2));
-}
-
-void SetField(std::string& record, int field, std::string_view twoBytes) {
-  if (field < 1 || field > kRequirementFields) return;
-  record.resize(kRequirementRecordLength, '\0');
-  record.replace(static_cast<size_t>(2 * (field - 1)), 2, TwoCharacters(twoBytes));
-}
-
-bool IsFileNameSafe(std::string_view text) {
-  for (char ch : text) {
-    unsigned char u = static_cast<unsigned char>(ch);
-    if (u < 32 || u == 127) return false;
-    if (std::string_view("\\/:*?\"<>|").find(ch) != std::string_view::npos) return false;
-  }
-  return true;
-}
-
-std::string RequirementFileName(std::string_view fileId) {
-  return TrimRight(fileId) + ".PRS";
-}
-
 bool OpenRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return false;
   std::string name = RequirementFileName(fileId);
   if (FileLocator(c, c.config.personDataDir, name, "") != 0) return false;
-  return OpenRecordFile(c, kSlot, c.config.personDataDir, name, kRequirementRecordLength,
+  return OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
                         OpenMode::kExisting, "OpenRequirementFile") == 0;
 }
 
@@ -152,22 +168,17 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
   if (OpenRecordFile(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
-                     kRequirementRecordLength, OpenMode::kCreate, "CreateRequirementFile") != 0)
+                     records::kRequirementRecordLength, OpenMode::kCreate,
+                     "CreateRequirementFile") != 0)
     return;
-  WriteRecordOrFail(c, kSlot, 1, std::string(kRequirementRecordLength, ' '),
-                    "CreateRequirementFile");
+  CheckResult(c, records::StartRequirementFile(c.files(), kSlot), "CreateRequirementFile");
   c.files().Close(kSlot);
 }
 
 bool InitRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
   if (!OpenRequirementFile(s, fileId)) return false;
-  const std::string zeros = RecordOfZeros();
-  for (int r = 1; r <= kAnswersRecord; ++r)
-    WriteRecordOrFail(c, kSlot, r, zeros, "InitRequirementFile");
-  std::string version = c.identity.versionText;
-  version.resize(kRequirementRecordLength, ' ');
-  WriteRecordOrFail(c, kSlot, kVersionRecord, version, "InitRequirementFile");
+  CheckResult(c, records::InitRequirementFile(c.files(), kSlot), "InitRequirementFile");
   c.files().Close(kSlot);
   return true;
 }
@@ -177,11 +188,12 @@ bool IsForeignRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   if (!IsFileNameSafe(fileId)) return false;
   std::string name = RequirementFileName(fileId);
   if (!c.files().Exists(c.config.personDataDir + name)) return false;
-  if (OpenRecordFile(c, kSlot, c.config.personDataDir, name, kRequirementRecordLength,
+  if (OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
                      OpenMode::kExisting, "IsForeignRequirementFile") != 0)
     return false;
-  std::string record;
-  bool foreign = TryReadRecord(c, kSlot, kVersionRecord, record) && !VersionRecordIsOurs(s, record);
+  RequirementRecord version;
+  bool foreign = ReadOrFail(c, records::kVersionRecord, version) &&
+                 !records::RequirementVersionMatches(version.bytes());
   c.files().Close(kSlot);
   return foreign;
 }
@@ -198,31 +210,28 @@ void ReadRequirements(NeedcalcRunState& s) {
     PressAnyKey(c);
     return;
   }
-  std::string version;
-  if (!TryReadRecord(c, kSlot, kVersionRecord, version)) {
+  RequirementRecord version;
+  if (!ReadOrFail(c, records::kVersionRecord, version)) {
     // A file cut short before its version record: nothing in it can be trusted.
     person.firstName = kNoOneSelected;
     person.lastName = "  Damaged file for selected name";
     return;
   }
-  if (!VersionRecordIsOurs(s, version)) {
+  if (!records::RequirementVersionMatches(version.bytes())) {
     person.firstName = kNoOneSelected;
     person.lastName = "  Bad Version for selected name";
     return;
   }
-  std::string manual, figures, allowance, answers, lastAnswers;
-  TryReadRecord(c, kSlot, kManualRecord, manual);
-  TryReadRecord(c, kSlot, kFiguresRecord, figures);
-  TryReadRecord(c, kSlot, kAllowanceRecord, allowance);
-  TryReadRecord(c, kSlot, kAnswersRecord, answers);
-  TryReadRecord(c, kSlot, kLastAnswersRecord, lastAnswers);
+  records::RequirementSet set;
+  CheckResult(c, records::ReadRequirementSet(c.files(), kSlot, set), "reading");
   for (int i = 1; i <= kRequirementEntries; ++i) {
-    s.requirements[i].manual = IntegerText(DecodeInt16(FieldOf(manual, i)));
-    s.requirements[i].allowance = IntegerText(DecodeInt16(FieldOf(allowance, i)));
+    s.requirements[i].manual = IntegerText(set.manual.Int(i));
+    s.requirements[i].allowance = IntegerText(set.allowance.Int(i));
   }
-  s.figures.basalPerMinute = static_cast<float>(DecodeInt16(FieldOf(figures, 4))) / 100.0f;
+  s.figures.basalPerMinute =
+      static_cast<float>(set.figures.Int(records::kFiguresBasalField)) / 100.0f;
   for (int row = 1; row <= 20; ++row) {
-    std::string field = FieldOf(answers, row);
+    std::string field = set.answers.Field(row);
     std::string answer;
     // A text field that holds the integer 0 (a single-blank answer saved under the number
     // coding) reads as blanks.
@@ -237,7 +246,7 @@ void ReadRequirements(NeedcalcRunState& s) {
     s.questionnaire[row].answer = answer;
   }
   for (int row = 21; row <= kQuestions; ++row) {
-    std::string field = FieldOf(lastAnswers, row - 20);
+    std::string field = set.lastAnswers.Field(row - 20);
     s.questionnaire[row].answer = field == std::string(2, '\0') ? "  " : field;
   }
   for (int row = 1; row <= kQuestions; ++row) {
@@ -257,9 +266,11 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     return SaveOutcome::kFileMissing;
   }
   // Never write into a file cut short or of another version.
-  std::string version, figures;
-  if (!TryReadRecord(c, kSlot, kVersionRecord, version) || !VersionRecordIsOurs(s, version) ||
-      !TryReadRecord(c, kSlot, kFiguresRecord, figures)) {
+  RequirementRecord version;
+  records::RequirementSet set;
+  if (!ReadOrFail(c, records::kVersionRecord, version) ||
+      !records::RequirementVersionMatches(version.bytes()) ||
+      !ReadOrFail(c, records::kFiguresRecord, set.figures)) {
     c.files().Close(kSlot);
     s.unsavedChanges = markBefore;
     Cls(c);
@@ -267,55 +278,16 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     PressAnyKey(c);
     return SaveOutcome::kRefused;
   }
-
   // Code every record first; nothing is written unless every value fits.
-  std::string manual = RecordOfZeros(), allowance = RecordOfZeros();
-  std::string answers = RecordOfZeros(), lastAnswers = RecordOfZeros();
-  int v = 0;
-  auto refuse = [&](const std::string& what, const std::string& text) {
+  std::array<CodedAnswer, 21> coded;
+  Refusal refusal;
+  if (!CodeRequirementSet(s, set, coded, refusal)) {
     c.files().Close(kSlot);
     s.unsavedChanges = "Y";
-    ShowRefusal(s, what, text);
+    ShowRefusal(s, refusal.what, refusal.value);
     return SaveOutcome::kRefused;
-  };
-  for (int i = 1; i <= kRequirementEntries; ++i) {
-    const RequirementEntry& e = s.requirements[i];
-    if (!StoredInteger(e.manual, v))
-      return refuse(e.key + " (manual value)", NumberText(ReadNumber(e.manual)));
-    SetField(manual, i, EncodeInt16(v));
-    if (!StoredInteger(e.allowance, v))
-      return refuse(e.key + " (RDA value)", NumberText(ReadNumber(e.allowance)));
-    SetField(allowance, i, EncodeInt16(v));
   }
-  CodedAnswer coded[21];
-  for (int row = 1; row <= 20; ++row) {
-    coded[row] = CodeAnswer(s.questionnaire[row].answer);
-    if (coded[row].number) {
-      if (!StoredInteger(coded[row].value, v))
-        return refuse(
-            "answer " + std::to_string(row) + " (" + TrimRight(s.questionnaire[row].question) + ")",
-            NumberText(coded[row].value));
-      SetField(answers, row, EncodeInt16(v));
-    } else {
-      SetField(answers, row, coded[row].text);
-    }
-  }
-  int weight = 0, basal = 0;
-  if (!StoredInteger(s.questionnaire[kWeightRow].answer, weight))
-    return refuse("answer 4 (weight)", NumberText(ReadNumber(s.questionnaire[kWeightRow].answer)));
-  float basal100 = s.figures.basalPerMinute * 100.0f;
-  if (!StoredInteger(static_cast<double>(basal100), basal))
-    return refuse("100 * BMR", NumberText(basal100));
-  SetField(figures, 3, EncodeInt16(weight));
-  SetField(figures, 4, EncodeInt16(basal));
-  SetField(lastAnswers, 1, TwoCharacters(s.questionnaire[21].answer));
-  SetField(lastAnswers, 2, TwoCharacters(s.questionnaire[22].answer));
-
-  WriteRecordOrFail(c, kSlot, kManualRecord, manual, "SaveRequirements");
-  WriteRecordOrFail(c, kSlot, kFiguresRecord, figures, "SaveRequirements");
-  WriteRecordOrFail(c, kSlot, kAllowanceRecord, allowance, "SaveRequirements");
-  WriteRecordOrFail(c, kSlot, kAnswersRecord, answers, "SaveRequirements");
-  WriteRecordOrFail(c, kSlot, kLastAnswersRecord, lastAnswers, "SaveRequirements");
+  CheckResult(c, records::WriteRequirementSet(c.files(), kSlot, set), "SaveRequirements");
   for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded[row].inMemory;
   return SaveOutcome::kSaved;
 }

@@ -1,37 +1,32 @@
 #include "needcalc/requirement_set.h"
 
+#include <string_view>
+
+#include "records/nutrients.h"
+
 namespace nutra {
 namespace {
 
 struct EntryText {
-  const char* key;
-  const char* label;
+  std::string_view key;
+  std::string_view label;
 };
 
-// Entries 1 to 20: the calories, the three body figures, then the nutrients in the order of
-// the food records.
-constexpr EntryText kEntries[kRequirementEntries] = {
-    {"RECCAL", "Daily Calories     - NO Manual Change"},
+// Entries 2 to 4 are the body figures; every other entry is a nutrient's daily requirement,
+// named by the nutrients table (calories, then the nutrients in the order of the food records).
+constexpr EntryText kBodyFigures[] = {
     {"RMRCAL", "RMR Calories       - NO Manual Change"},
     {"100BMR", "100 * BMR          - NO Manual Change"},
     {"RECWET", "Recommended Weight - No Manual Change"},
-    {"CARBOHY", "Carbohydrates"},
-    {"FAT", "Fat (G"},
-    {"PROTEIN", "Protein (G"},
-    {"FIBER", "Fiber (G"},
-    {"SODIUM", "Sodium (Mg"},
-    {"CALCIUM", "Calcium (Mg"},
-    {"PHOS", "Phosphorus (Mg"},
-    {"POTASS", "Potassium (Mg"},
-    {"MAGNES", "Magnesium (Mg"},
-    {"IRON", "Iron (Mg"},
-    {"VIT B1", "VIT B1 (Mg - Thiamine"},
-    {"VIT B3", "VIT B3 (Mg - Niacine"},
-    {"VIT A", "VIT A (IU"},
-    {"VIT B2", "VIT B2 (Mg Riboflavin"},
-    {"VIT C", "VIT C (Mg - Ascorbic Acid"},
-    {"VIT D", "VIT D (IU"},
 };
+constexpr int kFirstBodyFigure = 2;
+
+EntryText TextOf(int entry) {
+  records::Nutrient n{};
+  if (records::NutrientOfRequirementEntry(entry, n))
+    return EntryText{records::InfoOf(n).requirementKey, records::InfoOf(n).requirementLabel};
+  return kBodyFigures[entry - kFirstBodyFigure];
+}
 
 // Manual start values of entries 9 to 19.
 constexpr const char* kManualStart[] = {"500", "200",  "25", "250",  "10", "10",
@@ -42,8 +37,9 @@ constexpr const char* kManualStart[] = {"500", "200",  "25", "250",  "10", "10",
 void ResetRequirementSet(NeedcalcRunState& s) {
   for (int i = 1; i <= kRequirementEntries; ++i) {
     RequirementEntry& e = s.requirements[static_cast<size_t>(i)];
-    e.key = kEntries[i - 1].key;
-    e.label = kEntries[i - 1].label;
+    const EntryText text = TextOf(i);
+    e.key = std::string(text.key);
+    e.label = std::string(text.label);
     if (i <= 19) {
       e.manual = "0";
       e.allowance = "0";

@@ -80,6 +80,19 @@ RecommendedWeight RecommendedWeightFor(char sex, int h) {
   return kMen[h - 60];
 }
 
+BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s) {
+  auto answer = [&s](int row) -> const std::string& {
+    return s.questionnaire[static_cast<size_t>(row)].answer;
+  };
+  const bool metric = AnswerLetter(answer(kUnitsRow)) == "Y";
+  BodyMeasures m{Value(answer(kWeightRow)), Value(answer(kHeightRow))};
+  if (metric) {
+    m.weightPounds = m.weightPounds * kPoundsPerKilogram;
+    m.heightInches = m.heightInches / kCentimetresPerInch;
+  }
+  return m;
+}
+
 void CalculateRequirements(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   FormTable& form = c.form;

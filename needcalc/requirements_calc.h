@@ -20,4 +20,13 @@ RecommendedWeight RecommendedWeightFor(char sex, int wholeInches);
 // arithmetic is in single precision; a whole part is the value rounded down.
 void CalculateRequirements(NeedcalcRunState& s);
 
+struct BodyMeasures {
+  float weightPounds;
+  float heightInches;
+};
+// The weight and height of the questionnaire's answers (the current person's, once a person is
+// chosen), in pounds and inches, converted from kilograms and centimetres as the calculation
+// converts them when the answers are metric.
+BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s);
+
 }  // namespace nutra

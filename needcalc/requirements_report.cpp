@@ -123,8 +123,10 @@ void ShowRequirements(NeedcalcRunState& s) {
   }
   out.Line("Suggested Daily Requirements  " + s.currentPerson.firstName + s.currentPerson.lastName);
   if (printer) out.Line();
-  out.Line("WT=" + PrintedNumber(s.figures.weightPounds) + "lbs.  HT=" +
-           PrintedNumber(s.figures.heightInches) + "Inches              Manual    RDA");
+  // The person's own weight and height, not those of whoever was calculated last in this run.
+  const BodyMeasures body = AnsweredBodyMeasures(s);
+  out.Line("WT=" + PrintedNumber(body.weightPounds) + "lbs.  HT=" +
+           PrintedNumber(body.heightInches) + "Inches              Manual    RDA");
   if (printer) out.Line();
   for (int i = 1; i <= kRequirementEntries; ++i) {
     if (i == 3) continue;  // the basal rate shows only beside the forms

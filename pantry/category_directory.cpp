@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/config_file.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr const char* kListLegend = " <A>bort entry, or show <N>ext/<P>revious page of Foods";
 constexpr int kPageStep = 26;
-constexpr const char* kNoFile = "NO-FILE";
 
 std::string FoodDir(const PantryRunState& s) {
   return s.common.config.foodDataDir;
@@ -90,9 +88,10 @@ std::string AskDisplayName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     PrintAt(c, 2, 1, "What is the display name? max 26 letters");
-    const std::string text = BoxedEntry(c, 2, 41, 26);
+    const std::string text =
+        BoxedEntry(c, 2, 41, static_cast<int>(records::kCategoryDisplayNameWidth));
     if (text.empty()) return "";
-    std::string padded = FixedWidth(text, 26);
+    std::string padded = FixedWidth(text, records::kCategoryDisplayNameWidth);
     if (!DisplayNameInUse(s, padded)) return padded;
     ShowRefusal(s, "That name already in use");
   }
@@ -103,7 +102,8 @@ std::string AskFileName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     PrintAt(c, 3, 1, "What file name do you want to use? max 8 letters");
-    const std::string text = BoxedEntry(c, 3, 49, 8);
+    const std::string text =
+        BoxedEntry(c, 3, 49, static_cast<int>(records::kCategoryFileNameWidth));
     if (text.empty()) return "";
     if (text.find(' ') != std::string::npos) {
       Locate(c, 4, 1);
@@ -123,14 +123,14 @@ std::string AskFileName(PantryRunState& s) {
       ShowRefusal(s, text + " is the name of a device, not of a file ");
       continue;
     }
-    std::string padded = FixedWidth(text, 8);
+    std::string padded = FixedWidth(text, records::kCategoryFileNameWidth);
     if (FileNameInUse(s, padded)) {
       ShowRefusal(s, "That name already in use");
       continue;
     }
     // A file of that name that the directory does not list (or another file of the suite) is
     // never overwritten.
-    if (text != kNoFile && c.files().Exists(FoodDir(s) + text + ".DAT")) {
+    if (text != records::kNoFileName && c.files().Exists(FoodDir(s) + text + ".DAT")) {
       ShowRefusal(s, "A file " + text + ".DAT already exists ");
       continue;
     }
@@ -146,14 +146,65 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name) {
     ShowRefusal(s, "A file " + file + " already exists ");
     return false;
   }
-  if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, kFoodRecordLength, OpenMode::kCreate,
-                     "AddCategory") != 0)
+  if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
+                     OpenMode::kCreate, "AddCategory") != 0)
     return false;
-  std::string header = FixedWidth(NumberText(1), 30) + " " +
-                       FixedWidth(c.identity.versionText, 14) + std::string(85, ' ') + "\r\n";
-  WriteRecordOrFail(c, kSecondFoodSlot, 1, header, "AddCategory");
+  CheckFoodWrite(s, kSecondFoodSlot, records::CreateFoodFile(c.files(), kSecondFoodSlot),
+                 "AddCategory");
   c.files().Close(kSecondFoodSlot);
   return true;
+}
+
+// Opens CATTY.DAT in its slot for adding a category; false (after "File not found") when the
+// user gave it up.
+bool OpenDirectoryForAdding(PantryRunState& s) {
+  CommonRunState& c = s.common;
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) == 0 &&
+      OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
+                     OpenMode::kExisting, "AddCategory") == 0)
+    return true;
+  PrintLine(c, "File not found");
+  PressAnyKey(c);
+  return false;
+}
+
+void FailOnDirectory(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
+  if (!r.ok())
+    FailureReport(
+        c, r.error,
+        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record});
+}
+
+// Tells why the category cannot be added to CATTY.DAT as it stands now.
+void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
+  CommonRunState& c = s.common;
+  c.files().Close(kDirectorySlot);
+  if (outcome == records::CategoryAppend::kIncompatible) {
+    // On the message row, not behind the typed file name where it would run off the row.
+    Locate(c, 4, 1);
+    PrintLine(c, "INCOMPATIBLE VERSION OF food dir DATA FILE");
+    PressAnyKey(c);
+    return;
+  }
+  ShowRefusal(s, "CATTY.DAT has changed since PANTRY started; nothing was added ");
+}
+
+// The directory's header claims more categories than the file holds or than PANTRY works with.
+void ShowDamagedDirectory(CommonRunState& c, const records::RecordBounds& b) {
+  const double claimed = b.claimed - 1;
+  const long held = b.held - 1;
+  Locate(c, 8, 1);
+  if (claimed > kMaxCategories && held >= kMaxCategories) {
+    PrintLine(c, "CATTY.DAT lists " + std::to_string(static_cast<long>(claimed)) +
+                     " categories; PANTRY works with the first " + std::to_string(kMaxCategories) +
+                     ".");
+  } else {
+    PrintLine(c, "CATTY.DAT is damaged: its header does not match the " +
+                     std::to_string(held < 0 ? 0 : held) + " categories it holds.");
+  }
+  PrintLine(c, "The categories that are there are listed; no category can be added.");
+  PrintLine(c);
+  PressAnyKey(c);
 }
 
 }  // namespace
@@ -184,56 +235,32 @@ bool StaysInFoodDirectory(std::string_view fileName) {
 void LoadCategoryDirectory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
-  StatusLine(c, "Reading Food Categories");
+  WorkingStatus(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
   if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != 0 ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
                      OpenMode::kExisting, "LoadCategoryDirectory") != 0)
     EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
-  std::string header;
-  bool whole = TryReadRecord(c, kDirectorySlot, 1, header);
+  records::CategoryDirectoryRead read;
+  records::FileResult r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
+  FailOnDirectory(c, r, "reading");
   dir.count = 0;
   dir.entries.resize(1);
-  if (!whole || !VersionMatches(TrimTrailingBlanks(header.substr(8, 26)))) {
-    dir.valid = "N";
+  if (!read.usable()) {
+    dir.compatible = false;
     // Directly after the status text on row 24; a line break there would scroll the screen.
     Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
     c.files().Close(kDirectorySlot);
     ShortPause(c, 2000);
     return;
   }
-  dir.valid = "Y";
-  double claimed = ReadNumber(header.substr(0, 8)) - 1;
-  long held = c.files().RecordCount(kDirectorySlot) - 1;
-  double usable = claimed;
-  if (usable > static_cast<double>(held)) usable = static_cast<double>(held);
-  if (usable > kMaxCategories) usable = kMaxCategories;
-  if (usable < 0 || usable != std::floor(usable)) usable = usable < 0 ? 0 : std::floor(usable);
-  dir.count = static_cast<int>(usable);
-  dir.damaged = claimed != usable;
-  dir.entries.resize(static_cast<size_t>(dir.count) + 1);
-  for (int k = 1; k <= dir.count; ++k) {
-    std::string rec;
-    TryReadRecord(c, kDirectorySlot, k + 1, rec);
-    rec.resize(kCategoryRecordLength, ' ');
-    dir.entries[static_cast<size_t>(k)] = CategoryEntry{rec.substr(0, 8), rec.substr(8, 26)};
-  }
+  dir.compatible = true;
+  dir.count = static_cast<int>(read.categories.size());
+  dir.damaged = !read.bounds.matches();
+  dir.entries.insert(dir.entries.end(), read.categories.begin(), read.categories.end());
   c.files().Close(kDirectorySlot);
-  if (dir.damaged) {
-    Locate(c, 8, 1);
-    if (claimed > kMaxCategories && held >= kMaxCategories) {
-      PrintLine(c, "CATTY.DAT lists " + std::to_string(static_cast<long>(claimed)) +
-                       " categories; PANTRY works with the first " +
-                       std::to_string(kMaxCategories) + ".");
-    } else {
-      PrintLine(c, "CATTY.DAT is damaged: its header does not match the " +
-                       std::to_string(held < 0 ? 0 : held) + " categories it holds.");
-    }
-    PrintLine(c, "The categories that are there are listed; no category can be added.");
-    PrintLine(c);
-    PressAnyKey(c);
-  }
+  if (dir.damaged) ShowDamagedDirectory(c, read.bounds);
   Blanks(c, 24, 1, 79);
 }
 
@@ -302,49 +329,41 @@ void AddCategory(PantryRunState& s) {
   std::string fileName = AskFileName(s);
   if (fileName.empty()) return;
 
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) != 0 ||
-      OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "AddCategory") != 0) {
-    PrintLine(c, "File not found");
-    PressAnyKey(c);
-    return;
-  }
-  std::string header;
-  bool whole = TryReadRecord(c, kDirectorySlot, 1, header);
-  if (!whole || !VersionMatches(TrimTrailingBlanks(header.substr(8, 26)))) {
-    // On the message row, not behind the typed file name where it would run off the row.
-    Locate(c, 4, 1);
-    PrintLine(c, "INCOMPATIBLE VERSION OF food dir DATA FILE");
-    PressAnyKey(c);
-    c.files().Close(kDirectorySlot);
-    return;
-  }
-  double n = ReadNumber(header.substr(0, 8)) + 1;
+  if (!OpenDirectoryForAdding(s)) return;
   // The file must still be the one loaded at start: the new record goes right behind the last
   // category, never to a place guessed from a header that changed.
-  if (n != dir.count + 2) {
-    c.files().Close(kDirectorySlot);
-    ShowRefusal(s, "CATTY.DAT has changed since PANTRY started; nothing was added ");
+  records::CategoryHeader header;
+  bool whole = false;
+  FailOnDirectory(c, records::ReadCategoryHeader(c.files(), kDirectorySlot, header, whole),
+                  "reading");
+  if (!whole || !header.compatible()) {
+    RefuseDirectory(s, records::CategoryAppend::kIncompatible);
     return;
   }
-  std::string name = TrimTrailingBlanks(fileName);
+  if (header.claimedLast + 1 != dir.count + 2) {
+    RefuseDirectory(s, records::CategoryAppend::kChanged);
+    return;
+  }
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file or a record that nothing counts yet.
-  if (name != kNoFile) {
+  if (TrimTrailingBlanks(fileName) != records::kNoFileName) {
     c.files().Close(kDirectorySlot);
-    if (!CreateFoodFile(s, name)) return;
+    if (!CreateFoodFile(s, TrimTrailingBlanks(fileName))) return;
     if (OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
                        OpenMode::kExisting, "AddCategory") != 0)
       return;
   }
-  const int record = static_cast<int>(n);
-  WriteRecordOrFail(c, kDirectorySlot, record, fileName + displayName + "\r\n", "AddCategory");
-  header.resize(kCategoryRecordLength, ' ');
-  header.replace(0, 8, FixedWidth(NumberText(n), 8));
-  WriteRecordOrFail(c, kDirectorySlot, 1, header, "AddCategory");
-  dir.count = record - 1;
-  dir.entries.resize(static_cast<size_t>(dir.count) + 1);
-  dir.entries[static_cast<size_t>(dir.count)] = CategoryEntry{fileName, displayName};
+  const records::Category added{fileName, displayName};
+  records::FileResult r;
+  records::CategoryAppend outcome =
+      records::AppendCategory(c.files(), kDirectorySlot, added, dir.count, r);
+  FailOnDirectory(c, r, "AddCategory");
+  if (outcome != records::CategoryAppend::kAppended) {
+    RefuseDirectory(s, outcome);
+    return;
+  }
+  dir.count += 1;
+  dir.entries.push_back(added);
   c.files().Close(kDirectorySlot);
 }
 

@@ -1,17 +1,18 @@
-// The category directory CATTY.DAT (36-byte records) and its in-memory copy: loading it at
-// start, the paged category list the user picks a category from, and adding a category with
-// its empty food file.
+// PANTRY's use of the category directory CATTY.DAT (its layout is the records layer's) and its
+// in-memory copy: loading it at start, the paged category list the user picks a category from, and
+// adding a category with its empty food file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "pantry/pantry_state.h"
+#include "records/category_file.h"
 
 namespace nutra {
 
-inline constexpr int kCategoryRecordLength = 36;
-inline constexpr const char* kCategoryFileName = "CATTY.DAT";
+using records::kCategoryFileName;
+using records::kCategoryRecordLength;
 // File slots: the directory and the locator's test use slot 1, the current food file slot 2,
 // a second food file (the copy's target, a new category's file) slot 3.
 inline constexpr int kDirectorySlot = 1;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/config_file.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
@@ -19,52 +18,21 @@ std::string FoodDir(const PantryRunState& s) {
 
 std::string FoodName(const PantryRunState& s, int record) {
   if (record < 0 || record >= static_cast<int>(s.food.foodNames.size()))
-    return std::string(30, ' ');
+    return std::string(records::kFoodNameWidth, ' ');
   return s.food.foodNames[static_cast<size_t>(record)];
 }
 
 }  // namespace
-
-int FoodFieldWidth(int field) {
-  if (field == 1) return 30;
-  if (field >= 2 && field <= 20) return 5;
-  if (field == 21) return 3;
-  if (field == 22) return 2;
-  return 0;
-}
-
-int FoodFieldOffset(int field) {
-  if (field <= 1) return 0;
-  if (field <= 21) return 30 + 5 * (field - 2);
-  return 128;
-}
-
-FoodRecord ParseFoodRecord(std::string_view bytes) {
-  std::string whole = FixedWidth(bytes, kFoodRecordLength);
-  FoodRecord food;
-  for (int i = 1; i <= 22; ++i)
-    food[static_cast<size_t>(i)] = whole.substr(static_cast<size_t>(FoodFieldOffset(i)),
-                                                static_cast<size_t>(FoodFieldWidth(i)));
-  return food;
-}
-
-std::string FoodRecordBytes(const FoodRecord& record) {
-  std::string bytes;
-  bytes.reserve(kFoodRecordLength);
-  for (int i = 1; i <= 22; ++i)
-    bytes += FixedWidth(record[static_cast<size_t>(i)], static_cast<size_t>(FoodFieldWidth(i)));
-  return bytes + "\r\n";
-}
 
 bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   CommonRunState& c = s.common;
   c.files().Close(kFoodSlot);
   if (k < 0 || k > s.categories.count) k = 0;
   s.food.openFileName = s.categories.entries[static_cast<size_t>(k)].fileName;
-  s.food.valid = "N";
+  s.food.usable = false;
   s.food.last = 1;
   s.food.damaged = false;
-  s.food.foodNames.assign(2, std::string(30, ' '));
+  s.food.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   // A directory entry whose name would lead out of the food data directory is not looked for.
   if (!StaysInFoodDirectory(s.food.openFileName)) return false;
   std::string file = TrimTrailingBlanks(s.food.openFileName) + ".DAT";
@@ -73,53 +41,76 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   return true;
 }
 
-std::string OpenFoodFile(PantryRunState& s, std::string_view fileName) {
+FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+                            std::string_view routine, records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
+  std::string file = TrimTrailingBlanks(storedName) + ".DAT";
+  if (!StaysInFoodDirectory(storedName) ||
+      OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
+                     routine) != 0)
+    return FoodFileOpen::kMissing;
+  records::FileResult r = records::CheckFoodFile(c.files(), slot, check);
+  if (!r.ok())
+    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), "reading", r.record});
+  switch (check.state) {
+    case records::FoodFileState::kIncompatible:
+      return FoodFileOpen::kIncompatible;
+    case records::FoodFileState::kDamaged:
+      return FoodFileOpen::kDamaged;
+    case records::FoodFileState::kUsable:
+      break;
+  }
+  return FoodFileOpen::kUsable;
+}
+
+bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   OpenFood& f = s.food;
   f.openFileName = std::string(fileName);
-  f.valid = "N";
+  f.usable = false;
   f.last = 1;
   f.damaged = false;
   f.firstShownFood = 2;
-  f.foodNames.assign(2, std::string(30, ' '));
-  std::string file = TrimTrailingBlanks(fileName) + ".DAT";
-  if (!StaysInFoodDirectory(fileName) ||
-      OpenRecordFile(c, kFoodSlot, FoodDir(s), file, kFoodRecordLength, OpenMode::kExisting,
-                     "OpenFoodFile") != 0) {
+  f.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
+  records::FoodFileCheck check;
+  FoodFileOpen opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", check);
+  if (opened == FoodFileOpen::kMissing) {
     ShowMissingFileNotice(s);
-    return f.valid;
+    return false;
   }
-  std::string header;
-  if (!TryReadRecord(c, kFoodSlot, 1, header) || !VersionMatches(header.substr(31, 14))) {
+  if (opened == FoodFileOpen::kIncompatible) {
     ShowNotCompatibleScreen(s);
-    return f.valid;
+    return false;
   }
-  f.valid = "Y";
-  double claimed = ReadNumber(header.substr(0, 30));
-  long held = c.files().RecordCount(kFoodSlot);
-  double usable = claimed;
-  if (usable > static_cast<double>(held)) usable = static_cast<double>(held);
-  if (usable > kMaxFoodRecords) usable = kMaxFoodRecords;
-  if (usable < 1) usable = 1;
-  usable = std::floor(usable);
-  f.last = static_cast<int>(usable);
-  f.damaged = usable != claimed;
-  f.foodNames.assign(static_cast<size_t>(f.last) + 1, std::string(30, ' '));
+  f.usable = true;
+  f.last = check.last();
+  f.damaged = opened == FoodFileOpen::kDamaged;
+  f.foodNames.assign(static_cast<size_t>(f.last) + 1, std::string(records::kFoodNameWidth, ' '));
   if (f.damaged) {
-    Cls(c);
-    if (claimed > kMaxFoodRecords && held >= kMaxFoodRecords) {
-      PrintLine(c, file + " counts " + NumberText(claimed).substr(1) +
-                       " records; PANTRY works with " + std::to_string(kMaxFoodRecords) +
-                       " at most.");
-    } else {
-      PrintLine(c, file + " is damaged: its header counts" + NumberText(claimed) +
-                       " records, the file holds " + std::to_string(held) + ".");
-    }
-    PrintLine(c);
-    PrintLine(c, "The foods that are there are listed; nothing will be written to this file.");
-    PressAnyKey(c);
+    const records::RecordBounds& b = check.bounds;
+    std::string file = TrimTrailingBlanks(fileName) + ".DAT";
+    std::string what = b.claimed > kMaxFoodRecords && b.held >= kMaxFoodRecords
+                           ? file + " counts " + NumberText(b.claimed).substr(1) +
+                                 " records; PANTRY works with " + std::to_string(kMaxFoodRecords) +
+                                 " at most."
+                           : DamagedHeaderLine(file, b);
+    ShowFoodFileProblem(
+        s, what, "The foods that are there are listed; nothing will be written to this file.");
   }
-  return f.valid;
+  return true;
+}
+
+std::string DamagedHeaderLine(std::string_view file, const records::RecordBounds& b) {
+  return std::string(file) + " is damaged: its header counts" + NumberText(b.claimed) +
+         " records, the file holds " + std::to_string(b.held) + ".";
+}
+
+void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string_view outcome) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  PrintLine(c, what);
+  PrintLine(c);
+  PrintLine(c, outcome);
+  PressAnyKey(c);
 }
 
 void ShowNotCompatibleScreen(PantryRunState& s) {
@@ -164,32 +155,42 @@ void ReadFoodNames(PantryRunState& s) {
   OpenFood& f = s.food;
   Cls(c);
   PrintLine(c, "Reading in food names for category " + f.openFileName);
-  f.foodNames.assign(static_cast<size_t>(f.last < 1 ? 1 : f.last) + 1, std::string(30, ' '));
-  for (int r = 2; r <= f.last; ++r) {
-    std::string rec;
-    if (!TryReadRecord(c, kFoodSlot, r, rec)) break;
-    f.foodNames[static_cast<size_t>(r)] = FixedWidth(rec, 30);
-  }
+  records::FileResult r = records::ReadFoodNames(c.files(), kFoodSlot, f.last, f.foodNames);
+  if (!r.ok())
+    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
 }
 
-FoodRecord ReadFoodRecord(PantryRunState& s, int record) {
-  std::string rec;
-  if (!TryReadRecord(s.common, kFoodSlot, record, rec)) rec.clear();
-  return ParseFoodRecord(rec);
-}
-
-void WriteFoodRecord(PantryRunState& s, int record, const FoodRecord& food) {
-  WriteRecordOrFail(s.common, kFoodSlot, record, FoodRecordBytes(food), "WriteFoodRecord");
-}
-
-void SetLastRecordNumber(PantryRunState& s, int n) {
+Food ReadFood(PantryRunState& s, int record) {
   CommonRunState& c = s.common;
-  std::string header;
-  if (!TryReadRecord(c, kFoodSlot, 1, header))
-    FailureReport(c, FileError::kPastEnd,
-                  FileContext{FoodDir(s), c.files().SlotPath(kFoodSlot), "SetLastRecordNumber", 1});
-  header.replace(0, 30, FixedWidth(NumberText(n), 30));
-  WriteRecordOrFail(c, kFoodSlot, 1, header, "SetLastRecordNumber");
+  Food food;
+  records::FileResult r = records::ReadFood(c.files(), kFoodSlot, record, food);
+  if (!r.ok() && !r.pastEnd())
+    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
+  return food;
+}
+
+void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
+                    std::string_view routine) {
+  if (r.ok()) return;
+  CommonRunState& c = s.common;
+  std::string where(routine);
+  if (where.empty()) where = r.record == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
+  FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), where, r.record});
+}
+
+void StoreNewFood(PantryRunState& s, const Food& food) {
+  CheckFoodWrite(s, kFoodSlot, records::AppendFood(s.common.files(), kFoodSlot, s.food.last, food));
+  s.food.last += 1;
+}
+
+void StoreFoodAt(PantryRunState& s, int record, const Food& food) {
+  CheckFoodWrite(s, kFoodSlot, records::ReplaceFood(s.common.files(), kFoodSlot, record, food));
+}
+
+void DeleteFoodRecord(PantryRunState& s, int record) {
+  CheckFoodWrite(s, kFoodSlot,
+                 records::DeleteFoodByMovingLast(s.common.files(), kFoodSlot, record, s.food.last));
+  s.food.last -= 1;
 }
 
 ListChoice ChooseFood(PantryRunState& s) {

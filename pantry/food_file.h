@@ -1,6 +1,6 @@
-// The category food file (132-byte records: a header holding the last record in use and the
-// version, then one FoodRecord per food), the routines every food operation uses to open, read
-// and write it, and the paged food list.
+// PANTRY's use of the category food files (their layout is the records layer's): opening one
+// with the messages PANTRY shows for a missing, incompatible or damaged file, reading its names
+// and foods, the writes of the food operations, and the paged food list.
 #pragma once
 
 #include <string>
@@ -8,33 +8,37 @@
 
 #include "pantry/category_directory.h"
 #include "pantry/pantry_state.h"
+#include "records/food_file.h"
 
 namespace nutra {
 
-inline constexpr int kFoodRecordLength = 132;
-
-// Width of field i (1 to 22) of a food record, and its offset in the record.
-int FoodFieldWidth(int field);
-int FoodFieldOffset(int field);
-// A record's 132 bytes split into its 22 fields, and back (fields blank-padded or cut to their
-// widths, carriage return and line feed at the end).
-FoodRecord ParseFoodRecord(std::string_view bytes);
-std::string FoodRecordBytes(const FoodRecord& record);
-
 // Opens category k's food file (the file locator runs first). False when it is not found.
 bool OpenCategoryFoodFile(PantryRunState& s, int k);
-// Opens the food file by name in the food data directory, reads its header and tests its
-// version; returns the valid flag ("Y"/"N") after showing the not-compatible screen when "N".
-// Never creates a file: an absent or short file is reported and gives "N". A header that
-// counts more records than the file holds (or than the names table has room for) is reported
-// too; the foods that are there are listed and the file is marked read-only (FoodFileReadOnly).
-std::string OpenFoodFile(PantryRunState& s, std::string_view fileName);
+// Opens the food file by name in the food data directory as the current food file, reads its
+// header and tests its version; true when it is usable, after showing the not-compatible
+// screen when it is not. Never creates a file: an absent or short file is reported and gives
+// false. A header that counts more records than the file holds (or than the names table has
+// room for) is reported too; the foods that are there are listed and the file is marked
+// read-only (FoodFileReadOnly).
+bool OpenFoodFile(PantryRunState& s, std::string_view fileName);
+
+enum class FoodFileOpen { kMissing, kIncompatible, kDamaged, kUsable };
+// Opens a food file by its stored name in a slot and tests its header, showing nothing: the
+// callers tell the user in their own words.
+FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+                            std::string_view routine, records::FoodFileCheck& check);
+
 // "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
 // file name, or for another category's file name (the copy's target).
 void ShowMissingFileNotice(PantryRunState& s);
 void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName);
 // The screen "This food category is not a current and compatible version." for the open file.
 void ShowNotCompatibleScreen(PantryRunState& s);
+// "<file> is damaged: its header counts N records, the file holds M."
+std::string DamagedHeaderLine(std::string_view file, const records::RecordBounds& b);
+// A damaged food file's screen: the line saying what is wrong, a blank line, the line saying
+// what happens now, and a key press.
+void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string_view outcome);
 // True when the open food file may not be written (its header does not match the records it
 // holds); the user was told so when it was opened.
 bool FoodFileReadOnly(const PantryRunState& s);
@@ -42,9 +46,19 @@ bool FoodFileReadOnly(const PantryRunState& s);
 // most foods a file can hold, so that nothing can be added to it.
 bool RefuseFullFoodFile(PantryRunState& s, int last);
 void ReadFoodNames(PantryRunState& s);
-FoodRecord ReadFoodRecord(PantryRunState& s, int record);
-void WriteFoodRecord(PantryRunState& s, int record, const FoodRecord& food);
-void SetLastRecordNumber(PantryRunState& s, int n);
+// Food record n of the current food file (blank when the file does not hold it).
+Food ReadFood(PantryRunState& s, int record);
+
+// The writes to the current food file; a failed write ends the program with the failure
+// report. A new food goes behind the last one (the record before the header that counts it).
+void StoreNewFood(PantryRunState& s, const Food& food);
+void StoreFoodAt(PantryRunState& s, int record, const Food& food);
+// Deletes record n: the last food moves into its place.
+void DeleteFoodRecord(PantryRunState& s, int record);
+// Ends the program with the failure report when a write to the food file in the slot failed.
+void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
+                    std::string_view routine = "");
+
 // The food list: a record number 2..L, or abort ("A" or an empty entry).
 ListChoice ChooseFood(PantryRunState& s);
 void DrawFoodPage(PantryRunState& s);

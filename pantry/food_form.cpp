@@ -8,61 +8,24 @@
 #include "common/line_input.h"
 #include "common/numbers.h"
 #include "pantry/food_file.h"
+#include "records/nutrients.h"
 
 namespace nutra {
 namespace {
 
-constexpr std::array<const char*, 23> kLabels = {
-    "",
-    "Name----------------------",
-    "Ounces per serving -------",
-    "Grams   ''   ''   --------(G",
-    "Calories  ''  ''  --------",
-    "Carbohydrates ------------(G",
-    "Fat ----------------------(G",
-    "Protein ------------------(G",
-    "Fiber --------------------(G",
-    "Sodium ------------------(MG",
-    "Calcium ----------------(MG",
-    "Phosphorous ------------(MG",
-    "Potassium --------------(MG",
-    "Magnesium --------------(MG",
-    "Iron -------------------(MG",
-    "VIT. B1 -Thiamine-------(MG",
-    "VIT. B3 -Niacine--------(MG",
-    "VIT. A -----------------(IU",
-    "VIT. B2 --Riboflavin----(MG",
-    "VIT. C --Ascorbic Acid--(MG",
-    "VIT. D -----------------(IU",
-    "Units per Serving----------",
-    "Code for serving ,0 for help",
+// The labels and message words of the rows that are no nutrient (the nutrients' own are the
+// records layer's table).
+struct RowText {
+  int row;
+  const char* label;
+  const char* word;
 };
-
-// The rows' names in the message that refuses a value too long for its field.
-constexpr std::array<const char*, 23> kRowNames = {
-    "",
-    "Name",
-    "Ounces",
-    "Grams",
-    "Calories",
-    "Carbohydrates",
-    "Fat",
-    "Protein",
-    "Fiber",
-    "Sodium",
-    "Calcium",
-    "Phosphorous",
-    "Potassium",
-    "Magnesium",
-    "Iron",
-    "VIT. B1",
-    "VIT. B3",
-    "VIT. A",
-    "VIT. B2",
-    "VIT. C",
-    "VIT. D",
-    "Units per Serving",
-    "Code for serving",
+constexpr RowText kOtherRows[] = {
+    {records::kNameField, "Name----------------------", "Name"},
+    {records::kOuncesField, "Ounces per serving -------", "Ounces"},
+    {records::kGramsField, "Grams   ''   ''   --------(G", "Grams"},
+    {records::kUnitsField, "Units per Serving----------", "Units per Serving"},
+    {records::kServingCodeField, "Code for serving ,0 for help", "Code for serving"},
 };
 
 constexpr std::array<const char*, 24> kServingTypes = {
@@ -93,16 +56,21 @@ constexpr std::array<const char*, 24> kServingTypes = {
 };
 constexpr int kServingTypeCount = 23;
 
-// What 100 % stands for in each row (the reference amounts of the food labels): calories,
-// carbohydrates, fat, protein and fiber in grams, the minerals and vitamins in their units.
-// The serving weight, the units and the serving code have none.
-constexpr std::array<double, 23> kPercentReference = {
-    0,    0,    0,    0,               // rows 0 to 3
-    2000, 300,  65,   65,   25,        // calories to fiber
-    2400, 1000, 1000, 3500, 400, 18,   // sodium to iron
-    1.5,  20,   5000, 1.7,  60,  400,  // Vit. B1 to Vit. D
-    0,    0,                           // units, serving code
-};
+// The row's name in the message that refuses a value too long for its field.
+std::string RowWord(int row) {
+  records::Nutrient n{};
+  if (records::NutrientOfField(row, n)) return std::string(records::InfoOf(n).formWord);
+  for (const RowText& r : kOtherRows)
+    if (r.row == row) return r.word;
+  return "";
+}
+
+// What 100 % stands for in a row (the nutrients' reference amounts); the serving weight, the
+// units and the serving code have none.
+double PercentReference(int row) {
+  records::Nutrient n{};
+  return records::NutrientOfField(row, n) ? records::InfoOf(n).percentReference : 0;
+}
 
 // Truncates a value that arithmetic left a hair below a whole number (33.3 x 600 gives
 // 19979.999...) to the whole number it stands for.
@@ -110,15 +78,32 @@ double FloorOfIntended(double x) {
   return std::floor(x + 1e-9 * std::max(1.0, std::fabs(x)));
 }
 
-std::string Field(const FoodRecord& food, int i) {
-  return food[static_cast<size_t>(i)];
+std::string& Field(Food& food, int row) {
+  return records::FoodField(food, row);
+}
+
+size_t Width(int row) {
+  return records::FoodFieldWidth(row);
+}
+
+void RefuseUnfitValue(PantryRunState& s, int row, const std::string& text) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  PrintLine(c, "The value for " + RowWord(row) + " (" + NumberText(ReadNumber(text)).substr(1) +
+                   ") does not fit in its " + std::to_string(Width(row)) + " places.");
+  PrintLine(c);
+  PrintLine(c, "Nothing was stored.  Please correct the values on the form.");
+  PressAnyKey(c);
 }
 
 }  // namespace
 
 void SetFoodFormLabels(PantryRunState& s) {
-  for (int i = 1; i <= 22; ++i)
-    s.formLabels[static_cast<size_t>(i)] = kLabels[static_cast<size_t>(i)];
+  for (const RowText& r : kOtherRows) s.formLabels[static_cast<size_t>(r.row)] = r.label;
+  for (int i = 0; i < records::kNutrientCount; ++i) {
+    const records::Nutrient n = records::NutrientAt(i);
+    s.formLabels[static_cast<size_t>(records::FieldOfNutrient(n))] = records::InfoOf(n).formLabel;
+  }
 }
 
 std::string ServingTypeName(int code) {
@@ -126,34 +111,34 @@ std::string ServingTypeName(int code) {
   return kServingTypes[static_cast<size_t>(code)];
 }
 
-FoodRecord NewFoodValues() {
-  FoodRecord food;
-  food[1] = std::string(30, ' ');
-  for (int i = 2; i <= 20; ++i) food[static_cast<size_t>(i)] = "    0";
-  food[21] = "001";
-  food[22] = "01";
+Food NewFoodValues() {
+  Food food;
+  food.name = std::string(records::kFoodNameWidth, ' ');
+  food.ounces = food.grams = "    0";
+  food.nutrients.fill("    0");
+  food.units = "001";
+  food.servingCode = "01";
   return food;
 }
 
-FoodRecord EditFoodForm(PantryRunState& s, FoodRecord food) {
+Food EditFoodForm(PantryRunState& s, Food food) {
   CommonRunState& c = s.common;
-  for (int i = 1; i <= 22; ++i) {
+  for (int i = 1; i <= records::kFoodFields; ++i) {
     FormRow& row = c.form[i];
     row.label = s.formLabels[static_cast<size_t>(i)];
-    row.value = FixedWidth(Field(food, i), static_cast<size_t>(FoodFieldWidth(i)));
+    row.value = FixedWidth(Field(food, i), Width(i));
   }
   FieldEditor(c);
-  for (int i = 1; i <= 22; ++i) food[static_cast<size_t>(i)] = c.form[i].value;
+  for (int i = 1; i <= records::kFoodFields; ++i) Field(food, i) = c.form[i].value;
   // Zero filling: a value that reads as 0 (also one without digits) becomes "0" and blanks.
-  for (int i = 2; i <= 22; ++i) {
-    if (ReadNumber(Field(food, i)) == 0)
-      food[static_cast<size_t>(i)] = FixedWidth("0     ", static_cast<size_t>(FoodFieldWidth(i)));
+  for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
+    if (ReadNumber(Field(food, i)) == 0) Field(food, i) = FixedWidth("0     ", Width(i));
   }
-  if (ReadNumber(food[22]) == 0) ChooseServingType(s, food);
+  if (ReadNumber(food.servingCode) == 0) ChooseServingType(s, food);
   return food;
 }
 
-void ChooseServingType(PantryRunState& s, FoodRecord& food) {
+void ChooseServingType(PantryRunState& s, Food& food) {
   CommonRunState& c = s.common;
   Cls(c);
   Locate(c, 4, 1);
@@ -172,7 +157,7 @@ void ChooseServingType(PantryRunState& s, FoodRecord& food) {
     }
   }
   Locate(c, 1, 1);
-  PrintLine(c, food[1]);
+  PrintLine(c, food.name);
   for (;;) {
     PrintAt(c, 2, 1, "What is the serving size? ");
     c.lineInput.numeric = true;
@@ -184,7 +169,7 @@ void ChooseServingType(PantryRunState& s, FoodRecord& food) {
     // The code field holds two characters: a longer code would be stored with another value.
     std::string code;
     if (FitNumberText(NumberText(v), 2, code)) {
-      food[22] = code;
+      food.servingCode = code;
       return;
     }
     Blanks(c, 2, 27, 10);
@@ -193,53 +178,44 @@ void ChooseServingType(PantryRunState& s, FoodRecord& food) {
   }
 }
 
-bool StoreFoodForm(PantryRunState& s, FoodRecord food, int record, double divisor) {
-  CommonRunState& c = s.common;
-  std::array<bool, 23> made{};  // rows whose text the program made (number texts)
+bool PrepareFoodForStore(PantryRunState& s, Food& food, double divisor) {
+  std::array<bool, records::kFoodFields + 1> made{};  // rows whose text the program made
   // Serving weight in ounces and grams, each completed from the other.
   const float gramsPerOunce = static_cast<float>(kGramsPerOunce);
-  float o = static_cast<float>(ReadNumber(food[2]));
-  float g = static_cast<float>(ReadNumber(food[3]));
+  float o = static_cast<float>(ReadNumber(food.ounces));
+  float g = static_cast<float>(ReadNumber(food.grams));
   if (o > 0 && g == 0) {
-    food[3] = NumberTextDouble(static_cast<double>(o) * static_cast<double>(gramsPerOunce));
-    made[3] = true;
+    food.grams = NumberTextDouble(static_cast<double>(o) * static_cast<double>(gramsPerOunce));
+    made[records::kGramsField] = true;
   } else if (o == 0 && g > 0) {
-    food[2] = NumberTextDouble(static_cast<double>(g) / static_cast<double>(gramsPerOunce));
-    made[2] = true;
+    food.ounces = NumberTextDouble(static_cast<double>(g) / static_cast<double>(gramsPerOunce));
+    made[records::kOuncesField] = true;
   } else if (o == 0 && g == 0) {
-    food[2] = NumberText(1);
-    made[2] = true;
+    food.ounces = NumberText(1);
+    made[records::kOuncesField] = true;
   }
   // Percentages of the reference amounts, divided by the number of servings.
   if (divisor <= 0) divisor = 1;
-  for (int i = 2; i <= 22; ++i) {
-    std::string& text = food[static_cast<size_t>(i)];
+  for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
+    std::string& text = Field(food, i);
     if (text.find('%') == std::string::npos) continue;
     double p = ReadNumber(text.substr(0, text.find('%')));
-    double r = kPercentReference[static_cast<size_t>(i)];
-    float a = static_cast<float>(FloorOfIntended(p * r * 10) / 1000);
+    float a = static_cast<float>(FloorOfIntended(p * PercentReference(i) * 10) / 1000);
     double amount = ReadNumber(NumberText(a));
     text = NumberTextDouble(FloorOfIntended(amount * 10 / divisor) / 10);
     made[static_cast<size_t>(i)] = true;
   }
   // Made texts are fitted without changing their magnitude; typed texts are cut to the width.
-  for (int i = 2; i <= 22; ++i) {
+  for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
     if (!made[static_cast<size_t>(i)]) continue;
-    std::string& text = food[static_cast<size_t>(i)];
+    std::string& text = Field(food, i);
     std::string fitted;
-    if (!FitNumberText(text, static_cast<size_t>(FoodFieldWidth(i)), fitted)) {
-      Cls(c);
-      PrintLine(c, std::string("The value for ") + kRowNames[static_cast<size_t>(i)] + " (" +
-                       NumberText(ReadNumber(text)).substr(1) + ") does not fit in its " +
-                       std::to_string(FoodFieldWidth(i)) + " places.");
-      PrintLine(c);
-      PrintLine(c, "Nothing was stored.  Please correct the values on the form.");
-      PressAnyKey(c);
+    if (!FitNumberText(text, Width(i), fitted)) {
+      RefuseUnfitValue(s, i, text);
       return false;
     }
     text = fitted;
   }
-  WriteFoodRecord(s, record, food);
   return true;
 }
 

@@ -1,6 +1,6 @@
-// The food entry form: its 22 rows and labels, the start values of a new food, editing with
-// the form editor, the serving type help and the rules by which the form becomes a stored
-// record (ounces and grams from each other, zeros, percentages).
+// The food entry form: its 22 rows (one per field of the food record) and labels, the start
+// values of a new food, editing with the form editor, the serving type help and the rules by
+// which the form becomes a food to store (ounces and grams from each other, zeros, percentages).
 #pragma once
 
 #include <string>
@@ -15,12 +15,11 @@ inline constexpr double kGramsPerOunce = 28.3498;
 void SetFoodFormLabels(PantryRunState& s);
 // The name of serving type code (1 to 23 named; any other code gives "").
 std::string ServingTypeName(int code);
-FoodRecord NewFoodValues();
-FoodRecord EditFoodForm(PantryRunState& s, FoodRecord food);
-void ChooseServingType(PantryRunState& s, FoodRecord& food);
-// Applies the storing rules and writes the record r of the open food file. False (nothing
-// written) when a value cannot be stored in its field without a wrong magnitude; the user has
-// been told which.
-bool StoreFoodForm(PantryRunState& s, FoodRecord food, int record, double divisor);
+Food NewFoodValues();
+Food EditFoodForm(PantryRunState& s, Food food);
+void ChooseServingType(PantryRunState& s, Food& food);
+// Applies the storing rules to the food as the form left it, ready to be written. False when a
+// value cannot be stored in its field without a wrong magnitude; the user has been told which.
+bool PrepareFoodForStore(PantryRunState& s, Food& food, double divisor);
 
 }  // namespace nutra

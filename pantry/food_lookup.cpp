@@ -35,13 +35,17 @@ constexpr std::array<const char*, 15> kServingSizeHelp = {
 
 constexpr int kMessageRow = 6;  // cleared with 64 blanks; the amount screen's refusals go here
 
-float FieldValue(const FoodRecord& food, int field) {
-  return static_cast<float>(ReadNumber(food[static_cast<size_t>(field)]));
+// The rows of the result screen: the serving weights and the nutrients, in the record's order.
+constexpr int kFirstShownField = records::kOuncesField;
+constexpr int kLastShownField = records::kLastNutrientField;
+
+float Value(std::string_view text) {
+  return static_cast<float>(ReadNumber(text));
 }
 
-// The serving code a field holds; -1 (no name) for anything but a whole number from 0 to 99.
-int ServingCode(const FoodRecord& food) {
-  double v = ReadNumber(food[22]);
+// The serving code a food holds; -1 (no name) for anything but a whole number from 0 to 99.
+int ServingCode(const Food& food) {
+  double v = ReadNumber(food.servingCode);
   return v >= 0 && v <= 99 && v == static_cast<int>(v) ? static_cast<int>(v) : -1;
 }
 
@@ -80,16 +84,16 @@ void ShowRefusal(PantryRunState& s, const std::string& text) {
 enum class AmountResult { kAmount, kAbort };
 
 // The amount screen: asks for the amount and its unit until it gives a serving factor.
-AmountResult AskAmount(PantryRunState& s, const FoodRecord& food, float& factor) {
+AmountResult AskAmount(PantryRunState& s, const Food& food, float& factor) {
   CommonRunState& c = s.common;
   Cls(c);
   for (int row = 2; row <= 5; ++row) Blanks(c, row, 1, 79);
-  PrintAt(c, 2, 14, "Standard Serving Sizes for " + food[1]);
+  PrintAt(c, 2, 14, "Standard Serving Sizes for " + food.name);
   Blanks(c, 6, 1, 64);
-  PrintAt(c, 3, 14, PrintedNumber(FieldValue(food, 21)));
+  PrintAt(c, 3, 14, PrintedNumber(Value(food.units)));
   PrintAt(c, 3, 19, ServingTypeName(ServingCode(food)));
-  PrintAt(c, 4, 14, PrintedNumber(FieldValue(food, 2)));
-  PrintAt(c, 5, 14, PrintedNumber(FieldValue(food, 3)));
+  PrintAt(c, 4, 14, PrintedNumber(Value(food.ounces)));
+  PrintAt(c, 5, 14, PrintedNumber(Value(food.grams)));
   ShowServingSizeHelp(c);
   bool redrawUnits = true;
   for (;;) {
@@ -113,7 +117,7 @@ AmountResult AskAmount(PantryRunState& s, const FoodRecord& food, float& factor)
     if (entry == "N" || entry == "P") continue;
     if (entry == "A") return AmountResult::kAbort;
     float amount = static_cast<float>(ReadNumber(entry));
-    float weight = FieldValue(food, s.unitChoice == 3 ? 3 : 2);
+    float weight = Value(s.unitChoice == 3 ? food.grams : food.ounces);
     ServingFactor f = ComputeServingFactor(s.unitChoice, amount, weight);
     if (f.status == FactorStatus::kNoWeight) {
       ShowRefusal(s, s.unitChoice == 3 ? "No grams per serving stored: choose another unit"
@@ -129,26 +133,30 @@ AmountResult AskAmount(PantryRunState& s, const FoodRecord& food, float& factor)
   }
 }
 
-void ShowResult(PantryRunState& s, const FoodRecord& food, float factor) {
+void ShowResult(PantryRunState& s, const Food& food, float factor) {
   CommonRunState& c = s.common;
-  std::array<float, 21> scaled{};
-  for (int i = 2; i <= 20; ++i) {
+  std::array<float, kLastShownField + 1> scaled{};
+  for (int i = kFirstShownField; i <= kLastShownField; ++i) {
     auto k = static_cast<size_t>(i);
-    scaled[k] = ScaledValue(factor, FieldValue(food, i));
+    scaled[k] = ScaledValue(factor, Value(records::FoodField(food, i)));
     s.runningTotals[k] += scaled[k];
   }
   Cls(c);
-  PrintAt(c, 1, 1, Label(s, 1));
-  PrintAt(c, 1, 29, food[1]);
+  PrintAt(c, 1, 1, Label(s, records::kNameField));
+  PrintAt(c, 1, 29, food.name);
   PrintAt(c, 2, 1, "Calories per ounce ");
-  Print(c, MaskedNumber(CaloriesPerOunce(FieldValue(food, 4), FieldValue(food, 2)), "####.#"));
+  Print(c, MaskedNumber(CaloriesPerOunce(Value(food.nutrient(records::Nutrient::kCalories)),
+                                         Value(food.ounces)),
+                        "####.#"));
   PrintAt(c, 3, 50, "TOTALS");
-  for (int i = 2; i <= 20; ++i) {
+  for (int i = kFirstShownField; i <= kLastShownField; ++i) {
     auto k = static_cast<size_t>(i);
     int row = i + 2;
     PrintAt(c, row, 1, Label(s, i));
     PrintAt(c, row, 40, MaskedNumber(scaled[k], "######.##"));
-    if (i >= 4) PrintAt(c, row, 55, MaskedNumber(s.runningTotals[k], "######.##"));
+    // The weights are not added up; every nutrient is.
+    if (i >= records::kFirstNutrientField)
+      PrintAt(c, row, 55, MaskedNumber(s.runningTotals[k], "######.##"));
   }
   Locate(c, 23, 1);
   PressAnyKey(c);
@@ -164,7 +172,7 @@ void LookAtFood(PantryRunState& s) {
     ShowMissingFileNotice(s);
     return;
   }
-  if (s.food.valid != "Y") return;
+  if (!s.food.usable) return;
   ReadFoodNames(s);
   ListChoice food = ChooseFood(s);
   if (food.result != ListResult::kNumber) return;
@@ -178,7 +186,7 @@ void ShowScaledFood(PantryRunState& s, int record, int slot) {
     if (ingredient->mark == kIngredientAborted || ingredient->name == "CANCELED") return;
     ingredient->mark = 0;
   }
-  FoodRecord food = ReadFoodRecord(s, record);
+  Food food = ReadFood(s, record);
   float factor = 0;
   if (AskAmount(s, food, factor) == AmountResult::kAbort) {
     if (ingredient != nullptr) ingredient->mark = kIngredientAborted;

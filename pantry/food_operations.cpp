@@ -1,6 +1,5 @@
 #include "pantry/food_operations.h"
 
-#include "common/config_file.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
@@ -27,7 +26,7 @@ bool OpenForOperation(PantryRunState& s, int category, bool writes) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (s.food.valid != "Y") return false;
+  if (!s.food.usable) return false;
   return !(writes && FoodFileReadOnly(s));
 }
 
@@ -45,47 +44,37 @@ double AskServings(PantryRunState& s) {
   return d < 1 ? 1 : d;
 }
 
-struct TargetFile {
-  bool ok = false;
-  int last = 0;
-  std::string header;
-};
-
-// Opens the copy's target as the second food file and tests it; nothing is written here.
-TargetFile OpenCopyTarget(PantryRunState& s, int category) {
+// Opens the copy's target as the second food file and tests it; returns its last record, or 0
+// (after telling the user) when nothing can be copied to it. Nothing is written here.
+int OpenCopyTarget(PantryRunState& s, int category) {
   CommonRunState& c = s.common;
-  TargetFile t;
   c.files().Close(kSecondFoodSlot);
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimTrailingBlanks(stored) + ".DAT";
-  const std::string& dir = c.config.foodDataDir;
-  if (!StaysInFoodDirectory(stored) || FileLocator(c, dir, file, s.operationTitle) != 0 ||
-      OpenRecordFile(c, kSecondFoodSlot, dir, file, kFoodRecordLength, OpenMode::kExisting,
-                     "CopyFood") != 0) {
+  records::FoodFileCheck check;
+  FoodFileOpen opened = FoodFileOpen::kMissing;
+  if (StaysInFoodDirectory(stored) &&
+      FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == 0)
+    opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
+  if (opened == FoodFileOpen::kMissing) {
     ShowMissingFileNotice(s, stored);
-    return t;
+    return 0;
   }
-  if (!TryReadRecord(c, kSecondFoodSlot, 1, t.header) || !VersionMatches(t.header.substr(31, 14))) {
+  if (opened == FoodFileOpen::kIncompatible) {
     Cls(c);
     PrintLine(c, "This food category is not a current and compatible version.");
     PressAnyKey(c);
-    return t;
+    return 0;
   }
-  double claimed = ReadNumber(t.header.substr(0, 30));
-  long held = c.files().RecordCount(kSecondFoodSlot);
-  if (claimed < 1 || claimed > static_cast<double>(held) || claimed != static_cast<long>(claimed)) {
-    Cls(c);
-    PrintLine(c, file + " is damaged: its header counts" + NumberText(claimed) +
-                     " records, the file holds " + std::to_string(held) + ".");
-    PrintLine(c);
-    PrintLine(c, "Nothing was copied.");
-    PressAnyKey(c);
-    return t;
+  // A header beyond what PANTRY works with but within the file is a full file, not a damaged one.
+  const bool beyondLimit = check.bounds.beyondLimit(kMaxFoodRecords);
+  if (opened == FoodFileOpen::kDamaged && !beyondLimit) {
+    ShowFoodFileProblem(s, DamagedHeaderLine(file, check.bounds), "Nothing was copied.");
+    return 0;
   }
-  t.last = static_cast<int>(claimed);
-  if (RefuseFullFoodFile(s, t.last)) return t;
-  t.ok = true;
-  return t;
+  int last = check.last();
+  if (RefuseFullFoodFile(s, last)) return 0;
+  return last;
 }
 
 }  // namespace
@@ -101,10 +90,11 @@ void ModifyFood(PantryRunState& s) {
     ListChoice food = ChooseFood(s);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    FoodRecord values = ReadFoodRecord(s, r);
+    Food values = ReadFood(s, r);
     do {
       values = EditFoodForm(s, values);
-    } while (!StoreFoodForm(s, values, r, s.servingsDivisor));
+    } while (!PrepareFoodForStore(s, values, s.servingsDivisor));
+    StoreFoodAt(s, r, values);
     Cls(c);
     PrintAt(c, 5, 1, "Would you like to modify another food in this category? <Y/N>");
     if (WaitKey(c) != "Y") return;
@@ -120,16 +110,14 @@ void AddFood(PantryRunState& s) {
   if (!OpenForOperation(s, category, true)) return;
   for (;;) {
     if (RefuseFullFoodFile(s, s.food.last)) return;
-    s.food.last += 1;
-    const int r = s.food.last;
-    FoodRecord values = NewFoodValues();
-    // The record is written before the header counts it.
+    Food values = NewFoodValues();
     for (;;) {
       values = EditFoodForm(s, values);
       s.servingsDivisor = AskServings(s);
-      if (StoreFoodForm(s, values, r, s.servingsDivisor)) break;
+      if (PrepareFoodForStore(s, values, s.servingsDivisor)) break;
     }
-    SetLastRecordNumber(s, s.food.last);
+    // The record is written before the header counts it.
+    StoreNewFood(s, values);
     Cls(c);
     PrintLine(c);
     PrintLine(c, "Add another food to this categorie?  <Y/N> ");
@@ -147,19 +135,16 @@ void CopyFood(PantryRunState& s) {
   s.operationTitle = "Food to copy? Put in the number";
   ListChoice food = ChooseFood(s);
   if (food.result != ListResult::kNumber) return;
-  FoodRecord copy = ReadFoodRecord(s, food.number);
+  Food copy = ReadFood(s, food.number);
   s.operationTitle = "File to copy food to? Put in the number";
   int target = 0;
   if (!ChooseOneCategory(s, target)) return;
   s.operationTitle = "";
-  TargetFile t = OpenCopyTarget(s, target);
-  if (!t.ok) return;
+  const int last = OpenCopyTarget(s, target);
+  if (last == 0) return;
   // The copy first, then the header that counts it.
-  WriteRecordOrFail(c, kSecondFoodSlot, t.last + 1, FoodRecordBytes(copy), "CopyFood");
-  std::string header;
-  if (!TryReadRecord(c, kSecondFoodSlot, 1, header)) header = t.header;
-  header.replace(0, 30, FixedWidth(NumberText(t.last + 1), 30));
-  WriteRecordOrFail(c, kSecondFoodSlot, 1, header, "CopyFood");
+  CheckFoodWrite(s, kSecondFoodSlot, records::AppendFood(c.files(), kSecondFoodSlot, last, copy),
+                 "CopyFood");
 }
 
 void DeleteFood(PantryRunState& s) {
@@ -172,7 +157,7 @@ void DeleteFood(PantryRunState& s) {
     return;
   }
   for (;;) {
-    if (s.food.valid != "Y") {
+    if (!s.food.usable) {
       // Below the message screen's own "Press any key", not behind it.
       if (c.screen().col() > 1) PrintLine(c);
       PrintLine(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
@@ -184,22 +169,16 @@ void DeleteFood(PantryRunState& s) {
     ListChoice food = ChooseFood(s);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    const int last = s.food.last;
-    FoodRecord victim = ReadFoodRecord(s, r);
+    Food victim = ReadFood(s, r);
     Cls(c);
-    Print(c, "Do you want to delete " + victim[1] + " <Y/N>");
+    Print(c, "Do you want to delete " + victim.name + " <Y/N>");
     if (WaitKey(c) != "Y") return;
     Cls(c);
     PrintLine(c, "DELETING ITEM");
     // The last food moves into record r first, then the header drops it, then its old record
     // is marked: a stop between two writes leaves at worst the last food twice, never a food
     // lost.
-    FoodRecord moved = ReadFoodRecord(s, last);
-    WriteFoodRecord(s, r, moved);
-    SetLastRecordNumber(s, last - 1);
-    moved[1] = FixedWidth("zzzzz", 30);
-    WriteFoodRecord(s, last, moved);
-    s.food.last = last - 1;
+    DeleteFoodRecord(s, r);
     Cls(c);
     Print(c, "Would you like to delete another food from this category? <Y/N>");
     if (WaitKey(c) != "Y") return;

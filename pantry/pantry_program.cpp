@@ -60,7 +60,7 @@ void DrawMenu(PantryRunState& s) {
   Locate(c, 7, 1);
   PrintLine(c, "What do you want to do?");
   for (const char* line : kMenuLines) PrintLine(c, line);
-  if (s.categories.valid == "N") PrintLine(c, "MASTER FOOD FILE BAD VERSION");
+  if (!s.categories.compatible) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
   ShowHotKeyDigits(c, 8, 8);
   ShowLegend(c);
   SetColor(c, kNormal);
@@ -103,9 +103,9 @@ void RunPantry(Platform& platform) {
   Cls(c);
   c.form.count = 22;
   StartScreen(s);
-  StatusLine(c, "Checking for valid Configuration file");
+  WorkingStatus(c, "Checking for valid Configuration file");
   ConfigCheck(c);
-  if (c.config.current != "Y") {
+  if (!c.config.current) {
     Cls(c);
     PrintLine(c, "The configuration file is not the current version");
     PrintLine(c);
@@ -113,7 +113,7 @@ void RunPantry(Platform& platform) {
     PressAnyKey(c);
     ReturnToCentralMenu(c);
   }
-  StatusLine(c, "Reading In Variables");
+  WorkingStatus(c, "Reading In Variables");
   SetFoodFormLabels(s);
   LoadCategoryDirectory(s);
   for (;;) {
@@ -123,7 +123,7 @@ void RunPantry(Platform& platform) {
       if (k == CharKey(code::kEnter)) break;
       int choice = IsExtended(k) ? 0 : static_cast<int>(ReadNumber(k));
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') choice = 0;
-      if (s.categories.valid == "N" && choice != 8) break;
+      if (!s.categories.compatible && choice != 8) break;
       if (choice < 1 || choice > 8) continue;
       Cls(c);
       RunChoice(s, choice);

@@ -3,7 +3,7 @@
 namespace nutra {
 
 PantryRunState::PantryRunState(Platform& p) : common(p, Variant::kPantry) {
-  categories.entries.push_back(CategoryEntry{"no_file", "No File Open"});
+  categories.entries.push_back(records::Category{"no_file", "No File Open"});
 }
 
 }  // namespace nutra

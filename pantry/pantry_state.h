@@ -9,36 +9,34 @@
 #include <vector>
 
 #include "common/common_state.h"
+#include "records/category_file.h"
+#include "records/fixed_text.h"
+#include "records/food_file.h"
 
 namespace nutra {
 
-inline constexpr int kMaxCategories = 50;    // the recipe builder's marks
-inline constexpr int kCategoryRoom = 400;    // entries 1 to 400 of the in-memory table
-inline constexpr int kMaxFoodRecords = 400;  // header and 399 foods
+using records::FixedWidth;
+using records::Food;
+using records::kMaxCategories;
+using records::kMaxFoodRecords;
+using records::TrimTrailingBlanks;
+
 inline constexpr int kMaxIngredients = 200;
 inline constexpr int kIngredientAborted = 99;
 
-struct CategoryEntry {
-  std::string fileName;     // 8 characters, blanks as stored
-  std::string displayName;  // 26 characters, as stored
-};
-
 struct CategoryDirectory {
   int count = 0;
-  std::vector<CategoryEntry> entries;  // index 0 is the "no_file" placeholder; 1..count
-  std::string valid = "Y";
+  std::vector<records::Category> entries;  // index 0 is the "no_file" placeholder; 1..count
+  bool compatible = true;                  // CATTY.DAT was of a compatible version
   // The header claims more categories than the file holds or than PANTRY works with: what is
   // there is listed, and nothing is added to the file.
   bool damaged = false;
 };
 
-// Fields 1 to 22 of a food record, each exactly as wide as its field (index 0 unused).
-using FoodRecord = std::array<std::string, 23>;
-
 struct OpenFood {
-  std::string openFileName;  // as stored in the directory, or "PERSITM"
-  int last = 1;              // L, the last record in use
-  std::string valid = "N";
+  std::string openFileName;            // as stored in the directory, or "PERSITM"
+  int last = 1;                        // L, the last record in use
+  bool usable = false;                 // the file was found and is of a compatible version
   std::vector<std::string> foodNames;  // index r = record r (2..last), 30 characters each
   int firstShownFood = 2;
   // The header claims more records than the file holds (or than the table has room for): the
@@ -50,19 +48,6 @@ struct Ingredient {
   std::string name;
   int mark = 0;  // category number while waiting, 0 handled, 99 aborted
 };
-
-// A text blank-padded or cut to the width, as the fixed-width fields of the data files hold it.
-inline std::string FixedWidth(std::string_view text, size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
-// The text without its trailing blanks.
-inline std::string TrimTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
 
 // The recipe builder's answers to its naming questions, kept as typed (a value of 0 becomes "1").
 struct RecipeAnswers {
@@ -85,8 +70,9 @@ struct PantryRunState {
   // The current food file (one at a time; the copy opens its target separately).
   OpenFood food;
   // Look-ups and recipes.
-  int unitChoice = 1;                     // 1 servings, 2 ounces, 3 grams
-  std::array<float, 21> runningTotals{};  // fields 2 to 20
+  int unitChoice = 1;  // 1 servings, 2 ounces, 3 grams
+  // Indexed by the food record's field: the weights and the nutrients (ounces to Vit. D).
+  std::array<float, records::kLastNutrientField + 1> runningTotals{};
   int numberOfServings = 1;
   double servingsDivisor = 1;  // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};

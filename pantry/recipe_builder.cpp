@@ -157,7 +157,7 @@ bool OpenForSearch(PantryRunState& s, int category) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (s.food.valid != "Y") return false;
+  if (!s.food.usable) return false;
   ReadFoodNames(s);
   return true;
 }
@@ -272,7 +272,7 @@ void NameRecipe(PantryRunState& s) {
   PrintAt(c, 3, 1, "How many servings will it make?");
   PrintAt(c, 5, 1, "How many items per serving");
   PrintAt(c, 7, 1, "What is the serving type");
-  s.recipe.name = BoxedEntry(c, 2, 1, 30);
+  s.recipe.name = BoxedEntry(c, 2, 1, static_cast<int>(records::kFoodNameWidth));
   s.recipe.servings = NumericAnswer(c, 4, 3, 3);
   s.recipe.items = NumericAnswer(c, 6, 3, 3);
   s.recipe.servingType = NumericAnswer(c, 8, 2, 3);
@@ -281,25 +281,27 @@ void NameRecipe(PantryRunState& s) {
 void ShowSummary(PantryRunState& s) {
   CommonRunState& c = s.common;
   auto servings = static_cast<float>(ReadNumber(s.recipe.servings));
-  for (int i = 2; i <= 20; ++i) {
+  constexpr int kFirst = records::kOuncesField, kLast = records::kLastNutrientField;
+  for (int i = kFirst; i <= kLast; ++i) {
     float& total = s.runningTotals[static_cast<size_t>(i)];
     total = PerServingValue(total, servings);
   }
   const auto& t = s.runningTotals;
+  const auto calories = static_cast<size_t>(records::FieldOfNutrient(records::Nutrient::kCalories));
   Cls(c);
-  PrintAt(c, 1, 1, s.formLabels[1]);
-  PrintAt(c, 1, 29, FixedWidth(s.recipe.name, 30));
+  PrintAt(c, 1, 1, s.formLabels[records::kNameField]);
+  PrintAt(c, 1, 29, FixedWidth(s.recipe.name, records::kFoodNameWidth));
   PrintAt(c, 2, 1, "Calories per ounce ");
-  Print(c, MaskedNumber(CaloriesPerOunce(t[4], t[2]), "####.#"));
+  Print(c, MaskedNumber(CaloriesPerOunce(t[calories], t[records::kOuncesField]), "####.#"));
   PrintAt(c, 2, 40, "TOTALS");
-  for (int i = 2; i <= 20; ++i) {
+  for (int i = kFirst; i <= kLast; ++i) {
     PrintAt(c, i + 1, 1, s.formLabels[static_cast<size_t>(i)]);
     PrintAt(c, i + 1, 40, MaskedNumber(t[static_cast<size_t>(i)], "######.##"));
   }
-  PrintAt(c, 22, 1, s.formLabels[21]);
-  PrintAt(c, 22, 40, FixedWidth(s.recipe.items, 3));
-  PrintAt(c, 23, 1, s.formLabels[22]);
-  double code = ReadNumber(FixedWidth(s.recipe.servingType, 2));
+  PrintAt(c, 22, 1, s.formLabels[records::kUnitsField]);
+  PrintAt(c, 22, 40, FixedWidth(s.recipe.items, records::kFoodUnitsWidth));
+  PrintAt(c, 23, 1, s.formLabels[records::kServingCodeField]);
+  double code = ReadNumber(FixedWidth(s.recipe.servingType, records::kServingCodeWidth));
   PrintAt(c, 23, 40, ServingTypeName(code >= 0 && code <= 99 ? static_cast<int>(code) : -1));
   PrintAt(c, 24, 1, "Press Any Key to Continue");
   WaitKey(c);

@@ -12,11 +12,16 @@
 namespace nutra {
 namespace {
 
-// What fields 2 to 20 hold, for the message about a value that does not fit.
-constexpr std::array<const char*, 21> kFieldNames = {
-    "",        "",        "ounces",  "grams",   "calories",   "carbohydrates", "fat",
-    "protein", "fiber",   "sodium",  "calcium", "phosphorus", "potassium",     "magnesium",
-    "iron",    "Vit. B1", "Vit. B3", "Vit. A",  "Vit. B2",    "Vit. C",        "Vit. D"};
+// The recipe's totals: the serving weights and the nutrients, in the record's order.
+constexpr int kFirstTotalField = records::kOuncesField;
+constexpr int kLastTotalField = records::kLastNutrientField;
+
+// What a field holds, for the message about a value that does not fit.
+std::string FieldWord(int field) {
+  records::Nutrient n{};
+  if (records::NutrientOfField(field, n)) return std::string(records::InfoOf(n).recipeWord);
+  return field == records::kOuncesField ? "ounces" : "grams";
+}
 
 void NotSavedScreen(PantryRunState& s, const std::string& first, const std::string& second) {
   CommonRunState& c = s.common;
@@ -34,19 +39,20 @@ void NotSavedScreen(PantryRunState& s, const std::string& first, const std::stri
 
 RecipeRecord BuildRecipeRecord(const PantryRunState& s) {
   RecipeRecord out;
-  FoodRecord& f = out.food;
-  f[1] = FixedWidth(s.recipe.name, 30);
-  for (int i = 2; i <= 20; ++i) {
+  Food& f = out.food;
+  f.name = FixedWidth(s.recipe.name, records::kFoodNameWidth);
+  for (int i = kFirstTotalField; i <= kLastTotalField; ++i) {
     std::string text;
     float value = s.runningTotals[static_cast<size_t>(i)];
-    if (!std::isfinite(value) || !FitNumberText(NumberText(value), 5, text)) {
+    if (!std::isfinite(value) ||
+        !FitNumberText(NumberText(value), records::FoodFieldWidth(i), text)) {
       if (out.unfitField == 0) out.unfitField = i;
       text = NumberText(0);
     }
-    f[static_cast<size_t>(i)] = FixedWidth(text, 5);
+    records::FoodField(f, i) = FixedWidth(text, records::FoodFieldWidth(i));
   }
-  f[21] = FixedWidth(s.recipe.items, 3);
-  f[22] = FixedWidth(s.recipe.servingType, 2);
+  f.units = FixedWidth(s.recipe.items, records::kFoodUnitsWidth);
+  f.servingCode = FixedWidth(s.recipe.servingType, records::kServingCodeWidth);
   return out;
 }
 
@@ -67,23 +73,20 @@ void StoreRecipe(PantryRunState& s) {
                    "in the food data directory " + c.config.foodDataDir);
     return;
   }
-  if (OpenFoodFile(s, kPersonalFileName) != "Y") return;  // the user has been told
-  if (FoodFileReadOnly(s)) return;                        // told when it was opened
+  if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
+  if (FoodFileReadOnly(s)) return;                  // told when it was opened
   if (RefuseFullFoodFile(s, s.food.last)) return;
   RecipeRecord recipe = BuildRecipeRecord(s);
   if (recipe.unfitField != 0) {
     auto value = s.runningTotals[static_cast<size_t>(recipe.unfitField)];
     NotSavedScreen(s,
-                   std::string("The ") + kFieldNames[static_cast<size_t>(recipe.unfitField)] +
-                       " per serving," + NumberText(value) + ", need more than 5 characters.",
+                   "The " + FieldWord(recipe.unfitField) + " per serving," + NumberText(value) +
+                       ", need more than 5 characters.",
                    "Divide the recipe into more servings to store it.");
     return;
   }
-  int number = s.food.last + 1;
   // The record first, the header that counts it after: a stop in between loses nothing.
-  WriteFoodRecord(s, number, recipe.food);
-  SetLastRecordNumber(s, number);
-  s.food.last = number;
+  StoreNewFood(s, recipe.food);
 }
 
 }  // namespace nutra

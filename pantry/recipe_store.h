@@ -7,10 +7,10 @@
 
 namespace nutra {
 
-inline constexpr const char* kPersonalFileName = "PERSITM";
+using records::kPersonalFileName;
 
 struct RecipeRecord {
-  FoodRecord food;
+  Food food;
   int unfitField = 0;  // 0 when every value fits its field; else the first field that does not
 };
 

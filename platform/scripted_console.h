@@ -29,7 +29,13 @@ class ScriptedConsole : public TextConsole {
     if (onPause) onPause(screen_);
   }
 
+  void Show() override {
+    ++shows_;
+    if (onShow) onShow(screen_);
+  }
+
   int beeps() const { return beeps_; }
+  int shows() const { return shows_; }
   long pausedMs() const { return pausedMs_; }
   size_t keysRead() const { return next_; }
   size_t keysLeft() const { return keys_.size() - next_; }
@@ -39,6 +45,8 @@ class ScriptedConsole : public TextConsole {
   std::function<void(const Screen&)> onBeep;
   // Called at each pause with the screen as it stands, for messages shown only for a pause.
   std::function<void(const Screen&)> onPause;
+  // Called each time the program sends a screen without waiting (work in progress, an ending).
+  std::function<void(const Screen&)> onShow;
   // When set, a copy of the screen is kept at every key wait.
   bool recordFrames = false;
   const std::vector<Screen>& frames() const { return frames_; }
@@ -47,6 +55,7 @@ class ScriptedConsole : public TextConsole {
   std::vector<Key> keys_;
   size_t next_ = 0;
   int beeps_ = 0;
+  int shows_ = 0;
   long pausedMs_ = 0;
   std::vector<Screen> frames_;
 };

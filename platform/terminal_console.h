@@ -34,6 +34,7 @@ class TerminalConsole : public TextConsole {
   Key ReadKey() override;
   void Beep() override;
   void Pause(int milliseconds) override;
+  void Show() override { Flush(); }
 
  private:
   void Flush();

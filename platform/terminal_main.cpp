@@ -41,6 +41,9 @@ int RunOnTerminal(const char* programName, const std::function<void(Platform&)>&
   } catch (const std::exception& e) {
     end = ProgramEnd{kExitFailure, std::string("internal failure: ") + e.what(), "", true};
   }
+  // The last screen (a farewell, "Returning to Central Menu") reaches the terminal before it is
+  // given back; after a Ctrl-C nothing has changed since the key, so nothing more is sent.
+  console.Show();
   if (end.handOff.empty())
     console.Restore();
   else

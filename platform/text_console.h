@@ -19,6 +19,9 @@ class TextConsole {
   virtual void Beep() = 0;
   // A short real pause on the terminal; no time in tests.
   virtual void Pause(int milliseconds) = 0;
+  // Sends the screen as it stands (only the cells that changed) without waiting for a key: for
+  // a screen that stays while the program works, or the last one before it hands off or ends.
+  virtual void Show() {}
 
  protected:
   Screen screen_;

@@ -1,6 +1,8 @@
 #include "suite/hubmenu_program.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "platform/program_end.h"
@@ -40,8 +42,14 @@ void DrawCentralMenu(CommonRunState& s) {
     StatusLine(s, "DIETFIG.DAT here is damaged or of another version");
   } else {
     std::string food = config.foodDir(), person = config.personDir();
-    StatusLine(s, "Food data in " + (food.empty() ? std::string(".") : food) +
-                      "   person data in " + (person.empty() ? std::string(".") : person));
+    if (food.empty()) food = ".";
+    if (person.empty()) person = ".";
+    // Both directories share what the row leaves; a short one gives its rest to the other.
+    const size_t room = 79 - std::string_view("Food data in    person data in ").size();
+    const size_t foodRoom = room - std::min(person.size(), room / 2);
+    food = suite::ShortenedPath(food, foodRoom);
+    person = suite::ShortenedPath(person, room - food.size());
+    StatusLine(s, "Food data in " + food + "   person data in " + person);
   }
   Locate(s, 23, 1);
 }

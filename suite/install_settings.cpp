@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "common/config_file.h"
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
-#include "suite/installation_records.h"
+#include "records/category_file.h"
+#include "records/fixed_text.h"
+#include "records/personnel_file.h"
 
 namespace nutra::suite {
 namespace {
@@ -16,42 +17,53 @@ constexpr int kPersonSlot = 2;
 constexpr int kMessageRow = 17;
 constexpr int kValueColumn = 35;
 constexpr int kPersonsPerPage = 14;  // rows 10 to 23
-constexpr const char* kPersonnelFile = "DIETPRS.PRS";
+using records::ConfigRecord;
+using records::FixedWidth;
+using records::kConfigFileName;
+using records::kConfigRecordLength;
+using records::kPersonnelFileName;
+using records::TrimTrailingBlanks;
 
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+constexpr size_t kRowWidth = 79;  // column 80 is never written
 
 std::string Shown(const std::string& dir) {
-  return dir.empty() ? "(the current directory)" : dir;
+  return dir.empty() ? "(the current directory)" : ShortenedPath(dir, 80 - kValueColumn);
 }
 
-// A red message under the settings, a beep and a key; the screen is drawn again afterwards.
+// A red message under the settings, a beep and a key; the screen is drawn again afterwards. A
+// message longer than a row goes on in the next one, broken at a blank where there is one.
 void Warn(CommonRunState& s, std::string_view text) {
-  Blanks(s, kMessageRow, 1, 79);
-  Blanks(s, kMessageRow + 1, 1, 79);
-  PrintAt(s, kMessageRow, 1, text.substr(0, 79), kWarning);
+  for (int r = kMessageRow; r <= kMessageRow + 2; ++r) Blanks(s, r, 1, kRowWidth);
+  int row = kMessageRow;
+  for (; !text.empty() && row < kMessageRow + 2; ++row) {
+    size_t len = std::min(text.size(), kRowWidth);
+    if (len < text.size()) {
+      size_t blank = text.rfind(' ', len);
+      if (blank != std::string_view::npos && blank > 0) len = blank;
+    }
+    PrintAt(s, row, 1, text.substr(0, len), kWarning);
+    text.remove_prefix(len);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
   Beep(s);
-  Locate(s, kMessageRow + 1, 1);
+  Locate(s, row, 1);
   PressAnyKey(s);
 }
 
 // Writes one whole record of DIETFIG.DAT, after making sure the file still is of this version.
-bool WriteConfigRecord(CommonRunState& s, int record, const std::string& bytes) {
+bool WriteConfigRecord(CommonRunState& s, const records::ConfigFile& config, ConfigRecord record) {
   FileSystem& f = s.files();
-  std::string second;
-  FileError e = f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting);
-  if (e == FileError::kNone) e = f.Read(kConfigSlot, 2, second);
-  if (e == FileError::kNone && !VersionMatches(second.substr(kConfigTextWidth, kConfigTextWidth))) {
-    f.Close(kConfigSlot);
+  records::FileResult r;
+  records::ConfigWrite written = records::ConfigWrite::kFailed;
+  r.error = f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting);
+  if (r.ok()) written = records::RewriteConfigRecord(f, kConfigSlot, config, record, r);
+  f.Close(kConfigSlot);
+  if (written == records::ConfigWrite::kOtherVersion) {
     Warn(s, "DIETFIG.DAT now belongs to another version; nothing changed");
     return false;
   }
-  if (e == FileError::kNone) e = f.Write(kConfigSlot, record, bytes);
-  f.Close(kConfigSlot);
-  if (e != FileError::kNone) {
-    Warn(s, std::string("DIETFIG.DAT could not be written: ") + FileErrorWords(e));
+  if (!r.ok()) {
+    Warn(s, std::string("DIETFIG.DAT could not be written: ") + FileErrorWords(r.error));
     return false;
   }
   return true;
@@ -67,27 +79,26 @@ struct Personnel {
 Personnel OpenPersonnel(CommonRunState& s, const std::string& dir) {
   Personnel p;
   FileSystem& f = s.files();
-  std::string path = dir + kPersonnelFile;
-  std::string header;
+  std::string path = dir + kPersonnelFileName;
   if (!f.Exists(path)) {
     p.problem = "There is no " + path + ": NEEDCALC's persons are kept there";
     return p;
   }
-  if (FileError e = f.Open(kPersonSlot, path, kPersonnelBytes, OpenMode::kExisting);
+  if (FileError e = f.Open(kPersonSlot, path, records::kPersonnelRecordLength, OpenMode::kExisting);
       e != FileError::kNone) {
     p.problem = path + " cannot be opened: " + FileErrorWords(e);
     return p;
   }
-  if (f.Read(kPersonSlot, 1, header) != FileError::kNone ||
-      !VersionMatches(header.substr(25, 25))) {
+  records::PersonnelHeader header;
+  bool headerRead = false;
+  if (!records::ReadPersonnelHeader(f, kPersonSlot, header, headerRead).ok() || !headerRead ||
+      !header.compatible()) {
     f.Close(kPersonSlot);
     p.problem = path + " is damaged or of another version";
     return p;
   }
   // Never beyond the records the file holds, whatever its header says.
-  double last = ReadNumber(header.substr(0, 25));
-  p.last = std::clamp(static_cast<long>(std::min(last, 1e9)), 1L,
-                      std::max(1L, f.RecordCount(kPersonSlot)));
+  p.last = records::PersonnelBounds(header.claimedLast, f.RecordCount(kPersonSlot)).usable;
   p.open = true;
   return p;
 }
@@ -97,17 +108,16 @@ struct PersonLine {
 };
 
 PersonLine ReadPerson(CommonRunState& s, long record) {
-  std::string bytes;
-  if (s.files().Read(kPersonSlot, record, bytes) != FileError::kNone) return {};
-  return PersonLine{TrimRight(bytes.substr(25, 25)), TrimRight(bytes.substr(0, 25)),
-                    bytes.substr(58, 8)};
+  records::Person p;
+  if (!records::ReadPerson(s.files(), kPersonSlot, static_cast<int>(record), p).ok()) return {};
+  return PersonLine{TrimTrailingBlanks(p.firstName), TrimTrailingBlanks(p.lastName), p.fileId};
 }
 
 // The default person as the settings show it: the identifier and, when the personnel file
 // knows it, the name (the last matching record, as NEEDCALC finds it).
 std::string DefaultPersonText(CommonRunState& s, const InstallConfig& c) {
   std::string id = c.defaultPersonId();
-  if (TrimRight(id).empty()) return "(none)";
+  if (TrimTrailingBlanks(id).empty()) return "(none)";
   std::string name = "  (not in the personnel file)";
   Personnel p = OpenPersonnel(s, c.personDir());
   if (p.open) {
@@ -117,7 +127,7 @@ std::string DefaultPersonText(CommonRunState& s, const InstallConfig& c) {
     }
     s.files().Close(kPersonSlot);
   }
-  return TrimRight(id) + name;
+  return TrimTrailingBlanks(id) + name;
 }
 
 void DrawSettings(CommonRunState& s, const InstallConfig& c) {
@@ -157,11 +167,11 @@ bool EnterText(CommonRunState& s, std::string_view prompt, int width, std::strin
 
 // Choices 1 and 2: record 3 or 4 gets a new directory text; the directory must be there, and
 // a directory without the file the programs look for in it is taken only when confirmed.
-void ChangeDirectory(CommonRunState& s, const InstallConfig& c, int record, std::string_view what,
-                     std::string_view keyFile) {
+void ChangeDirectory(CommonRunState& s, const InstallConfig& c, ConfigRecord record,
+                     std::string_view what, std::string_view keyFile) {
   std::string dir;
   if (!EnterText(s, "New " + std::string(what) + " directory (Enter keeps it, Escape too):",
-                 static_cast<int>(kConfigDirWidth) - 1, dir))
+                 static_cast<int>(records::kConfigDirWidth) - 1, dir))
     return;
   std::replace(dir.begin(), dir.end(), '/', '\\');
   if (dir.find(' ') != std::string::npos) {
@@ -170,17 +180,20 @@ void ChangeDirectory(CommonRunState& s, const InstallConfig& c, int record, std:
   }
   if (dir.back() != '\\') dir.push_back('\\');
   if (!s.files().IsDirectory(dir + ".")) {
-    Warn(s, dir + " is not a directory; nothing changed");
+    const std::string_view rest = " is not a directory; nothing changed";
+    Warn(s, ShortenedPath(dir, kRowWidth - rest.size()) + std::string(rest));
     return;
   }
   if (!s.files().Exists(dir + std::string(keyFile))) {
-    PrintAt(s, 16, 1,
-            "There is no " + std::string(keyFile) + " in " + dir + ". Use it all the same? <Y/N>");
+    const std::string head = "There is no " + std::string(keyFile) + " in ";
+    const std::string tail = ". Use it all the same? <Y/N>";
+    PrintAt(s, 16, 1, head + ShortenedPath(dir, kRowWidth - head.size() - tail.size()) + tail);
     if (WaitKey(s) != "Y") return;
   }
-  std::string bytes = c.records[record];
-  bytes.replace(0, kConfigDirWidth, Fit(dir, kConfigDirWidth));
-  WriteConfigRecord(s, record, bytes);
+  records::ConfigFile changed = c.file;
+  (record == ConfigRecord::kFoodDirectory ? changed.foodDir : changed.personDir).directory =
+      FixedWidth(dir, records::kConfigDirWidth);
+  WriteConfigRecord(s, changed, record);
 }
 
 void DrawPersonPage(CommonRunState& s, const Personnel& p, long first) {
@@ -191,7 +204,8 @@ void DrawPersonPage(CommonRunState& s, const Personnel& p, long first) {
     PersonLine person = ReadPerson(s, r);
     PrintAt(s, 10 + i, 1,
             MaskedNumber(static_cast<double>(r), "###") + " " +
-                Fit(person.firstName + " " + person.lastName, 52) + " " + TrimRight(person.fileId));
+                FixedWidth(person.firstName + " " + person.lastName, 52) + " " +
+                TrimTrailingBlanks(person.fileId));
   }
   if (p.last < 2)
     PrintAt(s, 10, 1, "No persons yet: NEEDCALC's choice 2 introduces the first one.");
@@ -236,7 +250,7 @@ void ChooseDefaultPerson(CommonRunState& s, const InstallConfig& c) {
       }
       double v = ReadNumber(t);
       if (v == 0) {
-        id = std::string(kConfigCodeWidth, ' ');
+        id = std::string(records::kConfigCodeWidth, ' ');
       } else if (v >= 2 && v <= static_cast<double>(p.last) && v == static_cast<long>(v)) {
         id = ReadPerson(s, static_cast<long>(v)).fileId;
       } else {
@@ -247,24 +261,34 @@ void ChooseDefaultPerson(CommonRunState& s, const InstallConfig& c) {
     }
   }
   s.files().Close(kPersonSlot);
-  std::string bytes = c.records[1];
-  bytes.replace(kConfigCodeDOffset, kConfigCodeWidth, Fit(id, kConfigCodeWidth));
-  WriteConfigRecord(s, 1, bytes);
+  records::ConfigFile changed = c.file;
+  changed.names.codeD = FixedWidth(id, records::kConfigCodeWidth);
+  WriteConfigRecord(s, changed, ConfigRecord::kNames);
 }
 
 }  // namespace
 
+std::string ShortenedPath(std::string_view path, size_t width) {
+  constexpr std::string_view kDots = "...";
+  if (path.size() <= width) return std::string(path);
+  if (width <= kDots.size() + 1) return std::string(path.substr(0, width));
+  // The end names the directory itself, the start where it lies: the end gets two thirds.
+  const size_t keep = width - kDots.size();
+  const size_t head = keep / 3;
+  return std::string(path.substr(0, head)) + std::string(kDots) +
+         std::string(path.substr(path.size() - (keep - head)));
+}
+
 std::string InstallConfig::foodDir() const {
-  return TrimRight(records[3].substr(0, kConfigDirWidth));
+  return TrimTrailingBlanks(file.foodDir.directory);
 }
 
 std::string InstallConfig::personDir() const {
-  std::string d = records[4].substr(0, kConfigDirWidth);
-  return d.substr(0, d.find(' '));
+  return records::UpToFirstBlank(file.personDir.directory);
 }
 
 std::string InstallConfig::defaultPersonId() const {
-  return records[1].substr(kConfigCodeDOffset, kConfigCodeWidth);
+  return file.defaultPersonId();
 }
 
 InstallConfig ReadInstallConfig(CommonRunState& s) {
@@ -275,11 +299,9 @@ InstallConfig ReadInstallConfig(CommonRunState& s) {
   if (f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting) !=
       FileError::kNone)
     return c;
-  c.whole = f.RecordCount(kConfigSlot) >= 4;
-  for (int r = 1; r <= 4 && c.whole; ++r)
-    c.whole = f.Read(kConfigSlot, r, c.records[r]) == FileError::kNone;
+  c.whole = records::ReadConfig(f, kConfigSlot, c.file, c.whole).ok() && c.whole;
   f.Close(kConfigSlot);
-  c.current = c.whole && VersionMatches(c.records[2].substr(kConfigTextWidth, kConfigTextWidth));
+  c.current = c.whole && c.file.current();
   return c;
 }
 
@@ -296,8 +318,11 @@ void InstallationSettings(CommonRunState& s) {
         Beep(s);
         continue;
       }
-      if (key == '1') ChangeDirectory(s, c, 3, "food data", "CATTY.DAT");
-      if (key == '2') ChangeDirectory(s, c, 4, "person data", kPersonnelFile);
+      if (key == '1')
+        ChangeDirectory(s, c, ConfigRecord::kFoodDirectory, "food data",
+                        records::kCategoryFileName);
+      if (key == '2')
+        ChangeDirectory(s, c, ConfigRecord::kPersonDirectory, "person data", kPersonnelFileName);
       if (key == '3') ChooseDefaultPerson(s, c);
       redraw = true;
     }

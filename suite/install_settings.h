@@ -4,23 +4,31 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/common_state.h"
+#include "records/config_file.h"
 
 namespace nutra::suite {
 
-// DIETFIG.DAT as read by the central menu: its four records when the file is whole.
+// DIETFIG.DAT as read by the central menu.
 struct InstallConfig {
   bool present = false;                 // the file is in the current directory
   bool whole = false;                   // it holds four records
-  bool current = false;                 // its version text passes the version test
-  std::string records[5];               // records 1 to 4, 68 bytes each (index 0 unused)
-  std::string foodDir() const;          // record 3 without trailing blanks
-  std::string personDir() const;        // record 4 up to its first blank, as NEEDCALC reads it
-  std::string defaultPersonId() const;  // code D of record 1, 8 characters
+  bool current = false;                 // whole, and its version text passes the version test
+  records::ConfigFile file;             // its records when whole
+  std::string foodDir() const;          // the food directory without trailing blanks
+  std::string personDir() const;        // the person directory up to its first blank, as
+                                        // NEEDCALC reads it
+  std::string defaultPersonId() const;  // 8 characters
 };
 
 InstallConfig ReadInstallConfig(CommonRunState& s);
+
+// A directory as shown in a message of at most a screen row: as it is when it has at most
+// width characters, else its start and its end with "..." between them in place of the middle
+// (code page 437 has no ellipsis character).
+std::string ShortenedPath(std::string_view path, size_t width);
 
 // The settings screen: choices 1 to 3 change a setting, 4 returns to the central menu.
 void InstallationSettings(CommonRunState& s);

@@ -2,8 +2,10 @@
 
 #include <random>
 
-#include "common/config_file.h"
-#include "suite/installation_records.h"
+#include "records/category_file.h"
+#include "records/config_file.h"
+#include "records/food_file.h"
+#include "records/personnel_file.h"
 #include "suite/starter_foods.h"
 
 namespace nutra::suite {
@@ -17,6 +19,8 @@ constexpr ProgramLink kPrograms[] = {
     {"HUBMENU.EXE", "hubmenu"}, {"PANTRY.EXE", "pantry"}, {"NEEDCALC.EXE", "needcalc"}};
 
 constexpr int kSlot = 1;
+constexpr const char* kFoodDirectory = "FOOD\\";
+constexpr const char* kPersonDirectory = "PERSONS\\";
 
 class Installation {
  public:
@@ -87,14 +91,14 @@ class Installation {
   }
 
   // A food file: its foods, then the header that counts them.
-  bool FoodFile(const std::string& fileName, const std::vector<FoodFields>& foods) {
-    std::vector<std::pair<long, std::string>> records;
+  bool FoodFile(const std::string& fileName, const std::vector<records::Food>& foods) {
+    std::vector<std::pair<long, std::string>> bytes;
     for (size_t i = 0; i < foods.size(); ++i)
-      records.emplace_back(static_cast<long>(i) + 2, FoodRecordOf(foods[i]));
-    records.emplace_back(1, FoodHeaderRecord(static_cast<int>(foods.size()) + 1));
+      bytes.emplace_back(static_cast<long>(i) + 2, records::EncodeFood(foods[i]));
+    bytes.emplace_back(1, records::EncodeFoodHeader(static_cast<int>(foods.size()) + 1));
     std::string what =
         foods.empty() ? " (no foods yet)" : " (" + std::to_string(foods.size()) + " foods)";
-    return NewFile(kFoodDirectory + fileName + ".DAT", kFoodBytes, records, what);
+    return NewFile(kFoodDirectory + fileName + ".DAT", records::kFoodRecordLength, bytes, what);
   }
 
   bool Link(const ProgramLink& p, const std::string& programDir) {
@@ -121,6 +125,18 @@ class Installation {
   InstallReport& report_;
 };
 
+// DIETFIG.DAT's records in the order the installer writes them: the first record last, so
+// that until it is written the file is unfinished.
+std::vector<std::pair<long, std::string>> ConfigRecords(const std::string& password) {
+  using records::ConfigRecord;
+  const records::ConfigFile made = records::NewConfig(password, kFoodDirectory, kPersonDirectory);
+  std::vector<std::pair<long, std::string>> out;
+  for (ConfigRecord r : {ConfigRecord::kSetup, ConfigRecord::kFoodDirectory,
+                         ConfigRecord::kPersonDirectory, ConfigRecord::kNames})
+    out.emplace_back(static_cast<long>(r), made.Encode(r));
+  return out;
+}
+
 bool IsPasswordCharacter(char c) {
   return c > ' ' && c < 127;
 }
@@ -128,7 +144,7 @@ bool IsPasswordCharacter(char c) {
 }  // namespace
 
 bool CheckMasterPassword(std::string_view password, std::string& upper, std::string& error) {
-  if (password.empty() || password.size() > kConfigCodeWidth) {
+  if (password.empty() || password.size() > records::kConfigCodeWidth) {
     error = "the master password must have 1 to 8 characters";
     return false;
   }
@@ -148,7 +164,7 @@ std::string RandomMasterPassword() {
   std::random_device device;
   std::uniform_int_distribution<size_t> pick(0, sizeof kAlphabet - 2);
   std::string out;
-  for (size_t i = 0; i < kConfigCodeWidth; ++i) out.push_back(kAlphabet[pick(device)]);
+  for (size_t i = 0; i < records::kConfigCodeWidth; ++i) out.push_back(kAlphabet[pick(device)]);
   return out;
 }
 
@@ -242,35 +258,35 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   std::vector<std::pair<long, std::string>> catalog;
   long n = 1;
   for (const StarterCategory& c : foods.categories)
-    catalog.emplace_back(++n, CategoryRecord(c.fileName, c.displayName));
-  catalog.emplace_back(++n, CategoryRecord(kPersonalFile, kPersonalName));
-  catalog.emplace_back(1, CategoryHeaderRecord(static_cast<int>(n)));
-  if (!in.NewFile(std::string(kFoodDirectory) + "CATTY.DAT", kCategoryBytes, catalog,
+    catalog.emplace_back(++n, records::EncodeCategory({c.fileName, c.displayName}));
+  catalog.emplace_back(++n, records::EncodeCategory({kPersonalFile, kPersonalName}));
+  catalog.emplace_back(1, records::EncodeCategoryHeader(static_cast<int>(n)));
+  if (!in.NewFile(std::string(kFoodDirectory) + records::kCategoryFileName,
+                  records::kCategoryRecordLength, catalog,
                   " (" + std::to_string(n - 1) + " categories, " + std::to_string(foods.foodCount) +
                       " foods)"))
     return report;
 
-  if (!in.NewFile(std::string(kPersonDirectory) + "DIETPRS.PRS", kPersonnelBytes,
-                  {{1, PersonnelHeaderRecord(1)}}, " (no persons yet)"))
+  if (!in.NewFile(std::string(kPersonDirectory) + records::kPersonnelFileName,
+                  records::kPersonnelRecordLength, {{1, records::EncodePersonnelHeader(1)}},
+                  " (no persons yet)"))
     return report;
 
   bool linked = true;
   for (const ProgramLink& p : kPrograms) linked = in.Link(p, options.programDir) && linked;
   if (!linked) return report;  // without its programs the installation is not finished
 
-  bool configKept = in.Look(kConfigFileName, kConfigRecordLength) == Installation::Found::kFile;
-  std::vector<std::pair<long, std::string>> config = {
-      {2, ConfigRecord("CONFIGURED", kSuiteVersion,
-                       ScramblePassword(Fit(password, kConfigCodeWidth)), "")},
-      {3, ConfigDirectoryRecord(kFoodDirectory)},
-      {4, ConfigDirectoryRecord(kPersonDirectory)},
-      {1, ConfigRecord("NUTRALOG", "", ScramblePassword(Fit("", kConfigCodeWidth)), "")}};
-  if (!in.NewFile(kConfigFileName, kConfigRecordLength, config, "")) return report;
+  bool configKept =
+      in.Look(records::kConfigFileName, records::kConfigRecordLength) == Installation::Found::kFile;
+  if (!in.NewFile(records::kConfigFileName, records::kConfigRecordLength, ConfigRecords(password),
+                  ""))
+    return report;
   if (configKept) {
     in.Say("the master password stays as DIETFIG.DAT holds it");
   } else if (options.passwordGenerated) {
     in.Say("master password: " + password +
            "   (made up for you and shown only this once: note it)");
+    report.newMasterPassword = password;
   } else {
     in.Say("master password: as given");
   }

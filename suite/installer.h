@@ -22,6 +22,7 @@ struct InstallOptions {
 struct InstallReport {
   bool ok = false;
   std::vector<std::string> lines;  // what was created, what was kept, what failed
+  std::string newMasterPassword;   // a password made up by this run, to be shown once, or empty
 };
 
 // The command line: nutralog-install [--master-password WORD] DIR, or --help.

@@ -1,5 +1,6 @@
 // nutralog-install: the command-line front of the installer. Reads the starter food table that
 // lies beside the programs, makes the target directory when it is missing and prints the report.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,29 @@
 #ifndef NUTRALOG_DATA_FROM_BIN
 #define NUTRALOG_DATA_FROM_BIN "../share/nutralog"
 #endif
+
+namespace {
+
+// The password made up for the installation, last and framed so that it is not missed among
+// the lines above: it is shown only this once.
+void ShowNewPassword(const std::string& password) {
+  const std::string lines[] = {
+      "",
+      "The suite's master password:  " + password,
+      "",
+      "Made up for you and shown only this once: note it now.",
+      "",
+  };
+  size_t width = 0;
+  for (const std::string& l : lines) width = std::max(width, l.size());
+  const std::string rule = "  +" + std::string(width + 6, '-') + "+";
+  std::printf("\n%s\n", rule.c_str());
+  for (const std::string& l : lines)
+    std::printf("  |   %s%s   |\n", l.c_str(), std::string(width - l.size(), ' ').c_str());
+  std::printf("%s\n", rule.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace nutra::suite;
@@ -67,5 +91,6 @@ int main(int argc, char** argv) {
   }
   std::printf("NUTRALOG is installed in %s: start it with  cd %s && ./HUBMENU.EXE\n",
               parsed.dir.c_str(), parsed.dir.c_str());
+  if (!report.newMasterPassword.empty()) ShowNewPassword(report.newMasterPassword);
   return 0;
 }

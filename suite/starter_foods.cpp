@@ -6,13 +6,16 @@
 #include <map>
 
 #include "common/numbers.h"
+#include "records/fixed_text.h"
 
 namespace nutra::suite {
 namespace {
 
-constexpr int kMaxStarterCategories = 49;  // the programs work with 50, the personal one included
-constexpr int kMaxFoods = 399;             // a food file holds the header and 399 foods
-constexpr double kLargestAmount = 1e30;    // beyond it single precision is not exact enough
+// The programs work with 50 categories, the personal one included.
+constexpr int kMaxStarterCategories = records::kMaxCategories - 1;
+// A food file holds the header and 399 foods.
+constexpr int kMaxFoods = records::kMaxFoodRecords - 1;
+constexpr double kLargestAmount = 1e30;  // beyond it single precision is not exact enough
 
 // The table's columns the installer reads, in the order of the food record's fields 2 to 20
 // (the serving's ounces and grams, then the seventeen nutrients).
@@ -61,10 +64,27 @@ bool ReadAmount(const std::string& cell, double& value) {
 }
 
 bool IsFileName(std::string_view name) {
-  if (name.empty() || name.size() > kCategoryFileWidth) return false;
+  if (name.empty() || name.size() > records::kCategoryFileNameWidth) return false;
   for (char c : name)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
+}
+
+// The value rounded to the most decimals (at most `width`) whose number text fits the width,
+// with its leading blank or, when withBlank is false, without it. False when even the whole
+// number does not fit or needs E form.
+bool RoundedToFit(double value, size_t width, bool withBlank, std::string& out) {
+  for (int decimals = static_cast<int>(width); decimals >= 0; --decimals) {
+    const double scale = std::pow(10.0, decimals);
+    std::string text = NumberText(std::round(value * scale) / scale);
+    if (text.find('E') != std::string::npos) continue;
+    if (!withBlank && text[0] == ' ') text.erase(0, 1);
+    if (text.size() <= width) {
+      out = text;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -75,7 +95,9 @@ std::string FittedNumber(double value, size_t width) {
   // The whole value without its leading blank keeps every digit the table gives.
   if (out[0] == ' ' && out.size() - 1 <= width && out.find('E') == std::string::npos)
     return out.substr(1);
-  if (FitNumberText(NumberText(value), width, out)) return out;
+  // Otherwise the value is rounded to the digits the field holds (11.792 in 5 is " 11.8").
+  if (RoundedToFit(value, width, true, out) || RoundedToFit(value, width, false, out))
+    return out;
   double mag = std::fabs(value);
   std::string sign = value < 0 ? "-" : "";
   if (mag < 1) return FittedNumber(0, width);  // smaller than the field shows: its decimals go
@@ -98,11 +120,10 @@ std::string UnitsText(double value) {
   }
   std::string text = NumberText(value);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  size_t point = text.find('.');
-  if (text.size() <= 3) return text;
-  if (text.find('E') == std::string::npos && point != std::string::npos && point < 3)
-    return text.substr(0, 3);
-  return FittedNumber(value, 3);
+  constexpr size_t kWidth = records::kFoodUnitsWidth;
+  if (text.size() <= kWidth) return text;
+  if (value >= 0 && value < 99.5 && RoundedToFit(value, kWidth, false, text)) return text;
+  return FittedNumber(value, kWidth);
 }
 
 std::string ServingCodeText(int code) {
@@ -110,6 +131,39 @@ std::string ServingCodeText(int code) {
   std::snprintf(buf, sizeof buf, "%02d", code % 100);
   return buf;
 }
+
+namespace {
+
+// The food a row of the table describes; false with the reason when a cell cannot be used.
+template <typename Cell>
+bool FoodOfRow(const Cell& cell, records::Food& food, std::string& why) {
+  food.name = records::FixedWidth(cell("name"), records::kFoodNameWidth);
+  for (int field = records::kOuncesField; field <= records::kLastNutrientField; ++field) {
+    const char* name = kNumberColumns[field - records::kOuncesField];
+    double value = 0;
+    if (!ReadAmount(cell(name), value)) {
+      why = std::string("column ") + name + " is not a number";
+      return false;
+    }
+    records::FoodField(food, field) = records::FixedWidth(
+        FittedNumber(value, records::kFoodValueWidth), records::kFoodValueWidth);
+  }
+  double units = 0, code = 0;
+  if (!ReadAmount(cell("units_per_serving"), units) || units <= 0) {
+    why = "units_per_serving is not a number above 0";
+    return false;
+  }
+  if (!ReadAmount(cell("serving_code"), code) || code != std::floor(code) || code < 1 ||
+      code > 23) {
+    why = "serving_code is not a serving type from 1 to 23";
+    return false;
+  }
+  food.units = records::FixedWidth(UnitsText(units), records::kFoodUnitsWidth);
+  food.servingCode = ServingCodeText(static_cast<int>(code));
+  return true;
+}
+
+}  // namespace
 
 bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error) {
   out = StarterDatabase{};
@@ -156,30 +210,16 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
       if (static_cast<int>(out.categories.size()) >= kMaxStarterCategories)
         return fail("more than " + std::to_string(kMaxStarterCategories) + " categories");
       found = categoryIndex.emplace(file, out.categories.size()).first;
-      out.categories.push_back(
-          StarterCategory{file, Fit(cell("category"), kCategoryNameWidth), {}});
+      out.categories.push_back(StarterCategory{
+          file, records::FixedWidth(cell("category"), records::kCategoryDisplayNameWidth), {}});
     }
     StarterCategory& category = out.categories[found->second];
     if (static_cast<int>(category.foods.size()) >= kMaxFoods)
       return fail("more than " + std::to_string(kMaxFoods) + " foods in category " + file);
 
-    FoodFields food;
-    food[1] = Fit(cell("name"), FoodFieldWidth(1));
-    for (int field = 2; field <= 20; ++field) {
-      const char* name = kNumberColumns[field - 2];
-      double value = 0;
-      if (!ReadAmount(cell(name), value))
-        return fail(std::string("column ") + name + " is not a number");
-      food[static_cast<size_t>(field)] = Fit(FittedNumber(value, 5), 5);
-    }
-    double units = 0, code = 0;
-    if (!ReadAmount(cell("units_per_serving"), units) || units <= 0)
-      return fail("units_per_serving is not a number above 0");
-    if (!ReadAmount(cell("serving_code"), code) || code != std::floor(code) || code < 1 ||
-        code > 23)
-      return fail("serving_code is not a serving type from 1 to 23");
-    food[21] = Fit(UnitsText(units), 3);
-    food[22] = ServingCodeText(static_cast<int>(code));
+    records::Food food;
+    std::string why;
+    if (!FoodOfRow(cell, food, why)) return fail(why);
     category.foods.push_back(food);
     ++out.foodCount;
   }

@@ -1,20 +1,21 @@
 // The starter food database: the table of foods (one household serving each, with its weight
-// and seventeen nutrients) read from its comma-separated form and turned into the field texts
-// of the category food files, every number written so that it fits its field.
+// and seventeen nutrients) read from its comma-separated form and turned into the foods of the
+// category food files, every number written so that it fits its field.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "suite/installation_records.h"
+#include "records/category_file.h"
+#include "records/food_file.h"
 
 namespace nutra::suite {
 
 struct StarterCategory {
   std::string fileName;     // at most 8 letters and digits
   std::string displayName;  // cut to 26 characters
-  std::vector<FoodFields> foods;
+  std::vector<records::Food> foods;
 };
 
 // Categories in the order of their first row in the table.
@@ -24,8 +25,8 @@ struct StarterDatabase {
 };
 
 // The personal category that stored recipes go to; it is added by the installer, empty.
-inline constexpr const char* kPersonalFile = "PERSITM";
-inline constexpr const char* kPersonalName = "PERSONAL ITEMS";
+inline constexpr const char* kPersonalFile = records::kPersonalFileName;
+inline constexpr const char* kPersonalName = records::kPersonalDisplayName;
 
 // Reads the table (a header row naming the columns, then one row per food). False with the
 // reason (and the line) when a row is malformed, a number cannot be read, a category file name
@@ -34,11 +35,12 @@ inline constexpr const char* kPersonalName = "PERSONAL ITEMS";
 bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error);
 
 // A number as a text of at most `width` characters that reads back as the value: its number
-// text as it is when it fits, else without decimals, then without its leading blank; a value
-// too large even for that keeps its magnitude in E form ("123E3").
+// text as it is when it fits, else without its leading blank when that keeps every digit, else
+// rounded to the digits the field holds (" 11.8", " 115"); a value too large even for that
+// keeps its magnitude in E form ("123E3").
 std::string FittedNumber(double value, size_t width);
 // Units per serving (3 characters): a whole number as three digits ("001", "012"), a fraction
-// as its number text without the leading blank, cut after the decimals that fit (".25", "1.9").
+// as its number text without the leading blank, rounded to the decimals that fit (".25", "1.9").
 std::string UnitsText(double value);
 // Serving type code (2 characters): two digits ("02", "19").
 std::string ServingCodeText(int code);

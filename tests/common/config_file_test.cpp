@@ -86,8 +86,7 @@ TEST(ConfigCheckTest, CurrentFileGivesTheSettingsInBothTrimmingStyles) {
     RunResult& r = run.Run();
     ASSERT_FALSE(r.ended);
     ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
-    EXPECT_EQ(run.config().present, "Y");
-    EXPECT_EQ(run.config().current, "Y");
+    EXPECT_TRUE(run.config().current);
     EXPECT_EQ(run.config().foodDataDir, c.food);
     EXPECT_EQ(run.config().personDataDir, c.person);
     EXPECT_EQ(run.config().defaultPersonId, "smitjo02");
@@ -137,8 +136,7 @@ TEST(ConfigCheckTest, NotCurrentVersionsAndShortFilesReadNothingElse) {
       RunResult& r = run.Run();
       ASSERT_FALSE(r.ended);
       ASSERT_FALSE(r.exhausted);
-      EXPECT_EQ(run.config().present, "Y");
-      EXPECT_EQ(run.config().current, "N");
+      EXPECT_FALSE(run.config().current);
       EXPECT_EQ(run.config().foodDataDir, "");
       EXPECT_EQ(run.config().personDataDir, "");
       EXPECT_EQ(run.config().defaultPersonId, "");
@@ -159,7 +157,7 @@ TEST(ConfigCheckTest, MissingFileEndsWithTheRedWarning) {
     EXPECT_EQ(r.end.status, kExitGaveUp);
     EXPECT_TRUE(r.end.handOff.empty());
     EXPECT_TRUE(r.end.keepScreen);
-    EXPECT_EQ(run.config().present, "N");
+    EXPECT_FALSE(run.config().current);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].RowTrimmed(2),
               v == P ? "DIETFIG.DAT, the program to  configure NUTRALOG,  is not on this disk"
@@ -191,7 +189,7 @@ TEST(ConfigCheckTest, FileThatAppearsBeforeEnterIsRead) {
   RunResult& r = run.Run();
   ASSERT_FALSE(r.ended);
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(run.config().current, "Y");
+  EXPECT_TRUE(run.config().current);
   EXPECT_EQ(run.config().foodDataDir, "FOOD\\");
   EXPECT_EQ(run.h.state().locator.result, 0);
 }

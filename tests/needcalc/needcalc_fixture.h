@@ -12,12 +12,14 @@
 #include "common/config_file.h"
 #include "common/numbers.h"
 #include "needcalc/needcalc_program.h"
+#include "records/personnel_file.h"
+#include "records/requirement_file.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
 
-inline constexpr int kPrsRecord = 68;
-inline constexpr int kReqRecord = 40;
+inline constexpr int kPrsRecord = records::kPersonnelRecordLength;
+inline constexpr int kReqRecord = records::kRequirementRecordLength;
 
 struct FixturePerson {
   std::string last;
@@ -27,22 +29,22 @@ struct FixturePerson {
 };
 
 inline std::string PersonRecordBytes(const FixturePerson& p) {
-  return Pad(p.last, 25) + Pad(p.first, 25) + ScramblePassword(Pad(p.password, 8)) +
-         Pad(p.fileId, 8) + "\r\n";
+  return records::EncodePerson({p.last, p.first,
+                                ScramblePassword(Pad(p.password, records::kPersonPasswordWidth)),
+                                p.fileId});
 }
 
 // The header counts the persons (count < 0: one per person listed) and holds the version.
 inline std::string PersonnelFileBytes(const std::vector<FixturePerson>& persons,
                                       std::string_view version = "VERSION 1.1A", int count = -1) {
   int last = count < 0 ? static_cast<int>(persons.size()) + 1 : count;
-  std::string bytes = Pad(NumberText(last), 25) + Pad(version, 25) + Pad("", 16) + "\r\n";
+  std::string bytes = records::EncodePersonnelHeader(last, version);
   for (const FixturePerson& p : persons) bytes += PersonRecordBytes(p);
   return bytes;
 }
 
 inline std::string Int16Bytes(int v) {
-  unsigned u = static_cast<unsigned>(v) & 0xFFFFu;
-  return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+  return records::EncodeInt16(v);
 }
 
 // The fields of a requirement file's records 367 to 372; everything else zeros.
@@ -73,25 +75,24 @@ struct RequirementFixture {
   }
 };
 
-inline std::string RequirementRecord(const std::string& fields) {
-  std::string r = fields;
-  r.resize(kReqRecord, '\0');
-  return r;
-}
-
 inline std::string RequirementFileBytes(const RequirementFixture& f) {
-  std::string bytes(366 * kReqRecord, '\0');
-  std::string r367, r368 = std::string(4, '\0') + Int16Bytes(f.weight) + Int16Bytes(f.basal100),
-                    r369, r370 = f.answers[21] + f.answers[22], r371;
-  for (int i = 1; i <= 20; ++i) {
-    r367 += Int16Bytes(f.manual[i]);
-    r369 += f.answers[i];
-    r371 += Int16Bytes(f.allowance[i]);
+  std::string bytes;
+  for (int r = records::kFirstDayRecord; r <= records::kLastDayRecord; ++r)
+    bytes += records::RequirementRecord().bytes();
+  records::RequirementSet set;
+  set.figures.SetInt(records::kFiguresWeightField, f.weight);
+  set.figures.SetInt(records::kFiguresBasalField, f.basal100);
+  set.lastAnswers.SetField(1, f.answers[21]);
+  set.lastAnswers.SetField(2, f.answers[22]);
+  for (int i = 1; i <= records::kRequirementFields; ++i) {
+    set.manual.SetInt(i, f.manual[i]);
+    set.answers.SetField(i, f.answers[i]);
+    set.allowance.SetInt(i, f.allowance[i]);
   }
-  bytes += RequirementRecord(r367) + RequirementRecord(r368) + RequirementRecord(r369) +
-           RequirementRecord(r370) + RequirementRecord(r371);
-  bytes += Pad(f.version, kReqRecord);
-  return bytes;
+  for (const records::RequirementRecord* r :
+       {&set.manual, &set.figures, &set.answers, &set.lastAnswers, &set.allowance})
+    bytes += r->bytes();
+  return bytes + records::RequirementVersionRecord(f.version);
 }
 
 // An installation in a temporary directory: DIETFIG.DAT (person directory PERSONS\, the
@@ -144,12 +145,10 @@ inline std::string AddPersonKeys(std::string_view last, std::string_view first,
 
 // Field i (1 to 20) of record n of a requirement file, as an integer or as its two bytes.
 inline std::string FieldBytes(const std::string& file, int record, int field) {
-  return RecordOf(file, kReqRecord, record).substr(static_cast<size_t>(2 * (field - 1)), 2);
+  return records::RequirementRecord::FromBytes(RecordOf(file, kReqRecord, record)).Field(field);
 }
 inline int FieldInt(const std::string& file, int record, int field) {
-  std::string b = FieldBytes(file, record, field);
-  int u = static_cast<unsigned char>(b[0]) | (static_cast<unsigned char>(b[1]) << 8);
-  return u >= 0x8000 ? u - 0x10000 : u;
+  return records::RequirementRecord::FromBytes(RecordOf(file, kReqRecord, record)).Int(field);
 }
 
 }  // namespace nutra::test

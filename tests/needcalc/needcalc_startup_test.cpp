@@ -211,13 +211,66 @@ TEST(NeedcalcStart, TheDefaultPersonIsTheLastRecordWithTheIdentifier) {
   EXPECT_EQ(r.Row(8), "Working files for  -BOB JONES");
 }
 
-TEST(NeedcalcStart, TheDefaultPersonIsNotAskedForAPassword) {
-  NeedcalcInstallation inst({{"SMITH", "ANN", "SECRET", "SMIT2"}}, "SMIT2");
+// Each step of the start is sent to the terminal with its status line while it runs.
+TEST(NeedcalcStart, EachStepIsShownWhileItRuns) {
+  NeedcalcInstallation inst({kAnn}, "SMIT2");
   inst.WriteRequirements("SMIT2");
   NeedcalcRun r(inst, "");
+  std::vector<std::string> statuses;
+  r.run.console.onShow = [&](const Screen& s) {
+    EXPECT_EQ(s.RowTrimmed(1), "              NUTRALOG    VERSION 1.1A");
+    statuses.push_back(s.RowTrimmed(24));
+  };
   ASSERT_TRUE(r.Go().exhausted);
-  EXPECT_EQ(r.Row(8), "Working files for  -ANN SMITH");
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Reading variables", "Calculating",
+                                                "Checking Configuration File",
+                                                "Searching for default individual to work"}));
 }
+
+// Being the installation's default opens nobody's files without their password: a default
+// person with a password is asked for it at start, as the selection asks, and the person's
+// own password or the master password makes them current; anything else, nobody.
+struct DefaultPasswordCase {
+  const char* name;
+  const char* typed;
+  bool accepted;
+};
+
+const DefaultPasswordCase kDefaultPasswords[] = {
+    {"OwnPassword", "secret", true},
+    {"MasterPassword", "MASTER", true},
+    {"WrongPassword", "SECRE", false},
+    {"EmptyEntry", "", false},
+};
+
+class DefaultPersonPassword : public testing::TestWithParam<DefaultPasswordCase> {};
+
+TEST_P(DefaultPersonPassword, OpensThePersonOnlyWithTheRightPassword) {
+  const DefaultPasswordCase& c = GetParam();
+  NeedcalcInstallation inst({{"SMITH", "ANN", "SECRET", "SMIT2"}}, "SMIT2", "MASTER");
+  inst.WriteRequirements("SMIT2");
+  NeedcalcRun r(inst, std::string(c.typed) + "{ENTER}3");
+  std::vector<Screen> waits;
+  r.run.console.onKeyWait = [&](const Screen& s, size_t) { waits.push_back(s); };
+  ASSERT_TRUE(r.Go().exhausted);
+  const size_t typed = std::string(c.typed).size();
+  ASSERT_GT(waits.size(), typed);
+  // At the Enter the entry shows one "*" per character typed.
+  EXPECT_EQ(waits[typed].RowTrimmed(1),
+            "Password protection implemented.  Please put in your password");
+  EXPECT_EQ(waits[typed].RowTrimmed(3), std::string(typed, '*'));
+  // Choice 3 opens the questionnaire only for a current person.
+  if (c.accepted) {
+    EXPECT_EQ(r.Row(1).find("Male / Female (M/F)"), 0u) << r.run.Dump();
+  } else {
+    ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
+    EXPECT_EQ(r.Row(8), "Working files for  -NO ONE SELECTED");
+    EXPECT_EQ(r.run.console.beeps(), 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, DefaultPersonPassword, testing::ValuesIn(kDefaultPasswords),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NeedcalcStart, AnInvalidPersonnelFileLeavesNobodyCurrent) {
   NeedcalcInstallation inst;

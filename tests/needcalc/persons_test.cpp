@@ -187,7 +187,7 @@ TEST(PasswordCheck, TheRejectionShowsRedBarsAroundItsText) {
   ASSERT_EQ(atBeep.size(), 5u);
   const Screen& s = atBeep[0];
   EXPECT_EQ(s.RowTrimmed(1), "Password protection implemented.  Please put in your password");
-  EXPECT_EQ(s.RowTrimmed(3), "NO");
+  EXPECT_EQ(s.RowTrimmed(3), "**");  // the password as typed is never shown
   for (int row : {5, 7}) {
     EXPECT_EQ(s.At(row, 1).fg, 0);
     EXPECT_EQ(s.At(row, 1).bg, 4);
@@ -260,6 +260,25 @@ TEST(AddPerson, ShowsTheNoticeWhileTheFileIsFilled) {
   EXPECT_EQ(r.Text(23, 1, 4), " 61 ");
 }
 
+// The notice is sent to the terminal before the new file is filled, and stands while it is.
+TEST(AddPerson, TheNoticeIsShownBeforeTheFileIsFilled) {
+  NeedcalcInstallation inst({kAnn});
+  NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "") + "{ENTER}");
+  std::vector<std::string> shown;
+  std::vector<size_t> fileBytes;
+  r.run.console.onShow = [&](const Screen& s) {
+    shown.push_back(s.RowTrimmed(2));
+    fileBytes.push_back(ReadFile(inst.Person("JONE3.PRS")).size());
+  };
+  ASSERT_TRUE(r.Go().exhausted);
+  ASSERT_TRUE(r.AtMenu()) << r.run.Dump();
+  // The start's screens come first; the notice is the last screen sent without a key wait.
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "                                   DISCLAIMER");
+  EXPECT_LT(fileBytes.back(), 372u * kReqRecord);
+  EXPECT_EQ(inst.Requirements("JONE3").size(), 372u * kReqRecord);
+}
+
 TEST(AddPerson, TheNameScreenAsksForTheThreeEntriesInBoxes) {
   NeedcalcInstallation inst({kAnn});
   NeedcalcRun r(inst, "2SMITH{ENTER}");
@@ -277,6 +296,21 @@ TEST(AddPerson, TheNameScreenAsksForTheThreeEntriesInBoxes) {
   EXPECT_EQ(second.RowTrimmed(6), "SMITH");
   EXPECT_EQ(second.RowTrimmed(8), "First Name");
   EXPECT_EQ(second.At(9, 25).bg, 7);
+}
+
+// The password box shows one "*" per character typed; the file keeps the password scrambled.
+TEST(AddPerson, ThePasswordIsShownAsStars) {
+  NeedcalcInstallation inst({kAnn});
+  NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "ab{BS}c") + "{ENTER}");
+  std::vector<Screen> at;
+  r.run.console.onKeyWait = [&](const Screen& s, size_t) { at.push_back(s); };
+  ASSERT_TRUE(r.Go().exhausted);
+  const size_t passwordEnter = ParseKeys("2JONES{ENTER}BOB{ENTER}ab{BS}c").size();
+  ASSERT_GT(at.size(), passwordEnter);
+  EXPECT_EQ(at[passwordEnter].RowText(12).substr(0, 8), "**      ");
+  EXPECT_EQ(at[passwordEnter].At(12, 3).bg, 7);  // the rest of the box stays
+  EXPECT_EQ(RecordOf(inst.Personnel(), kPrsRecord, 3).substr(50, 8),
+            ScramblePassword("AC      "));
 }
 
 struct RefusalCase {
@@ -302,6 +336,9 @@ const RefusalCase kRefusals[] = {
     {"QuoteInTheIdentifier", {kAnn}, "O\"K", "X", "cannot be part of a file name"},
     {"AngleInTheIdentifier", {kAnn}, "<A>", "X", "cannot be part of a file name"},
     {"BarInTheIdentifier", {kAnn}, "A|B", "X", "cannot be part of a file name"},
+    {"EmptyLastName", {kAnn}, "", "BOB", "needs a last name and a first name"},
+    {"EmptyFirstName", {kAnn}, "JONES", "", "needs a last name and a first name"},
+    {"BothNamesEmpty", {kAnn}, "", "", "needs a last name and a first name"},
 };
 
 class AddPersonRefusal : public testing::TestWithParam<RefusalCase> {};

@@ -212,10 +212,9 @@ TEST(ReportTest, ValuesAsTheirNumbersRoundedToOneDecimal) {
 
 TEST(ReportTest, MetricFiguresAreShownInPoundsAndInches) {
   ReportFixture f("N ");
-  f.Answer(3) = "180";
-  f.Answer(4) = "80";
-  f.Answer(9) = "Y";
-  CalculateRequirements(f.s);
+  f.s.questionnaire[3].answer = "180";
+  f.s.questionnaire[4].answer = "80";
+  f.s.questionnaire[9].answer = "Y";
   f.Run(ShowRequirements);
   EXPECT_EQ(f.run.Row(2), "WT= 176.368 lbs.  HT= 70.94116 Inches              Manual    RDA");
 }
@@ -247,29 +246,41 @@ TEST(ReportTest, PrinterFailingMidwayStopsTheReport) {
 // Through the whole program, with the default person ANN SMITH whose file holds the answers
 // of a woman of 64 inches and 130 pounds.
 struct ProgramFixture {
-  ProgramFixture() : inst({FixturePerson{"SMITH", "ANN", "", "SMIT2"}}, "SMIT2") {
+  explicit ProgramFixture(bool metric = false)
+      : inst({FixturePerson{"SMITH", "ANN", "", "SMIT2"}}, "SMIT2") {
     RequirementFixture req;
     req.answers[1] = "F ";
     req.answers[2] = "S ";
-    req.answers[3] = Int16Bytes(64);
-    req.answers[4] = Int16Bytes(130);
+    req.answers[3] = Int16Bytes(metric ? 163 : 64);
+    req.answers[4] = Int16Bytes(metric ? 59 : 130);
     req.answers[5] = Int16Bytes(45);
     req.answers[7] = "Y ";
+    if (metric) req.answers[9] = "Y ";
     inst.WriteRequirements("SMIT2", req);
   }
   NeedcalcInstallation inst;
 };
 
+constexpr const char* kAnnsWeightLine =
+    "WT= 130 lbs.  HT= 64 Inches              Manual    RDA";
+
 bool IsMenu(const NeedcalcRun& r) {
   return r.Row(4).find("REQUIREMENTS DETERMINATION/MODIFICATION") != std::string::npos;
 }
 
-TEST(ReportProgramTest, StartUpWeightAndHeightUntilTheQuestionnaireRuns) {
+// The report heads with the chosen person's own weight and height, not the figures of the
+// calculation made at start on the default answers; metric answers are shown converted.
+TEST(ReportProgramTest, ShowsThePersonsOwnWeightAndHeight) {
+  ProgramFixture metric(true);
+  NeedcalcRun r(metric.inst, "6N");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Row(2), "WT= 130.0714 lbs.  HT= 64.24117 Inches              Manual    RDA");
+
   ProgramFixture p;
   NeedcalcRun before(p.inst, "6N");
   ASSERT_TRUE(before.Go().exhausted);
   EXPECT_EQ(before.Row(1), "Suggested Daily Requirements  ANN SMITH");
-  EXPECT_EQ(before.Row(2), kWeightLine);
+  EXPECT_EQ(before.Row(2), kAnnsWeightLine);
   // The figures are the person's own, as read from the file.
   EXPECT_EQ(before.Text(3, 40, 16), "  2243.0  2700.0");
   EXPECT_EQ(before.Row(22), "            PRESS ANY KEY");
@@ -289,7 +300,7 @@ TEST(ReportProgramTest, PrintsToLpt1AndReturnsToTheMenu) {
   EXPECT_EQ(printed.substr(0, 40), "\r\n" + std::string(14, ' ') + "NUTRALOG  VERSION 1.1A\r\n");
   EXPECT_NE(printed.find("\r\nPrint Out as of 14:05:09   on 12-22-2026\r\n\r\n"
                          "Suggested Daily Requirements  ANN " +
-                         Pad("SMITH", 25) + "\r\n\r\n" + kWeightLine + "\r\n\r\n"),
+                         Pad("SMITH", 25) + "\r\n\r\n" + kAnnsWeightLine + "\r\n\r\n"),
             std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
 }

@@ -10,6 +10,7 @@
 
 #include "common/console.h"
 #include "pantry/pantry_program.h"
+#include "records/food_file.h"
 #include "tests/pantry/pantry_fixture.h"
 #include "tests/support/headless.h"
 
@@ -19,8 +20,9 @@ namespace nutra::test {
 // "001", code "01", unless a field text is given (field number to text, cut or padded).
 inline std::string FoodBytesWith(const std::string& name,
                                  const std::map<int, std::string>& fields = {}) {
-  std::string r = Pad(name, 30);
-  for (int i = 2; i <= 22; ++i) {
+  records::Food food;
+  food.name = name;
+  for (int i = 2; i <= records::kFoodFields; ++i) {
     std::string text = i == 2    ? "1"
                        : i == 3  ? "28.3"
                        : i == 4  ? "100"
@@ -28,9 +30,9 @@ inline std::string FoodBytesWith(const std::string& name,
                        : i == 22 ? "01"
                                  : "1";
     if (auto it = fields.find(i); it != fields.end()) text = it->second;
-    r += Pad(text, i <= 20 ? 5 : i == 21 ? 3 : 2);
+    records::FoodField(food, i) = text;
   }
-  return r + "\r\n";
+  return records::EncodeFood(food);
 }
 
 struct TestCategory {

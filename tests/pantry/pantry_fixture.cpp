@@ -7,17 +7,18 @@
 namespace nutra::test {
 
 std::string FoodBytes(std::string_view name, const std::vector<std::string>& fields) {
-  std::string bytes = Pad(name, 30);
-  for (int i = 2; i <= 22; ++i) {
+  records::Food food;
+  food.name = name;
+  for (int i = 2; i <= records::kFoodFields; ++i) {
     size_t k = static_cast<size_t>(i - 2);
     std::string text = k < fields.size() ? fields[k] : (i == 21 ? "001" : i == 22 ? "01" : "    1");
-    bytes += Pad(text, static_cast<size_t>(FoodFieldWidth(i)));
+    records::FoodField(food, i) = text;
   }
-  return bytes + "\r\n";
+  return records::EncodeFood(food);
 }
 
 std::string FoodHeader(std::string_view countText, std::string_view version) {
-  return Pad(countText, 30) + " " + Pad(version, 14) + std::string(85, ' ') + "\r\n";
+  return records::FoodHeaderWithCount(records::EncodeFoodHeader(1, version), countText);
 }
 
 std::string FoodFileBytes(const std::vector<std::string>& foodRecords, std::string_view version) {
@@ -37,13 +38,13 @@ std::vector<std::string> NumberedFoods(std::string_view prefix, int n) {
 }
 
 std::string CategoryRecord(std::string_view fileName, std::string_view displayName) {
-  return Pad(fileName, 8) + Pad(displayName, 26) + "\r\n";
+  return records::EncodeCategory({std::string(fileName), std::string(displayName)});
 }
 
 std::string CategoryFileBytes(const std::vector<std::pair<std::string, std::string>>& categories,
                               std::string_view version) {
   std::string bytes =
-      Pad(" " + std::to_string(categories.size() + 1), 8) + Pad(version, 26) + "\r\n";
+      records::EncodeCategoryHeader(static_cast<int>(categories.size()) + 1, version);
   for (const auto& [file, display] : categories) bytes += CategoryRecord(file, display);
   return bytes;
 }
@@ -91,18 +92,15 @@ std::string FoodRecordOf(const std::string& fileBytes, int n) {
 }
 
 std::string FoodNameOf(const std::string& fileBytes, int n) {
-  return FoodRecordOf(fileBytes, n).substr(0, 30);
+  return records::DecodeFood(FoodRecordOf(fileBytes, n)).name;
 }
 
 int FoodFieldWidth(int field) {
-  if (field == 1) return 30;
-  if (field <= 20) return 5;
-  return field == 21 ? 3 : 2;
+  return static_cast<int>(records::FoodFieldWidth(field));
 }
 
 std::string FieldOf(const std::string& record, int field) {
-  size_t offset = field == 1 ? 0 : field <= 21 ? 30 + 5 * static_cast<size_t>(field - 2) : 128;
-  return record.substr(offset, static_cast<size_t>(FoodFieldWidth(field)));
+  return records::FoodField(records::DecodeFood(record), field);
 }
 
 }  // namespace nutra::test

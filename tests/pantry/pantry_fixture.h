@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "records/category_file.h"
+#include "records/food_file.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
 
-inline constexpr int kFoodRecordBytes = 132;
-inline constexpr int kCategoryRecordBytes = 36;
+inline constexpr int kFoodRecordBytes = records::kFoodRecordLength;
+inline constexpr int kCategoryRecordBytes = records::kCategoryRecordLength;
 
 // One food record: the name, then the texts of fields 2 to 22 in order (missing ones are
 // "    1" for the nutrients, "001" for the units and "01" for the code), blank-padded or cut to

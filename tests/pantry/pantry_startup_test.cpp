@@ -64,6 +64,25 @@ TEST(PantryStartupTest, EveryOperationReturnsToTheSameMenu) {
   }
 }
 
+// The start screen is sent to the terminal with each status line while its work runs, not
+// only with the menu that replaces it.
+TEST(PantryStartupTest, TheStartScreenIsShownWithEachStatusLine) {
+  PantryInstallation inst;
+  inst.WriteCategories(kThree);
+  HeadlessRun& run = inst.Prepare("");
+  std::vector<std::string> statuses;
+  run.console.onShow = [&](const Screen& s) {
+    EXPECT_EQ(s.RowText(1).substr(17, 21), "NUTRALOG VERSION 1.1A");
+    EXPECT_EQ(s.RowTrimmed(4), "             ADD/MODIFY A FOOD ITEM");
+    statuses.push_back(s.RowTrimmed(24));
+  };
+  inst.Start();
+  ASSERT_TRUE(run.result.exhausted);
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Checking for valid Configuration file",
+                                                "Reading In Variables",
+                                                "Reading Food Categories"}));
+}
+
 TEST(PantryStartupTest, ChoiceEightHandsOverToTheCentralMenu) {
   PantryInstallation inst;
   inst.WriteCategories(kThree);

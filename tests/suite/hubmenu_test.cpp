@@ -196,6 +196,40 @@ TEST(HubMenu, SettingsChangeTheDirectories) {
   }
 }
 
+// A directory as long as the field holds (61 characters and the "\\") is shortened in the middle
+// wherever it is shown, so that every message keeps its end on the row.
+TEST(HubMenu, LongDirectoriesAreShortenedToFitTheirRow) {
+  const std::string name = "FOODDATAKEPTINADIRECTORYWITHAVERYLONGNAMEINDEEDFORTHISSUITEXY";
+  ASSERT_EQ(name.size(), 61u);
+  auto fits = [](const std::string& row, std::string_view start, std::string_view end) {
+    return row.size() <= 79 && row.rfind(start, 0) == 0 && row.find("...") != std::string::npos &&
+           row.size() >= end.size() && row.substr(row.size() - end.size()) == end;
+  };
+
+  Hub missing("31" + name + "{ENTER}");
+  Install(missing);
+  ASSERT_TRUE(missing.Run().exhausted);
+  EXPECT_TRUE(fits(missing.run.Row(17), "FOODDATA", "XY\\ is not a directory; nothing changed"))
+      << missing.run.Dump();
+
+  Hub taken("31" + name + "{ENTER}y4");
+  Install(taken);
+  std::filesystem::create_directories(taken.dir / name);
+  std::string question, setting;
+  taken.run.console.onKeyWait = [&](const Screen& s, size_t) {
+    if (s.RowTrimmed(16).rfind("There is no", 0) == 0) question = s.RowTrimmed(16);
+    if (s.RowTrimmed(4) == "             INSTALLATION SETTINGS") setting = s.RowTrimmed(8);
+  };
+  ASSERT_TRUE(taken.Run().exhausted);
+  EXPECT_TRUE(fits(question, "There is no CATTY.DAT in FOOD", "XY\\. Use it all the same? <Y/N>"))
+      << question;
+  EXPECT_EQ(RecordOf(taken.Config(), 68, 3).substr(0, 62), name + "\\");
+  EXPECT_TRUE(fits(setting, "  1 - Food data directory         FOOD", "XY\\")) << setting;
+  // Back at the central menu, the status line names both directories.
+  EXPECT_TRUE(fits(taken.run.Row(24), "Food data in FOOD", "   person data in PERSONS\\"))
+      << taken.run.Dump();
+}
+
 TEST(HubMenu, SettingsChooseTheDefaultPerson) {
   struct Case {
     const char* name;

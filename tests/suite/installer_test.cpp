@@ -129,15 +129,16 @@ TEST(Installer, EmptyDirectoryGetsEveryFileByteForByte) {
   EXPECT_EQ(RecordOf(dairy, 132, 3).substr(125), ".2502" + crlf);  // units 0.25, cup
 
   // The name is cut to 30; the empty fiber is 0; vitamin A needs all five characters and drops
-  // its blank; potassium 123456 keeps its magnitude in E form; units 1.94 keep one decimal.
+  // its blank, rounded; potassium 123456 keeps its magnitude in E form; units 1.94 keep one
+  // decimal.
   std::string carrots = RecordOf(ReadFile(dir + "/FOOD/LONG.DAT"), 132, 2);
   EXPECT_EQ(carrots.substr(0, 30), "CARROTS, RAW, A NAME WELL OVER");
   EXPECT_EQ(carrots.substr(60, 5), " 0   ");
   EXPECT_EQ(carrots.substr(80, 5), "123E3");
-  EXPECT_EQ(carrots.substr(105, 5), "45132");
+  EXPECT_EQ(carrots.substr(105, 5), "45133");
   EXPECT_EQ(carrots.substr(125, 5), "1.919");
   EXPECT_EQ(ReadNumber(carrots.substr(80, 5)), 123000);
-  EXPECT_EQ(ReadNumber(carrots.substr(105, 5)), 45132);
+  EXPECT_EQ(ReadNumber(carrots.substr(105, 5)), 45133);
 
   EXPECT_EQ(ReadFile(dir + "/FOOD/PERSITM.DAT"),
             Pad(" 1", 31) + Pad("VERSION 1.1A", 14) + Pad("", 85) + crlf);
@@ -315,10 +316,13 @@ TEST(StarterFoods, NumbersFitTheirFieldsAndKeepTheirMagnitude) {
     const char* five;
   };
   const Case cases[] = {
-      {0, " 0"},          {12.5, " 12.5"},    {28.35, "28.35"},   {150.63, " 150."},
-      {1234.56, " 1234"}, {45132.6, "45132"}, {99999.4, "99999"}, {123456, "123E3"},
+      {0, " 0"},          {12.5, " 12.5"},    {28.35, "28.35"},   {150.63, " 151"},
+      {1234.56, " 1235"}, {45132.6, "45133"}, {99999.4, "99999"}, {123456, "123E3"},
       {2.5e7, "250E5"},   {0.002, " .002"},   {0.0004, ".0004"},  {1e-9, " 0"},
-      {-1234.5, "-1234"}, {-12345, "-12E3"},
+      {-1234.5, "-1235"}, {-12345, "-12E3"},
+      // Too long for the field: rounded to the digits it holds, never cut.
+      {11.792, " 11.8"},  {114.81, " 115"},   {0.12345, " .123"}, {9.9996, " 10"},
+      {99999.7, "100E3"},
   };
   for (const Case& c : cases) {
     std::string text = FittedNumber(c.value, 5);
@@ -330,7 +334,7 @@ TEST(StarterFoods, NumbersFitTheirFieldsAndKeepTheirMagnitude) {
     const char* text;
   };
   for (const Units& u :
-       {Units{1, "001"}, {12, "012"}, {0.25, ".25"}, {0.5, ".5"}, {1.94, "1.9"}, {1.25, "1.2"}})
+       {Units{1, "001"}, {12, "012"}, {0.25, ".25"}, {0.5, ".5"}, {1.94, "1.9"}, {1.97, "2"}, {1.25, "1.3"}})
     EXPECT_EQ(UnitsText(u.value), u.text) << u.value;
   EXPECT_EQ(ServingCodeText(8), "08");
   EXPECT_EQ(ServingCodeText(23), "23");

@@ -92,7 +92,7 @@ TEST(StarterDatabase, EveryCategoryFoodListAndFoodWorksInPantry) {
   EXPECT_EQ(lookups, order.size());
   for (const suite::StarterCategory& c : db.categories) {
     std::set<std::string> names;
-    for (const suite::FoodFields& f : c.foods) names.insert(Trim(f[1]));
+    for (const records::Food& f : c.foods) names.insert(Trim(f.name));
     EXPECT_EQ(listed[c.fileName], names) << c.fileName;
     EXPECT_EQ(looked[c.fileName], names) << c.fileName;
   }

@@ -4,8 +4,12 @@
 #include <cctype>
 #include <filesystem>
 
-#include "common/config_file.h"
-#include "common/numbers.h"
+#include "records/category_file.h"
+#include "records/config_file.h"
+#include "records/fixed_text.h"
+#include "records/food_file.h"
+#include "records/personnel_file.h"
+#include "records/requirement_file.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
@@ -48,9 +52,21 @@ std::string DirOf(const std::string& base, const std::string& dosPrefix) {
   return host;
 }
 
+// What the check needs of a file's header: its count and whether its version passes.
+struct HeaderFacts {
+  double count = 0;
+  bool compatible = false;
+};
+
+template <typename Decode>
+HeaderFacts FactsOf(Decode decode, std::string_view header) {
+  auto h = decode(header);
+  return HeaderFacts{h.claimedLast, h.compatible()};
+}
+
 // A file of fixed-length records with a numeric header count; returns the count or -1.
-long CheckRecordFile(const std::string& path, size_t recLen, size_t countWidth,
-                     size_t versionOffset, size_t versionWidth, bool crlf,
+long CheckRecordFile(const std::string& path, size_t recLen,
+                     HeaderFacts (*header)(std::string_view), bool crlf,
                      std::vector<std::string>& problems, std::string& bytes) {
   bytes = ReadFile(path);
   std::string name = fs::path(path).filename().string();
@@ -61,9 +77,9 @@ long CheckRecordFile(const std::string& path, size_t recLen, size_t countWidth,
   if (bytes.size() % recLen != 0)
     problems.push_back(name + ": size is not a whole number of records");
   long records = static_cast<long>(bytes.size() / recLen);
-  double count = ReadNumber(bytes.substr(0, countWidth));
-  if (!VersionMatches(bytes.substr(versionOffset, versionWidth)))
-    problems.push_back(name + ": version");
+  HeaderFacts facts = header(std::string_view(bytes).substr(0, recLen));
+  double count = facts.count;
+  if (!facts.compatible) problems.push_back(name + ": version");
   if (count < 1 || count > records || count != static_cast<long>(count)) {
     problems.push_back(name + ": header counts " + std::to_string(count) + " of " +
                        std::to_string(records));
@@ -77,59 +93,84 @@ long CheckRecordFile(const std::string& path, size_t recLen, size_t countWidth,
   return last;
 }
 
+HeaderFacts CategoryHeaderFacts(std::string_view h) {
+  return FactsOf(records::DecodeCategoryHeader, h);
+}
+HeaderFacts FoodHeaderFacts(std::string_view h) {
+  return FactsOf(records::DecodeFoodHeader, h);
+}
+HeaderFacts PersonnelHeaderFacts(std::string_view h) {
+  return FactsOf(records::DecodePersonnelHeader, h);
+}
+
+std::string RecordAt(const std::string& bytes, size_t recLen, long r) {
+  return bytes.substr(static_cast<size_t>(r - 1) * recLen, recLen);
+}
+
+// The names of a food file's foods, added to `names`.
+void ListFoods(const std::string& path, std::vector<std::string>& problems,
+               std::multiset<std::string>& names) {
+  constexpr size_t kLen = records::kFoodRecordLength;
+  std::string food;
+  long last = CheckRecordFile(path, kLen, FoodHeaderFacts, true, problems, food);
+  for (long r = 2; r <= last; ++r) names.insert(records::DecodeFood(RecordAt(food, kLen, r)).name);
+}
+
 }  // namespace
 
 InstallationContents CheckInstallation(const std::string& dir) {
   InstallationContents c;
-  std::string configPath = FindFile(dir, "DIETFIG.DAT");
+  constexpr size_t kConfigLen = records::kConfigRecordLength;
+  std::string configPath = FindFile(dir, records::kConfigFileName);
   std::string config = configPath.empty() ? "" : ReadFile(configPath);
-  if (config.size() < 4 * 68 || config.size() % 68 != 0) {
+  if (config.size() < records::kConfigRecords * kConfigLen || config.size() % kConfigLen != 0) {
     c.problems.push_back("DIETFIG.DAT: not four whole records");
     return c;
   }
-  std::string foodDir = DirOf(dir, TrimRight(config.substr(2 * 68, 62)));
-  std::string personDir = DirOf(dir, TrimRight(config.substr(3 * 68, 62)));
+  auto directory = [&](long record) {
+    return records::TrimTrailingBlanks(
+        records::DecodeConfigDirectory(RecordAt(config, kConfigLen, record)).directory);
+  };
+  std::string foodDir = DirOf(dir, directory(3));
+  std::string personDir = DirOf(dir, directory(4));
 
   std::string bytes;
-  std::string catty = FindFile(foodDir, "CATTY.DAT");
+  constexpr size_t kCatLen = records::kCategoryRecordLength;
+  std::string catty = FindFile(foodDir, records::kCategoryFileName);
   long lastCategory =
-      catty.empty() ? -1 : CheckRecordFile(catty, 36, 8, 8, 26, true, c.problems, bytes);
+      catty.empty() ? -1
+                    : CheckRecordFile(catty, kCatLen, CategoryHeaderFacts, true, c.problems, bytes);
   if (catty.empty()) c.problems.push_back("CATTY.DAT: missing");
   for (long k = 2; k <= lastCategory; ++k) {
-    std::string file = TrimRight(bytes.substr(static_cast<size_t>(k - 1) * 36, 8));
-    if (file.empty() || Upper(file) == "NO-FILE") continue;
+    std::string file = TrimRight(records::DecodeCategory(RecordAt(bytes, kCatLen, k)).fileName);
+    if (file.empty() || Upper(file) == records::kNoFileName) continue;
     std::string name = Upper(file) + ".DAT";
     std::string path = FindFile(foodDir, name);
     if (path.empty()) {
       c.problems.push_back(name + ": listed in CATTY.DAT but missing");
       continue;
     }
-    std::string food;
-    long last = CheckRecordFile(path, 132, 30, 31, 14, true, c.problems, food);
-    auto& names = c.foods[name];
-    for (long r = 2; r <= last; ++r)
-      names.insert(food.substr(static_cast<size_t>(r - 1) * 132, 30));
+    ListFoods(path, c.problems, c.foods[name]);
   }
   // PERSITM.DAT is the personal file whether or not the directory lists it.
-  if (c.foods.find("PERSITM.DAT") == c.foods.end()) {
-    if (std::string p = FindFile(foodDir, "PERSITM.DAT"); !p.empty()) {
-      std::string food;
-      long last = CheckRecordFile(p, 132, 30, 31, 14, true, c.problems, food);
-      auto& names = c.foods["PERSITM.DAT"];
-      for (long r = 2; r <= last; ++r)
-        names.insert(food.substr(static_cast<size_t>(r - 1) * 132, 30));
-    }
+  const std::string personal = std::string(records::kPersonalFileName) + ".DAT";
+  if (c.foods.find(personal) == c.foods.end()) {
+    if (std::string p = FindFile(foodDir, personal); !p.empty())
+      ListFoods(p, c.problems, c.foods[personal]);
   }
 
-  std::string prs = FindFile(personDir, "DIETPRS.PRS");
+  constexpr size_t kPrsLen = records::kPersonnelRecordLength;
+  std::string prs = FindFile(personDir, records::kPersonnelFileName);
   if (!prs.empty()) {
-    long last = CheckRecordFile(prs, 68, 25, 25, 25, true, c.problems, bytes);
+    long last = CheckRecordFile(prs, kPrsLen, PersonnelHeaderFacts, true, c.problems, bytes);
     for (long r = 2; r <= last; ++r) {
-      std::string id = bytes.substr(static_cast<size_t>(r - 1) * 68 + 58, 8);
+      std::string id = records::DecodePerson(RecordAt(bytes, kPrsLen, r)).fileId;
       c.persons.insert(id);
-      std::string reqPath = FindFile(personDir, TrimRight(id) + ".PRS");
+      std::string reqPath = FindFile(personDir, records::RequirementFileName(id));
       std::string req = reqPath.empty() ? "" : ReadFile(reqPath);
-      if (req.size() != 372 * 40 || req.substr(371 * 40, 10) != "VERSION 1.")
+      constexpr size_t kReqLen = records::kRequirementRecordLength;
+      if (req.size() != records::kRequirementRecords * kReqLen ||
+          !records::RequirementVersionMatches(RecordAt(req, kReqLen, records::kVersionRecord)))
         c.problems.push_back(TrimRight(id) +
                              ".PRS: not a complete requirement file of 372 records");
     }

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "common/config_file.h"
+#include "records/config_file.h"
 
 namespace nutra::test {
 
@@ -82,14 +82,11 @@ std::string Pad(std::string_view text, size_t width) {
 std::string ConfigFileBytes(std::string_view version, std::string_view foodDir,
                             std::string_view personDir, std::string_view defaultPersonId,
                             std::string_view masterPassword) {
-  std::string crlf = "\r\n";
-  std::string r1 = Pad("NUTRALOG", 25) + Pad("", 25) + ScramblePassword(Pad("", 8)) +
-                   Pad(defaultPersonId, 8) + crlf;
-  std::string r2 = Pad("CONFIGURED", 25) + Pad(version, 25) +
-                   ScramblePassword(Pad(masterPassword, 8)) + Pad("", 8) + crlf;
-  std::string r3 = Pad(foodDir, 62) + Pad("", 4) + crlf;
-  std::string r4 = Pad(personDir, 62) + Pad("", 4) + crlf;
-  return r1 + r2 + r3 + r4;
+  using records::ConfigRecord;
+  records::ConfigFile c = records::NewConfig(masterPassword, foodDir, personDir, version);
+  c.names.codeD = std::string(defaultPersonId);
+  return c.Encode(ConfigRecord::kNames) + c.Encode(ConfigRecord::kSetup) +
+         c.Encode(ConfigRecord::kFoodDirectory) + c.Encode(ConfigRecord::kPersonDirectory);
 }
 
 }  // namespace nutra::test

@@ -1,7 +1,11 @@
 #include "tests/support/installation_fixture.h"
 
-#include "common/config_file.h"
 #include "common/numbers.h"
+#include "records/category_file.h"
+#include "records/config_file.h"
+#include "records/food_file.h"
+#include "records/personnel_file.h"
+#include "records/requirement_file.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
@@ -16,45 +20,46 @@ std::string Field(double v, size_t width) {
 }  // namespace
 
 std::string FoodRecordFixture(const FixtureFood& f) {
-  std::string r = Pad(f.name, 30) + Field(f.ounces, 5) + Field(f.grams, 5) + Field(f.calories, 5);
-  for (int i = 5; i <= 20; ++i) r += Field(1, 5);
-  return r + "001" + "01" + "\r\n";
+  records::Food food;
+  food.name = f.name;
+  food.ounces = Field(f.ounces, records::kFoodValueWidth);
+  food.grams = Field(f.grams, records::kFoodValueWidth);
+  food.nutrients.fill(Field(1, records::kFoodValueWidth));
+  food.nutrient(records::Nutrient::kCalories) = Field(f.calories, records::kFoodValueWidth);
+  food.units = "001";
+  food.servingCode = "01";
+  return records::EncodeFood(food);
 }
 
 std::string FoodFileFixture(const std::vector<FixtureFood>& foods) {
-  std::string header = Pad(NumberText(static_cast<double>(foods.size() + 1)), 30) + " " +
-                       Pad("VERSION 1.1A", 14) + std::string(85, ' ') + "\r\n";
-  std::string out = header;
+  std::string out = records::EncodeFoodHeader(static_cast<int>(foods.size()) + 1);
   for (const auto& f : foods) out += FoodRecordFixture(f);
   return out;
 }
 
 std::string CategoryDirectoryFixture(const std::vector<FixtureCategory>& categories) {
-  std::string out = Pad(NumberText(static_cast<double>(categories.size() + 1)), 8) +
-                    Pad("VERSION 1.1A", 26) + "\r\n";
-  for (const auto& c : categories) out += Pad(c.fileName, 8) + Pad(c.displayName, 26) + "\r\n";
+  std::string out = records::EncodeCategoryHeader(static_cast<int>(categories.size()) + 1);
+  for (const auto& c : categories) out += records::EncodeCategory({c.fileName, c.displayName});
   return out;
 }
 
 std::string RequirementFileFixture() {
-  std::string rec(40, '\0');
   std::string out;
-  for (int r = 1; r <= 371; ++r) out += rec;
-  return out + Pad("VERSION 1.1A", 40);
+  for (int r = 1; r < records::kVersionRecord; ++r) out += records::RequirementRecord().bytes();
+  return out + records::RequirementVersionRecord();
 }
 
 void WriteInstallation(const std::string& dir, const std::vector<FixtureCategory>& categories,
                        const std::vector<std::pair<std::string, std::string>>& persons) {
   std::string firstId;
-  std::string prs = Pad(NumberText(static_cast<double>(persons.size() + 1)), 25) +
-                    Pad("VERSION 1.1A", 25) + std::string(16, ' ') + "\r\n";
+  std::string prs = records::EncodePersonnelHeader(static_cast<int>(persons.size()) + 1);
   int r = 2;
   for (const auto& [last, first] : persons) {
-    std::string id = Pad(Pad(last, 25).substr(0, 4) + std::to_string(r), 8);
+    std::string id = records::PersonFileId(last, r);
     if (firstId.empty()) firstId = id;
-    prs += Pad(last, 25) + Pad(first, 25) + ScramblePassword(Pad("", 8)) + id + "\r\n";
-    std::string idTrim = id.substr(0, id.find(' '));
-    WriteFile(dir + "/PERSONS/" + idTrim + ".PRS", RequirementFileFixture());
+    prs += records::EncodePerson(
+        {last, first, records::ScramblePassword(Pad("", records::kPersonPasswordWidth)), id});
+    WriteFile(dir + "/PERSONS/" + records::RequirementFileName(id), RequirementFileFixture());
     ++r;
   }
   WriteFile(dir + "/PERSONS/DIETPRS.PRS", prs);
@@ -66,7 +71,7 @@ void WriteInstallation(const std::string& dir, const std::vector<FixtureCategory
   if (!hasPersonal) WriteFile(dir + "/FOOD/PERSITM.DAT", FoodFileFixture({}));
   WriteFile(dir + "/FOOD/CATTY.DAT", CategoryDirectoryFixture(categories));
   WriteFile(dir + "/DIETFIG.DAT",
-            ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\", firstId, "MASTER"));
+            ConfigFileBytes(records::kSuiteVersion, "FOOD\\", "PERSONS\\", firstId, "MASTER"));
   WriteFile(dir + "/HUBMENU.EXE", "");
 }
 

@@ -13,7 +13,7 @@ void CheckWith(const std::string& dir, nutra::Variant v) {
   run.Run([&](nutra::Platform& p) {
     nutra::CommonRunState s(p, v);
     nutra::ConfigCheck(s);
-    if (s.config.current == "Y" && s.config.masterPassword.size() != 8) std::abort();
+    if (s.config.current && s.config.masterPassword.size() != 8) std::abort();
   });
 }
 

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     nutra::LoadCategoryDirectory(s);
     // A notice about the file (missing, damaged, not compatible) waits for a key.
     run.console.AddKeys(nutra::ParseKeys("xx"));
-    if (!nutra::OpenCategoryFoodFile(s, 1) || s.food.valid != "Y") return;
+    if (!nutra::OpenCategoryFoodFile(s, 1) || !s.food.usable) return;
     nutra::ReadFoodNames(s);
     run.console.AddKeys(nutra::ParseKeys("NNNPPNA"));
     nutra::ChooseFood(s);

@@ -2,6 +2,8 @@
 // NEEDCALC's start, the report drawn on the screen and printed, the manual input form shown and
 // a save tried. The run must keep working or report the bad file clearly; a save may write
 // only into a whole file of our version, and never changes its size.
+#include "records/requirement_file.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckEnd(r);
   const std::string after = ReadFile(file);
   if (after.size() != bytes.size()) FuzzFailure("the save changed the file's size", r);
-  const bool whole = bytes.size() >= 372 * 40 && bytes.compare(371 * 40, 9, "VERSION 1") == 0;
+  using namespace nutra::records;
+  constexpr size_t kVersionAt = (kVersionRecord - 1) * kRequirementRecordLength;
+  const bool whole = bytes.size() >= kRequirementRecords * kRequirementRecordLength &&
+                     RequirementVersionMatches(bytes.substr(kVersionAt));
   if (after != bytes && !whole) FuzzFailure("a save wrote into a damaged or foreign file", r);
   before["PERSONS/SMIT2.PRS"] = after;
   CheckTreeUnchanged(before, dir.path(), r, "LPT1.TXT");

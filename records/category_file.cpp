@@ -1,0 +1,83 @@
+#include "records/category_file.h"
+
+#include "common/numbers.h"
+#include "records/fixed_text.h"
+#include "records/version.h"
+
+namespace nutra::records {
+namespace {
+
+constexpr size_t kCountWidth = 8;
+
+}  // namespace
+
+Category DecodeCategory(std::string_view record) {
+  std::string r = FixedWidth(record, kCategoryRecordLength);
+  return Category{r.substr(0, kCategoryFileNameWidth),
+                  r.substr(kCategoryFileNameWidth, kCategoryDisplayNameWidth)};
+}
+
+std::string EncodeCategory(const Category& category) {
+  return FixedWidth(category.fileName, kCategoryFileNameWidth) +
+         FixedWidth(category.displayName, kCategoryDisplayNameWidth) + std::string(kLineEnd);
+}
+
+CategoryHeader DecodeCategoryHeader(std::string_view record) {
+  return DecodeCountHeader(record, kCountWidth, kCountWidth, kCategoryDisplayNameWidth);
+}
+
+std::string EncodeCategoryHeader(int lastRecord, std::string_view version) {
+  return FixedWidth(NumberText(lastRecord), kCountWidth) +
+         FixedWidth(version, kCategoryDisplayNameWidth) + std::string(kLineEnd);
+}
+
+std::string CategoryHeaderWithLast(std::string_view header, int lastRecord) {
+  return CategoryHeaderWithCount(header, NumberText(lastRecord));
+}
+
+std::string CategoryHeaderWithCount(std::string_view header, std::string_view countText) {
+  return HeaderWithCount(FixedWidth(header, kCategoryRecordLength), kCountWidth, countText);
+}
+
+RecordBounds CategoryBounds(double claimedLast, long recordsHeld) {
+  return BoundsOf(claimedLast, recordsHeld, kMaxCategories + 1, 1);
+}
+
+FileResult ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead) {
+  return ReadCountHeader(files, slot, kCountWidth, kCountWidth, kCategoryDisplayNameWidth, out,
+                         headerRead);
+}
+
+FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out) {
+  out = CategoryDirectoryRead{};
+  FileResult r = ReadCategoryHeader(files, slot, out.header, out.headerRead);
+  if (!r.ok() || !out.usable()) return r;
+  out.bounds = CategoryBounds(out.header.claimedLast, files.RecordCount(slot));
+  for (int k = 1; k <= CategoryCount(out.bounds); ++k) {
+    std::string bytes;
+    r = ReadRecord(files, slot, k + 1, bytes);
+    if (!r.ok() && !r.pastEnd()) return r;
+    out.categories.push_back(DecodeCategory(bytes));
+  }
+  return FileResult{};
+}
+
+CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
+                              int expectedCount, FileResult& result) {
+  std::string header;
+  result = ReadRecord(files, slot, 1, header);
+  if (result.pastEnd()) {
+    result = FileResult{};
+    return CategoryAppend::kIncompatible;
+  }
+  if (!result.ok()) return CategoryAppend::kIncompatible;
+  CategoryHeader h = DecodeCategoryHeader(header);
+  if (!h.compatible()) return CategoryAppend::kIncompatible;
+  if (h.claimedLast + 1 != expectedCount + 2) return CategoryAppend::kChanged;
+  const int record = expectedCount + 2;
+  result = WriteRecord(files, slot, record, EncodeCategory(category));
+  if (result.ok()) result = WriteRecord(files, slot, 1, CategoryHeaderWithLast(header, record));
+  return CategoryAppend::kAppended;
+}
+
+}  // namespace nutra::records

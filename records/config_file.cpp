@@ -1,0 +1,114 @@
+#include "records/config_file.h"
+
+#include "records/fixed_text.h"
+#include "records/version.h"
+
+namespace nutra::records {
+
+std::string ScramblePassword(std::string_view plain) {
+  std::string out(plain);
+  for (char& c : out)
+    c = static_cast<char>((static_cast<unsigned char>(c) + kPasswordShift) & 0xFF);
+  return out;
+}
+
+std::string UnscramblePassword(std::string_view scrambled) {
+  std::string out(scrambled);
+  for (char& c : out)
+    c = static_cast<char>((static_cast<unsigned char>(c) - kPasswordShift) & 0xFF);
+  return out;
+}
+
+ConfigCodes DecodeConfigCodes(std::string_view record) {
+  std::string r = FixedWidth(record, kConfigRecordLength);
+  return ConfigCodes{r.substr(0, 25), r.substr(25, 25), r.substr(50, 8), r.substr(58, 8),
+                     r.substr(66, 2)};
+}
+
+std::string EncodeConfigCodes(const ConfigCodes& codes) {
+  return FixedWidth(codes.textA, kConfigTextWidth) + FixedWidth(codes.textB, kConfigTextWidth) +
+         FixedWidth(codes.codeC, kConfigCodeWidth) + FixedWidth(codes.codeD, kConfigCodeWidth) +
+         FixedWidth(codes.end, 2);
+}
+
+ConfigDirectory DecodeConfigDirectory(std::string_view record) {
+  std::string r = FixedWidth(record, kConfigRecordLength);
+  return ConfigDirectory{r.substr(0, kConfigDirWidth), r.substr(kConfigDirWidth)};
+}
+
+std::string EncodeConfigDirectory(const ConfigDirectory& dir) {
+  return FixedWidth(dir.directory, kConfigDirWidth) +
+         FixedWidth(dir.rest, kConfigRecordLength - kConfigDirWidth);
+}
+
+bool ConfigFile::current() const {
+  return VersionMatches(setup.textB);
+}
+
+std::string ConfigFile::masterPassword() const {
+  return UnscramblePassword(setup.codeC);
+}
+
+const std::string& ConfigFile::defaultPersonId() const {
+  return names.codeD;
+}
+
+std::string ConfigFile::Encode(ConfigRecord record) const {
+  switch (record) {
+    case ConfigRecord::kNames:
+      return EncodeConfigCodes(names);
+    case ConfigRecord::kSetup:
+      return EncodeConfigCodes(setup);
+    case ConfigRecord::kFoodDirectory:
+      return EncodeConfigDirectory(foodDir);
+    case ConfigRecord::kPersonDirectory:
+      return EncodeConfigDirectory(personDir);
+  }
+  return std::string(kConfigRecordLength, ' ');
+}
+
+ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
+                     std::string_view personDir, std::string_view version) {
+  ConfigFile c;
+  const std::string noPassword = ScramblePassword(FixedWidth("", kConfigCodeWidth));
+  c.names = ConfigCodes{FixedWidth("NUTRALOG", kConfigTextWidth), FixedWidth("", kConfigTextWidth),
+                        noPassword, FixedWidth("", kConfigCodeWidth)};
+  c.setup =
+      ConfigCodes{FixedWidth("CONFIGURED", kConfigTextWidth), FixedWidth(version, kConfigTextWidth),
+                  ScramblePassword(FixedWidth(masterPassword, kConfigCodeWidth)),
+                  FixedWidth("", kConfigCodeWidth)};
+  c.foodDir = ConfigDirectory{FixedWidth(foodDir, kConfigDirWidth)};
+  c.personDir = ConfigDirectory{FixedWidth(personDir, kConfigDirWidth)};
+  return c;
+}
+
+FileResult ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole) {
+  out = ConfigFile{};
+  whole = files.RecordCount(slot) >= kConfigRecords;
+  std::string rec[kConfigRecords + 1];
+  for (int r = 1; r <= kConfigRecords && whole; ++r) {
+    FileResult read = ReadRecord(files, slot, r, rec[r]);
+    if (read.pastEnd())
+      whole = false;
+    else if (!read.ok())
+      return read;
+  }
+  if (!whole) return FileResult{};
+  out.names = DecodeConfigCodes(rec[1]);
+  out.setup = DecodeConfigCodes(rec[2]);
+  out.foodDir = DecodeConfigDirectory(rec[3]);
+  out.personDir = DecodeConfigDirectory(rec[4]);
+  return FileResult{};
+}
+
+ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
+                                ConfigRecord record, FileResult& result) {
+  std::string setup;
+  result = ReadRecord(files, slot, static_cast<long>(ConfigRecord::kSetup), setup);
+  if (!result.ok()) return ConfigWrite::kFailed;
+  if (!VersionMatches(DecodeConfigCodes(setup).textB)) return ConfigWrite::kOtherVersion;
+  result = WriteRecord(files, slot, static_cast<long>(record), config.Encode(record));
+  return result.ok() ? ConfigWrite::kWritten : ConfigWrite::kFailed;
+}
+
+}  // namespace nutra::records

@@ -1,0 +1,153 @@
+#include "records/food_file.h"
+
+#include "common/numbers.h"
+#include "records/fixed_text.h"
+#include "records/version.h"
+
+namespace nutra::records {
+namespace {
+
+constexpr size_t kCountWidth = 30;
+constexpr size_t kVersionOffset = 31;
+constexpr size_t kVersionWidth = 14;
+constexpr size_t kHeaderTail = 85;
+
+size_t FieldOffset(int field) {
+  size_t offset = 0;
+  for (int i = 1; i < field; ++i) offset += FoodFieldWidth(i);
+  return offset;
+}
+
+// Rewrites the header's count (the header is read again first).
+FileResult SetLast(FileSystem& files, int slot, int last) {
+  std::string header;
+  FileResult r = ReadRecord(files, slot, 1, header);
+  if (!r.ok()) return r;
+  return WriteRecord(files, slot, 1, FoodHeaderWithLast(header, last));
+}
+
+}  // namespace
+
+size_t FoodFieldWidth(int field) {
+  if (field == kNameField) return kFoodNameWidth;
+  if (field >= kOuncesField && field <= kLastNutrientField) return kFoodValueWidth;
+  if (field == kUnitsField) return kFoodUnitsWidth;
+  if (field == kServingCodeField) return kServingCodeWidth;
+  return 0;
+}
+
+std::string& FoodField(Food& food, int field) {
+  if (field == kNameField) return food.name;
+  if (field == kOuncesField) return food.ounces;
+  if (field == kGramsField) return food.grams;
+  if (field == kUnitsField) return food.units;
+  if (field == kServingCodeField) return food.servingCode;
+  Nutrient n = Nutrient::kCalories;
+  NutrientOfField(field, n);
+  return food.nutrient(n);
+}
+
+const std::string& FoodField(const Food& food, int field) {
+  return FoodField(const_cast<Food&>(food), field);
+}
+
+bool NutrientOfField(int field, Nutrient& out) {
+  int index = field - kFirstNutrientField;
+  if (index < 0 || index >= kNutrientCount) return false;
+  out = NutrientAt(index);
+  return true;
+}
+
+Food DecodeFood(std::string_view record) {
+  Food food;
+  for (int i = 1; i <= kFoodFields; ++i)
+    FoodField(food, i) = FieldAt(record, FieldOffset(i), FoodFieldWidth(i));
+  return food;
+}
+
+std::string EncodeFood(const Food& food) {
+  std::string bytes;
+  bytes.reserve(kFoodRecordLength);
+  for (int i = 1; i <= kFoodFields; ++i) bytes += FixedWidth(FoodField(food, i), FoodFieldWidth(i));
+  return bytes + std::string(kLineEnd);
+}
+
+FoodHeader DecodeFoodHeader(std::string_view record) {
+  return DecodeCountHeader(record, kCountWidth, kVersionOffset, kVersionWidth);
+}
+
+std::string EncodeFoodHeader(int lastRecord, std::string_view version) {
+  return FixedWidth(NumberText(lastRecord), kCountWidth) + " " +
+         FixedWidth(version, kVersionWidth) + std::string(kHeaderTail, ' ') + std::string(kLineEnd);
+}
+
+std::string FoodHeaderWithLast(std::string_view header, int lastRecord) {
+  return FoodHeaderWithCount(header, NumberText(lastRecord));
+}
+
+std::string FoodHeaderWithCount(std::string_view header, std::string_view countText) {
+  return HeaderWithCount(header, kCountWidth, countText);
+}
+
+RecordBounds FoodBounds(double claimedLast, long recordsHeld) {
+  return BoundsOf(claimedLast, recordsHeld, kMaxFoodRecords, 1);
+}
+
+FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out) {
+  out = FoodFileCheck{};
+  bool headerRead = false;
+  FileResult r = ReadCountHeader(files, slot, kCountWidth, kVersionOffset, kVersionWidth,
+                                 out.header, headerRead);
+  if (!r.ok() || !headerRead || !out.header.compatible()) return r;
+  out.bounds = FoodBounds(out.header.claimedLast, files.RecordCount(slot));
+  out.state = out.bounds.matches() ? FoodFileState::kUsable : FoodFileState::kDamaged;
+  return FileResult{};
+}
+
+FileResult ReadFood(FileSystem& files, int slot, int record, Food& out) {
+  std::string bytes;
+  FileResult r =
+      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
+  out = DecodeFood(r.ok() ? bytes : std::string());
+  return r;
+}
+
+FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names) {
+  names.assign(static_cast<size_t>(last < 1 ? 1 : last) + 1, std::string(kFoodNameWidth, ' '));
+  for (int r = 2; r <= last; ++r) {
+    std::string bytes;
+    FileResult read = ReadRecord(files, slot, r, bytes);
+    if (read.pastEnd()) break;
+    if (!read.ok()) return read;
+    names[static_cast<size_t>(r)] = FixedWidth(bytes, kFoodNameWidth);
+  }
+  return FileResult{};
+}
+
+FileResult CreateFoodFile(FileSystem& files, int slot) {
+  return WriteRecord(files, slot, 1, EncodeFoodHeader(1));
+}
+
+FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food) {
+  FileResult r = WriteRecord(files, slot, last + 1, EncodeFood(food));
+  return r.ok() ? SetLast(files, slot, last + 1) : r;
+}
+
+FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food) {
+  if (record < 2) return FileResult{FileError::kPastEnd, record};
+  return WriteRecord(files, slot, record, EncodeFood(food));
+}
+
+FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last) {
+  if (record < 2 || record > last) return FileResult{FileError::kPastEnd, record};
+  Food moved;
+  FileResult r = ReadFood(files, slot, last, moved);
+  if (!r.ok() && !r.pastEnd()) return r;
+  r = ReplaceFood(files, slot, record, moved);
+  if (r.ok()) r = SetLast(files, slot, last - 1);
+  if (!r.ok()) return r;
+  moved.name = FixedWidth("zzzzz", kFoodNameWidth);
+  return ReplaceFood(files, slot, last, moved);
+}
+
+}  // namespace nutra::records

@@ -1,0 +1,115 @@
+// A category food file: 132-byte records, a header holding the last record in use (30 bytes),
+// one unused byte, the version (14) and 85 unused bytes, then one record per food: its name
+// (30), ounces and grams per serving (5 each), the seventeen nutrients (5 each, in the order
+// of the nutrients table), units per serving (3) and the serving type code (2), each record
+// closed by carriage return and line feed. Owns the layout, the header and bounds rules and
+// the read and write operations on an open food file.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/nutrients.h"
+#include "records/record_io.h"
+#include "records/version.h"
+
+namespace nutra::records {
+
+inline constexpr int kFoodRecordLength = 132;
+// The header and 399 foods: the most records the programs work with.
+inline constexpr int kMaxFoodRecords = 400;
+inline constexpr size_t kFoodNameWidth = 30;
+inline constexpr size_t kFoodValueWidth = 5;  // the weights and each nutrient
+inline constexpr size_t kFoodUnitsWidth = 3;
+inline constexpr size_t kServingCodeWidth = 2;
+// The personal category, where stored recipes go.
+inline constexpr const char* kPersonalFileName = "PERSITM";
+inline constexpr const char* kPersonalDisplayName = "PERSONAL ITEMS";
+
+// One food, each text as stored (blank-padded to its field's width). Values are number texts;
+// read them with ReadNumber.
+struct Food {
+  std::string name;                                   // 30
+  std::string ounces;                                 // ounces per serving
+  std::string grams;                                  // grams per serving
+  std::array<std::string, kNutrientCount> nutrients;  // per serving, indexed by Nutrient
+  std::string units;                                  // units per serving, 3
+  std::string servingCode;                            // the serving type code, 2
+
+  std::string& nutrient(Nutrient n) { return nutrients[static_cast<size_t>(NutrientIndex(n))]; }
+  const std::string& nutrient(Nutrient n) const {
+    return nutrients[static_cast<size_t>(NutrientIndex(n))];
+  }
+};
+Food DecodeFood(std::string_view record);
+std::string EncodeFood(const Food& food);
+
+// The record's fields in their stored order, for the screens that show a food as one row per
+// field (the food form): 1 the name, 2 ounces, 3 grams, 4 to 20 the nutrients, 21 units, 22
+// the serving code.
+inline constexpr int kFoodFields = 22;
+inline constexpr int kNameField = 1;
+inline constexpr int kOuncesField = 2;
+inline constexpr int kGramsField = 3;
+inline constexpr int kFirstNutrientField = 4;
+inline constexpr int kLastNutrientField = kFirstNutrientField + kNutrientCount - 1;
+inline constexpr int kUnitsField = 21;
+inline constexpr int kServingCodeField = 22;
+size_t FoodFieldWidth(int field);  // 0 outside 1 to 22
+std::string& FoodField(Food& food, int field);
+const std::string& FoodField(const Food& food, int field);
+// The field of a nutrient, and the nutrient of a field (false for the other fields).
+constexpr int FieldOfNutrient(Nutrient n) {
+  return kFirstNutrientField + NutrientIndex(n);
+}
+bool NutrientOfField(int field, Nutrient& out);
+
+// The last record in use and the version, 14 characters as stored.
+using FoodHeader = CountHeader;
+FoodHeader DecodeFoodHeader(std::string_view record);
+// A food file's header: the last record and a version text (a new file: 1 and the suite's).
+std::string EncodeFoodHeader(int lastRecord, std::string_view version = kSuiteVersion);
+// The stored header with its count set to lastRecord; every other byte is kept.
+std::string FoodHeaderWithLast(std::string_view header, int lastRecord);
+// The same with the count field holding a text as it stands (for files made by hand).
+std::string FoodHeaderWithCount(std::string_view header, std::string_view countText);
+// The foods a header's count lets be read: records 2 to bounds.usable, never beyond the
+// records held nor beyond kMaxFoodRecords.
+RecordBounds FoodBounds(double claimedLast, long recordsHeld);
+
+enum class FoodFileState {
+  kUsable,        // compatible, and the header's count matches the records held
+  kIncompatible,  // the header is missing (an empty file) or of another version
+  kDamaged,       // compatible, but the count is not what the file holds (or beyond the limit)
+};
+struct FoodFileCheck {
+  FoodFileState state = FoodFileState::kIncompatible;
+  FoodHeader header;
+  RecordBounds bounds;                        // for kUsable and kDamaged
+  int last() const { return bounds.usable; }  // the last food record that may be read
+};
+// Reads and tests the header of the food file open in the slot.
+FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out);
+
+// Food record n (2 to the last); a record not wholly in the file is kPastEnd.
+FileResult ReadFood(FileSystem& files, int slot, int record, Food& out);
+// The names of records 2 to last (names[r], 30 characters; names[0] and [1] blank): stops at
+// the first record not wholly in the file, leaving the rest blank.
+FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names);
+
+// The write operations. Each one reads the header again where it rewrites it and keeps every
+// byte of it but the count; a food record is always written before the header that counts it.
+// A new empty food file's header (record 1).
+FileResult CreateFoodFile(FileSystem& files, int slot);
+// Writes the food as record last + 1, then the header counting it.
+FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food);
+// Writes the food over record n.
+FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food);
+// Deletes record n by moving the last food into it: the last food is written to record n, the
+// header then counts last - 1, then the old last record is marked by the name "zzzzz". A stop
+// between two writes leaves at worst the last food twice, never a food lost.
+FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last);
+
+}  // namespace nutra::records

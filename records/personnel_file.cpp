@@ -1,0 +1,74 @@
+#include "records/personnel_file.h"
+
+#include <climits>
+
+#include "common/numbers.h"
+#include "records/fixed_text.h"
+#include "records/version.h"
+
+namespace nutra::records {
+
+Person DecodePerson(std::string_view record) {
+  std::string r = FixedWidth(record, kPersonnelRecordLength);
+  return Person{r.substr(0, 25), r.substr(25, 25), r.substr(50, 8), r.substr(58, 8)};
+}
+
+std::string EncodePerson(const Person& p) {
+  return FixedWidth(p.lastName, kPersonNameWidth) + FixedWidth(p.firstName, kPersonNameWidth) +
+         FixedWidth(p.password, kPersonPasswordWidth) + FixedWidth(p.fileId, kPersonFileIdWidth) +
+         std::string(kLineEnd);
+}
+
+PersonnelHeader DecodePersonnelHeader(std::string_view record) {
+  return DecodeCountHeader(record, kPersonNameWidth, kPersonNameWidth, kPersonNameWidth);
+}
+
+std::string EncodePersonnelHeader(int lastRecord, std::string_view version) {
+  return FixedWidth(NumberText(lastRecord), kPersonNameWidth) +
+         FixedWidth(version, kPersonNameWidth) +
+         std::string(kPersonPasswordWidth + kPersonFileIdWidth, ' ') + std::string(kLineEnd);
+}
+
+std::string PersonnelHeaderWithLast(std::string_view header, int lastRecord) {
+  return HeaderWithCount(FixedWidth(header, kPersonnelRecordLength), kPersonNameWidth,
+                         NumberText(lastRecord));
+}
+
+RecordBounds PersonnelBounds(double claimedLast, long recordsHeld) {
+  return BoundsOf(claimedLast, recordsHeld, INT_MAX, 1);
+}
+
+std::string FileIdLetters(std::string_view lastName) {
+  constexpr size_t kLetters = 4;
+  return FixedWidth(lastName, kLetters);
+}
+
+std::string PersonFileId(std::string_view lastName, int recordNumber) {
+  std::string digits = NumberText(recordNumber);
+  if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
+  return FixedWidth(FileIdLetters(lastName) + digits, kPersonFileIdWidth);
+}
+
+FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,
+                               bool& headerRead) {
+  return ReadCountHeader(files, slot, kPersonNameWidth, kPersonNameWidth, kPersonNameWidth, out,
+                         headerRead);
+}
+
+FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out) {
+  std::string bytes;
+  FileResult r =
+      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
+  out = r.ok() ? DecodePerson(bytes) : Person{};
+  return r;
+}
+
+FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& person) {
+  std::string header;
+  FileResult r = ReadRecord(files, slot, 1, header);
+  if (r.ok()) r = WriteRecord(files, slot, last + 1, EncodePerson(person));
+  if (r.ok()) r = WriteRecord(files, slot, 1, PersonnelHeaderWithLast(header, last + 1));
+  return r;
+}
+
+}  // namespace nutra::records

@@ -1,0 +1,60 @@
+#include "records/record_io.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "records/fixed_text.h"
+#include "records/version.h"
+
+namespace nutra::records {
+
+FileResult ReadRecord(FileSystem& files, int slot, long record, std::string& out) {
+  return FileResult{files.Read(slot, record, out), record};
+}
+
+FileResult WriteRecord(FileSystem& files, int slot, long record, std::string_view bytes) {
+  if (record < 1) return FileResult{FileError::kPastEnd, record};
+  return FileResult{files.Write(slot, record, bytes), record};
+}
+
+bool CountHeader::compatible() const {
+  return VersionMatches(version);
+}
+
+CountHeader DecodeCountHeader(std::string_view record, size_t countWidth, size_t versionOffset,
+                              size_t versionWidth) {
+  return CountHeader{ReadNumber(FieldAt(record, 0, countWidth)),
+                     FieldAt(record, versionOffset, versionWidth)};
+}
+
+FileResult ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_t versionOffset,
+                           size_t versionWidth, CountHeader& out, bool& headerRead) {
+  std::string bytes;
+  FileResult r = ReadRecord(files, slot, 1, bytes);
+  headerRead = r.ok();
+  out = headerRead ? DecodeCountHeader(bytes, countWidth, versionOffset, versionWidth)
+                   : CountHeader{};
+  return r.pastEnd() ? FileResult{} : r;
+}
+
+std::string HeaderWithCount(std::string_view header, size_t countWidth,
+                            std::string_view countText) {
+  std::string out(header);
+  if (out.size() < countWidth) out.resize(countWidth, ' ');
+  out.replace(0, countWidth, FixedWidth(countText, countWidth));
+  return out;
+}
+
+bool RecordBounds::beyondLimit(int limit) const {
+  return claimed > limit && claimed <= static_cast<double>(held) && claimed == std::floor(claimed);
+}
+
+RecordBounds BoundsOf(double claimed, long held, int limit, int least) {
+  double usable = claimed;
+  if (!(usable <= static_cast<double>(held))) usable = static_cast<double>(held);
+  if (usable > limit) usable = limit;
+  if (usable < least) usable = least;
+  return RecordBounds{claimed, held, static_cast<int>(std::floor(usable))};
+}
+
+}  // namespace nutra::records

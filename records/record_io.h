@@ -1,0 +1,62 @@
+// The result of the records layer's file operations, the two record accesses they are built
+// on, and the bounds rule that keeps every read within what a file holds whatever its header
+// counts. The operations work on a file already open in a slot of the platform's FileSystem;
+// finding and opening it (with the recovery dialogues) is the caller's. Each write operation of
+// the layer is one call that reads again what it rewrites, so that it is the unit a lock on the
+// file covers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace nutra::records {
+
+struct FileResult {
+  FileError error = FileError::kNone;
+  long record = 0;  // the record the failure concerns
+  bool ok() const { return error == FileError::kNone; }
+  bool pastEnd() const { return error == FileError::kPastEnd; }
+};
+
+// Record n (from 1); a record not wholly in the file is kPastEnd.
+FileResult ReadRecord(FileSystem& files, int slot, long record, std::string& out);
+// One pwrite of the whole record (the file system pads or cuts it to the record length).
+FileResult WriteRecord(FileSystem& files, int slot, long record, std::string_view bytes);
+
+// The header of a file that counts its records: the count of the last record in use, as the
+// header holds it (read with the number-reading rule), and the version text as stored.
+struct CountHeader {
+  double claimedLast = 0;
+  std::string version;
+  bool compatible() const;  // the version text passes the version rule
+};
+// The header at the start of a record: the count in [0, countWidth), the version in
+// [versionOffset, versionOffset + versionWidth).
+CountHeader DecodeCountHeader(std::string_view record, size_t countWidth, size_t versionOffset,
+                              size_t versionWidth);
+// Reads record 1 of the file in the slot as such a header (headerRead false for a file
+// shorter than one record; the result is ok then).
+FileResult ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_t versionOffset,
+                           size_t versionWidth, CountHeader& out, bool& headerRead);
+
+// The header with its count field [0, countWidth) holding the text (blank-padded or cut); the
+// header is padded to at least that width, every other byte is kept.
+std::string HeaderWithCount(std::string_view header, size_t countWidth, std::string_view countText);
+
+// What a header's count of records allows: `claimed` as the header holds it, `held` the whole
+// records the file holds. `usable` is claimed cut to held and to `limit`, at least `least`,
+// and a whole number: the last record that may be read.
+struct RecordBounds {
+  double claimed = 0;
+  long held = 0;
+  int usable = 0;
+  // The count is a whole number within the file and the limit (usable == claimed).
+  bool matches() const { return static_cast<double>(usable) == claimed; }
+  // The count is a whole number within the file, but beyond the limit.
+  bool beyondLimit(int limit) const;
+};
+RecordBounds BoundsOf(double claimed, long held, int limit, int least);
+
+}  // namespace nutra::records

@@ -1,0 +1,155 @@
+#include "records/requirement_file.h"
+
+#include "records/fixed_text.h"
+#include "records/version.h"
+
+namespace nutra::records {
+namespace {
+
+constexpr size_t kVersionPrefix = 9;
+
+// The set's records in the order they are written.
+struct SetRecord {
+  int record;
+  RequirementRecord RequirementSet::*member;
+};
+constexpr SetRecord kSetRecords[] = {{kManualRecord, &RequirementSet::manual},
+                                     {kFiguresRecord, &RequirementSet::figures},
+                                     {kAllowanceRecord, &RequirementSet::allowance},
+                                     {kAnswersRecord, &RequirementSet::answers},
+                                     {kLastAnswersRecord, &RequirementSet::lastAnswers}};
+
+bool InFile(int record) {
+  return record >= 1 && record <= kRequirementRecords;
+}
+
+}  // namespace
+
+std::string EncodeInt16(int value) {
+  unsigned u = static_cast<unsigned>(value) & 0xFFFFu;
+  std::string out(2, '\0');
+  out[0] = static_cast<char>(u & 0xFFu);
+  out[1] = static_cast<char>((u >> 8) & 0xFFu);
+  return out;
+}
+
+int DecodeInt16(std::string_view twoBytes) {
+  if (twoBytes.size() < 2) return 0;
+  unsigned u =
+      static_cast<unsigned char>(twoBytes[0]) | (static_cast<unsigned char>(twoBytes[1]) << 8);
+  return u >= 0x8000u ? static_cast<int>(u) - 0x10000 : static_cast<int>(u);
+}
+
+std::string TwoCharacters(std::string_view text) {
+  return FixedWidth(text, 2);
+}
+
+RequirementRecord::RequirementRecord() : bytes_(kRequirementRecordLength, '\0') {}
+
+RequirementRecord RequirementRecord::FromBytes(std::string_view bytes) {
+  RequirementRecord r;
+  r.bytes_.replace(0, std::min(bytes.size(), r.bytes_.size()), bytes.substr(0, r.bytes_.size()));
+  return r;
+}
+
+std::string RequirementRecord::Field(int field) const {
+  if (field < 1 || field > kRequirementFields) return std::string(2, '\0');
+  return bytes_.substr(static_cast<size_t>(2 * (field - 1)), 2);
+}
+
+void RequirementRecord::SetField(int field, std::string_view twoBytes) {
+  if (field < 1 || field > kRequirementFields) return;
+  bytes_.replace(static_cast<size_t>(2 * (field - 1)), 2, TwoCharacters(twoBytes));
+}
+
+int RequirementRecord::Int(int field) const {
+  return DecodeInt16(Field(field));
+}
+
+void RequirementRecord::SetInt(int field, int value) {
+  SetField(field, EncodeInt16(value));
+}
+
+bool RequirementRecord::IsZero(int field) const {
+  return Field(field) == std::string(2, '\0');
+}
+
+std::string RequirementVersionRecord(std::string_view version) {
+  return FixedWidth(version, kRequirementRecordLength);
+}
+
+bool RequirementVersionMatches(std::string_view versionRecord) {
+  return versionRecord.substr(0, kVersionPrefix) == kSuiteVersion.substr(0, kVersionPrefix);
+}
+
+bool IsFileNameSafe(std::string_view text) {
+  for (char ch : text) {
+    unsigned char u = static_cast<unsigned char>(ch);
+    if (u < 32 || u == 127) return false;
+    if (std::string_view("\\/:*?\"<>|").find(ch) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::string RequirementFileName(std::string_view fileId) {
+  return TrimTrailingBlanks(fileId) + ".PRS";
+}
+
+FileResult StartRequirementFile(FileSystem& files, int slot) {
+  return WriteRecord(files, slot, 1, std::string(kRequirementRecordLength, ' '));
+}
+
+FileResult InitRequirementFile(FileSystem& files, int slot) {
+  const RequirementRecord zeros;
+  for (int r = 1; r <= kAnswersRecord; ++r) {
+    FileResult w = WriteRequirementRecord(files, slot, r, zeros);
+    if (!w.ok()) return w;
+  }
+  return WriteRecord(files, slot, kVersionRecord, RequirementVersionRecord());
+}
+
+FileResult ReadRequirementRecord(FileSystem& files, int slot, int record, RequirementRecord& out) {
+  out = RequirementRecord();
+  if (!InFile(record)) return FileResult{FileError::kPastEnd, record};
+  std::string bytes;
+  FileResult r = ReadRecord(files, slot, record, bytes);
+  if (r.ok()) out = RequirementRecord::FromBytes(bytes);
+  return r;
+}
+
+FileResult WriteRequirementRecord(FileSystem& files, int slot, int record,
+                                  const RequirementRecord& rec) {
+  if (!InFile(record)) return FileResult{FileError::kPastEnd, record};
+  return WriteRecord(files, slot, record, rec.bytes());
+}
+
+FileResult ReadDayRecord(FileSystem& files, int slot, int day, RequirementRecord& out) {
+  if (day < kFirstDayRecord || day > kLastDayRecord) {
+    out = RequirementRecord();
+    return FileResult{FileError::kPastEnd, day};
+  }
+  return ReadRequirementRecord(files, slot, day, out);
+}
+
+FileResult WriteDayRecord(FileSystem& files, int slot, int day, const RequirementRecord& rec) {
+  if (day < kFirstDayRecord || day > kLastDayRecord) return FileResult{FileError::kPastEnd, day};
+  return WriteRequirementRecord(files, slot, day, rec);
+}
+
+FileResult ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out) {
+  for (const SetRecord& item : kSetRecords) {
+    FileResult r = ReadRequirementRecord(files, slot, item.record, out.*item.member);
+    if (!r.ok() && !r.pastEnd()) return r;
+  }
+  return FileResult{};
+}
+
+FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set) {
+  for (const SetRecord& item : kSetRecords) {
+    FileResult r = WriteRequirementRecord(files, slot, item.record, set.*item.member);
+    if (!r.ok()) return r;
+  }
+  return FileResult{};
+}
+
+}  // namespace nutra::records

@@ -1,0 +1,15 @@
+#!/bin/sh
+# make run: makes the demo installation DIR with the programs in BIN the first time, then starts
+# the central menu in it. The programs say themselves how they ended (a Ctrl-C, a missing
+# program), so their exit status is not handed on to make, which would add an "Error" line.
+# Usage: run_demo.sh BIN DIR
+bin="$1"
+dir="$2"
+if [ ! -f "$dir/DIETFIG.DAT" ]; then
+  "$bin/nutralog-install" "$dir" || exit 1
+  printf '\nPress Enter to start the suite. '
+  read _ || exit 0
+fi
+cd "$dir" || exit 1
+./HUBMENU.EXE
+exit 0
