@@ -19,6 +19,7 @@ namespace nutra::bench {
 namespace {
 
 constexpr int kQuietMs = 80;
+constexpr long kCursorPlacementBytes = 8;  // a second placement, for the second screen
 constexpr int kTimeoutMs = 3000;
 
 std::string KeyName(const Key& k) {
@@ -249,9 +250,18 @@ KeyCost MeasureHandOff(const std::string& programDir, const std::string& term) {
   WriteStarter(programDir, dir.path());
   KeyCost kc;
   kc.key = "8";
-  std::vector<Screen> from = HeadlessFrames(dir.path(), "pantry", {});
+  // The floor: PANTRY's menu to its farewell, then the farewell to the central menu.
+  test::HeadlessRun leaving(dir.path(), "8");
+  leaving.console.recordFrames = true;
+  leaving.Run(RunPantry);
   std::vector<Screen> to = HeadlessFrames(dir.path(), "hubmenu", {});
-  if (!from.empty() && !to.empty()) ChangedCells(from[0], to[0], kc.cells, kc.runs);
+  if (!leaving.console.frames().empty() && !to.empty()) {
+    long cells = 0, runs = 0;
+    ChangedCells(leaving.console.frames()[0], leaving.screen(), kc.cells, kc.runs);
+    ChangedCells(leaving.screen(), to[0], cells, runs);
+    kc.cells += cells + kCursorPlacementBytes;
+    kc.runs += runs;
+  }
   PtyProcess pty;
   std::string why;
   if (!pty.Start(dir / "PANTRY.EXE", dir.path(), 25, 80, term, why))

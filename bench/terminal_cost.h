@@ -53,7 +53,8 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
 
 // The hand-off from PANTRY to the central menu (PANTRY's choice 8) in the installer's
 // installation: the bytes from the key to the central menu's first frame, against the cells
-// that differ between the two screens.
+// that differ from PANTRY's menu to its farewell and from that to the central menu (and one
+// more cursor placement).
 KeyCost MeasureHandOff(const std::string& programDir, const std::string& term);
 
 struct StartupCost {

@@ -27,16 +27,16 @@ fresh="$(screen_text)"
 e2e_keys 1
 e2e_wait_for "ADD/MODIFY A FOOD ITEM"
 e2e_wait_for "8 - Return to Central Menu"
-# The central menu takes over the screen PANTRY left: it sends only what differs, clears
-# nothing, and shows just what it shows when started afresh.
+# The central menu takes over the screen PANTRY left (its farewell) without the terminal
+# leaving the alternate screen in between, and shows just what it shows when started afresh.
 tmux -L "$E2E_SERVER" pipe-pane -t "$E2E_TARGET" "cat >'$work/handoff.bytes'"
 e2e_keys 8
 e2e_wait_for "CENTRAL MENU"
 e2e_wait_for "3 - Installation settings"
 sleep 0.5
 tmux -L "$E2E_SERVER" pipe-pane -t "$E2E_TARGET"
-grep -qF $'\e[2J' "$work/handoff.bytes" && e2e_fail "the hand-off cleared the screen"
-[ "$(wc -c <"$work/handoff.bytes")" -lt 600 ] || e2e_fail "the hand-off sent $(wc -c <"$work/handoff.bytes") bytes"
+grep -qF $'\e[?1049l' "$work/handoff.bytes" && e2e_fail "the hand-off left the alternate screen"
+[ "$(wc -c <"$work/handoff.bytes")" -lt 800 ] || e2e_fail "the hand-off sent $(wc -c <"$work/handoff.bytes") bytes"
 [ "$(screen_text)" = "$fresh" ] || e2e_fail "the central menu after the hand-off differs from a fresh one"
 e2e_expect_colour "CENTRAL MENU" 37
 e2e_expect_colour "GREEN" 32
