@@ -44,7 +44,6 @@ void BM_CalculateRequirements(benchmark::State& state) {
   test::HeadlessRun run(dir.path(), "");
   NeedcalcRunState s(run.platform);
   ResetToDefaults(s);
-  LoadQuestionnaireIntoForm(s);
   for (auto _ : state) CalculateRequirements(s);
 }
 BENCHMARK(BM_CalculateRequirements);

@@ -25,42 +25,35 @@ namespace {
 }  // namespace
 
 void ConfigCheck(CommonRunState& s) {
-  if (!s.pantry()) {
-    WorkingStatus(s, "Checking Configuration File");
-    s.config.current = false;
-    s.locator.handlerInstalled = false;
-    s.files().Close(1);
-  }
-  int found = FileLocator(s, s.locator.prefix, kConfigFileName,
-                          s.pantry() ? " configure NUTRALOG, " : s.locator.operationTitle);
+  const ConfigCheckSettings& settings = s.settings.configCheck;
+  if (!settings.statusText.empty()) WorkingStatus(s, settings.statusText);
+  s.config.current = false;
+  FileOutcome found = FileLocator(s, s.locator.prefix, kConfigFileName, settings.purpose);
   // The file can still vanish between the test and the open; the user then gives up the same way.
-  if (found == 0) {
+  if (found == FileOutcome::kDone) {
     found = OpenRecordFile(s, 1, "", kConfigFileName, kConfigRecordLength, OpenMode::kExisting,
                            "ConfigCheck");
   }
-  if (found != 0) EndWithoutConfiguration(s);
+  if (found != FileOutcome::kDone) EndWithoutConfiguration(s);
   records::ConfigFile file;
   bool whole = false;
   records::FileResult read = records::ReadConfig(s.files(), 1, file, whole);
   if (!read.ok())
     FailureReport(s, read.error, FileContext{"", s.files().SlotPath(1), "reading", read.record});
-  if (!whole || !file.current()) {
-    s.config.current = false;
-    return;
-  }
+  if (!whole || !file.current()) return;
   s.config.current = true;
   s.config.defaultPersonId = file.defaultPersonId();
   s.config.masterPassword = file.masterPassword();
   const std::string& food = file.foodDir.directory;
   const std::string& person = file.personDir.directory;
-  if (s.pantry()) {
-    s.config.foodDataDir = records::TrimTrailingBlanks(food);
-    s.config.personDataDir = records::TrimTrailingBlanks(person);
-  } else {
+  if (settings.directoryEndsAtFirstBlank) {
     s.config.foodDataDir = records::UpToFirstBlank(food);
     s.config.personDataDir = records::UpToFirstBlank(person);
-    Blanks(s, 24, 1, 79);
+  } else {
+    s.config.foodDataDir = records::TrimTrailingBlanks(food);
+    s.config.personDataDir = records::TrimTrailingBlanks(person);
   }
+  if (!settings.statusText.empty()) Blanks(s, 24, 1, 79);
 }
 
 }  // namespace nutra

@@ -1,6 +1,6 @@
-// The configuration check both programs run first: ConfigCheck finds DIETFIG.DAT (with the
+// The configuration check every program runs first: ConfigCheck finds DIETFIG.DAT (with the
 // missing-file dialogue), reads it through the records layer, which owns its layout, and fills
-// the run state with both programs' trimming of the directory texts.
+// the run state with the directory texts trimmed as the program's settings say.
 #pragma once
 
 #include "common/common_state.h"

@@ -41,6 +41,15 @@ int KeyCode(const Key& k) {
   return k.empty() ? 0 : static_cast<unsigned char>(k[0]);
 }
 
+int CapitalCode(int c) {
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+Key CapitalKey(Key k) {
+  if (k.size() == 1) k[0] = static_cast<char>(CapitalCode(KeyCode(k)));
+  return k;
+}
+
 void EndOnBreak(CommonRunState&) {
   EndProgram(ProgramEnd{kExitBreak, "", "", false});
 }
@@ -52,21 +61,17 @@ Key ReadKeyOrBreak(CommonRunState& s) {
 }
 
 Key WaitKey(CommonRunState& s) {
-  Key k = ReadKeyOrBreak(s);
-  if (!IsExtended(k) && k.size() == 1 && k[0] >= 'a' && k[0] <= 'z')
-    k[0] = static_cast<char>(k[0] - 32);
-  return k;
+  return CapitalKey(ReadKeyOrBreak(s));
 }
 
 Key PressAnyKey(CommonRunState& s) {
-  if (s.pantry()) {
-    Print(s, "Press any key");
-  } else {
+  const AnyKeyPrompt& prompt = s.settings.anyKey;
+  if (prompt.column > 0) {
     Screen& scr = s.screen();
-    if (scr.col() > 13) scr.NewLine();
-    Locate(s, scr.row(), 13);
-    Print(s, "PRESS ANY KEY");
+    if (scr.col() > prompt.column) scr.NewLine();
+    Locate(s, scr.row(), prompt.column);
   }
+  Print(s, prompt.text);
   return WaitKey(s);
 }
 
@@ -96,9 +101,10 @@ void ShowNow(CommonRunState& s) {
 void ShowBanner(CommonRunState& s, int col) {
   Locate(s, 1, col);
   SetColor(s, kBanner);
-  PrintLine(s, s.identity.productName + s.identity.versionText);
+  const ProgramTitles& titles = s.settings.titles;
+  PrintLine(s, titles.productName + titles.versionText);
   SetColor(s, kNormal);
-  PrintAt(s, 2, 8, s.identity.noticeLine, kBanner);
+  PrintAt(s, 2, 8, titles.noticeLine, kBanner);
 }
 
 void ShowLegend(CommonRunState& s) {

@@ -1,4 +1,4 @@
-// The screen and keyboard conventions both programs share: colour pairs, writing at fixed
+// The screen and keyboard conventions the programs share: colour pairs, writing at fixed
 // places, the key routines WaitKey, PressAnyKey and YesNoKey, the status line, banner, colour
 // legend and hot-key digits, pauses and the end of the program on Ctrl-C.
 #pragma once
@@ -33,6 +33,10 @@ void Blanks(CommonRunState& s, int row, int col, int count, ColorPair c = kNorma
 
 // The code of a key's first character (0 for an extended key).
 int KeyCode(const Key& k);
+// The capital of a small letter's code; any other code as it is.
+int CapitalCode(int c);
+// The key with a small letter made its capital; extended keys and other characters unchanged.
+Key CapitalKey(Key k);
 // Reads a key; Ctrl-C ends the program at once.
 Key ReadKeyOrBreak(CommonRunState& s);
 // Ctrl-C: the program ends without any further screen.

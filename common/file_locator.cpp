@@ -11,6 +11,15 @@ namespace {
 
 enum class Choice { kRetry, kGiveUp };
 
+// The outcome a failure leads to when the user gives up its dialogue; kDone for the failures
+// that have no dialogue.
+FileOutcome RecoverableOutcome(FileError e) {
+  if (e == FileError::kNotFound) return FileOutcome::kFileMissing;
+  if (e == FileError::kTooManyFiles) return FileOutcome::kTooManyFiles;
+  if (e == FileError::kPathNotFound) return FileOutcome::kDirectoryMissing;
+  return FileOutcome::kDone;
+}
+
 // Writes the text and moves on to the start of the next print zone: the zones are 14 columns
 // wide and start at columns 1, 15, 29, ... of the screen, wherever the text began.
 void PrintInZone(CommonRunState& s, const std::string& text) {
@@ -25,7 +34,7 @@ void PrintInZone(CommonRunState& s, const std::string& text) {
 Choice MissingFileDialogue(CommonRunState& s, const FileContext& where) {
   Cls(s);
   PrintLine(s);
-  if (s.pantry()) {
+  if (s.settings.recovery.missingFileNamesPurpose) {
     PrintLine(s, where.fileName + ", the program to " + s.locator.operationTitle +
                      " is not on this disk");
   } else {
@@ -50,25 +59,22 @@ Choice MissingFileDialogue(CommonRunState& s, const FileContext& where) {
 }
 
 Choice MissingDirectoryDialogue(CommonRunState& s, FileError e, const FileContext& where) {
+  const RecoveryDialogues& wording = s.settings.recovery;
   Cls(s);
   PrefixSplit split = SplitPrefix(where.prefix);
-  std::string named = s.pantry() ? split.subdirectory : where.prefix;
+  std::string named = wording.directoryByLastPart ? split.subdirectory : where.prefix;
   for (;;) {
     PrintLine(s);
     PrintLine(s, "According to the configuration data, you are looking for");
     PrintLine(s, "a file on subdirectory " + named + "  <DIR>, which I can't find.");
     PrintLine(s, "Please press  F  to see the files and the subdirectories.");
-    if (s.pantry()) {
-      PrintLine(s, "  Press anything else to continue, after you have swapped disks");
+    for (const std::string& line : wording.directoryInstructions) PrintLine(s, line);
+    if (wording.directoryShowsErrorNumber)
       PrintLine(s, PrintedNumber(FileErrorNumber(e)) + "error");
-    } else {
-      PrintLine(s, "  If it is here press RETURN.  Else swap disks and press F.");
-      PrintLine(s, "  Press anything else to end this segment.");
-    }
     Key k = WaitKey(s);
     if (k == "F") {
       Cls(s);
-      ListDirectory(s, s.pantry() ? split.parent : "");
+      ListDirectory(s, wording.directoryByLastPart ? split.parent : "");
       continue;
     }
     return k == CharKey(code::kEnter) ? Choice::kRetry : Choice::kGiveUp;
@@ -121,43 +127,37 @@ void FailureReport(CommonRunState& s, FileError e, const FileContext& where) {
   EndProgram(ProgramEnd{kExitFailure, report, "", true});
 }
 
-int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op,
-                     const FileContext& where) {
+FileOutcome RunFileOperation(CommonRunState& s, const std::function<FileError()>& op,
+                             const FileContext& where) {
   for (;;) {
     FileError e = op();
-    if (e == FileError::kNone) return 0;
-    int giveUp = 0;
-    if (e == FileError::kNotFound) giveUp = 1;
-    if (e == FileError::kTooManyFiles) giveUp = 2;
-    if (e == FileError::kPathNotFound) giveUp = 3;
-    if (giveUp == 0 || !s.locator.handlerInstalled) FailureReport(s, e, where);
-    Choice c = giveUp == 1 ? MissingFileDialogue(s, where) : MissingDirectoryDialogue(s, e, where);
-    if (c == Choice::kGiveUp) {
-      s.locator.result = giveUp;
-      return giveUp;
-    }
-    s.locator.result = 0;  // Enter: the operation is repeated
+    if (e == FileError::kNone) return FileOutcome::kDone;
+    FileOutcome giveUp = RecoverableOutcome(e);
+    if (giveUp == FileOutcome::kDone || !s.locator.handlerInstalled) FailureReport(s, e, where);
+    Choice c = giveUp == FileOutcome::kFileMissing ? MissingFileDialogue(s, where)
+                                                   : MissingDirectoryDialogue(s, e, where);
+    if (c == Choice::kGiveUp) return giveUp;
+    // Enter: the operation is repeated.
   }
 }
 
-int FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fileName,
-                std::string_view operationTitle) {
+FileOutcome FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fileName,
+                        std::string_view operationTitle) {
   s.locator.prefix = std::string(prefix);
   s.locator.fileName = std::string(fileName);
-  if (s.pantry()) s.locator.operationTitle = std::string(operationTitle);
+  if (s.settings.recovery.missingFileNamesPurpose)
+    s.locator.operationTitle = std::string(operationTitle);
   s.locator.handlerInstalled = true;
-  s.locator.result = 0;
   std::string path = s.locator.prefix + s.locator.fileName;
   FileContext where{s.locator.prefix, s.locator.fileName, "FileLocator", 0};
   s.files().Close(1);
-  int result = RunFileOperation(
+  return RunFileOperation(
       s, [&] { return s.files().Probe(path); }, where);
-  s.locator.result = result;
-  return result;
 }
 
-int OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix, std::string_view fileName,
-                   int recordLength, OpenMode mode, std::string_view routine) {
+FileOutcome OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix,
+                           std::string_view fileName, int recordLength, OpenMode mode,
+                           std::string_view routine) {
   std::string path = std::string(prefix) + std::string(fileName);
   FileContext where{std::string(prefix), std::string(fileName), std::string(routine), 0};
   return RunFileOperation(

@@ -1,7 +1,7 @@
 // Finding files and recovering from failed file operations: FileLocator with its disk-swap
-// dialogues (missing file, missing directory, out of file handles) in both programs' wordings,
-// the retry loop that serves every file operation of both programs, and the failure report that
-// ends the program on any other kind of failure.
+// dialogues (missing file, missing directory, out of file handles) in the program's wording,
+// the retry loop that serves every file operation, and the failure report that ends the program
+// on any other kind of failure.
 #pragma once
 
 #include <functional>
@@ -20,25 +20,29 @@ struct FileContext {
   long record = 0;       // the record number involved (0: none)
 };
 
+// How a file operation under the recovery ended: done, or given up by the user in the dialogue
+// of the failure named.
+enum class FileOutcome { kDone, kFileMissing, kTooManyFiles, kDirectoryMissing };
+
 // Tests that prefix + fileName exists (file slot 1 is closed). Runs the dialogue while it is
-// missing. Returns (and leaves in s.locator.result) 0 found, 1 file missing, 2 too many files,
-// 3 directory missing. Installs the recovery for the rest of the run.
-int FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fileName,
-                std::string_view operationTitle);
+// missing; kDone when the file is there. Installs the recovery for the rest of the run.
+FileOutcome FileLocator(CommonRunState& s, std::string_view prefix, std::string_view fileName,
+                        std::string_view operationTitle);
 
 // Runs a file operation under the recovery. Missing files, directories and handles lead to the
-// dialogue, whose Enter repeats the operation; when the user gives up the result is 1, 2 or 3.
-// Any other failure ends the program with the failure report. 0 when the operation succeeded.
-int RunFileOperation(CommonRunState& s, const std::function<FileError()>& op,
-                     const FileContext& where);
+// dialogue, whose Enter repeats the operation; when the user gives up, the outcome names the
+// failure. Any other failure ends the program with the failure report.
+FileOutcome RunFileOperation(CommonRunState& s, const std::function<FileError()>& op,
+                             const FileContext& where);
 
 // Ends the program with the failure report (the failure's number and words and where it
 // occurred); the terminal is restored by main().
 [[noreturn]] void FailureReport(CommonRunState& s, FileError e, const FileContext& where);
 
-// Opens prefix + fileName in a slot under the recovery; the result as RunFileOperation's.
-int OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix, std::string_view fileName,
-                   int recordLength, OpenMode mode, std::string_view routine);
+// Opens prefix + fileName in a slot under the recovery; the outcome as RunFileOperation's.
+FileOutcome OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix,
+                           std::string_view fileName, int recordLength, OpenMode mode,
+                           std::string_view routine);
 // Reads a record; false when it is not wholly in the file (the caller reports the short file).
 // Any other failure ends the program with the failure report.
 bool TryReadRecord(CommonRunState& s, int slot, long record, std::string& out);
@@ -46,7 +50,7 @@ bool TryReadRecord(CommonRunState& s, int slot, long record, std::string& out);
 void WriteRecordOrFail(CommonRunState& s, int slot, long record, std::string_view bytes,
                        std::string_view routine);
 
-// PANTRY's split of a path prefix for the missing-directory dialogue: C:\DIET\FOOD\ gives the
+// The split of a path prefix for the missing-directory dialogue: C:\DIET\FOOD\ gives the
 // parent C:\DIET\ and the subdirectory FOOD. With one "\" the parent is empty.
 struct PrefixSplit {
   std::string parent;

@@ -6,30 +6,28 @@
 
 namespace nutra {
 
+namespace {
+
+void ShowReturning(CommonRunState& s) {
+  Cls(s);
+  Locate(s, 10, 10);
+  PrintLine(s, "Returning to Central Menu");
+}
+
+}  // namespace
+
 void ReturnToCentralMenu(CommonRunState& s) {
-  const std::string& menu = s.identity.centralMenuFile;
-  if (s.pantry()) {
-    int result = FileLocator(s, "", menu, "the Central Menu ");
-    Cls(s);
-    Locate(s, 10, 10);
-    PrintLine(s, "Returning to Central Menu");
-    if (result != 0) {
-      PrintLine(s);
-      PrintLine(s, "The Central Menu is not available.  Aborting to system level");
-      EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
-    }
+  const HandOffSettings& handOff = s.settings.handOff;
+  const std::string& menu = s.settings.titles.centralMenuFile;
+  const bool found = FileLocator(s, "", menu, handOff.purpose) == FileOutcome::kDone;
+  if (found || handOff.unavailableBelowReturning) {
+    ShowReturning(s);
   } else {
-    int result = FileLocator(s, "", menu, "");
-    if (result != 0) {
-      Cls(s);
-      PrintLine(s, "Unable to find Central Menu.  Aborting to 'SYSTEM' level.");
-      PrintLine(s);
-      PrintLine(s, "Please find HUBMENU, the Central Menu, and try again.");
-      EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
-    }
     Cls(s);
-    Locate(s, 10, 10);
-    PrintLine(s, "Returning to Central Menu");
+  }
+  if (!found) {
+    for (const std::string& line : handOff.unavailableLines) PrintLine(s, line);
+    EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
   }
   s.files().CloseAll();
   EndProgram(ProgramEnd{kExitNormal, "", menu, false});

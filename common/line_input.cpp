@@ -27,36 +27,53 @@ void Echo(CommonRunState& s, int c) {
   Print(s, s.lineInput.concealed ? std::string("*") : std::string(1, static_cast<char>(c)));
 }
 
-// A key that passed the variant's rules: Backspace takes back the last character (nothing at an
+// A key that passed the entry rules: Backspace takes back the last character (nothing at an
 // empty entry), any other key is echoed and added to the entry.
 void TypeIntoEntry(CommonRunState& s, int c) {
   LineInputState& li = s.lineInput;
   if (c == code::kBackspace) {
-    if (li.count == 0) return;
+    if (li.text.empty()) return;
     EraseLastCharacter(s);
-    --li.count;
     li.text.pop_back();
     return;
   }
   Echo(s, c);
-  ++li.count;
   li.text.push_back(static_cast<char>(c));
 }
 
 // Reads the next key of an entry and keeps it as the ending key, a small letter as its capital;
 // returns its code.
 int ReadEntryKey(CommonRunState& s) {
-  Key k = s.console().ReadKey();
-  int c = KeyCode(k);
-  if (c >= 'a' && c <= 'z') {
-    c -= 32;
-    k = CharKey(c);
-  }
-  s.lineInput.endingKey = k;
-  return c;
+  s.lineInput.endingKey = CapitalKey(s.console().ReadKey());
+  return KeyCode(s.lineInput.endingKey);
 }
 
-void LineInputPantry(CommonRunState& s) {
+bool IsHotKey(const EntryRules& rules, const LineInputState& li, int c) {
+  return rules.hotKeys && li.numeric && c != 0 &&
+         li.hotKeys.find(static_cast<char>(c)) != std::string::npos;
+}
+
+// Whether the key may be typed into the entry at all (Backspace always may).
+bool TypeableKey(const EntryRules& rules, const LineInputState& li, int c) {
+  if (c == code::kBackspace) return true;
+  if (c < 32 || (c == ' ' && !rules.blanksTyped)) return false;
+  if (!li.numeric) return true;
+  if (c >= '0' && c <= '9') return true;
+  return rules.numbersTakeSignAndPoint && (c == '-' || c == '.');
+}
+
+enum class EntryStep { kGoOn, kEnd };
+
+// A typeable key when the entry is full: it ends the entry (a numeric one that was not to end
+// when full is number-checked) or is refused (kGoOn, untyped).
+EntryStep FullEntryStep(const EntryRules& rules, LineInputState& li) {
+  if (!rules.fullEntryEnds) return EntryStep::kGoOn;
+  if (li.numeric && !li.endWhenFull) li.badNumber = IsBadNumber(li.text);
+  return EntryStep::kEnd;
+}
+
+void ReadEntry(CommonRunState& s) {
+  const EntryRules& rules = s.settings.entry;
   LineInputState& li = s.lineInput;
   for (;;) {
     int c = ReadEntryKey(s);
@@ -65,37 +82,17 @@ void LineInputPantry(CommonRunState& s) {
       li.badNumber = IsBadNumber(li.text);
       return;
     }
-    if (li.numeric && c != 0 && li.hotKeys.find(static_cast<char>(c)) != std::string::npos) {
+    if (IsHotKey(rules, li, c)) {
       li.text = std::string(1, static_cast<char>(c));
-      li.count = 1;
       return;
     }
     if (c == code::kEnter || c == code::kEscape) return;
-    if (c < 32 && c != code::kBackspace) continue;
-    if (li.numeric && c != code::kBackspace && (c < 45 || c > 57 || c == 47)) continue;
-    if (li.endWhenFull && c != code::kBackspace && li.count >= li.maxLength) return;
-    if (li.numeric && c != code::kBackspace && li.count >= li.maxLength) {
-      li.badNumber = IsBadNumber(li.text);
-      return;
+    if (!TypeableKey(rules, li, c)) continue;
+    const bool limited = !rules.fullEntryEnds || li.endWhenFull || li.numeric;
+    if (c != code::kBackspace && limited && static_cast<int>(li.text.size()) >= li.maxLength) {
+      if (FullEntryStep(rules, li) == EntryStep::kEnd) return;
+      continue;
     }
-    TypeIntoEntry(s, c);
-  }
-}
-
-void LineInputNeedcalc(CommonRunState& s) {
-  LineInputState& li = s.lineInput;
-  for (;;) {
-    int c = ReadEntryKey(s);
-    if (li.numeric && c == code::kEnter) {
-      li.badNumber = IsBadNumber(li.text);
-      return;
-    }
-    if (c == code::kEnter || c == code::kEscape) return;
-    if (c == code::kCtrlC) EndOnBreak(s);
-    if (c == ' ') continue;
-    if (c < 32 && c != code::kBackspace) continue;
-    if (li.numeric && c != code::kBackspace && (c < '0' || c > '9')) continue;
-    if (c != code::kBackspace && li.count >= li.maxLength) continue;
     TypeIntoEntry(s, c);
   }
 }
@@ -138,15 +135,10 @@ bool IsBadNumber(std::string_view text) {
 
 void LineInput(CommonRunState& s) {
   LineInputState& li = s.lineInput;
-  li.count = 0;
   li.text.clear();
   li.badNumber = false;
   li.endingKey.clear();
-  if (s.pantry()) {
-    LineInputPantry(s);
-  } else {
-    LineInputNeedcalc(s);
-  }
+  ReadEntry(s);
   SetColor(s, kNormal);
 }
 
@@ -178,7 +170,7 @@ std::string ConsoleLineEntry(CommonRunState& s, std::string_view prompt, bool nu
         continue;
       }
       if (c < 32 || text.size() >= kMaxLine) continue;
-      if (c >= 'a' && c <= 'z') c -= 32;
+      c = CapitalCode(c);
       Echo(s, c);
       text.push_back(static_cast<char>(c));
     }

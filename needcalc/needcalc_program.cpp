@@ -40,7 +40,7 @@ void DrawMenu(NeedcalcRunState& s) {
   for (int i = 1; i <= 7; ++i) {
     ColorPair colour = kNormal;
     if (i == 1 && NoOneSelected(s)) colour = kWarning;
-    if (i == 5 && s.unsavedChanges == "Y") colour = kHotKey;
+    if (i == 5 && s.unsavedChanges) colour = kHotKey;
     SetColor(c, colour);
     PrintLine(c, kMenuLines[i - 1]);
     SetColor(c, kNormal);
@@ -84,16 +84,15 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
   Cls(c);
   Locate(c, 1, 15);
   SetColor(c, kBanner);
-  PrintLine(c, c.identity.productName + "  " + c.identity.versionText);
+  PrintLine(c, c.settings.titles.productName + "  " + c.settings.titles.versionText);
   SetColor(c, kNormal);
-  PrintAt(c, 2, 8, c.identity.noticeLine, kBanner);
+  PrintAt(c, 2, 8, c.settings.titles.noticeLine, kBanner);
   WorkingStatus(c, "Reading variables ");
   ResetToDefaults(s);
-  LoadQuestionnaireIntoForm(s);
   WorkingStatus(c, "Calculating");
   CalculateRequirements(s);
   ConfigCheck(c);
-  s.personReady = "Y";
+  s.personReady = true;
   // The search runs before the version result is acted upon; with a configuration of another
   // version the person directory and the default identifier are empty, so it finds nobody.
   FindDefaultPerson(s);
@@ -118,8 +117,7 @@ void RequirementsMenu(NeedcalcRunState& s) {
       int choice = !IsExtended(key) && k >= '0' && k <= '9' ? k - '0' : 0;
       if (choice < 1 || choice > 8) continue;
       if (choice == 7) ReturnToCentralMenu(c);
-      if (choice > 2 && (NoOneSelected(s) || s.personReady != "Y")) break;
-      s.menuChoice = choice;
+      if (choice > 2 && (NoOneSelected(s) || !s.personReady)) break;
       RunChoice(s, choice);
       break;
     }

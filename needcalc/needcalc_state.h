@@ -1,12 +1,13 @@
 // NEEDCALC's program-wide run state, one instance per run: the foundation's state, the current
-// person, the person-ready flag, the unsaved-changes mark, the menu choice in force, the
-// questionnaire table, the requirement set and the working figures of the last calculation.
+// person, the person-ready flag, the unsaved-changes mark, the questionnaire table, the
+// requirement set and the working figures of the last calculation.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "common/common_state.h"
+#include "needcalc/needcalc_settings.h"
 
 namespace nutra {
 
@@ -51,19 +52,18 @@ struct CalculationFigures {
 };
 
 struct NeedcalcRunState {
-  explicit NeedcalcRunState(Platform& p) : common(p, Variant::kNeedcalc) {}
+  explicit NeedcalcRunState(Platform& p) : common(p, NeedcalcSettings()) {}
 
   CommonRunState common;
   CurrentPersonRecord currentPerson;
-  std::string personReady = "Y";
-  std::string unsavedChanges = "N";
-  int menuChoice = 0;  // the main-menu choice in force (4: manual-input form)
+  bool personReady = true;      // false: the person's requirement file could not be used
+  bool unsavedChanges = false;  // figures calculated or typed but not yet saved
   int defaultPersonRecord = 0;
   std::array<QuestionRow, kQuestions + 1> questionnaire{};               // rows 1 to 22
   std::array<RequirementEntry, kRequirementEntries + 1> requirements{};  // entries 1 to 20
   CalculationFigures figures;
   // The personnel file as last opened.
-  bool personnelValid = false;
+  bool personnelValid = false;  // its header count and version are usable
   int lastRecord = 0;
   bool personnelFound = false;  // the last open found the file at all
 };

@@ -125,13 +125,12 @@ struct PersonSnapshot {
   std::array<QuestionRow, kQuestions + 1> questionnaire;
   std::array<RequirementEntry, kRequirementEntries + 1> requirements;
   CalculationFigures figures;
-  std::string unsavedChanges;
-  FormTable form;
+  bool unsavedChanges;
 };
 
 PersonSnapshot TakeSnapshot(const NeedcalcRunState& s) {
-  return PersonSnapshot{s.currentPerson, s.questionnaire,  s.requirements,
-                        s.figures,       s.unsavedChanges, s.common.form};
+  return PersonSnapshot{s.currentPerson, s.questionnaire, s.requirements, s.figures,
+                        s.unsavedChanges};
 }
 
 void Restore(NeedcalcRunState& s, const PersonSnapshot& p) {
@@ -140,7 +139,6 @@ void Restore(NeedcalcRunState& s, const PersonSnapshot& p) {
   s.requirements = p.requirements;
   s.figures = p.figures;
   s.unsavedChanges = p.unsavedChanges;
-  s.common.form = p.form;
 }
 
 // A refusal while adding: two empty lines, the reason in Reverse colours, a key.
@@ -251,9 +249,9 @@ void OpenPersonnelFile(NeedcalcRunState& s) {
   s.personnelValid = false;
   s.personnelFound = false;
   const std::string& dir = c.config.personDataDir;
-  bool found = FileLocator(c, dir, kPersonnelFileName, "") == 0 &&
+  bool found = FileLocator(c, dir, kPersonnelFileName, "") == FileOutcome::kDone &&
                OpenRecordFile(c, kSlot, dir, kPersonnelFileName, kPersonnelRecordLength,
-                              OpenMode::kExisting, "OpenPersonnelFile") == 0;
+                              OpenMode::kExisting, "OpenPersonnelFile") == FileOutcome::kDone;
   if (!found) {
     Cls(c);
     PrintLine(c, "Unable to open personnel file. Aborting");
@@ -308,8 +306,8 @@ void FindDefaultPerson(NeedcalcRunState& s) {
 void SelectPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
-  s.unsavedChanges = "N";
-  s.personReady = "Y";
+  s.unsavedChanges = false;
+  s.personReady = true;
   OpenPersonnelFile(s);
   if (!s.personnelValid) {
     ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);

@@ -40,12 +40,26 @@ constexpr Question kQuestionTable[kQuestions] = {
 
 constexpr int kShownQuestions = 9;
 
-void CopyQuestionsToForm(NeedcalcRunState& s, int count) {
-  s.common.form.count = count;
-  for (int i = 1; i <= count; ++i) {
+FormTable QuestionForm(const NeedcalcRunState& s) {
+  FormTable form;
+  for (int i = 1; i <= kShownQuestions; ++i) {
     const QuestionRow& q = s.questionnaire[static_cast<size_t>(i)];
-    s.common.form[i] = FormRow{q.question, q.answer};
+    form.rows.push_back(FormRow{q.question, q.answer});
   }
+  return form;
+}
+
+void TakeAnswers(NeedcalcRunState& s, const FormTable& form) {
+  for (int i = 1; i <= kShownQuestions; ++i)
+    s.questionnaire[static_cast<size_t>(i)].answer = form[i].value;
+}
+
+// The calculation on the answers typed so far; the form goes on with the repaired answers.
+void RecalculateFromForm(NeedcalcRunState& s, FormTable& form) {
+  TakeAnswers(s, form);
+  CalculateRequirements(s);
+  for (int i = 1; i <= kShownQuestions; ++i)
+    form[i].value = s.questionnaire[static_cast<size_t>(i)].answer;
 }
 
 }  // namespace
@@ -64,19 +78,13 @@ void ResetToDefaults(NeedcalcRunState& s) {
     q.question = kQuestionTable[i - 1].text;
     q.answer = kQuestionTable[i - 1].defaultAnswer;
   }
-  s.common.form[23].label = kFormInstructions;
-}
-
-void LoadQuestionnaireIntoForm(NeedcalcRunState& s) {
-  CopyQuestionsToForm(s, kQuestions);
 }
 
 void RunQuestionnaire(NeedcalcRunState& s) {
-  CopyQuestionsToForm(s, kShownQuestions);
   CalculateRequirements(s);
-  EditBesideSideColumn(s, false);
-  for (int i = 1; i <= kShownQuestions; ++i)
-    s.questionnaire[static_cast<size_t>(i)].answer = s.common.form[i].value;
+  FormTable form = QuestionForm(s);
+  EditBesideSideColumn(s, form, [&s, &form] { RecalculateFromForm(s, form); });
+  TakeAnswers(s, form);
 }
 
 }  // namespace nutra

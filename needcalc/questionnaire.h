@@ -10,18 +10,14 @@
 
 namespace nutra {
 
-inline constexpr const char* kFormInstructions =
-    "(^=control key)  ^K math, TAB to next line, <CR> when complete";
-
 // The letter of a text answer: the answer without its leading and trailing blanks.
 std::string AnswerLetter(std::string_view answer);
 
-// The requirement set reset, the 22 default questions and answers, the form instructions.
+// The requirement set reset, the 22 default questions and answers.
 void ResetToDefaults(NeedcalcRunState& s);
-// Copies questionnaire rows 1 to 22 into the form table (row count 22), as at start-up.
-void LoadQuestionnaireIntoForm(NeedcalcRunState& s);
-// Menu choice 3 (and step 10 of adding a person): questions 1 to 9 on the form, calculated on
-// opening, on Ctrl-K and on Enter; the answers as left in the form go back into the table.
+// Menu choice 3, also the last part of adding a person: questions 1 to 9 on the form, calculated
+// on opening, on Ctrl-K and on Enter (the form then shows the answers as the calculation
+// repaired them); the answers as left in the form go back into the table.
 void RunQuestionnaire(NeedcalcRunState& s);
 
 }  // namespace nutra

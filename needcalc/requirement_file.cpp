@@ -158,9 +158,9 @@ bool OpenRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return false;
   std::string name = RequirementFileName(fileId);
-  if (FileLocator(c, c.config.personDataDir, name, "") != 0) return false;
+  if (FileLocator(c, c.config.personDataDir, name, "") != FileOutcome::kDone) return false;
   return OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
-                        OpenMode::kExisting, "OpenRequirementFile") == 0;
+                        OpenMode::kExisting, "OpenRequirementFile") == FileOutcome::kDone;
 }
 
 void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
@@ -169,7 +169,7 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
   if (OpenRecordFile(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
                      records::kRequirementRecordLength, OpenMode::kCreate,
-                     "CreateRequirementFile") != 0)
+                     "CreateRequirementFile") != FileOutcome::kDone)
     return;
   CheckResult(c, records::StartRequirementFile(c.files(), kSlot), "CreateRequirementFile");
   c.files().Close(kSlot);
@@ -189,7 +189,7 @@ bool IsForeignRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   std::string name = RequirementFileName(fileId);
   if (!c.files().Exists(c.config.personDataDir + name)) return false;
   if (OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
-                     OpenMode::kExisting, "IsForeignRequirementFile") != 0)
+                     OpenMode::kExisting, "IsForeignRequirementFile") != FileOutcome::kDone)
     return false;
   RequirementRecord version;
   bool foreign = ReadOrFail(c, records::kVersionRecord, version) &&
@@ -204,7 +204,7 @@ void ReadRequirements(NeedcalcRunState& s) {
   if (!OpenRequirementFile(s, person.fileId)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not read ");
-    s.personReady = "N";
+    s.personReady = false;
     person.firstName = kNoOneSelected;
     person.lastName = " ";
     PressAnyKey(c);
@@ -257,8 +257,8 @@ void ReadRequirements(NeedcalcRunState& s) {
 
 SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
-  const std::string markBefore = s.unsavedChanges;
-  s.unsavedChanges = "N";
+  const bool markBefore = s.unsavedChanges;
+  s.unsavedChanges = false;
   if (!OpenRequirementFile(s, s.currentPerson.fileId)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not saved");
@@ -283,7 +283,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   Refusal refusal;
   if (!CodeRequirementSet(s, set, coded, refusal)) {
     c.files().Close(kSlot);
-    s.unsavedChanges = "Y";
+    s.unsavedChanges = true;
     ShowRefusal(s, refusal.what, refusal.value);
     return SaveOutcome::kRefused;
   }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kCentimetresPerInch = 2.537314f;  // the divisor the figures were made with
 constexpr float kPoundsPerKilogram = 2.2046f;
 
-// Rows of the answers the calculation reads.
+// The questions whose answers the calculation reads.
 constexpr int kSexRow = 1;
 constexpr int kFrameRow = 2;
 constexpr int kHeightRow = 3;
@@ -95,17 +95,19 @@ BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s) {
 
 void CalculateRequirements(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
-  FormTable& form = c.form;
+  auto answer = [&s](int row) -> std::string& {
+    return s.questionnaire[static_cast<size_t>(row)].answer;
+  };
   CalculationFigures& f = s.figures;
   StatusLine(c, "Calculating");
 
-  f.metric = RepairLetter(form[kUnitsRow].value, {"Y", "N", ""}, "N") == "Y";
-  f.sex = RepairLetter(form[kSexRow].value, {"M", "F"}, "M")[0];
-  std::string frame = RepairLetter(form[kFrameRow].value, {"S", "M", "L", ""}, "M");
+  f.metric = RepairLetter(answer(kUnitsRow), {"Y", "N", ""}, "N") == "Y";
+  f.sex = RepairLetter(answer(kSexRow), {"M", "F"}, "M")[0];
+  std::string frame = RepairLetter(answer(kFrameRow), {"S", "M", "L", ""}, "M");
   f.frame = frame.empty() ? ' ' : frame[0];
   const bool man = f.sex == 'M';
 
-  std::string& height = form[kHeightRow].value;
+  std::string& height = answer(kHeightRow);
   while (!HeightPasses(Value(height), f.metric, man)) ApplyHeightRule(height, f.metric, man);
   f.heightInches = Value(height);
   if (f.metric) f.heightInches = f.heightInches / kCentimetresPerInch;
@@ -116,13 +118,13 @@ void CalculateRequirements(NeedcalcRunState& s) {
   if (f.frame == 'L') f.recommendedWeight = f.recommendedWeight + f.frameStep;
   if (f.frame == 'S') f.recommendedWeight = f.recommendedWeight - f.frameStep;
 
-  std::string& age = form[kAgeRow].value;
+  std::string& age = answer(kAgeRow);
   if (!(Value(age) > 0 && Value(age) <= 140)) age = " 30";
   f.age = Value(age);
   SetAllowances(s, f.age, f.sex);
   float standardCalories = static_cast<float>(StandardCalories(f.age, f.sex));
 
-  std::string& weight = form[kWeightRow].value;
+  std::string& weight = answer(kWeightRow);
   for (;;) {
     f.weightPounds = Value(weight);
     if (f.metric) f.weightPounds = f.weightPounds * kPoundsPerKilogram;
@@ -130,7 +132,7 @@ void CalculateRequirements(NeedcalcRunState& s) {
     weight = f.metric ? " 68" : "150";
   }
 
-  bool active = RepairLetter(form[kActivityRow].value, {"Y", "N", ""}, " N") == "Y";
+  bool active = RepairLetter(answer(kActivityRow), {"Y", "N", ""}, " N") == "Y";
   f.activityFactor = active ? 1.5f : 1.3f;
   f.sexFactor = man ? 1.05f : 0.97f;
   f.basalPerHour = f.recommendedWeight * f.sexFactor / kPoundsPerKilogram;

@@ -15,9 +15,9 @@ struct RecommendedWeight {
 // The recommended weight of a medium frame for the sex ('M' or 'F') and the whole inches.
 RecommendedWeight RecommendedWeightFor(char sex, int wholeInches);
 
-// Checks and repairs the answers in form rows 1-5, 7 and 9, and fills entries 1 to 4 of the
-// manual column, entry 1 and 7 to 20 of the allowance column and the working figures. All
-// arithmetic is in single precision; a whole part is the value rounded down.
+// Checks and repairs the questionnaire answers 1-5, 7 and 9 (s.questionnaire), and fills entries 1
+// to 4 of the manual column, entry 1 and 7 to 20 of the allowance column and the working figures.
+// All arithmetic is in single precision; a whole part is the value rounded down.
 void CalculateRequirements(NeedcalcRunState& s);
 
 struct BodyMeasures {

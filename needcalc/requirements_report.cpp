@@ -78,25 +78,25 @@ void ShowSideColumn(NeedcalcRunState& s) {
   }
 }
 
-void EditBesideSideColumn(NeedcalcRunState& s, bool manualInputForm) {
+void EditBesideSideColumn(NeedcalcRunState& s, FormTable& form,
+                          const std::function<void()>& recalculate) {
   FormHooks hooks;
-  hooks.recalculate = [&s] { CalculateRequirements(s); };
+  hooks.recalculate = recalculate;
   hooks.sideColumn = [&s] { ShowSideColumn(s); };
-  hooks.onEntry = [&s] { s.unsavedChanges = "Y"; };
-  hooks.manualInputForm = manualInputForm;
-  FieldEditor(s.common, hooks);
+  hooks.onEntry = [&s] { s.unsavedChanges = true; };
+  form.footer = {kFormInstructions};
+  EditForm(s.common, form, hooks);
 }
 
 void ManualInput(NeedcalcRunState& s) {
-  FormTable& form = s.common.form;
-  form.count = kRequirementEntries;
+  FormTable form;
   for (int i = 1; i <= kRequirementEntries; ++i) {
     const RequirementEntry& e = s.requirements[static_cast<size_t>(i)];
     std::string value = e.manual;
     if (value.size() < kManualWidth) value.insert(0, kManualWidth - value.size(), ' ');
-    form[i] = FormRow{e.label, value};
+    form.rows.push_back(FormRow{e.label, value});
   }
-  EditBesideSideColumn(s, true);
+  EditBesideSideColumn(s, form, nullptr);
   for (int i = 1; i <= kRequirementEntries; ++i)
     s.requirements[static_cast<size_t>(i)].manual = form[i].value;
 }
@@ -113,9 +113,9 @@ void ShowRequirements(NeedcalcRunState& s) {
   if (printer) {
     out.Line();
     out.Tab(15);
-    out.Line(c.identity.productName + c.identity.versionText);
+    out.Line(c.settings.titles.productName + c.settings.titles.versionText);
     out.Tab(8);
-    out.Line(c.identity.noticeLine);
+    out.Line(c.settings.titles.noticeLine);
     out.Line();
     const Clock& clock = c.platform.clock;
     out.Line("Print Out as of " + clock.TimeText() + "   on " + clock.DateText());

@@ -7,6 +7,7 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/paged_list.h"
 #include "pantry/food_file.h"
 #include "platform/program_end.h"
 
@@ -14,7 +15,6 @@ namespace nutra {
 namespace {
 
 constexpr const char* kListLegend = " <A>bort entry, or show <N>ext/<P>revious page of Foods";
-constexpr int kPageStep = 26;
 
 std::string FoodDir(const PantryRunState& s) {
   return s.common.config.foodDataDir;
@@ -25,39 +25,31 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// The list's legend, title and prompt (steps 4 to 6), then the entry loop (step 7).
+// The list's legend, title and prompt, then entries until a category is chosen or the list is
+// left; paging shows the legend again. The list of adding a category asks for no number (its
+// entries take three characters).
 ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
   CommonRunState& c = s.common;
+  const PagedList list = CategoryList(s);
   for (;;) {
     ShowListLegend(c);
     PrintAt(c, 1, 25, s.operationTitle, kBanner);
-    if (!forAddCategory) {
-      PrintAt(c, 5, 1, "Enter category number:  ");
-      c.lineInput.maxLength = 2;
-    }
-    for (;;) {
+    if (!forAddCategory) PrintAt(c, 5, 1, "Enter category number:  ");
+    ListEntry entry;
+    do {
       Blanks(c, 5, 24, 58);
       Locate(c, 5, 24);
-      LineInput(c);
-      const std::string& text = c.lineInput.text;
-      if (text == "N" || text == "P") {
-        s.firstShownCategory += text == "N" ? kPageStep : -kPageStep;
-        DrawCategoryPage(s);
-        break;  // legend again
-      }
-      if (text == "A") {
-        if (Ingredient* entering = EnteringIngredient(s)) entering->mark = kIngredientAborted;
-        s.firstShownCategory = 1;
-        return ListChoice{ListResult::kAbort, 0, text, c.lineInput.badNumber};
-      }
-      if (text.empty()) return ListChoice{ListResult::kEmpty, 0, text, c.lineInput.badNumber};
-      double v = ReadNumber(text);
-      if (v < 1 || v > s.categories.count || v != std::floor(v)) continue;
-      Blanks(c, 25, 1, 79);
-      s.selectedNumber = static_cast<int>(v);
-      s.selectedText = text;
-      s.firstShownCategory = 1;
-      return ListChoice{ListResult::kNumber, s.selectedNumber, text, c.lineInput.badNumber};
+      entry = ReadListEntry(c, list, s.firstShownCategory, forAddCategory ? 3 : 2);
+    } while (entry.kind == ListEntryKind::kOutOfRange);
+    switch (entry.kind) {
+      case ListEntryKind::kAbort:
+        return EndListChoice(s, entry, ListResult::kAbort, s.firstShownCategory, 1);
+      case ListEntryKind::kEmpty:
+        return ListChoice{ListResult::kEmpty, 0, entry.badNumber};
+      case ListEntryKind::kNumber:
+        return EndListChoice(s, entry, ListResult::kNumber, s.firstShownCategory, 1);
+      default:
+        break;  // paged: the legend again
     }
   }
 }
@@ -83,7 +75,8 @@ bool FileNameInUse(const PantryRunState& s, const std::string& padded) {
   return false;
 }
 
-// Step 3: the display name, padded to 26; empty when the user left with an empty entry.
+// Asks for the new category's display name until it is not in use; the name padded to 26, or
+// empty when the user left with an empty entry.
 std::string AskDisplayName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
@@ -97,7 +90,8 @@ std::string AskDisplayName(PantryRunState& s) {
   }
 }
 
-// Step 4: the file name, padded to 8; empty when the user left with an empty entry.
+// Asks for the new category's file name until it is one a category may have; the name padded to
+// 8, or empty when the user left with an empty entry.
 std::string AskFileName(PantryRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
@@ -147,7 +141,7 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name) {
     return false;
   }
   if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
-                     OpenMode::kCreate, "AddCategory") != 0)
+                     OpenMode::kCreate, "AddCategory") != FileOutcome::kDone)
     return false;
   CheckFoodWrite(s, kSecondFoodSlot, records::CreateFoodFile(c.files(), kSecondFoodSlot),
                  "AddCategory");
@@ -159,9 +153,9 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name) {
 // user gave it up.
 bool OpenDirectoryForAdding(PantryRunState& s) {
   CommonRunState& c = s.common;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) == 0 &&
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) == FileOutcome::kDone &&
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "AddCategory") == 0)
+                     OpenMode::kExisting, "AddCategory") == FileOutcome::kDone)
     return true;
   PrintLine(c, "File not found");
   PressAnyKey(c);
@@ -238,9 +232,9 @@ void LoadCategoryDirectory(PantryRunState& s) {
   WorkingStatus(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != 0 ||
+  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "LoadCategoryDirectory") != 0)
+                     OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
     EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
   records::CategoryDirectoryRead read;
   records::FileResult r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
@@ -264,12 +258,20 @@ void LoadCategoryDirectory(PantryRunState& s) {
   Blanks(c, 24, 1, 79);
 }
 
+ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+                         int start) {
+  Ingredient* entering = EnteringIngredient(s);
+  if (result == ListResult::kAbort && entering != nullptr)
+    entering->state = IngredientState::kAborted;
+  if (result == ListResult::kNumber) Blanks(s.common, 25, 1, 79);
+  first = start;
+  const int number = result == ListResult::kNumber ? entry.number : 0;
+  return ListChoice{result, number, entry.badNumber};
+}
+
 ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {
   CommonRunState& c = s.common;
   Cls(c);
-  c.lineInput.numeric = true;
-  c.lineInput.maxLength = 3;
-  c.lineInput.hotKeys = "ANP";
   DrawCategoryPage(s);
   PrintAt(c, 1, 1, "", kBanner);
   return CategoryListFromLegend(s, forAddCategory);
@@ -280,33 +282,17 @@ ListChoice ChooseCategoryFromLegend(PantryRunState& s) {
 }
 
 void ShowListLegend(CommonRunState& c) {
-  PrintAt(c, 2, 1, kListLegend);
-  PrintAt(c, 2, 3, "A", kHotKey);
-  PrintAt(c, 2, 26, "N", kHotKey);
-  PrintAt(c, 2, 33, "P", kHotKey);
+  ShowHotKeyLegend(c, 2, kListLegend);
+}
+
+PagedList CategoryList(const PantryRunState& s) {
+  return PagedList{1, s.categories.count, [&s](int i) {
+                     return s.categories.entries[static_cast<size_t>(i)].displayName;
+                   }};
 }
 
 void DrawCategoryPage(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  const int count = s.categories.count;
-  int& first = s.firstShownCategory;
-  Locate(c, 10, 1);
-  if (first + 26 > count) first = count - 26;
-  if (first < 1) first = 1;
-  auto name = [&](int i) { return s.categories.entries[static_cast<size_t>(i)].displayName; };
-  for (int i = first; i <= first + 26; i += 2) {
-    if (i > count) {
-      Print(c, std::string(39, ' '));
-    } else {
-      Print(c, MaskedNumber(i, "###") + " " + name(i));
-    }
-    if (i + 1 > count) {
-      PrintLine(c, std::string(39, ' '));
-    } else {
-      Locate(c, c.screen().row(), 40);
-      PrintLine(c, MaskedNumber(i + 1, "###") + " " + name(i + 1));
-    }
-  }
+  DrawListPage(s.common, CategoryList(s), s.firstShownCategory);
 }
 
 void AddCategory(PantryRunState& s) {
@@ -350,7 +336,7 @@ void AddCategory(PantryRunState& s) {
     c.files().Close(kDirectorySlot);
     if (!CreateFoodFile(s, TrimTrailingBlanks(fileName))) return;
     if (OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                       OpenMode::kExisting, "AddCategory") != 0)
+                       OpenMode::kExisting, "AddCategory") != FileOutcome::kDone)
       return;
   }
   const records::Category added{fileName, displayName};

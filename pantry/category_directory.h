@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/paged_list.h"
 #include "pantry/pantry_state.h"
 #include "records/category_file.h"
 
@@ -23,10 +24,15 @@ enum class ListResult { kNumber, kAbort, kEmpty };
 
 struct ListChoice {
   ListResult result = ListResult::kEmpty;
-  int number = 0;    // the category (or food record) chosen
-  std::string text;  // the entry as typed
+  int number = 0;  // the category (or food record) chosen
   bool badNumber = false;
 };
+
+// The choice an entry of the category or food list ends with (a number or an abort): an abort
+// gives up the ingredient the recipe builder is entering, a number clears the message row; the
+// list shows its first page (start) next time.
+ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+                         int start);
 
 // Reads CATTY.DAT once at start; ends the program when it stays missing.
 void LoadCategoryDirectory(PantryRunState& s);
@@ -37,6 +43,8 @@ ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory = false);
 // the entry settings and the page its caller drew.
 ListChoice ChooseCategoryFromLegend(PantryRunState& s);
 void DrawCategoryPage(PantryRunState& s);
+// The categories as a paged list (numbers 1 to the count).
+PagedList CategoryList(const PantryRunState& s);
 // The legend of the category and food lists on row 2, its hot keys A, N and P in green.
 void ShowListLegend(CommonRunState& c);
 // Main menu choice 5.

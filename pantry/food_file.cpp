@@ -6,11 +6,10 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/paged_list.h"
 
 namespace nutra {
 namespace {
-
-constexpr int kPageStep = 26;
 
 std::string FoodDir(const PantryRunState& s) {
   return s.common.config.foodDataDir;
@@ -36,7 +35,7 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   // A directory entry whose name would lead out of the food data directory is not looked for.
   if (!StaysInFoodDirectory(s.food.openFileName)) return false;
   std::string file = TrimTrailingBlanks(s.food.openFileName) + ".DAT";
-  if (FileLocator(c, FoodDir(s), file, s.operationTitle) != 0) return false;
+  if (FileLocator(c, FoodDir(s), file, s.operationTitle) != FileOutcome::kDone) return false;
   OpenFoodFile(s, s.food.openFileName);
   return true;
 }
@@ -47,7 +46,7 @@ FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view stored
   std::string file = TrimTrailingBlanks(storedName) + ".DAT";
   if (!StaysInFoodDirectory(storedName) ||
       OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
-                     routine) != 0)
+                     routine) != FileOutcome::kDone)
     return FoodFileOpen::kMissing;
   records::FileResult r = records::CheckFoodFile(c.files(), slot, check);
   if (!r.ok())
@@ -193,74 +192,57 @@ void DeleteFoodRecord(PantryRunState& s, int record) {
   s.food.last -= 1;
 }
 
+namespace {
+
+PagedList FoodList(const PantryRunState& s) {
+  return PagedList{2, s.food.last, [&s](int record) { return FoodName(s, record); }};
+}
+
+// The recipe builder's ingredient that was already given up: no choice is asked for.
+bool EnteringIngredientGivenUp(PantryRunState& s) {
+  const Ingredient* entering = EnteringIngredient(s);
+  return entering != nullptr && (entering->state == IngredientState::kAborted ||
+                                 TrimTrailingBlanks(entering->name) == "CANCELED");
+}
+
+}  // namespace
+
+// S, O and G choose the unit the look-up starts with; A or an empty entry leaves the list.
 ListChoice ChooseFood(PantryRunState& s) {
   CommonRunState& c = s.common;
   OpenFood& f = s.food;
+  const PagedList list = FoodList(s);
   Cls(c);
-  c.lineInput.numeric = true;
-  c.lineInput.maxLength = 3;
-  c.lineInput.hotKeys = "ANPSOG";
   DrawFoodPage(s);
   for (;;) {
     ShowListLegend(c);
     PrintAt(c, 1, 1, "", kBanner);
     PrintAt(c, 1, 40, s.operationTitle, kReverse);
-    // The recipe builder's ingredient that was already given up: no choice is asked for.
-    Ingredient* entering = EnteringIngredient(s);
-    if (entering != nullptr &&
-        (entering->mark == kIngredientAborted || TrimTrailingBlanks(entering->name) == "CANCELED"))
-      return ListChoice{ListResult::kAbort, 0, "", false};
-    bool redrawLegend = false;
-    while (!redrawLegend) {
+    if (EnteringIngredientGivenUp(s)) return ListChoice{ListResult::kAbort, 0, false};
+    ListEntry entry;
+    do {
       PrintAt(c, 5, 1, "Enter number");
       Blanks(c, 5, 21, 58);
       Locate(c, 5, 21);
-      LineInput(c);
-      const std::string& text = c.lineInput.text;
-      if (text == "N" || text == "P") {
-        f.firstShownFood += text == "N" ? kPageStep : -kPageStep;
-        DrawFoodPage(s);
-        redrawLegend = true;
-      } else if (text == "G" || text == "O" || text == "S") {
-        s.unitChoice = text == "G" ? 3 : (text == "O" ? 2 : 1);
-        redrawLegend = true;
-      } else if (text == "A" || text.empty()) {
-        if (entering != nullptr) entering->mark = kIngredientAborted;
-        f.firstShownFood = 2;
-        return ListChoice{ListResult::kAbort, 0, text, c.lineInput.badNumber};
-      } else {
-        double v = ReadNumber(text);
-        if (v < 2 || v > f.last || v != std::floor(v)) continue;
-        Blanks(c, 25, 1, 79);
-        s.selectedText = text;
-        f.firstShownFood = 2;
-        return ListChoice{ListResult::kNumber, static_cast<int>(v), text, c.lineInput.badNumber};
-      }
+      entry = ReadListEntry(c, list, f.firstShownFood, 3, "SOG");
+    } while (entry.kind == ListEntryKind::kOutOfRange);
+    switch (entry.kind) {
+      case ListEntryKind::kExtraHotKey:
+        s.unitChoice = UnitOfKey(entry.text);
+        break;
+      case ListEntryKind::kAbort:
+      case ListEntryKind::kEmpty:
+        return EndListChoice(s, entry, ListResult::kAbort, f.firstShownFood, 2);
+      case ListEntryKind::kNumber:
+        return EndListChoice(s, entry, ListResult::kNumber, f.firstShownFood, 2);
+      default:
+        break;  // paged
     }
   }
 }
 
 void DrawFoodPage(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  const int last = s.food.last;
-  int& first = s.food.firstShownFood;
-  Locate(c, 10, 1);
-  if (first + 26 > last) first = last - 26;
-  if (first < 2) first = 2;
-  for (int i = first; i <= first + 26; i += 2) {
-    if (i > last) {
-      Print(c, std::string(39, ' '));
-    } else {
-      Print(c, MaskedNumber(i, "###") + " " + FoodName(s, i));
-    }
-    Locate(c, c.screen().row(), 40);
-    if (i + 1 > last) {
-      Print(c, std::string(39, ' '));
-    } else {
-      Print(c, MaskedNumber(i + 1, "###") + " " + FoodName(s, i + 1));
-    }
-    PrintLine(c);
-  }
+  DrawListPage(s.common, FoodList(s), s.food.firstShownFood);
 }
 
 }  // namespace nutra

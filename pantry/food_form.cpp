@@ -122,14 +122,14 @@ Food NewFoodValues() {
 }
 
 Food EditFoodForm(PantryRunState& s, Food food) {
-  CommonRunState& c = s.common;
-  for (int i = 1; i <= records::kFoodFields; ++i) {
-    FormRow& row = c.form[i];
-    row.label = s.formLabels[static_cast<size_t>(i)];
-    row.value = FixedWidth(Field(food, i), Width(i));
-  }
-  FieldEditor(c);
-  for (int i = 1; i <= records::kFoodFields; ++i) Field(food, i) = c.form[i].value;
+  FormTable form;
+  form.footer = {"TAB WILL TAKE YOU TO BEGINNING OF NEXT LINE",
+                 "CARRIAGE RETURN <CR> FINISHES INPUTS"};
+  for (int i = 1; i <= records::kFoodFields; ++i)
+    form.rows.push_back(
+        FormRow{s.formLabels[static_cast<size_t>(i)], FixedWidth(Field(food, i), Width(i))});
+  EditForm(s.common, form);
+  for (int i = 1; i <= records::kFoodFields; ++i) Field(food, i) = form[i].value;
   // Zero filling: a value that reads as 0 (also one without digits) becomes "0" and blanks.
   for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
     if (ReadNumber(Field(food, i)) == 0) Field(food, i) = FixedWidth("0     ", Width(i));

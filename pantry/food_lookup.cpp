@@ -71,8 +71,8 @@ void DrawUnitRows(PantryRunState& s) {
     PrintAt(c, row, 5, kLetters[static_cast<size_t>(u)], kHotKey);
     Print(c, kRests[static_cast<size_t>(u)]);
   }
-  int chosen = s.unitChoice >= 1 && s.unitChoice <= 3 ? s.unitChoice : 1;
-  PrintAt(c, 2 + chosen, 6, kHighlights[static_cast<size_t>(chosen - 1)], kReverse);
+  const int chosen = static_cast<int>(s.unitChoice);
+  PrintAt(c, 3 + chosen, 6, kHighlights[static_cast<size_t>(chosen)], kReverse);
 }
 
 void ShowRefusal(PantryRunState& s, const std::string& text) {
@@ -99,7 +99,7 @@ AmountResult AskAmount(PantryRunState& s, const Food& food, float& factor) {
   for (;;) {
     if (redrawUnits) DrawUnitRows(s);
     redrawUnits = false;
-    int row = 2 + (s.unitChoice >= 1 && s.unitChoice <= 3 ? s.unitChoice : 1);
+    int row = 3 + static_cast<int>(s.unitChoice);
     Blanks(c, row, 1, 3);
     PrintAt(c, row, 1, "0");
     Locate(c, row, 1);
@@ -109,7 +109,7 @@ AmountResult AskAmount(PantryRunState& s, const Food& food, float& factor) {
     LineInput(c);
     const std::string& entry = c.lineInput.text;
     if (entry == "S" || entry == "O" || entry == "G") {
-      s.unitChoice = entry == "S" ? 1 : entry == "O" ? 2 : 3;
+      s.unitChoice = UnitOfKey(entry);
       Blanks(c, kMessageRow, 1, 64);
       redrawUnits = true;
       continue;
@@ -117,11 +117,12 @@ AmountResult AskAmount(PantryRunState& s, const Food& food, float& factor) {
     if (entry == "N" || entry == "P") continue;
     if (entry == "A") return AmountResult::kAbort;
     float amount = static_cast<float>(ReadNumber(entry));
-    float weight = Value(s.unitChoice == 3 ? food.grams : food.ounces);
+    const bool grams = s.unitChoice == AmountUnit::kGrams;
+    float weight = Value(grams ? food.grams : food.ounces);
     ServingFactor f = ComputeServingFactor(s.unitChoice, amount, weight);
     if (f.status == FactorStatus::kNoWeight) {
-      ShowRefusal(s, s.unitChoice == 3 ? "No grams per serving stored: choose another unit"
-                                       : "No ounces per serving stored: choose another unit");
+      ShowRefusal(s, grams ? "No grams per serving stored: choose another unit"
+                           : "No ounces per serving stored: choose another unit");
       continue;
     }
     if (f.status == FactorStatus::kTooMany) {
@@ -183,13 +184,13 @@ void ShowScaledFood(PantryRunState& s, int record, int slot) {
   Ingredient* ingredient = nullptr;
   if (slot >= 1 && slot <= kMaxIngredients) {
     ingredient = &s.ingredients[static_cast<size_t>(slot)];
-    if (ingredient->mark == kIngredientAborted || ingredient->name == "CANCELED") return;
-    ingredient->mark = 0;
+    if (ingredient->state == IngredientState::kAborted || ingredient->name == "CANCELED") return;
+    ingredient->state = IngredientState::kHandled;
   }
   Food food = ReadFood(s, record);
   float factor = 0;
   if (AskAmount(s, food, factor) == AmountResult::kAbort) {
-    if (ingredient != nullptr) ingredient->mark = kIngredientAborted;
+    if (ingredient != nullptr) ingredient->state = IngredientState::kAborted;
     return;
   }
   ShowResult(s, food, factor);

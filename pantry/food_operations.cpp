@@ -54,7 +54,7 @@ int OpenCopyTarget(PantryRunState& s, int category) {
   records::FoodFileCheck check;
   FoodFileOpen opened = FoodFileOpen::kMissing;
   if (StaysInFoodDirectory(stored) &&
-      FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == 0)
+      FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
     opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
   if (opened == FoodFileOpen::kMissing) {
     ShowMissingFileNotice(s, stored);

@@ -38,8 +38,14 @@ float ToSingle(double value) {
 
 }  // namespace
 
-ServingFactor ComputeServingFactor(int unitChoice, float amount, float weightPerServing) {
-  if (unitChoice != 2 && unitChoice != 3) return {FactorStatus::kOk, amount};
+AmountUnit UnitOfKey(std::string_view key) {
+  if (key == "O") return AmountUnit::kOunces;
+  if (key == "G") return AmountUnit::kGrams;
+  return AmountUnit::kServings;
+}
+
+ServingFactor ComputeServingFactor(AmountUnit unit, float amount, float weightPerServing) {
+  if (unit == AmountUnit::kServings) return {FactorStatus::kOk, amount};
   if (weightPerServing == 0) return {FactorStatus::kNoWeight, 0};
   float hundredths = 100.0f * amount / weightPerServing;
   double whole = RoundHalfEven(static_cast<double>(hundredths));

@@ -3,7 +3,13 @@
 // the division of a recipe's totals down to one serving. Pure functions, no screen, no files.
 #pragma once
 
+#include <string_view>
+
 namespace nutra {
+
+// The unit an amount is given in, and the unit of its key S, O or G (any other: servings).
+enum class AmountUnit { kServings, kOunces, kGrams };
+AmountUnit UnitOfKey(std::string_view key);
 
 enum class FactorStatus {
   kOk,
@@ -16,10 +22,10 @@ struct ServingFactor {
   float factor = 0;  // the amount in servings of the food
 };
 
-// unitChoice 1 servings (the amount itself), 2 ounces, 3 grams. For a weight the amount becomes
-// a whole number of hundredths of a serving (halves to the even neighbour) held in 16 bits.
-// weightPerServing is the food's ounces (unit 2) or grams (unit 3) per serving.
-ServingFactor ComputeServingFactor(int unitChoice, float amount, float weightPerServing);
+// In servings the factor is the amount itself. For a weight the amount becomes a whole number
+// of hundredths of a serving (halves to the even neighbour) held in 16 bits. weightPerServing
+// is the food's ounces or grams per serving, as the unit is.
+ServingFactor ComputeServingFactor(AmountUnit unit, float amount, float weightPerServing);
 
 // The largest whole number of hundredths not above factor x value; the product is formed in
 // double precision, from the decimal figures the single-precision inputs stand for, so that the

@@ -31,9 +31,9 @@ void StartScreen(PantryRunState& s) {
   CommonRunState& c = s.common;
   Locate(c, 1, 18);
   SetColor(c, kBanner);
-  PrintLine(c, c.identity.productName + c.identity.versionText);
+  PrintLine(c, c.settings.titles.productName + c.settings.titles.versionText);
   SetColor(c, kNormal);
-  PrintAt(c, 2, 8, c.identity.noticeLine, kBanner);
+  PrintAt(c, 2, 8, c.settings.titles.noticeLine, kBanner);
   PrintAt(c, 4, 14, kTitle, kBanner);
   PrintLine(c);
   PrintLine(c);
@@ -42,8 +42,7 @@ void StartScreen(PantryRunState& s) {
 // Every operation starts clean: the values the menu resets each time it is drawn.
 void ResetForMenu(PantryRunState& s) {
   s.searchFlags.fill(false);
-  s.unitChoice = 1;
-  s.numberOfServings = 1;
+  s.unitChoice = AmountUnit::kServings;
   s.servingsDivisor = 1;
   s.ingredientCount = 0;
   s.enteringSlot = 0;
@@ -101,7 +100,6 @@ void RunPantry(Platform& platform) {
   PantryRunState s(platform);
   CommonRunState& c = s.common;
   Cls(c);
-  c.form.count = 22;
   StartScreen(s);
   WorkingStatus(c, "Checking for valid Configuration file");
   ConfigCheck(c);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/common_state.h"
+#include "pantry/food_scaling.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
@@ -22,7 +23,6 @@ using records::kMaxFoodRecords;
 using records::TrimTrailingBlanks;
 
 inline constexpr int kMaxIngredients = 200;
-inline constexpr int kIngredientAborted = 99;
 
 struct CategoryDirectory {
   int count = 0;
@@ -44,9 +44,14 @@ struct OpenFood {
   bool damaged = false;
 };
 
+// Where an ingredient of the recipe builder stands: waiting to be looked for in its category,
+// handled (found, or left out), or given up in the first search (offered again in the second).
+enum class IngredientState { kHandled, kWaiting, kAborted };
+
 struct Ingredient {
   std::string name;
-  int mark = 0;  // category number while waiting, 0 handled, 99 aborted
+  IngredientState state = IngredientState::kHandled;
+  int category = 0;  // the category it waits for
 };
 
 // The recipe builder's answers to its naming questions, kept as typed (a value of 0 becomes "1").
@@ -64,16 +69,13 @@ struct PantryRunState {
   CategoryDirectory categories;
   // Selection state of the lists.
   std::string operationTitle;
-  int selectedNumber = 0;
-  std::string selectedText;
   int firstShownCategory = 1;
   // The current food file (one at a time; the copy opens its target separately).
   OpenFood food;
   // Look-ups and recipes.
-  int unitChoice = 1;  // 1 servings, 2 ounces, 3 grams
+  AmountUnit unitChoice = AmountUnit::kServings;  // the unit a look-up starts with
   // Indexed by the food record's field: the weights and the nutrients (ounces to Vit. D).
   std::array<float, records::kLastNutrientField + 1> runningTotals{};
-  int numberOfServings = 1;
   double servingsDivisor = 1;  // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;

@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/paged_list.h"
 #include "pantry/category_directory.h"
 #include "pantry/food_file.h"
 #include "pantry/food_form.h"
@@ -16,7 +17,6 @@ namespace nutra {
 namespace {
 
 constexpr const char* kTitle = "Build a recipe ";
-constexpr int kPageStep = 26;
 constexpr int kServingTypeCount = 23;
 
 bool IsCanceled(const Ingredient& ing) {
@@ -32,17 +32,10 @@ int FlaggedCategoryCount(const PantryRunState& s) {
   return s.categories.count < kMaxCategories ? s.categories.count : kMaxCategories;
 }
 
-void LegendWithHotKeys(CommonRunState& c, int row, const std::string& text) {
-  PrintAt(c, row, 1, text);
-  PrintAt(c, row, 3, "A", kHotKey);
-  PrintAt(c, row, 26, "N", kHotKey);
-  PrintAt(c, row, 33, "P", kHotKey);
-}
-
 void DrawEntryLines(PantryRunState& s) {
   CommonRunState& c = s.common;
   Blanks(c, 1, 1, 79);
-  PrintAt(c, 1, 1, c.identity.productName + c.identity.versionText, kBanner);
+  PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);
   Blanks(c, 2, 1, 79);
   Blanks(c, 4, 1, 79);
   Blanks(c, 5, 1, 79);
@@ -95,16 +88,12 @@ EntryEnd EnterIngredients(PantryRunState& s) {
     s.ingredientCount = slot;
     Ingredient& ing = Slot(s, slot);
     ing.name = name;
-    ing.mark = 0;
+    ing.state = IngredientState::kHandled;
     // The category the ingredient is to be found in.
     for (;;) {
       Blanks(c, 4, 1, 79);
       Blanks(c, 5, 1, 79);
-      LegendWithHotKeys(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods Categories");
-      c.lineInput.numeric = true;
-      c.lineInput.maxLength = 3;
-      c.lineInput.endWhenFull = false;
-      c.lineInput.hotKeys = "ANP";
+      ShowHotKeyLegend(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods Categories");
       s.enteringSlot = slot;
       ListChoice choice = ChooseCategoryFromLegend(s);
       s.enteringSlot = 0;
@@ -123,7 +112,8 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       }
       Blanks(c, 3, 1, 79);
       s.searchFlags[static_cast<size_t>(choice.number)] = true;
-      ing.mark = choice.number;
+      ing.state = IngredientState::kWaiting;
+      ing.category = choice.number;
       break;
     }
   }
@@ -169,7 +159,7 @@ bool FindIngredient(PantryRunState& s, int k) {
   ListChoice food = ChooseFood(s);
   s.enteringSlot = 0;
   if (food.result != ListResult::kNumber) {
-    Slot(s, k).mark = kIngredientAborted;
+    Slot(s, k).state = IngredientState::kAborted;
     return false;
   }
   Cls(s.common);
@@ -185,9 +175,9 @@ void FirstSearch(PantryRunState& s) {
     if (!OpenForSearch(s, c)) continue;
     for (int k = 1; k <= s.ingredientCount; ++k) {
       Ingredient& ing = Slot(s, k);
-      if (ing.mark != c) continue;
+      if (ing.state != IngredientState::kWaiting || ing.category != c) continue;
       if (IsCanceled(ing)) {
-        ing.mark = 0;
+        ing.state = IngredientState::kHandled;
         continue;
       }
       FindIngredient(s, k);
@@ -195,49 +185,48 @@ void FirstSearch(PantryRunState& s) {
   }
 }
 
+enum class SlotSearch { kDone, kAgain, kLeave };
+
+// One category entry of the second search for slot k over the category list on the screen;
+// paging asks again on the same page. A number beyond the list gives the ingredient up for
+// good; A or an empty entry leaves the recipe builder.
+SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
+  CommonRunState& c = s.common;
+  for (;;) {
+    ShowHotKeyLegend(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods");
+    PrintAt(c, 1, 25, kTitle, kBanner);
+    PrintAt(c, 1, 45, "Foods not found in first search", kReverse);
+    Blanks(c, 3, 1, 79);
+    PrintAt(c, 3, 1, "looking for " + Slot(s, k).name, kReverse);
+    Blanks(c, 4, 1, 79);
+    PrintAt(c, 4, 1, "Enter category number:  ");
+    Locate(c, 4, 24);
+    ListEntry entry = ReadListEntry(c, CategoryList(s), s.firstShownCategory, 2);
+    switch (entry.kind) {
+      case ListEntryKind::kPaged:
+        continue;
+      case ListEntryKind::kAbort:
+      case ListEntryKind::kEmpty:
+        return SlotSearch::kLeave;
+      case ListEntryKind::kNumber:
+        if (!OpenForSearch(s, entry.number)) return SlotSearch::kDone;
+        Slot(s, k).state = IngredientState::kHandled;  // in hand again: the food list may offer it
+        return FindIngredient(s, k) ? SlotSearch::kDone : SlotSearch::kAgain;
+      default:
+        return SlotSearch::kDone;  // given up for good
+    }
+  }
+}
+
 // The second search over the aborted slots. False when the user left the recipe builder.
 bool SecondSearch(PantryRunState& s) {
-  CommonRunState& c = s.common;
   for (int k = 1; k <= s.ingredientCount; ++k) {
-    if (Slot(s, k).mark != kIngredientAborted) continue;
-    bool slotDone = false;
-    while (!slotDone) {
-      Cls(c);
+    if (Slot(s, k).state != IngredientState::kAborted) continue;
+    for (SlotSearch result = SlotSearch::kAgain; result == SlotSearch::kAgain;) {
+      Cls(s.common);
       DrawCategoryPage(s);
-      for (;;) {
-        LegendWithHotKeys(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods");
-        PrintAt(c, 1, 25, kTitle, kBanner);
-        PrintAt(c, 1, 45, "Foods not found in first search", kReverse);
-        Blanks(c, 3, 1, 79);
-        PrintAt(c, 3, 1, "looking for " + Slot(s, k).name, kReverse);
-        Blanks(c, 4, 1, 79);
-        PrintAt(c, 4, 1, "Enter category number:  ");
-        Locate(c, 4, 24);
-        c.lineInput.numeric = true;
-        c.lineInput.maxLength = 2;
-        c.lineInput.endWhenFull = false;
-        c.lineInput.hotKeys = "ANP";
-        LineInput(c);
-        std::string entry = c.lineInput.text;
-        if (entry == "N" || entry == "P") {
-          s.firstShownCategory += entry == "N" ? kPageStep : -kPageStep;
-          DrawCategoryPage(s);
-          continue;
-        }
-        if (entry == "A" || entry.empty()) return false;
-        double v = ReadNumber(entry);
-        if (v < 1 || v > s.categories.count || v != std::floor(v)) {
-          slotDone = true;  // given up for good
-          break;
-        }
-        if (!OpenForSearch(s, static_cast<int>(v))) {
-          slotDone = true;
-          break;
-        }
-        Slot(s, k).mark = 0;  // in hand again: the food list may offer it
-        slotDone = FindIngredient(s, k);
-        break;
-      }
+      result = SearchSlotInChosenCategory(s, k);
+      if (result == SlotSearch::kLeave) return false;
     }
   }
   return true;
@@ -314,7 +303,7 @@ void RecipeBuilder(PantryRunState& s) {
   s.operationTitle = kTitle;
   s.searchFlags.fill(false);
   s.ingredientCount = 0;
-  s.unitChoice = 1;
+  s.unitChoice = AmountUnit::kServings;
   s.runningTotals.fill(0);
   s.enteringSlot = 0;
   SetColor(c, kNormal);
@@ -331,7 +320,7 @@ void RecipeBuilder(PantryRunState& s) {
   FirstSearch(s);
   bool anyAborted = false;
   for (int k = 1; k <= s.ingredientCount; ++k)
-    anyAborted = anyAborted || Slot(s, k).mark == kIngredientAborted;
+    anyAborted = anyAborted || Slot(s, k).state == IngredientState::kAborted;
   if (anyAborted && !SecondSearch(s)) return;
   NameRecipe(s);
   ShowSummary(s);

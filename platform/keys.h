@@ -39,6 +39,11 @@ inline constexpr int kTab = 9;
 inline constexpr int kCtrlK = 11;
 inline constexpr int kEnter = 13;
 inline constexpr int kEscape = 27;
+// The control characters 28 to 31 move the cursor in a form as the arrow keys do.
+inline constexpr int kCursorRight = 28;
+inline constexpr int kCursorLeft = 29;
+inline constexpr int kCursorUp = 30;
+inline constexpr int kCursorDown = 31;
 }  // namespace code
 
 }  // namespace nutra

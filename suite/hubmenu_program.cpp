@@ -6,6 +6,7 @@
 
 #include "common/console.h"
 #include "platform/program_end.h"
+#include "suite/hubmenu_settings.h"
 #include "suite/install_settings.h"
 
 namespace nutra {
@@ -76,8 +77,7 @@ void StartProgram(CommonRunState& s, const Choice& c) {
 }  // namespace
 
 void RunHubMenu(Platform& platform) {
-  CommonRunState s(platform, Variant::kPantry);
-  s.identity.programName = "HUBMENU";
+  CommonRunState s(platform, HubMenuSettings());
   for (;;) {
     DrawCentralMenu(s);
     for (bool redraw = false; !redraw;) {

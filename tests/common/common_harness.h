@@ -1,5 +1,6 @@
 // The common routines run one at a time on the headless console: a fixture directory, a
-// HeadlessRun over it with scripted keys, and the foundation's run state of either program.
+// HeadlessRun over it with scripted keys, and the foundation's run state under the settings of
+// either program (or any settings a test builds).
 // The state lives outside the run so that tests read the settings and results afterwards.
 #pragma once
 
@@ -7,17 +8,30 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/common_state.h"
 #include "common/console.h"
+#include "needcalc/needcalc_settings.h"
+#include "pantry/pantry_settings.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
 
+// The programs whose settings the common routines are tested under.
+enum class Conventions { kPantry, kNeedcalc };
+
+inline ProgramSettings SettingsOf(Conventions c) {
+  return c == Conventions::kPantry ? PantrySettings() : NeedcalcSettings();
+}
+
 class CommonHarness {
  public:
-  explicit CommonHarness(Variant v, std::string_view keys = "")
-      : run_(std::make_unique<HeadlessRun>(dir_.path(), keys)), state_(run_->platform, v) {}
+  explicit CommonHarness(Conventions c, std::string_view keys = "")
+      : CommonHarness(SettingsOf(c), keys) {}
+  explicit CommonHarness(ProgramSettings settings, std::string_view keys = "")
+      : run_(std::make_unique<HeadlessRun>(dir_.path(), keys)),
+        state_(run_->platform, std::move(settings)) {}
 
   CommonRunState& state() { return state_; }
   HeadlessRun& run() { return *run_; }

@@ -11,12 +11,13 @@ namespace {
 
 using test::CommonHarness;
 using test::ConfigFileBytes;
+using test::Conventions;
 using test::RangeHasColors;
 using test::RunResult;
 using test::WriteFile;
 
-constexpr Variant P = Variant::kPantry;
-constexpr Variant N = Variant::kNeedcalc;
+constexpr Conventions P = Conventions::kPantry;
+constexpr Conventions N = Conventions::kNeedcalc;
 
 TEST(VersionMatchesTest, OnlyThePartBeforeTheFirstPointCounts) {
   struct Case {
@@ -54,7 +55,7 @@ TEST(PasswordShiftTest, ScramblingRaisesEveryCodeAndUnscramblingUndoesIt) {
 struct ConfigRun {
   CommonHarness h;
   RunResult* result = nullptr;
-  ConfigRun(Variant v, std::string_view keys = "") : h(v, keys) {}
+  ConfigRun(Conventions v, std::string_view keys = "") : h(v, keys) {}
   void WriteConfig(const std::string& bytes) { WriteFile(h.dir() / "DIETFIG.DAT", bytes); }
   RunResult& Run() {
     result = &h.Run([](CommonRunState& s) { ConfigCheck(s); });
@@ -65,7 +66,7 @@ struct ConfigRun {
 
 TEST(ConfigCheckTest, CurrentFileGivesTheSettingsInBothTrimmingStyles) {
   struct Case {
-    Variant variant;
+    Conventions variant;
     const char* foodDir;    // record 3 as stored (blank-padded by the fixture)
     const char* personDir;  // record 4
     const char* food;       // as kept
@@ -101,7 +102,7 @@ TEST(ConfigCheckTest, CurrentFileGivesTheSettingsInBothTrimmingStyles) {
 }
 
 TEST(ConfigCheckTest, NeedcalcWritesItsStatusLineAndPantryLeavesItToTheCaller) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     ConfigRun run(v);
     run.WriteConfig(ConfigFileBytes("VERSION 2.0", "", ""));
     run.h.Run([&](CommonRunState& s) {
@@ -128,7 +129,7 @@ TEST(ConfigCheckTest, NotCurrentVersionsAndShortFilesReadNothingElse) {
       {"one record", good.substr(0, kConfigRecordLength)},
       {"empty file", ""},
   };
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       ConfigRun run(v);
@@ -148,7 +149,7 @@ TEST(ConfigCheckTest, NotCurrentVersionsAndShortFilesReadNothingElse) {
 // With the file missing and the user giving up at the dialogue, the red warning is shown, a key
 // is awaited and the program ends without the central menu, leaving the warning on the screen.
 TEST(ConfigCheckTest, MissingFileEndsWithTheRedWarning) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     ConfigRun run(v, "x{ESC}");
     std::vector<Screen> seen;
     run.h.console().onKeyWait = [&](const Screen& s, size_t) { seen.push_back(s); };
@@ -191,7 +192,6 @@ TEST(ConfigCheckTest, FileThatAppearsBeforeEnterIsRead) {
   ASSERT_FALSE(r.exhausted);
   EXPECT_TRUE(run.config().current);
   EXPECT_EQ(run.config().foodDataDir, "FOOD\\");
-  EXPECT_EQ(run.h.state().locator.result, 0);
 }
 
 TEST(ConfigCheckTest, FileThatVanishesBeforeTheOpenIsAMissingFile) {

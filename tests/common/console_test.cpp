@@ -8,11 +8,12 @@ namespace nutra {
 namespace {
 
 using test::CommonHarness;
+using test::Conventions;
 using test::RangeHasColors;
 using test::SameColors;
 
 TEST(WaitKeyTest, UpperCasesLettersAndLeavesOtherKeysAlone) {
-  CommonHarness h(Variant::kPantry, "y{UP}{ENTER}{ESC}7{#200}");
+  CommonHarness h(Conventions::kPantry, "y{UP}{ENTER}{ESC}7{#200}");
   std::vector<Key> got;
   h.Run([&](CommonRunState& s) {
     for (int i = 0; i < 6; ++i) got.push_back(WaitKey(s));
@@ -29,7 +30,7 @@ TEST(WaitKeyTest, UpperCasesLettersAndLeavesOtherKeysAlone) {
 // Ctrl-C at any key routine ends the program at once, leaving no screen of its own behind.
 TEST(WaitKeyTest, CtrlCEndsTheProgramAtOnceFromEveryKeyRoutine) {
   using Routine = Key (*)(CommonRunState&);
-  for (Variant v : {Variant::kPantry, Variant::kNeedcalc}) {
+  for (Conventions v : {Conventions::kPantry, Conventions::kNeedcalc}) {
     for (Routine routine : {&WaitKey, &PressAnyKey, &YesNoKey}) {
       CommonHarness h(v, "{^C}Y");
       bool returned = false;
@@ -48,7 +49,7 @@ TEST(WaitKeyTest, CtrlCEndsTheProgramAtOnceFromEveryKeyRoutine) {
 }
 
 TEST(PressAnyKeyTest, PantryWritesAtTheCursor) {
-  CommonHarness h(Variant::kPantry, "q");
+  CommonHarness h(Conventions::kPantry, "q");
   Key k;
   h.Run([&](CommonRunState& s) {
     Locate(s, 5, 30);
@@ -64,7 +65,7 @@ TEST(PressAnyKeyTest, NeedcalcWritesAtColumn13OfThisRowOrTheNext) {
     int row;  // where the prompt lands
   };
   for (Case c : {Case{1, 7}, Case{13, 7}, Case{14, 8}, Case{60, 8}}) {
-    CommonHarness h(Variant::kNeedcalc, "x");
+    CommonHarness h(Conventions::kNeedcalc, "x");
     h.Run([&](CommonRunState& s) {
       Locate(s, 7, c.col);
       PressAnyKey(s);
@@ -75,7 +76,7 @@ TEST(PressAnyKeyTest, NeedcalcWritesAtColumn13OfThisRowOrTheNext) {
 }
 
 TEST(YesNoKeyTest, WaitsForYNOrEnter) {
-  CommonHarness h(Variant::kNeedcalc, "X1{UP}{ESC}n{ENTER}");
+  CommonHarness h(Conventions::kNeedcalc, "X1{UP}{ESC}n{ENTER}");
   Key first, second;
   h.Run([&](CommonRunState& s) {
     first = YesNoKey(s);
@@ -87,7 +88,7 @@ TEST(YesNoKeyTest, WaitsForYNOrEnter) {
 }
 
 TEST(StatusLineTest, ReplacesRow24AndNeverTouchesColumn80) {
-  CommonHarness h(Variant::kPantry);
+  CommonHarness h(Conventions::kPantry);
   h.Run([&](CommonRunState& s) {
     PrintAt(s, 1, 1, "top row");
     StatusLine(s, std::string(79, 'A'));
@@ -100,7 +101,7 @@ TEST(StatusLineTest, ReplacesRow24AndNeverTouchesColumn80) {
 }
 
 TEST(StatusLineTest, ATextTooLongForTheRowIsCutAtColumn79) {
-  CommonHarness h(Variant::kNeedcalc);
+  CommonHarness h(Conventions::kNeedcalc);
   h.Run([&](CommonRunState& s) {
     PrintAt(s, 1, 1, "top row");
     StatusLine(s, std::string(85, 'B'));
@@ -111,7 +112,7 @@ TEST(StatusLineTest, ATextTooLongForTheRowIsCutAtColumn79) {
 }
 
 TEST(ShowHotKeyDigitsTest, OnlyTheMenuDigitsTurnGreen) {
-  CommonHarness h(Variant::kPantry);
+  CommonHarness h(Conventions::kPantry);
   h.Run([&](CommonRunState& s) {
     Locate(s, 8, 1);
     for (int i = 1; i <= 8; ++i) PrintLine(s, "  " + std::to_string(i) + " - choice");
@@ -129,7 +130,7 @@ TEST(ShowHotKeyDigitsTest, OnlyTheMenuDigitsTurnGreen) {
 }
 
 TEST(ShowLegendTest, ColourWordsThenNormalText) {
-  CommonHarness h(Variant::kNeedcalc);
+  CommonHarness h(Conventions::kNeedcalc);
   h.Run([&](CommonRunState& s) { ShowLegend(s); });
   EXPECT_EQ(h.Row(20), "RED indicates a warning");
   EXPECT_EQ(h.Row(21), "GREEN indicates a Hot Key.  No Return required");
@@ -143,11 +144,12 @@ TEST(ShowLegendTest, ColourWordsThenNormalText) {
 }
 
 TEST(ShowBannerTest, ProductAndVersionAtTheColumnNoticeAtRow2Column8) {
-  for (Variant v : {Variant::kPantry, Variant::kNeedcalc}) {
+  for (Conventions v : {Conventions::kPantry, Conventions::kNeedcalc}) {
     CommonHarness h(v);
     h.Run([&](CommonRunState& s) { ShowBanner(s, 15); });
-    std::string title = v == Variant::kPantry ? "NUTRALOG VERSION 1.1A" : "NUTRALOG  VERSION 1.1A";
-    const std::string& notice = h.state().identity.noticeLine;
+    std::string title =
+        v == Conventions::kPantry ? "NUTRALOG VERSION 1.1A" : "NUTRALOG  VERSION 1.1A";
+    const std::string& notice = h.state().settings.titles.noticeLine;
     EXPECT_EQ(h.Text(1, 15, static_cast<int>(title.size())), title);
     EXPECT_TRUE(RangeHasColors(h.screen(), 1, 15, static_cast<int>(title.size()), kBanner));
     EXPECT_TRUE(SameColors(h.screen().At(1, 14), kNormal));
@@ -160,7 +162,7 @@ TEST(ShowBannerTest, ProductAndVersionAtTheColumnNoticeAtRow2Column8) {
 }
 
 TEST(ConsoleTest, ClsBlanksInNormalAndShortPauseIsAboutHalfASecond) {
-  CommonHarness h(Variant::kPantry);
+  CommonHarness h(Conventions::kPantry);
   h.Run([&](CommonRunState& s) {
     SetColor(s, kWarning);
     Print(s, "red");

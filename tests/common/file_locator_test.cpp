@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "tests/common/common_harness.h"
 
@@ -10,11 +11,12 @@ namespace nutra {
 namespace {
 
 using test::CommonHarness;
+using test::Conventions;
 using test::RunResult;
 using test::WriteFile;
 
-constexpr Variant P = Variant::kPantry;
-constexpr Variant N = Variant::kNeedcalc;
+constexpr Conventions P = Conventions::kPantry;
+constexpr Conventions N = Conventions::kNeedcalc;
 
 const char* const kMissingFileChoice[] = {
     "                OR",
@@ -26,9 +28,9 @@ const char* const kMissingFileChoice[] = {
 struct LocatorRun {
   CommonHarness h;
   std::vector<Screen> seen;
-  int result = -1;
+  std::optional<FileOutcome> result;
 
-  LocatorRun(Variant v, std::string_view keys) : h(v, keys) {
+  LocatorRun(Conventions v, std::string_view keys) : h(v, keys) {
     h.console().onKeyWait = [this](const Screen& s, size_t) { seen.push_back(s); };
   }
   RunResult& Locate(std::string_view prefix, std::string_view name, std::string_view title) {
@@ -47,8 +49,7 @@ TEST(FileLocatorTest, FoundFileShowsNothingAndClosesSlot1) {
   });
   ASSERT_FALSE(r.ended);
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(run.result, 0);
-  EXPECT_EQ(run.h.state().locator.result, 0);
+  EXPECT_EQ(run.result, FileOutcome::kDone);
   EXPECT_TRUE(run.seen.empty());
   EXPECT_EQ(run.h.Row(4), "             TITLE");
   EXPECT_FALSE(run.h.files().IsOpen(1));
@@ -59,15 +60,14 @@ TEST(FileLocatorTest, FoundFileShowsNothingAndClosesSlot1) {
 }
 
 TEST(FileLocatorTest, MissingFileDialogueInBothWordingsAndGivingUp) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     for (const char* giveUpKey : {"{ESC}", "x", "{UP}", " "}) {
       SCOPED_TRACE(giveUpKey);
       LocatorRun run(v, giveUpKey);
       RunResult& r = run.Locate("", "CATTY.DAT", "Modify a food ");
       ASSERT_FALSE(r.ended);
       ASSERT_FALSE(r.exhausted);
-      EXPECT_EQ(run.result, 1);
-      EXPECT_EQ(run.h.state().locator.result, 1);
+      EXPECT_EQ(run.result, FileOutcome::kFileMissing);
       ASSERT_EQ(run.seen.size(), 1u);
       const Screen& s = run.seen[0];
       EXPECT_EQ(s.RowTrimmed(1), "");
@@ -93,7 +93,7 @@ TEST(FileLocatorTest, FListsTheDirectoryAndOffersTheChoiceAgain) {
     std::filesystem::create_directory(run.h.dir() / "FOOD/OLD");
     RunResult& r = run.Locate("FOOD\\", "CATTY.DAT", "Add a food ");
     ASSERT_FALSE(r.exhausted);
-    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.result, FileOutcome::kFileMissing);
     ASSERT_EQ(run.seen.size(), 2u);
     const Screen& s = run.seen[1];
     std::string listing = s.RowText(1);
@@ -107,7 +107,7 @@ TEST(FileLocatorTest, FListsTheDirectoryAndOffersTheChoiceAgain) {
 }
 
 TEST(FileLocatorTest, EnterRetriesAndFindsTheFileThatAppeared) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     // The first Enter finds nothing and the dialogue returns; the file is there for the second.
     LocatorRun run(v, "{ENTER}{ENTER}");
     run.h.console().onKeyWait = [&](const Screen& s, size_t key) {
@@ -116,8 +116,7 @@ TEST(FileLocatorTest, EnterRetriesAndFindsTheFileThatAppeared) {
     };
     RunResult& r = run.Locate("", "HUBMENU.EXE", "the Central Menu ");
     ASSERT_FALSE(r.exhausted);
-    EXPECT_EQ(run.result, 0);
-    EXPECT_EQ(run.h.state().locator.result, 0);
+    EXPECT_EQ(run.result, FileOutcome::kDone);
     ASSERT_EQ(run.seen.size(), 2u);
     EXPECT_EQ(run.seen[1].RowTrimmed(4),
               "Please put in the disk with HUBMENU.EXE and press RETURN");
@@ -130,7 +129,7 @@ TEST(FileLocatorTest, MissingDirectoryPantryNamesTheSubdirectoryAndListsTheParen
   std::filesystem::create_directory(run.h.dir() / "DIET/PERSONS");
   RunResult& r = run.Locate("DIET\\FOOD\\", "CATTY.DAT", "Modify a food ");
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(run.result, 3);
+  EXPECT_EQ(run.result, FileOutcome::kDirectoryMissing);
   ASSERT_EQ(run.seen.size(), 2u);
   const char* const message[] = {
       "",
@@ -153,7 +152,7 @@ TEST(FileLocatorTest, MissingDirectoryWordingForADrivePrefix) {
   LocatorRun run(P, "{ESC}");
   RunResult& r = run.Locate("C:\\NUTRALOG-NO-SUCH-DIR\\FOOD\\", "CATTY.DAT", "Modify a food ");
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(run.result, 3);
+  EXPECT_EQ(run.result, FileOutcome::kDirectoryMissing);
   EXPECT_EQ(run.seen[0].RowTrimmed(3), "a file on subdirectory FOOD  <DIR>, which I can't find.");
 }
 
@@ -162,7 +161,7 @@ TEST(FileLocatorTest, MissingDirectoryNeedcalcNamesThePrefixAndListsTheCurrentDi
   WriteFile(run.h.dir() / "DIETFIG.DAT", "");
   RunResult& r = run.Locate("DIET\\PERSONS\\", "DIETPRS.PRS", "");
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(run.result, 3);
+  EXPECT_EQ(run.result, FileOutcome::kDirectoryMissing);
   const char* const message[] = {
       "",
       "According to the configuration data, you are looking for",
@@ -186,15 +185,15 @@ TEST(FileLocatorTest, EnterAfterTheDirectoryAppearsRetries) {
   };
   RunResult& r = run.Locate("DIET\\FOOD\\", "CATTY.DAT", "Modify a food ");
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.result, FileOutcome::kDone);
 }
 
 TEST(FileLocatorTest, TooManyFilesUsesTheDirectoryMessage) {
   struct Case {
     const char* keys;
-    int result;
+    FileOutcome result;
   };
-  for (Case c : {Case{"{ESC}", 2}, Case{"{ENTER}", 0}}) {
+  for (Case c : {Case{"{ESC}", FileOutcome::kTooManyFiles}, Case{"{ENTER}", FileOutcome::kDone}}) {
     LocatorRun run(P, c.keys);
     WriteFile(run.h.dir() / "FOOD/CATTY.DAT", "");
     run.h.files().InjectFault(FileSystem::FaultOp::kOpen, 1, FileError::kTooManyFiles);
@@ -220,7 +219,7 @@ TEST(FileLocatorTest, OtherFailuresEndTheProgramWithAReport) {
       {FileError::kPermissionDenied, "70", "Permission denied"},
       {FileError::kDeviceIo, "57", "Device I/O error"},
   };
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.words);
       LocatorRun run(v, "");
@@ -295,27 +294,25 @@ TEST(RecoveryTest, LaterOperationsGetTheSameDialogue) {
     seen.push_back(s);
     if (key == 0) WriteFile(h.dir() / "FOOD/FRUIT.DAT", std::string(20, 'F'));
   };
-  int opened = -1, missing = -1;
+  std::optional<FileOutcome> opened, missing;
   auto& r = h.Run([&](CommonRunState& s) {
-    ASSERT_EQ(FileLocator(s, "", "DIETFIG.DAT", " configure NUTRALOG, "), 0);
+    ASSERT_EQ(FileLocator(s, "", "DIETFIG.DAT", " configure NUTRALOG, "), FileOutcome::kDone);
     opened = OpenRecordFile(s, 2, "FOOD\\", "FRUIT.DAT", 10, OpenMode::kExisting, "OpenFoodFile");
     missing = OpenRecordFile(s, 3, "FOOD\\", "GONE.DAT", 10, OpenMode::kExisting, "OpenFoodFile");
   });
   ASSERT_FALSE(r.ended);
   ASSERT_FALSE(r.exhausted);
-  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(opened, FileOutcome::kDone);
   EXPECT_TRUE(h.files().IsOpen(2));
-  EXPECT_EQ(missing, 1);
-  EXPECT_EQ(h.state().locator.result, 1);
-  // Enter after an earlier give-up sets the result back to 0 for the repeated operation.
+  EXPECT_EQ(missing, FileOutcome::kFileMissing);
+  // Enter after an earlier give-up repeats the operation, which now succeeds.
   h.AddKeys("{ENTER}");
   h.console().onKeyWait = [&](const Screen&, size_t) { WriteFile(h.dir() / "FOOD/GONE.DAT", ""); };
-  int again = -1;
+  std::optional<FileOutcome> again;
   h.Run([&](CommonRunState& s) {
     again = OpenRecordFile(s, 3, "FOOD\\", "GONE.DAT", 10, OpenMode::kExisting, "OpenFoodFile");
   });
-  EXPECT_EQ(again, 0);
-  EXPECT_EQ(h.state().locator.result, 0);
+  EXPECT_EQ(again, FileOutcome::kDone);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].RowTrimmed(3), "");
   EXPECT_EQ(seen[0].RowTrimmed(4), "Please put in the disk with FRUIT.DAT and press RETURN");
@@ -327,8 +324,9 @@ TEST(RecoveryTest, ReadsAndWritesOfOpenFiles) {
   WriteFile(h.dir() / "R.DAT", std::string(25, 'R'));
   bool second = true, third = true;
   auto& r = h.Run([&](CommonRunState& s) {
-    ASSERT_EQ(FileLocator(s, "", "R.DAT", ""), 0);
-    ASSERT_EQ(OpenRecordFile(s, 2, "", "R.DAT", 10, OpenMode::kExisting, "Test"), 0);
+    ASSERT_EQ(FileLocator(s, "", "R.DAT", ""), FileOutcome::kDone);
+    ASSERT_EQ(OpenRecordFile(s, 2, "", "R.DAT", 10, OpenMode::kExisting, "Test"),
+              FileOutcome::kDone);
     std::string rec;
     second = TryReadRecord(s, 2, 2, rec);
     third = TryReadRecord(s, 2, 3, rec);  // half a record: the caller reports the short file

@@ -11,56 +11,58 @@ namespace nutra {
 namespace {
 
 using test::CommonHarness;
+using test::Conventions;
 using test::RangeHasColors;
 using test::RunResult;
 using test::SameColors;
 
-constexpr Variant P = Variant::kPantry;
-constexpr Variant N = Variant::kNeedcalc;
+constexpr Conventions P = Conventions::kPantry;
+constexpr Conventions N = Conventions::kNeedcalc;
 
 std::string LabelOf(int i) {
   return "LABEL " + std::to_string(i);
 }
 
 // Rows 1 to n: row 2 holds a value of three characters, every other row six zeros.
-void FillForm(FormTable& form, int n) {
-  form.count = n;
-  for (int i = 1; i <= 23; ++i) form[i] = FormRow{LabelOf(i), i == 2 ? "ABC" : "000000"};
-  form[23].label = "MOVE WITH THE ARROWS, CTRL-K RECALCULATES";
+FormTable FilledForm(int n) {
+  FormTable form;
+  for (int i = 1; i <= n; ++i) form.rows.push_back(FormRow{LabelOf(i), i == 2 ? "ABC" : "000000"});
+  form.footer = {"MOVE WITH THE ARROWS, CTRL-K RECALCULATES"};
+  return form;
 }
 
 // The editor on a filled form; the cursor is noted at every key wait.
 struct EditorRun {
   CommonHarness h;
+  FormTable form;
   std::vector<std::pair<int, int>> cursor;
   RunResult* result = nullptr;
 
-  EditorRun(Variant v, int n, std::string_view keys) : h(v, keys) {
-    FillForm(h.state().form, n);
+  EditorRun(Conventions v, int n, std::string_view keys) : h(v, keys), form(FilledForm(n)) {
     h.console().onKeyWait = [this](const Screen& s, size_t) {
       cursor.emplace_back(s.row(), s.col());
     };
   }
   RunResult& Run(const FormHooks& hooks = {}) {
-    result = &h.Run([&](CommonRunState& s) { FieldEditor(s, hooks); });
+    result = &h.Run([&](CommonRunState& s) { EditForm(s, form, hooks); });
     return *result;
   }
-  const std::string& Value(int row) { return h.state().form[row].value; }
+  const std::string& Value(int row) { return form[row].value; }
 };
 
-int ValueCol(Variant v) {
+int ValueCol(Conventions v) {
   return v == P ? 40 : 55;
 }
 
 struct MoveCase {
-  Variant variant;
+  Conventions variant;
   int n;
   const char* keys;  // Enter follows
   int row;           // cursor at the last key wait
   int pos;           // position within the value (from 1)
 };
 
-TEST(FieldEditorTest, MovementAndWrapping) {
+TEST(FormEditorTest, MovementAndWrapping) {
   const MoveCase cases[] = {
       {P, 22, "", 1, 1},
       {P, 22, "{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}", 1, 6},
@@ -103,7 +105,7 @@ TEST(FieldEditorTest, MovementAndWrapping) {
     ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
     ASSERT_FALSE(e.cursor.empty());
     EXPECT_EQ(e.cursor.back(), std::make_pair(c.row, ValueCol(c.variant) + c.pos - 1));
-    for (int i = 1; i <= 23; ++i) EXPECT_EQ(e.Value(i), i == 2 ? "ABC" : "000000");
+    for (int i = 1; i <= c.n; ++i) EXPECT_EQ(e.Value(i), i == 2 ? "ABC" : "000000");
   }
 }
 
@@ -115,7 +117,7 @@ struct TypeCase {
   int row, pos;  // the cursor afterwards
 };
 
-TEST(FieldEditorTest, TypingOvertypesInPlaceAndMovesOn) {
+TEST(FormEditorTest, TypingOvertypesInPlaceAndMovesOn) {
   const TypeCase cases[] = {
       {"x", "X00000", "ABC", "000000", 1, 2},
       {"{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}z", "00000Z", "ABC", "000000", 2, 1},
@@ -126,7 +128,7 @@ TEST(FieldEditorTest, TypingOvertypesInPlaceAndMovesOn) {
       {" 1", " 10000", "ABC", "000000", 1, 3},
       {"12{BS}{BS}9", "920000", "ABC", "000000", 1, 2},
   };
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     for (const TypeCase& c : cases) {
       SCOPED_TRACE(c.keys);
       // NEEDCALC starts on row N: Down takes it to row 1 first.
@@ -145,8 +147,10 @@ TEST(FieldEditorTest, TypingOvertypesInPlaceAndMovesOn) {
   }
 }
 
-TEST(FieldEditorTest, PantryDrawsLabelsBarsAndInstructions) {
+TEST(FormEditorTest, PantryDrawsLabelsBarsAndFooter) {
   EditorRun e(P, 22, "{ENTER}x");
+  e.form.footer = {"TAB WILL TAKE YOU TO BEGINNING OF NEXT LINE",
+                   "CARRIAGE RETURN <CR> FINISHES INPUTS"};
   RunResult& r = e.Run();
   ASSERT_FALSE(r.exhausted);
   EXPECT_EQ(e.h.console().keysLeft(), 1u);  // Enter ended the editing
@@ -160,7 +164,7 @@ TEST(FieldEditorTest, PantryDrawsLabelsBarsAndInstructions) {
   EXPECT_EQ(e.h.screen().fg(), kNormal.fg);
 }
 
-TEST(FieldEditorTest, NeedcalcDrawsSideColumnFirstThenRowsAndInstructions) {
+TEST(FormEditorTest, NeedcalcDrawsSideColumnFirstThenRowsAndInstructions) {
   EditorRun e(N, 4, "{ENTER}");
   std::string rowOneAtSideColumn = "unset";
   FormHooks hooks;
@@ -181,8 +185,8 @@ TEST(FieldEditorTest, NeedcalcDrawsSideColumnFirstThenRowsAndInstructions) {
   EXPECT_EQ(e.h.Row(24), "");
 }
 
-TEST(FieldEditorTest, CurrentLabelAndCursorCellInReverse) {
-  for (Variant v : {P, N}) {
+TEST(FormEditorTest, CurrentLabelAndCursorCellInReverse) {
+  for (Conventions v : {P, N}) {
     int first = v == P ? 1 : 5;
     int next = v == P ? 2 : 1;
     EditorRun e(v, 5, "{DOWN}{ENTER}");
@@ -207,7 +211,7 @@ TEST(FieldEditorTest, CurrentLabelAndCursorCellInReverse) {
   }
 }
 
-TEST(FieldEditorTest, CursorCellBeyondAShorterValueShowsNothing) {
+TEST(FormEditorTest, CursorCellBeyondAShorterValueShowsNothing) {
   EditorRun e(P, 22, "{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{DOWN}{ENTER}");
   e.h.console().recordFrames = true;
   e.Run();
@@ -217,27 +221,26 @@ TEST(FieldEditorTest, CursorCellBeyondAShorterValueShowsNothing) {
 }
 
 struct HookCase {
-  bool manualInput;
+  bool recalculation;  // the form has a recalculation hook
   const char* keys;
   int recalculations;
   int sideColumns;
   size_t keysLeft;
 };
 
-TEST(FieldEditorTest, NeedcalcHooksOnCtrlKAndEnter) {
+TEST(FormEditorTest, NeedcalcHooksOnCtrlKAndEnter) {
   const HookCase cases[] = {
-      {false, "{ENTER}x", 1, 1, 1},
-      {false, "{^K}{^K}{ENTER}", 3, 3, 0},
-      {true, "{ENTER}x", 0, 1, 1},
-      {true, "{^K}{ENTER}", 0, 1, 0},
+      {true, "{ENTER}x", 1, 1, 1},
+      {true, "{^K}{^K}{ENTER}", 3, 3, 0},
+      {false, "{ENTER}x", 0, 1, 1},
+      {false, "{^K}{ENTER}", 0, 1, 0},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.keys);
     EditorRun e(N, 5, c.keys);
     int recalculations = 0, sideColumns = 0, entries = 0;
     FormHooks hooks;
-    hooks.manualInputForm = c.manualInput;
-    hooks.recalculate = [&] { ++recalculations; };
+    if (c.recalculation) hooks.recalculate = [&] { ++recalculations; };
     hooks.sideColumn = [&] { ++sideColumns; };
     hooks.onEntry = [&] { ++entries; };
     RunResult& r = e.Run(hooks);
@@ -250,25 +253,22 @@ TEST(FieldEditorTest, NeedcalcHooksOnCtrlKAndEnter) {
   }
 }
 
-TEST(FieldEditorTest, PantryIgnoresTheHooks) {
-  EditorRun e(P, 22, "{^K}{ENTER}");
-  int calls = 0;
-  FormHooks hooks;
-  hooks.recalculate = [&] { ++calls; };
-  hooks.sideColumn = [&] { ++calls; };
-  hooks.onEntry = [&] { ++calls; };
-  e.Run(hooks);
-  EXPECT_EQ(calls, 0);
+TEST(FormEditorTest, WithoutHooksCtrlKIsAnOrdinaryKey) {
+  EditorRun e(P, 22, "{^K}x{ENTER}");
+  RunResult& r = e.Run();
+  ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
+  EXPECT_EQ(e.Value(1), "X00000");
+  EXPECT_EQ(e.cursor.back(), std::make_pair(1, 41));
 }
 
-TEST(FieldEditorTest, EditingGoesOnWithTheValuesTheRecalculationLeft) {
+TEST(FormEditorTest, EditingGoesOnWithTheValuesTheRecalculationLeft) {
   EditorRun e(N, 5, "{RIGHT}{^K}7{^K}8{ENTER}");
   FormHooks hooks;
   int round = 0;
   hooks.recalculate = [&] {
     ++round;
-    if (round == 1) e.h.state().form[5].value = "999999";
-    if (round == 2) e.h.state().form[5].value.clear();  // a careless hook
+    if (round == 1) e.form[5].value = "999999";
+    if (round == 2) e.form[5].value.clear();  // a careless hook
   };
   RunResult& r = e.Run(hooks);
   ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
@@ -278,8 +278,8 @@ TEST(FieldEditorTest, EditingGoesOnWithTheValuesTheRecalculationLeft) {
   EXPECT_EQ(e.Value(5), "8");
 }
 
-TEST(FieldEditorTest, CtrlCEndsTheProgram) {
-  for (Variant v : {P, N}) {
+TEST(FormEditorTest, CtrlCEndsTheProgram) {
+  for (Conventions v : {P, N}) {
     EditorRun e(v, 5, "x{^C}{ENTER}");
     RunResult& r = e.Run();
     ASSERT_TRUE(r.ended);
@@ -288,9 +288,9 @@ TEST(FieldEditorTest, CtrlCEndsTheProgram) {
   }
 }
 
-TEST(FieldEditorTest, EmptyValuesGetOneCharacter) {
+TEST(FormEditorTest, EmptyValuesGetOneCharacter) {
   EditorRun e(P, 22, "q{ENTER}");
-  e.h.state().form[1].value.clear();
+  e.form[1].value.clear();
   e.Run();
   EXPECT_EQ(e.Value(1), "Q");
   EXPECT_EQ(e.cursor.back(), std::make_pair(2, 40));

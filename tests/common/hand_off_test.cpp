@@ -8,13 +8,14 @@ namespace nutra {
 namespace {
 
 using test::CommonHarness;
+using test::Conventions;
 using test::WriteFile;
 
-constexpr Variant P = Variant::kPantry;
-constexpr Variant N = Variant::kNeedcalc;
+constexpr Conventions P = Conventions::kPantry;
+constexpr Conventions N = Conventions::kNeedcalc;
 
 TEST(ReturnToCentralMenuTest, PresentMenuIsStartedInPlaceOfThisProgram) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     CommonHarness h(v, "");
     WriteFile(h.dir() / "hubmenu.exe", "");  // found whatever its case
     WriteFile(h.dir() / "OPEN.DAT", "x");
@@ -35,7 +36,7 @@ TEST(ReturnToCentralMenuTest, PresentMenuIsStartedInPlaceOfThisProgram) {
 }
 
 TEST(ReturnToCentralMenuTest, MissingMenuAndGivingUpEndsAtTheSystemLevel) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     CommonHarness h(v, "{ESC}");
     std::vector<Screen> seen;
     h.console().onKeyWait = [&](const Screen& s, size_t) { seen.push_back(s); };
@@ -62,7 +63,7 @@ TEST(ReturnToCentralMenuTest, MissingMenuAndGivingUpEndsAtTheSystemLevel) {
 }
 
 TEST(ReturnToCentralMenuTest, MenuInsertedAtTheDialogueIsStarted) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     CommonHarness h(v, "{ENTER}");
     h.console().onKeyWait = [&](const Screen&, size_t) { WriteFile(h.dir() / "HUBMENU.EXE", ""); };
     auto& r = h.Run([](CommonRunState& s) { ReturnToCentralMenu(s); });

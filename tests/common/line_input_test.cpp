@@ -8,6 +8,7 @@ namespace nutra {
 namespace {
 
 using test::CommonHarness;
+using test::Conventions;
 using test::RangeHasColors;
 
 constexpr int kRow = 5;
@@ -15,7 +16,7 @@ constexpr int kCol = 10;
 
 struct EntryCase {
   const char* name;
-  Variant variant;
+  Conventions variant;
   int maxLength;
   bool numeric;
   bool endWhenFull;
@@ -28,8 +29,8 @@ struct EntryCase {
   const char* shown;  // the field's cells after the entry (trailing blanks trimmed)
 };
 
-constexpr Variant P = Variant::kPantry;
-constexpr Variant N = Variant::kNeedcalc;
+constexpr Conventions P = Conventions::kPantry;
+constexpr Conventions N = Conventions::kNeedcalc;
 
 const EntryCase kCases[] = {
     // PANTRY
@@ -85,7 +86,7 @@ const EntryCase kCases[] = {
      "Z"},
 };
 
-TEST(LineInputTest, BothVariantsFollowTheirRules) {
+TEST(LineInputTest, BothProgramsFollowTheirRules) {
   for (const EntryCase& c : kCases) {
     SCOPED_TRACE(c.name);
     CommonHarness h(c.variant, c.keys);
@@ -102,7 +103,6 @@ TEST(LineInputTest, BothVariantsFollowTheirRules) {
     ASSERT_FALSE(r.ended);
     ASSERT_FALSE(r.exhausted) << r.screenAtExhaustion;
     EXPECT_EQ(li.text, c.text);
-    EXPECT_EQ(li.count, static_cast<int>(li.text.size()));
     std::vector<Key> ending = ParseKeys(c.ending);
     ASSERT_EQ(ending.size(), 1u);
     EXPECT_EQ(li.endingKey, ending[0]);
@@ -120,7 +120,7 @@ TEST(LineInputTest, BothVariantsFollowTheirRules) {
 
 // Typed characters are written in Normal over the Reverse box; Backspace blanks in Normal.
 TEST(LineInputTest, EchoAndBackspaceColours) {
-  for (Variant v : {P, N}) {
+  for (Conventions v : {P, N}) {
     CommonHarness h(v, "ab{BS}");
     h.state().lineInput.maxLength = 6;
     h.Run([&](CommonRunState& s) {
@@ -141,7 +141,7 @@ TEST(LineInputTest, EchoAndBackspaceColours) {
 TEST(LineInputTest, BackspaceAfterTheEntryWrappedErasesColumn80OfTheRowAbove) {
   struct Case {
     const char* name;
-    Variant variant;
+    Conventions variant;
     int row;  // where the entry starts, in column 75
   };
   for (Case c : {Case{"PANTRY", P, 5}, Case{"NEEDCALC", N, 5}, Case{"bottom row", P, 24}}) {
@@ -198,13 +198,12 @@ TEST(LineInputTest, EveryCallStartsWithAnEmptyEntry) {
   });
   EXPECT_EQ(first, "12");
   EXPECT_EQ(li.text, "");
-  EXPECT_EQ(li.count, 0);
   EXPECT_FALSE(li.badNumber);
   EXPECT_TRUE(li.numeric);  // settings persist
 }
 
-TEST(LineInputTest, CtrlCEndsTheProgramInBothVariants) {
-  for (Variant v : {P, N}) {
+TEST(LineInputTest, CtrlCEndsTheProgramInBothPrograms) {
+  for (Conventions v : {P, N}) {
     for (bool numeric : {false, true}) {
       CommonHarness h(v, "1{^C}2");
       h.state().lineInput.maxLength = 5;

@@ -55,12 +55,15 @@ TEST(AllowancesTest, EveryBracketWithItsBounds) {
   }
 }
 
-TEST(AllowancesTest, EntriesWithoutAllowanceKeepWhatTheyHeld) {
+TEST(AllowancesTest, EntriesWithoutAllowanceAndTheManualColumnKeepWhatTheyHeld) {
   RequirementsFixture f;
-  for (int i = 1; i <= 20; ++i) f.Entry(i).allowance = "kept";
+  for (int i = 1; i <= 20; ++i) {
+    f.Entry(i).allowance = "kept";
+    f.Entry(i).manual = "manual " + std::to_string(i);
+  }
   SetAllowances(f.s, 30, 'M');
   for (int i : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(f.Entry(i).allowance, "kept") << i;
-  for (int i = 1; i <= 20; ++i) EXPECT_NE(f.Entry(i).manual, "kept");
+  for (int i = 1; i <= 20; ++i) EXPECT_EQ(f.Entry(i).manual, "manual " + std::to_string(i));
 }
 
 struct CaloriesCase {

@@ -87,11 +87,21 @@ TEST(CalculationFiguresTest, DefaultsKeepTheWorkingFiguresInSinglePrecision) {
   EXPECT_EQ(w.frameStep, 14);
   EXPECT_EQ(w.weightPounds, 167);
   EXPECT_EQ(w.age, 30);
-  EXPECT_EQ(w.activityFactor, 1.3f);
-  EXPECT_EQ(w.sexFactor, 1.05f);
   EXPECT_FLOAT_EQ(w.basalPerHour, 71.9178f);
   EXPECT_FLOAT_EQ(w.basalPerDay, 1726.0272f);
   EXPECT_FLOAT_EQ(w.basalPerMinute, 1726.0272f / 1440);
+}
+
+// Exercise raises the daily calories of the same person and leaves the resting rates alone.
+TEST(CalculationFiguresTest, ExerciseRaisesOnlyTheDailyCalories) {
+  for (auto [exercise, calories] : {std::pair{"N", " 2243"}, {"Y", " 2589"}, {" ", " 2243"}}) {
+    RequirementsFixture f;
+    f.Answer(7) = exercise;
+    CalculateRequirements(f.s);
+    EXPECT_EQ(f.Entry(1).manual, calories) << exercise;
+    EXPECT_EQ(f.Entry(2).manual, " 1726") << exercise;
+    EXPECT_EQ(f.Entry(3).manual, " 119") << exercise;
+  }
 }
 
 TEST(CalculationFiguresTest, MetricWeightIsKeptInPounds) {

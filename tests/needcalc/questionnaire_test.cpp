@@ -13,46 +13,20 @@ namespace nutra::test {
 namespace {
 
 TEST(ResetToDefaultsTest, QuestionsAnswersAndRequirementSet) {
+  RequirementsFixture fresh;
   RequirementsFixture f;
   f.Entry(20).manual = "400";
   f.Entry(20).allowance = "5";
   f.s.questionnaire[3].answer = "99";
+  f.s.questionnaire[18].question = "CHANGED";
   f.Entry(9).manual = "7";
   ResetToDefaults(f.s);
 
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"Male / Female (M/F)", "M"},
-      {"Your Frame Size (S-M-L)", "M"},
-      {"Your Height (cm inches):   ", "68 "},
-      {"Your Weight ( kg pounds):   ", "167"},
-      {"Enter Your Age:  ", "30 "},
-      {"Do you put salt on most foods:", "Y"},
-      {"Do you exercise 3 times/week for 30min):", "N"},
-      {"Not Used ", "30"},
-      {"Use Metric System (Y/N)", "N"},
-      {"How many times per week do you eat fruits & vegetables:", "Y"},
-      {"Do you catch colds frequently:", "N"},
-      {"Do you become tense easily:", "N"},
-      {"Do you have very dry skin:", "N"},
-      {"Do you eat processed foods every day:", "Y"},
-      {"Do you have a poor appetite:", "N"},
-      {"Do you live in a large city:", "Y"},
-      {"Do you get frequent stomach aches:", "N"},
-      {"How many times per week do you eat canned foods:", "3 "},
-      {"Do you have difficulty seeing in dim light:", "N"},
-      {"Do you get headaches frequently:", "N"},
-      {"Do your muscles become sore for no apparent reason:", "N"},
-      {"How many drinks of alcohol per day:", "03"},
-  };
-  for (int i = 1; i <= 22; ++i) {
-    EXPECT_EQ(f.s.questionnaire[static_cast<size_t>(i)].question,
-              rows[static_cast<size_t>(i - 1)].first);
-    EXPECT_EQ(f.s.questionnaire[static_cast<size_t>(i)].answer,
-              rows[static_cast<size_t>(i - 1)].second);
+  // The reset gives back every question and answer of a new person.
+  for (size_t i = 1; i <= 22; ++i) {
+    EXPECT_EQ(f.s.questionnaire[i].question, fresh.s.questionnaire[i].question) << i;
+    EXPECT_EQ(f.s.questionnaire[i].answer, fresh.s.questionnaire[i].answer) << i;
   }
-  EXPECT_EQ(f.s.common.form[23].label,
-            "(^=control key)  ^K math, TAB to next line, <CR> when complete");
-
   const char* manual[] = {"0",  "0",   "0",  "0",  "0",  "0",    "0",  "0",    "500", "200",
                           "25", "250", "10", "10", "50", "2000", "10", "1000", "350"};
   for (int i = 1; i <= 19; ++i) {
@@ -64,6 +38,25 @@ TEST(ResetToDefaultsTest, QuestionsAnswersAndRequirementSet) {
   EXPECT_EQ(f.Entry(20).allowance, "5");
   EXPECT_EQ(f.Entry(5).key, "CARBOHY");
   EXPECT_EQ(f.Entry(20).label, "VIT D (IU");
+}
+
+// The default answers are those of a man of 68 inches, 167 pounds and 30 years with a medium
+// frame, who does not exercise, in inches and pounds.
+TEST(ResetToDefaultsTest, DefaultAnswersGiveTheFiguresOfTheirPerson) {
+  RequirementsFixture f;
+  CalculateRequirements(f.s);
+  EXPECT_EQ(f.Entry(1).manual, " 2243");
+  EXPECT_EQ(f.Entry(4).manual, " 151");
+  EXPECT_EQ(f.s.figures.sex, 'M');
+  EXPECT_EQ(f.s.figures.frame, 'M');
+  EXPECT_EQ(f.s.figures.heightInches, 68);
+  EXPECT_EQ(f.s.figures.weightPounds, 167);
+  EXPECT_EQ(f.s.figures.age, 30);
+  EXPECT_FALSE(f.s.figures.metric);
+  // Nothing needed a repair.
+  RequirementsFixture fresh;
+  for (size_t i = 1; i <= 22; ++i)
+    EXPECT_EQ(f.s.questionnaire[i].answer, fresh.s.questionnaire[i].answer) << i;
 }
 
 struct RepairCase {
@@ -149,7 +142,6 @@ constexpr const char* kToRow3 = "{UP}{UP}{UP}{UP}{UP}{UP}";
 
 TEST(QuestionnaireFormTest, LayoutBesideTheSideColumn) {
   RequirementsFixture f;
-  f.s.menuChoice = 3;
   RunResult& r = f.Run(RunQuestionnaire);
   ASSERT_TRUE(r.exhausted);
   const Screen& scr = f.run.screen();
@@ -181,7 +173,7 @@ TEST(QuestionnaireFormTest, LayoutBesideTheSideColumn) {
   EXPECT_EQ(scr.At(9, 55).bg, 7);
   EXPECT_EQ(scr.row(), 9);
   EXPECT_EQ(scr.col(), 55);
-  EXPECT_EQ(f.s.unsavedChanges, "Y");
+  EXPECT_TRUE(f.s.unsavedChanges);
 }
 
 TEST(QuestionnaireFormTest, OpensWithTheAnswersRepairedAndTheirFigures) {
@@ -221,7 +213,6 @@ TEST(QuestionnaireFormTest, RepairOnCtrlKShowsOnlyWhereTheEditorRepaints) {
 TEST(QuestionnaireFormTest, EscapeDoesNothingAndEnterCalculatesAndEnds) {
   RequirementsFixture f("{DOWN}F{ESC}{ENTER}");
   f.s.questionnaire[18].answer = "7 ";
-  f.s.menuChoice = 3;
   RunResult& r = f.Run(RunQuestionnaire);
   EXPECT_FALSE(r.exhausted);
   EXPECT_FALSE(r.ended);
@@ -229,8 +220,7 @@ TEST(QuestionnaireFormTest, EscapeDoesNothingAndEnterCalculatesAndEnds) {
   EXPECT_EQ(f.s.questionnaire[2].answer, "M");
   EXPECT_EQ(f.s.questionnaire[18].answer, "7 ");
   EXPECT_EQ(f.Entry(1).manual, " 1866");
-  EXPECT_EQ(f.s.common.form.count, 9);
-  EXPECT_EQ(f.s.unsavedChanges, "Y");
+  EXPECT_TRUE(f.s.unsavedChanges);
 }
 
 TEST(QuestionnaireFormTest, TypedLettersAreUpperCased) {

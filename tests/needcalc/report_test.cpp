@@ -69,7 +69,7 @@ TEST(ManualInputTest, FormOfTwentyValuesStartingOnRow20) {
   EXPECT_EQ(scr.At(19, 1).bg, 0);
   EXPECT_EQ(scr.row(), 20);
   EXPECT_EQ(scr.col(), 55);
-  EXPECT_EQ(f.s.unsavedChanges, "Y");
+  EXPECT_TRUE(f.s.unsavedChanges);
 }
 
 TEST(ManualInputTest, OvertypingReplacesInPlaceAndEnterEndsWithoutCalculation) {
@@ -91,15 +91,15 @@ TEST(ManualInputTest, EntriesOneToFourCanBeTypedOverAndCtrlKDoesNothing) {
   // A calculation would have repaired this row as a sex answer.
   EXPECT_EQ(f.Entry(1).manual, "92243");
   EXPECT_EQ(f.Entry(3).manual, "  119");
-  EXPECT_EQ(f.s.common.form.count, 20);
+  EXPECT_EQ(f.run.Row(21), "");  // twenty rows
 }
 
 TEST(ManualInputTest, EnterWithoutTypingStillMarksUnsavedChanges) {
   ReportFixture f("{ENTER}");
-  f.s.unsavedChanges = "N";
+  f.s.unsavedChanges = false;
   RunResult& r = f.Run(ManualInput);
   EXPECT_FALSE(r.exhausted);
-  EXPECT_EQ(f.s.unsavedChanges, "Y");
+  EXPECT_TRUE(f.s.unsavedChanges);
 }
 
 // A report line: the label, then the manual and allowance values at columns 40 and 48.
