@@ -117,11 +117,14 @@ bool ScreenShows(const Screen& s, const std::string& text) {
 
 // The bytes ncurses sends for the screens: the first frame, then one count per later screen,
 // each shown at a key.
-std::vector<long> ReplayThroughNcurses(const std::string& toolDir, const std::vector<Screen>& frames,
-                                       const std::string& term, bool defaultColors) {
+std::vector<long> ReplayThroughNcurses(const std::string& toolDir, const std::vector<Screen>& starts,
+                                       const std::vector<Screen>& frames, const std::string& term,
+                                       bool defaultColors) {
   test::TempDir dir;
-  test::WriteFile(dir / "frames.bin", EncodeFrames(frames));
-  std::vector<std::string> args = {dir / "frames.bin"};
+  std::vector<Screen> all = starts;
+  all.insert(all.end(), frames.begin(), frames.end());
+  test::WriteFile(dir / "frames.bin", EncodeFrames(all));
+  std::vector<std::string> args = {dir / "frames.bin", "--first=" + std::to_string(starts.size())};
   if (defaultColors) args.push_back("--default-colors");
   PtyProcess pty;
   std::string why;
@@ -136,12 +139,21 @@ std::vector<long> ReplayThroughNcurses(const std::string& toolDir, const std::ve
   return bytes;
 }
 
-// The headless console's screens at every key wait of the program under the keys.
+// The headless console's screens at every key wait of the program under the keys; starts, when
+// given, gets the screens shown before the first key wait (the start screens while the files
+// are read), which the terminal receives too.
 std::vector<Screen> HeadlessFrames(const std::string& dir, const std::string& program,
-                                   const std::vector<Key>& keys) {
+                                   const std::vector<Key>& keys,
+                                   std::vector<Screen>* starts = nullptr) {
   test::HeadlessRun run(dir, "");
   run.console.AddKeys(keys);
   run.console.recordFrames = true;
+  if (starts != nullptr) {
+    starts->clear();
+    run.console.onShow = [&](const Screen& s) {
+      if (run.console.frames().empty()) starts->push_back(s);
+    };
+  }
   if (program == "hubmenu")
     run.Run(RunHubMenu);
   else
@@ -213,7 +225,8 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
     // The screens at every key wait, on the headless console.
     test::TempDir headlessDir;
     WriteFixture(programDir, headlessDir.path(), sc.installation);
-    std::vector<Screen> frames = HeadlessFrames(headlessDir.path(), sc.program, all);
+    std::vector<Screen> starts;
+    std::vector<Screen> frames = HeadlessFrames(headlessDir.path(), sc.program, all, &starts);
     if (setup.size() < frames.size()) {
       cost.setupScreen = ScreenDump(frames[setup.size()]);
       cost.landed = sc.expect.empty() || ScreenShows(frames[setup.size()], sc.expect);
@@ -222,8 +235,8 @@ std::vector<ScenarioCost> MeasureTerminalCost(const std::string& programDir,
     MeasureProgram(programDir, sc, setup, measured, term, cost);
 
     // ncurses on the same screens, in the same colours and in the default colours.
-    std::vector<long> same = ReplayThroughNcurses(toolDir, frames, term, false);
-    std::vector<long> byDefault = ReplayThroughNcurses(toolDir, frames, term, true);
+    std::vector<long> same = ReplayThroughNcurses(toolDir, starts, frames, term, false);
+    std::vector<long> byDefault = ReplayThroughNcurses(toolDir, starts, frames, term, true);
     cost.firstFrame.ncurses = same[0];
     cost.firstFrame.ncursesDefault = byDefault[0];
     cost.firstFrame.cells = kScreenRows * kScreenCols;
@@ -303,8 +316,10 @@ StartupCost MeasureStartup(const std::string& programDir, const std::string& too
                            const std::string& program, int runs, const std::string& term) {
   test::TempDir dir;
   test::WriteStandardInstallation(dir.path());
-  std::vector<Screen> first = HeadlessFrames(dir.path(), program, {});
-  first.resize(1);
+  std::vector<Screen> first;
+  std::vector<Screen> frames = HeadlessFrames(dir.path(), program, {}, &first);
+  const std::string leading = "--first=" + std::to_string(first.size());
+  if (!frames.empty()) first.push_back(frames[0]);
   test::WriteFile(dir / "frames.bin", EncodeFrames(first));
   StartupCost cost;
   std::vector<double> ours, anchor;
@@ -312,7 +327,7 @@ StartupCost MeasureStartup(const std::string& programDir, const std::string& too
   for (int i = 0; i < runs; ++i) {
     ours.push_back(OneStartup(programDir + "/" + program, dir.path(), term, {}, cost.firstFrameBytes));
     anchor.push_back(OneStartup(toolDir + "/nutralog-anchor", dir.path(), term,
-                                {dir / "frames.bin"}, ignored));
+                                {dir / "frames.bin", leading}, ignored));
   }
   cost.cpuMilliseconds = Median(ours);
   cost.anchorMilliseconds = Median(anchor);
