@@ -3,8 +3,9 @@
 JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 4 ] && n=4; echo $$n)
 FUZZ_SECONDS ?= 300
 SOAK_KEYS ?= 5000000
+RACE_REPEATS ?= 50
 
-.PHONY: build test run fuzz soak bench clean
+.PHONY: build test run fuzz soak race bench clean
 
 build:
 	cmake --preset release
@@ -33,6 +34,14 @@ soak:
 	cmake --build --preset test -j $(JOBS) --target soak
 	build/test/bin/soak --program pantry --keys $(SOAK_KEYS)
 	build/test/bin/soak --program needcalc --keys $(SOAK_KEYS)
+
+# Two processes adding categories, foods and persons at once, over RACE_REPEATS installations:
+# through the records layer, and as PANTRY and NEEDCALC sessions.
+race:
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target records_tests reliability_tests
+	RACE_REPEATS=$(RACE_REPEATS) build/test/bin/records_tests --gtest_filter='RaceTest.*'
+	RACE_REPEATS=$(RACE_REPEATS) build/test/bin/reliability_tests --gtest_filter='ProgramRaceTest.*'
 
 bench:
 	cmake --preset bench

@@ -16,6 +16,7 @@ namespace nutra {
 namespace {
 
 constexpr int kSlot = 1;
+constexpr int kLockSlot = 3;  // the personnel file's lock while a person is added
 constexpr size_t kNameWidth = records::kPersonNameWidth;
 constexpr size_t kPasswordWidth = records::kPersonPasswordWidth;
 constexpr int kListPause = 20;
@@ -215,10 +216,9 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
   return AddCheck::kOk;
 }
 
-// The questionnaire for the new person, then the person's requirement file, made and filled
-// with the answers and figures. False when that failed (the user has been told).
-bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
-  CommonRunState& c = s.common;
+// The questionnaire for the new person; false when its values cannot be stored (the user has
+// been told).
+bool AskRequirements(NeedcalcRunState& s, const Person& p) {
   s.currentPerson = CurrentPersonRecord{p.firstName, p.lastName, p.fileId, p.password};
   RunQuestionnaire(s);
   // The person's own values start from the allowances (protein to Vit. D); who salts most
@@ -229,6 +229,14 @@ bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
     s.requirements[i].manual = s.requirements[i].allowance;
   if (Letter(s.questionnaire[6].answer) == "Y")
     s.requirements[kSodium].manual = NumberText(ReadNumber(s.requirements[kSodium].manual) - 25);
+  return RequirementsCanBeStored(s);
+}
+
+// The person's requirement file, made and filled with the answers and figures. False when that
+// failed (the user has been told).
+bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
+  CommonRunState& c = s.common;
+  s.currentPerson.fileId = p.fileId;
   CreateRequirementFile(s, p.fileId);
   ShowNotice(s);
   ShowNow(c);  // the notice stands while the new file is filled
@@ -347,11 +355,49 @@ void SelectPerson(NeedcalcRunState& s) {
   }
 }
 
-void AddPerson(NeedcalcRunState& s) {
+namespace {
+
+// Stores the new person whose answers were just given, under the personnel file's lock (taken
+// through a handle of its own in kLockSlot, which the person is then appended through, while
+// kSlot serves the personnel file's reads and the requirement file in turn): the file is
+// checked again and the identifier made from the record the person gets now (another program
+// may have added persons meanwhile), the requirement file is made and completed, and only then
+// is the person listed, record before header. A break between any two writes loses nothing.
+// False when the person was not added (the user has been told).
+bool StoreNewPerson(NeedcalcRunState& s, Person p) {
   CommonRunState& c = s.common;
+  if (OpenRecordFile(c, kLockSlot, c.config.personDataDir, records::kPersonnelFileName,
+                     records::kPersonnelRecordLength, OpenMode::kExisting,
+                     "AddPerson") != FileOutcome::kDone)
+    return false;
+  ScopedFileLock lock(c.files(), kLockSlot);
+  if (lock.error() != FileError::kNone)
+    FailureReport(c, lock.error(), FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", 1});
+  std::string reason;
+  AddCheck check = CheckNewPerson(s, p, reason);
+  bool made = check == AddCheck::kOk;
+  // No key is waited for while the lock is held, but on the failures of a file that vanished.
+  if (made) made = MakeRequirementFile(s, p);
+  if (made) {
+    p.password = s.currentPerson.password;  // scrambled
+    records::FileResult r = records::AppendPerson(c.files(), kLockSlot, s.lastRecord, p);
+    if (!r.ok())
+      FailureReport(c, r.error,
+                    FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", r.record});
+    s.lastRecord += 1;
+  }
+  lock.Release();
+  c.files().Close(kLockSlot);
+  if (check == AddCheck::kRefused) Refuse(s, reason);
+  return made;
+}
+
+}  // namespace
+
+void AddPerson(NeedcalcRunState& s) {
   const PersonSnapshot before = TakeSnapshot(s);
   ResetToDefaults(s);
-  Person p = AskNewPerson(c);
+  Person p = AskNewPerson(s.common);
   std::string reason;
   AddCheck check = CheckNewPerson(s, p, reason);
   if (check != AddCheck::kOk) {
@@ -359,29 +405,7 @@ void AddPerson(NeedcalcRunState& s) {
     Restore(s, before);
     return;
   }
-  const int newRecord = s.lastRecord + 1;
-  if (!MakeRequirementFile(s, p)) {
-    Restore(s, before);
-    return;
-  }
-  // The requirement file is complete before the person is listed, and the person's record is
-  // written before the header counts it: a break between any two writes loses nothing.
-  OpenPersonnelFile(s);
-  if (!s.personnelFound) {
-    Restore(s, before);
-    return;
-  }
-  if (!s.personnelValid || s.lastRecord + 1 != newRecord) {
-    Refuse(s, "INVALID PERSONNEL FILE");
-    Restore(s, before);
-    return;
-  }
-  p.password = s.currentPerson.password;
-  records::FileResult r = records::AppendPerson(c.files(), kSlot, s.lastRecord, p);
-  if (!r.ok())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kSlot), "AddPerson", r.record});
-  s.lastRecord = newRecord;
-  c.files().Close(kSlot);
+  if (!AskRequirements(s, p) || !StoreNewPerson(s, p)) Restore(s, before);
 }
 
 }  // namespace nutra

@@ -167,9 +167,15 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
   c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
-  if (OpenRecordFile(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
-                     records::kRequirementRecordLength, OpenMode::kCreate,
-                     "CreateRequirementFile") != FileOutcome::kDone)
+  // Made exclusively; a file already of that name is one that no person lists (the caller holds
+  // the personnel file's lock and has checked it is of this version): a break left it unfinished.
+  const std::string name = RequirementFileName(fileId);
+  FileError made = c.files().Open(kSlot, c.config.personDataDir + name,
+                                  records::kRequirementRecordLength, OpenMode::kCreateNew);
+  OpenMode mode = made == FileError::kAlreadyExists ? OpenMode::kExisting : OpenMode::kCreateNew;
+  if (made != FileError::kNone &&
+      OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
+                     mode, "CreateRequirementFile") != FileOutcome::kDone)
     return;
   CheckResult(c, records::StartRequirementFile(c.files(), kSlot), "CreateRequirementFile");
   c.files().Close(kSlot);
@@ -265,12 +271,17 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     PressAnyKey(c);
     return SaveOutcome::kFileMissing;
   }
+  // The records are read and written under the file's lock, so that two programs saving the
+  // same person never leave a mixture of both saves. It is given up before any message.
+  ScopedFileLock lock(c.files(), kSlot);
+  CheckResult(c, records::FileResult{lock.error(), 1}, "SaveRequirements");
   // Never write into a file cut short or of another version.
   RequirementRecord version;
   records::RequirementSet set;
   if (!ReadOrFail(c, records::kVersionRecord, version) ||
       !records::RequirementVersionMatches(version.bytes()) ||
       !ReadOrFail(c, records::kFiguresRecord, set.figures)) {
+    lock.Release();
     c.files().Close(kSlot);
     s.unsavedChanges = markBefore;
     Cls(c);
@@ -282,6 +293,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   std::array<CodedAnswer, 21> coded;
   Refusal refusal;
   if (!CodeRequirementSet(s, set, coded, refusal)) {
+    lock.Release();
     c.files().Close(kSlot);
     s.unsavedChanges = true;
     ShowRefusal(s, refusal.what, refusal.value);
@@ -290,6 +302,15 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   CheckResult(c, records::WriteRequirementSet(c.files(), kSlot, set), "SaveRequirements");
   for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded[row].inMemory;
   return SaveOutcome::kSaved;
+}
+
+bool RequirementsCanBeStored(NeedcalcRunState& s) {
+  records::RequirementSet set;
+  std::array<CodedAnswer, 21> coded;
+  Refusal refusal;
+  if (CodeRequirementSet(s, set, coded, refusal)) return true;
+  ShowRefusal(s, refusal.what, refusal.value);
+  return false;
 }
 
 void SaveRequirements(NeedcalcRunState& s) {

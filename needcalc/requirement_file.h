@@ -38,6 +38,9 @@ enum class SaveOutcome { kSaved, kFileMissing, kRefused };
 // Menu choice 5. Every value is checked before anything is written; a value that does not
 // fit 16 bits refuses the save with a message naming it.
 SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s);
+// Every value can be saved; otherwise false after the same refusal as a save shows. Nothing is
+// read or written.
+bool RequirementsCanBeStored(NeedcalcRunState& s);
 void SaveRequirements(NeedcalcRunState& s);
 
 }  // namespace nutra

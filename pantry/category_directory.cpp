@@ -123,8 +123,9 @@ std::string AskFileName(PantryRunState& s) {
       continue;
     }
     // A file of that name that the directory does not list (or another file of the suite) is
-    // never overwritten.
-    if (text != records::kNoFileName && c.files().Exists(FoodDir(s) + text + ".DAT")) {
+    // never overwritten, unless it holds no food: what a stop while a category was added leaves.
+    if (text != records::kNoFileName && c.files().Exists(FoodDir(s) + text + ".DAT") &&
+        !IsLeftOverFoodFile(s, text + ".DAT")) {
       ShowRefusal(s, "A file " + text + ".DAT already exists ");
       continue;
     }
@@ -132,16 +133,24 @@ std::string AskFileName(PantryRunState& s) {
   }
 }
 
-// Creates the new category's empty food file. False (nothing written) when it cannot.
-bool CreateFoodFile(PantryRunState& s, const std::string& name) {
+// Creates the new category's empty food file, exclusively: a file another program made in the
+// meantime is never taken; one that holds no food and that no category lists is. False
+// (nothing written; refusal says why, when the user is still to be told) when it cannot.
+bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& refusal) {
   CommonRunState& c = s.common;
-  std::string file = name + ".DAT";
-  if (c.files().Exists(FoodDir(s) + file)) {
-    ShowRefusal(s, "A file " + file + " already exists ");
+  const std::string file = name + ".DAT";
+  const std::string path = FoodDir(s) + file;
+  FileError made =
+      c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kCreateNew);
+  if (made == FileError::kAlreadyExists && IsLeftOverFoodFile(s, file))
+    made = c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
+  if (made == FileError::kAlreadyExists) {
+    refusal = "A file " + file + " already exists ";
     return false;
   }
-  if (OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
-                     OpenMode::kCreate, "AddCategory") != FileOutcome::kDone)
+  if (made != FileError::kNone &&
+      OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
+                     OpenMode::kCreateNew, "AddCategory") != FileOutcome::kDone)
     return false;
   CheckFoodWrite(s, kSecondFoodSlot, records::CreateFoodFile(c.files(), kSecondFoodSlot),
                  "AddCategory");
@@ -180,7 +189,7 @@ void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
     PressAnyKey(c);
     return;
   }
-  ShowRefusal(s, "CATTY.DAT has changed since PANTRY started; nothing was added ");
+  ShowRefusal(s, "CATTY.DAT was changed by another program; nothing was added - add it again ");
 }
 
 // The directory's header claims more categories than the file holds or than PANTRY works with.
@@ -202,6 +211,16 @@ void ShowDamagedDirectory(CommonRunState& c, const records::RecordBounds& b) {
 }
 
 }  // namespace
+
+bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
+  CommonRunState& c = s.common;
+  if (c.files().Open(kSecondFoodSlot, FoodDir(s) + file, records::kFoodRecordLength,
+                     OpenMode::kExisting) != FileError::kNone)
+    return false;
+  const bool leftOver = records::FoodFileIsLeftOver(c.files(), kSecondFoodSlot);
+  c.files().Close(kSecondFoodSlot);
+  return leftOver;
+}
 
 bool IsFileNameCharacter(char c) {
   if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
@@ -295,6 +314,62 @@ void DrawCategoryPage(PantryRunState& s) {
   DrawListPage(s.common, CategoryList(s), s.firstShownCategory);
 }
 
+namespace {
+
+// Lists the new category (and makes its food file first) under CATTY.DAT's lock, when the
+// directory still holds the categories its names were checked against; otherwise nothing is
+// written, the user is told and the directory is read again. The lock is given up before any
+// key wait.
+void StoreNewCategory(PantryRunState& s, const std::string& fileName,
+                      const std::string& displayName) {
+  CommonRunState& c = s.common;
+  CategoryDirectory& dir = s.categories;
+  if (!OpenDirectoryForAdding(s)) return;
+  ScopedFileLock lock(c.files(), kDirectorySlot);
+  FailOnDirectory(c, records::FileResult{lock.error(), 1}, "AddCategory");
+  records::CategoryHeader header;
+  bool whole = false;
+  FailOnDirectory(c, records::ReadCategoryHeader(c.files(), kDirectorySlot, header, whole),
+                  "reading");
+  // The new record goes right behind the last category, never to a place guessed from a
+  // header that changed.
+  records::CategoryAppend outcome = records::CategoryAppend::kAppended;
+  if (!whole || !header.compatible()) {
+    outcome = records::CategoryAppend::kIncompatible;
+  } else if (header.claimedLast + 1 != dir.count + 2) {
+    outcome = records::CategoryAppend::kChanged;
+  }
+  // The food file first, then the category record, then the header that counts it: a stop
+  // between any two writes leaves at worst a file that holds no food (the next try of the name
+  // takes it) or a record that nothing counts yet.
+  std::string refusal;
+  const std::string name = TrimTrailingBlanks(fileName);
+  if (outcome == records::CategoryAppend::kAppended && name != records::kNoFileName &&
+      !CreateFoodFile(s, name, refusal)) {
+    lock.Release();
+    c.files().Close(kDirectorySlot);
+    if (!refusal.empty()) ShowRefusal(s, refusal);
+    return;
+  }
+  const records::Category added{fileName, displayName};
+  if (outcome == records::CategoryAppend::kAppended) {
+    records::FileResult r;
+    outcome = records::AppendCategory(c.files(), kDirectorySlot, added, dir.count, r);
+    FailOnDirectory(c, r, "AddCategory");
+  }
+  lock.Release();
+  if (outcome != records::CategoryAppend::kAppended) {
+    RefuseDirectory(s, outcome);
+    if (outcome == records::CategoryAppend::kChanged) LoadCategoryDirectory(s);
+    return;
+  }
+  dir.count += 1;
+  dir.entries.push_back(added);
+  c.files().Close(kDirectorySlot);
+}
+
+}  // namespace
+
 void AddCategory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
@@ -315,42 +390,7 @@ void AddCategory(PantryRunState& s) {
   std::string fileName = AskFileName(s);
   if (fileName.empty()) return;
 
-  if (!OpenDirectoryForAdding(s)) return;
-  // The file must still be the one loaded at start: the new record goes right behind the last
-  // category, never to a place guessed from a header that changed.
-  records::CategoryHeader header;
-  bool whole = false;
-  FailOnDirectory(c, records::ReadCategoryHeader(c.files(), kDirectorySlot, header, whole),
-                  "reading");
-  if (!whole || !header.compatible()) {
-    RefuseDirectory(s, records::CategoryAppend::kIncompatible);
-    return;
-  }
-  if (header.claimedLast + 1 != dir.count + 2) {
-    RefuseDirectory(s, records::CategoryAppend::kChanged);
-    return;
-  }
-  // The food file first, then the category record, then the header that counts it: a stop
-  // between any two writes leaves at worst a file or a record that nothing counts yet.
-  if (TrimTrailingBlanks(fileName) != records::kNoFileName) {
-    c.files().Close(kDirectorySlot);
-    if (!CreateFoodFile(s, TrimTrailingBlanks(fileName))) return;
-    if (OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                       OpenMode::kExisting, "AddCategory") != FileOutcome::kDone)
-      return;
-  }
-  const records::Category added{fileName, displayName};
-  records::FileResult r;
-  records::CategoryAppend outcome =
-      records::AppendCategory(c.files(), kDirectorySlot, added, dir.count, r);
-  FailOnDirectory(c, r, "AddCategory");
-  if (outcome != records::CategoryAppend::kAppended) {
-    RefuseDirectory(s, outcome);
-    return;
-  }
-  dir.count += 1;
-  dir.entries.push_back(added);
-  c.files().Close(kDirectorySlot);
+  StoreNewCategory(s, fileName, displayName);
 }
 
 }  // namespace nutra

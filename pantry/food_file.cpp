@@ -177,19 +177,77 @@ void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
   FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), where, r.record});
 }
 
-void StoreNewFood(PantryRunState& s, const Food& food) {
-  CheckFoodWrite(s, kFoodSlot, records::AppendFood(s.common.files(), kFoodSlot, s.food.last, food));
-  s.food.last += 1;
+FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
+                            int& newLast) {
+  FileSystem& files = s.common.files();
+  ScopedFileLock lock(files, slot);
+  CheckFoodWrite(s, slot, records::FileResult{lock.error(), 1}, "LockFoodFile");
+  records::FoodFileCheck check;
+  CheckFoodWrite(s, slot, records::CheckFoodFile(files, slot, check), routine);
+  if (check.state != records::FoodFileState::kUsable) return FoodAppend::kChanged;
+  if (check.last() >= kMaxFoodRecords) return FoodAppend::kFull;
+  CheckFoodWrite(s, slot, records::AppendFood(files, slot, check.last(), food), routine);
+  newLast = check.last() + 1;
+  return FoodAppend::kStored;
 }
 
-void StoreFoodAt(PantryRunState& s, int record, const Food& food) {
-  CheckFoodWrite(s, kFoodSlot, records::ReplaceFood(s.common.files(), kFoodSlot, record, food));
+bool StoreNewFood(PantryRunState& s, const Food& food) {
+  int newLast = 0;
+  switch (AppendBehindLast(s, kFoodSlot, food, "", newLast)) {
+    case FoodAppend::kChanged:
+      ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "add the food again");
+      return false;
+    case FoodAppend::kFull:
+      RefuseFullFoodFile(s, kMaxFoodRecords);
+      return false;
+    case FoodAppend::kStored:
+      break;
+  }
+  s.food.last = newLast;
+  return true;
 }
 
-void DeleteFoodRecord(PantryRunState& s, int record) {
-  CheckFoodWrite(s, kFoodSlot,
-                 records::DeleteFoodByMovingLast(s.common.files(), kFoodSlot, record, s.food.last));
-  s.food.last -= 1;
+bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen) {
+  records::FileResult r = records::ReplaceFood(s.common.files(), kFoodSlot, record, food, &seen);
+  if (r.error == FileError::kChanged) {
+    ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
+    return false;
+  }
+  CheckFoodWrite(s, kFoodSlot, r);
+  return true;
+}
+
+bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
+  FileSystem& files = s.common.files();
+  // The food that moves into the deleted one's place is the last one the file holds now.
+  ScopedFileLock lock(files, kFoodSlot);
+  CheckFoodWrite(s, kFoodSlot, records::FileResult{lock.error(), 1}, "LockFoodFile");
+  records::FoodFileCheck check;
+  CheckFoodWrite(s, kFoodSlot, records::CheckFoodFile(files, kFoodSlot, check));
+  records::FileResult r{FileError::kChanged, record};
+  if (check.state == records::FoodFileState::kUsable)
+    r = records::DeleteFoodByMovingLast(files, kFoodSlot, record, check.last(), &seen);
+  if (r.error == FileError::kChanged) {
+    lock.Release();
+    ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
+    return false;
+  }
+  CheckFoodWrite(s, kFoodSlot, r);
+  s.food.last = check.last() - 1;
+  return true;
+}
+
+void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+                                 std::string_view nothingDone, std::string_view again) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  PrintLine(c);
+  SetColor(c, kWarning);
+  PrintLine(c, TrimTrailingBlanks(fileName) + ".DAT was changed by another program;");
+  PrintLine(c, "nothing was " + std::string(nothingDone) + " - " + std::string(again) + ".");
+  SetColor(c, kNormal);
+  PrintLine(c);
+  PressAnyKey(c);
 }
 
 namespace {

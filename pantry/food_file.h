@@ -50,11 +50,26 @@ void ReadFoodNames(PantryRunState& s);
 Food ReadFood(PantryRunState& s, int record);
 
 // The writes to the current food file; a failed write ends the program with the failure
-// report. A new food goes behind the last one (the record before the header that counts it).
-void StoreNewFood(PantryRunState& s, const Food& food);
-void StoreFoodAt(PantryRunState& s, int record, const Food& food);
-// Deletes record n: the last food moves into its place.
-void DeleteFoodRecord(PantryRunState& s, int record);
+// report. Another program may change the file between the moment the user sees it and the
+// store: each write is made under the file's lock on what the file holds then.
+// A new food goes behind the last food the file holds now (the record before the header that
+// counts it). False when the file can no longer take it; the user has been told.
+bool StoreNewFood(PantryRunState& s, const Food& food);
+// Writes the food over record n when the record still holds the food the user chose (seen).
+// False, with nothing written and the user told, when another program changed or moved it.
+bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen);
+// Deletes record n, still holding seen: the food that is last now moves into its place. False
+// as StoreFoodAt.
+bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen);
+enum class FoodAppend { kStored, kChanged, kFull };
+// Appends the food behind the last food the file in the slot holds now, under its lock; kChanged
+// when the file is no longer usable, kFull when it holds the most foods.
+FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
+                            int& newLast);
+// "DAIRY.DAT was changed by another program; nothing was stored - choose the food again", and
+// a key press.
+void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+                                 std::string_view nothingDone, std::string_view again);
 // Ends the program with the failure report when a write to the food file in the slot failed.
 void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
                     std::string_view routine = "");

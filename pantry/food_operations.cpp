@@ -90,11 +90,17 @@ void ModifyFood(PantryRunState& s) {
     ListChoice food = ChooseFood(s);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    Food values = ReadFood(s, r);
+    const Food seen = ReadFood(s, r);
+    Food values = seen;
     do {
       values = EditFoodForm(s, values);
     } while (!PrepareFoodForStore(s, values, s.servingsDivisor));
-    StoreFoodAt(s, r, values);
+    if (!StoreFoodAt(s, r, values, seen)) {
+      // The list again, as the file holds it now.
+      if (!OpenForOperation(s, category, true)) return;
+      ReadFoodNames(s);
+      continue;
+    }
     Cls(c);
     PrintAt(c, 5, 1, "Would you like to modify another food in this category? <Y/N>");
     if (WaitKey(c) != "Y") return;
@@ -117,7 +123,7 @@ void AddFood(PantryRunState& s) {
       if (PrepareFoodForStore(s, values, s.servingsDivisor)) break;
     }
     // The record is written before the header counts it.
-    StoreNewFood(s, values);
+    if (!StoreNewFood(s, values)) return;
     Cls(c);
     PrintLine(c);
     PrintLine(c, "Add another food to this categorie?  <Y/N> ");
@@ -126,7 +132,6 @@ void AddFood(PantryRunState& s) {
 }
 
 void CopyFood(PantryRunState& s) {
-  CommonRunState& c = s.common;
   s.operationTitle = "File to copy from ? Put in the number";
   int source = 0;
   if (!ChooseOneCategory(s, source)) return;
@@ -142,9 +147,19 @@ void CopyFood(PantryRunState& s) {
   s.operationTitle = "";
   const int last = OpenCopyTarget(s, target);
   if (last == 0) return;
-  // The copy first, then the header that counts it.
-  CheckFoodWrite(s, kSecondFoodSlot, records::AppendFood(c.files(), kSecondFoodSlot, last, copy),
-                 "CopyFood");
+  // The copy first, then the header that counts it, behind the last food the target holds now.
+  int newLast = 0;
+  switch (AppendBehindLast(s, kSecondFoodSlot, copy, "CopyFood", newLast)) {
+    case FoodAppend::kChanged:
+      ShowChangedByAnotherProgram(s, s.categories.entries[static_cast<size_t>(target)].fileName,
+                                  "copied", "copy the food again");
+      break;
+    case FoodAppend::kFull:
+      RefuseFullFoodFile(s, kMaxFoodRecords);
+      break;
+    case FoodAppend::kStored:
+      break;
+  }
 }
 
 void DeleteFood(PantryRunState& s) {
@@ -178,7 +193,10 @@ void DeleteFood(PantryRunState& s) {
     // The last food moves into record r first, then the header drops it, then its old record
     // is marked: a stop between two writes leaves at worst the last food twice, never a food
     // lost.
-    DeleteFoodRecord(s, r);
+    if (!DeleteFoodRecord(s, r, victim)) {
+      if (!OpenCategoryFoodFile(s, category)) return;
+      continue;
+    }
     Cls(c);
     Print(c, "Would you like to delete another food from this category? <Y/N>");
     if (WaitKey(c) != "Y") return;

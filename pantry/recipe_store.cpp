@@ -85,7 +85,8 @@ void StoreRecipe(PantryRunState& s) {
                    "Divide the recipe into more servings to store it.");
     return;
   }
-  // The record first, the header that counts it after: a stop in between loses nothing.
+  // The record first, the header that counts it after, behind the last food the personal file
+  // holds now (another program may have stored one meanwhile).
   StoreNewFood(s, recipe.food);
 }
 

@@ -24,9 +24,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A name that is there, whatever it is: a dangling symbolic link exists too, so nothing is ever
+// created through one.
 bool HostExists(const std::string& p) {
   struct stat st {};
-  return ::stat(p.c_str(), &st) == 0;
+  return ::lstat(p.c_str(), &st) == 0;
 }
 
 bool HostIsDir(const std::string& p) {
@@ -58,6 +60,13 @@ FileError FromErrno(int err) {
       return FileError::kPermissionDenied;
     case EISDIR:
       return FileError::kAccessError;
+    case EEXIST:
+      return FileError::kAlreadyExists;
+    case ELOOP:  // O_NOFOLLOW met a link
+      return FileError::kSymbolicLink;
+    case ENXIO:  // a socket, or a FIFO nobody reads
+    case ENODEV:
+      return FileError::kNotRegularFile;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -96,6 +105,16 @@ const char* FileErrorWords(FileError e) {
       return "Permission denied";
     case FileError::kAccessError:
       return "Path/File access error";
+    case FileError::kAlreadyExists:
+      return "File already exists";
+    case FileError::kNotRegularFile:
+      return "Not a plain file (a FIFO, device or socket is in its place)";
+    case FileError::kSymbolicLink:
+      return "Symbolic link refused (a data file must be a plain file)";
+    case FileError::kChanged:
+      return "Changed by another program; nothing was written";
+    case FileError::kLockInterrupted:
+      return "Interrupted while waiting for another program to finish with the file";
   }
   return "Unknown error";
 }
@@ -190,7 +209,7 @@ void FileSystem::EmulateMode(const std::string& hostPath, bool readable, bool wr
   modes_.push_back(EmulatedMode{Resolved(hostPath), readable, writable});
 }
 
-int FileSystem::OpenHost(const std::string& host, int flags) const {
+int FileSystem::OpenHost(const std::string& host, int flags, bool followLink) const {
   if (!modes_.empty()) {
     const std::string resolved = Resolved(host);
     const int access = flags & O_ACCMODE;
@@ -202,6 +221,9 @@ int FileSystem::OpenHost(const std::string& host, int flags) const {
       }
     }
   }
+  // Never through a symbolic link (a dangling one would create its target anywhere), never
+  // waiting on a FIFO or a device, never taking a terminal as the controlling one.
+  flags |= O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW);
   int fd = -1;
   do {
     fd = ::open(host.c_str(), flags, 0644);
@@ -209,12 +231,40 @@ int FileSystem::OpenHost(const std::string& host, int flags) const {
   return fd;
 }
 
-FileError FileSystem::OpenClassified(const std::string& host, bool create, int& fd) const {
-  fd = OpenHost(host, O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0));
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+namespace {
+// What an opened name turned out to be: a plain file is kept (in blocking mode again), anything
+// else is closed and refused. A directory is refused too unless the caller accepts one.
+FileError KeepPlainFile(int& fd, bool directoryIsFine) {
+  struct stat st {};
+  FileError e = FileError::kNone;
+  if (::fstat(fd, &st) != 0) {
+    e = FromErrno(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    e = directoryIsFine ? FileError::kNone : FileError::kAccessError;
+  } else if (!S_ISREG(st.st_mode)) {
+    e = FileError::kNotRegularFile;
+  }
+  if (e != FileError::kNone) {
+    ::close(fd);
+    fd = -1;
+    return e;
+  }
+  int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  return FileError::kNone;
+}
+}  // namespace
+
+FileError FileSystem::OpenClassified(const std::string& host, OpenMode mode, int& fd) const {
+  int create = mode == OpenMode::kCreate      ? O_CREAT
+               : mode == OpenMode::kCreateNew ? O_CREAT | O_EXCL
+                                              : 0;
+  fd = OpenHost(host, O_RDWR | create);
+  if (fd < 0 && mode != OpenMode::kCreateNew &&
+      (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A read-only file can still be read; writing it then reports the lack of permission.
     int saved = errno;
-    if (HostExists(host)) fd = OpenHost(host, O_RDONLY | O_CLOEXEC);
+    if (HostExists(host)) fd = OpenHost(host, O_RDONLY);
     if (fd < 0) errno = saved;
   }
   if (fd < 0) {
@@ -222,24 +272,22 @@ FileError FileSystem::OpenClassified(const std::string& host, bool create, int& 
     if (err == ENOENT && !HostIsDir(ParentOf(host))) return FileError::kPathNotFound;
     return FromErrno(err);
   }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    fd = -1;
-    return FileError::kAccessError;
-  }
-  return FileError::kNone;
+  return KeepPlainFile(fd, false);
 }
 
 FileError FileSystem::Probe(std::string_view dosPath) {
   if (FileError f = CheckFault(FaultOp::kOpen); f != FileError::kNone) return f;
   std::string host = HostPath(dosPath);
-  int fd = OpenHost(host, O_RDONLY | O_CLOEXEC);
+  // Only what is there counts: a link to a program (the installer links them) is found; a data
+  // file behind a link is refused by the open that follows.
+  int fd = OpenHost(host, O_RDONLY, true);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT && !HostIsDir(ParentOf(host))) return FileError::kPathNotFound;
     return FromErrno(err);
   }
+  // A directory passes (the open that follows tells it apart); a FIFO or device does not.
+  if (FileError e = KeepPlainFile(fd, true); e != FileError::kNone) return e;
   ::close(fd);
   return FileError::kNone;
 }
@@ -249,7 +297,7 @@ FileError FileSystem::Open(int slot, std::string_view dosPath, int recordLength,
   Close(slot);
   if (FileError f = CheckFault(FaultOp::kOpen); f != FileError::kNone) return f;
   int fd = -1;
-  FileError e = OpenClassified(HostPath(dosPath), mode == OpenMode::kCreate, fd);
+  FileError e = OpenClassified(HostPath(dosPath), mode, fd);
   if (e != FileError::kNone) return e;
   slots_[slot] = Slot{fd, recordLength, std::string(dosPath)};
   return FileError::kNone;
@@ -272,6 +320,34 @@ bool FileSystem::IsOpen(int slot) const {
 std::string FileSystem::SlotPath(int slot) const {
   return IsOpen(slot) ? slots_[slot].dosPath : "";
 }
+
+namespace {
+
+// One pwrite of the bytes at the offset (continued when the kernel takes part of them).
+FileError WriteWhole(int fd, off_t offset, const std::string& bytes) {
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) return FromErrno(errno);
+  size_t put = 0;
+  while (put < bytes.size()) {
+    ssize_t n = ::pwrite(fd, bytes.data() + put, bytes.size() - put, offset + static_cast<off_t>(put));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      // A full disk or the file size limit (SIGXFSZ is ignored, so that is EFBIG) stopped the
+      // record part-way: the file goes back to what it was, never a part of a record behind the
+      // last whole one. (Overwriting inside the file needs no new space, so it cannot stop so.)
+      if (put > 0 && offset + static_cast<off_t>(put) > before.st_size) {
+        int ignored = ::ftruncate(fd, before.st_size);
+        (void)ignored;
+      }
+      return FromErrno(err);
+    }
+    put += static_cast<size_t>(n);
+  }
+  return FileError::kNone;
+}
+
+}  // namespace
 
 FileError FileSystem::Read(int slot, long record, std::string& out) {
   out.clear();
@@ -306,18 +382,7 @@ FileError FileSystem::Write(int slot, long record, std::string_view bytes) {
   if (record < 1) return FileError::kBadFileName;
   std::string rec(bytes.substr(0, static_cast<size_t>(s.recordLength)));
   rec.resize(static_cast<size_t>(s.recordLength), ' ');
-  off_t offset = static_cast<off_t>(record - 1) * s.recordLength;
-  size_t put = 0;
-  while (put < rec.size()) {
-    ssize_t n =
-        ::pwrite(s.fd, rec.data() + put, rec.size() - put, offset + static_cast<off_t>(put));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return FromErrno(errno);
-    }
-    put += static_cast<size_t>(n);
-  }
-  return FileError::kNone;
+  return WriteWhole(s.fd, static_cast<off_t>(record - 1) * s.recordLength, rec);
 }
 
 FileError FileSystem::ReadRecords(int slot, long first, long count, std::string& out) {
@@ -351,18 +416,44 @@ FileError FileSystem::WriteRecords(int slot, long first, std::string_view bytes)
   const size_t length = static_cast<size_t>(s.recordLength);
   std::string recs(bytes);
   recs.resize((recs.size() + length - 1) / length * length, ' ');
-  off_t offset = static_cast<off_t>(first - 1) * s.recordLength;
-  size_t put = 0;
-  while (put < recs.size()) {
-    ssize_t n =
-        ::pwrite(s.fd, recs.data() + put, recs.size() - put, offset + static_cast<off_t>(put));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return FromErrno(errno);
-    }
-    put += static_cast<size_t>(n);
+  return WriteWhole(s.fd, static_cast<off_t>(first - 1) * s.recordLength, recs);
+}
+
+long long FileSystem::ByteSize(int slot) const {
+  if (!IsOpen(slot)) return -1;
+  struct stat st {};
+  if (::fstat(slots_[slot].fd, &st) != 0) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
+FileError FileSystem::Lock(int slot) {
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  // Open file description locks: two FileSystems of one process exclude each other as two
+  // processes do, and closing another descriptor of the file never drops the lock.
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = 0;  // the whole file, also what is appended while it is held
+  if (slots_[slot].lockDepth > 0) {
+    ++slots_[slot].lockDepth;
+    return FileError::kNone;
   }
+  while (::fcntl(slots_[slot].fd, F_OFD_SETLKW, &fl) != 0) {
+    if (errno != EINTR) return FromErrno(errno);
+    if (lockWaitInterrupted_ && lockWaitInterrupted_()) return FileError::kLockInterrupted;
+  }
+  slots_[slot].lockDepth = 1;
   return FileError::kNone;
+}
+
+void FileSystem::Unlock(int slot) {
+  if (!IsOpen(slot) || slots_[slot].lockDepth == 0) return;
+  if (--slots_[slot].lockDepth > 0) return;
+  struct flock fl {};
+  fl.l_type = F_UNLCK;
+  fl.l_whence = SEEK_SET;
+  ::fcntl(slots_[slot].fd, F_OFD_SETLK, &fl);
 }
 
 long FileSystem::RecordCount(int slot) const {
@@ -411,8 +502,17 @@ FileError FileSystem::MakeDirectory(std::string_view dosPath) {
 FileError FileSystem::Append(std::string_view dosPath, std::string_view bytes) {
   if (FileError f = CheckFault(FaultOp::kWrite); f != FileError::kNone) return f;
   std::string host = HostPath(dosPath);
-  int fd = OpenHost(host, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC);
+  int fd = OpenHost(host, O_WRONLY | O_APPEND | O_CREAT);
   if (fd < 0) return FromErrno(errno);
+  if (FileError e = KeepPlainFile(fd, false); e != FileError::kNone) return e;
+  // Two programs printing at once: each line goes in whole, after the other's.
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  while (::fcntl(fd, F_OFD_SETLKW, &fl) != 0 && errno == EINTR) {
+  }
+  struct stat before {};
+  ::fstat(fd, &before);
   size_t put = 0;
   FileError result = FileError::kNone;
   while (put < bytes.size()) {
@@ -420,6 +520,10 @@ FileError FileSystem::Append(std::string_view dosPath, std::string_view bytes) {
     if (n < 0) {
       if (errno == EINTR) continue;
       result = FromErrno(errno);
+      if (put > 0) {
+        int ignored = ::ftruncate(fd, before.st_size);  // no part of a line is left behind
+        (void)ignored;
+      }
       break;
     }
     put += static_cast<size_t>(n);

@@ -1,10 +1,13 @@
 // Our stand-in for the DOS file system: DOS path texts mapped onto host paths (looked up
 // case-insensitively, component by component), random-access files of fixed-length records in
-// numbered slots 1 to 3, directory listing, the printer's append-only file and, for tests, fault
-// injection on the k-th open or write. errno becomes a FileError here and nowhere else.
+// numbered slots 1 to 3, advisory write locks on them, directory listing, the printer's append-only
+// file and, for tests, fault injection on the k-th open or write. Only plain files are opened: a
+// symbolic link, FIFO, device or socket in a file's place is refused without blocking. errno
+// becomes a FileError here and nowhere else.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +27,12 @@ enum class FileError : int {
   kDiskFull = 61,
   kPastEnd = 62,  // a read beyond the end of the file
   kPermissionDenied = 70,
-  kAccessError = 75,  // for example a directory where a file should be
+  kAccessError = 75,      // for example a directory where a file should be
+  kAlreadyExists = 58,    // a new file's name is taken (also by a link or a FIFO)
+  kNotRegularFile = 68,   // a FIFO, device or socket where a data file should be
+  kSymbolicLink = 64,     // a symbolic link where a data file should be
+  kChanged = 59,          // another program changed what was to be changed; nothing written
+  kLockInterrupted = 69,  // a signal ended the wait for another program's lock; nothing written
 };
 
 inline int FileErrorNumber(FileError e) {
@@ -33,8 +41,9 @@ inline int FileErrorNumber(FileError e) {
 const char* FileErrorWords(FileError e);
 
 enum class OpenMode {
-  kExisting,  // the file must exist
-  kCreate,    // created empty when absent; an existing file is never shortened
+  kExisting,   // the file must exist
+  kCreate,     // created empty when absent; an existing file is never shortened
+  kCreateNew,  // created empty; kAlreadyExists when anything has that name (a link too)
 };
 
 struct DirEntry {
@@ -59,7 +68,8 @@ class FileSystem {
   // another case is found as DOS would find it; the rest stays as given.
   std::string HostPath(std::string_view dosPath) const;
 
-  // Opens the file for reading and closes it again: only its existence is tested.
+  // Opens the file for reading and closes it again: only its existence is tested (a link to it
+  // counts; a FIFO, device or socket is refused at once).
   FileError Probe(std::string_view dosPath);
   // Opens a record file in a slot (1 to 3), closing what the slot held.
   FileError Open(int slot, std::string_view dosPath, int recordLength, OpenMode mode);
@@ -82,6 +92,21 @@ class FileSystem {
   FileError WriteRecords(int slot, long first, std::string_view bytes);
   // Whole records the file in the slot holds now (0 when closed).
   long RecordCount(int slot) const;
+  // The file's length in bytes (-1 when closed); a file cut inside a record shows here.
+  long long ByteSize(int slot) const;
+
+  // An advisory write lock on the whole file in the slot, waited for when another program (or
+  // another FileSystem of this process: the locks belong to the open file, not the process)
+  // holds it. Held for one operation: never across a key wait. Readers take none and are
+  // never blocked. Closing the slot releases it. Taken again through the same slot (an
+  // operation built of smaller locked ones) it is held until the outermost Unlock.
+  FileError Lock(int slot);
+  void Unlock(int slot);
+  // Asked when a signal interrupts the wait for a lock: true gives the wait up
+  // (kLockInterrupted), so that a program waiting for a stopped one can still be ended.
+  void SetLockWaitInterrupt(std::function<bool()> interrupted) {
+    lockWaitInterrupted_ = std::move(interrupted);
+  }
 
   FileError List(std::string_view dosDir, std::vector<DirEntry>& out) const;
   bool Exists(std::string_view dosPath) const;
@@ -110,6 +135,7 @@ class FileSystem {
     int fd = -1;
     int recordLength = 0;
     std::string dosPath;
+    int lockDepth = 0;  // a lock taken again through the same slot is the same lock
   };
   struct Fault {
     FaultOp op;
@@ -123,17 +149,42 @@ class FileSystem {
     bool writable;
   };
   FileError CheckFault(FaultOp op);
-  // ::open, retried on EINTR, with the emulated modes applied.
-  int OpenHost(const std::string& host, int flags) const;
-  FileError OpenClassified(const std::string& host, bool create, int& fd) const;
+  // ::open, retried on EINTR, with the emulated modes applied; never blocking, and never
+  // through a symbolic link unless followLink.
+  int OpenHost(const std::string& host, int flags, bool followLink = false) const;
+  FileError OpenClassified(const std::string& host, OpenMode mode, int& fd) const;
 
   std::string currentDir_;
   std::array<Slot, kFileSlots + 1> slots_{};
   std::vector<Fault> faults_;
   std::vector<EmulatedMode> modes_;
+  std::function<bool()> lockWaitInterrupted_;
   long opens_ = 0;
   long writes_ = 0;
   long reads_ = 0;
+};
+
+// Holds a slot's lock for the scope of one operation; released early by Release().
+class ScopedFileLock {
+ public:
+  ScopedFileLock(FileSystem& files, int slot) : files_(files), slot_(slot) {
+    error_ = files_.Lock(slot_);
+  }
+  ~ScopedFileLock() { Release(); }
+  ScopedFileLock(const ScopedFileLock&) = delete;
+  ScopedFileLock& operator=(const ScopedFileLock&) = delete;
+  // kNone when the lock is held.
+  FileError error() const { return error_; }
+  void Release() {
+    if (error_ == FileError::kNone && !released_) files_.Unlock(slot_);
+    released_ = true;
+  }
+
+ private:
+  FileSystem& files_;
+  int slot_;
+  FileError error_;
+  bool released_ = false;
 };
 
 }  // namespace nutra

@@ -70,6 +70,23 @@ bool PtyProcess::Start(const std::string& hostPath, const std::string& cwd, int 
     ::setenv("TERM", term.c_str(), 1);
     ::setenv("LANG", "C.UTF-8", 1);
     ::setenv("LC_ALL", "C.UTF-8", 1);
+    for (const auto& [name, value] : env_) {
+      if (value.empty()) {
+        ::unsetenv(name.c_str());
+      } else {
+        ::setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
+    if (holdHangUp_) {
+      sigset_t hup;
+      sigemptyset(&hup);
+      sigaddset(&hup, SIGHUP);
+      ::sigprocmask(SIG_BLOCK, &hup, nullptr);
+    }
+    if (fileSizeLimit_ >= 0) {
+      rlimit lim{static_cast<rlim_t>(fileSizeLimit_), static_cast<rlim_t>(fileSizeLimit_)};
+      ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
     ::execv(hostPath.c_str(), argv.data());
     ::_exit(127);
   }
@@ -131,6 +148,15 @@ double PtyProcess::ChildCpuSeconds() {
   ::getrusage(RUSAGE_CHILDREN, &ru);
   return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
          static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+void PtyProcess::CloseTerminal() {
+  if (master_ >= 0) ::close(master_);
+  master_ = -1;
+}
+
+void PtyProcess::Signal(int sig) {
+  if (pid_ >= 0 && !reaped_) ::kill(pid_, sig);
 }
 
 void PtyProcess::Kill() {

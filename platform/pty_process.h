@@ -23,6 +23,13 @@ class PtyProcess {
   PtyProcess(const PtyProcess&) = delete;
   PtyProcess& operator=(const PtyProcess&) = delete;
 
+  // Before Start, for the tests of hostile terminals: an environment variable for the program
+  // (an empty value unsets it); SIGHUP held off, so that a terminal closed under the program
+  // reaches it only as the end of its input; a file size limit, as `ulimit -f` sets one.
+  void SetEnv(const std::string& name, const std::string& value) { env_.emplace_back(name, value); }
+  void HoldHangUp() { holdHangUp_ = true; }
+  void LimitFileSize(long bytes) { fileSizeLimit_ = bytes; }
+
   // Starts hostPath with the arguments in directory cwd with TERM set to term.
   bool Start(const std::string& hostPath, const std::string& cwd, int rows, int cols,
              const std::string& term, std::string& why, const std::vector<std::string>& args = {});
@@ -34,8 +41,15 @@ class PtyProcess {
   // CPU time (user + system, seconds) of ended children of this process.
   static double ChildCpuSeconds();
   void Kill();
+  // Closes this end of the terminal, as a terminal emulator that goes away does.
+  void CloseTerminal();
+  // Sends the program a signal.
+  void Signal(int sig);
 
  private:
+  std::vector<std::pair<std::string, std::string>> env_;
+  bool holdHangUp_ = false;
+  long fileSizeLimit_ = -1;
   int master_ = -1;
   int pid_ = -1;
   bool reaped_ = false;

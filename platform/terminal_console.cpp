@@ -4,6 +4,9 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
 #include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,12 +28,22 @@ namespace nutra {
 namespace {
 
 volatile std::sig_atomic_t gPendingSignal = 0;
+volatile std::sig_atomic_t gStopAsked = 0;  // SIGTSTP
+volatile std::sig_atomic_t gContinued = 0;  // SIGCONT
 bool gCursesActive = false;
 bool gAnsiFrames = false;  // our frames may have left colours set that endwin does not reset
 
-// Terminating signals only leave a note; the key wait restores the terminal and re-raises.
+// Signals only leave a note; the key wait (never a file operation) acts on it: it restores the
+// terminal and re-raises a terminating signal, and stops or takes the terminal back for the
+// job-control ones. Every record is written whole with one write, so files stay whole.
 void NoteSignal(int sig) {
   gPendingSignal = sig;
+}
+void NoteStop(int) {
+  gStopAsked = 1;
+}
+void NoteContinue(int) {
+  gContinued = 1;
 }
 
 // Crashes restore the terminal at once and die with the same signal.
@@ -44,12 +57,56 @@ void CrashSignal(int sig) {
   std::raise(sig);
 }
 
-void InstallSignalHandlers() {
+void Handle(int sig, void (*handler)(int)) {
   struct sigaction sa {};
-  sa.sa_handler = NoteSignal;
+  sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) sigaction(sig, &sa, nullptr);
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, CrashSignal);
+  sigaction(sig, &sa, nullptr);
+}
+
+// Every signal whose default action ends the process, except the crashes and SIGKILL.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP,  SIGQUIT, SIGINT,    SIGUSR1,
+                                  SIGUSR2, SIGPIPE, SIGALRM, SIGVTALRM, SIGPROF,
+                                  SIGPOLL, SIGXCPU, SIGPWR,  SIGSTKFLT};
+
+void InstallSignalHandlers() {
+  for (int sig : kEndingSignals) Handle(sig, NoteSignal);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Handle(sig, NoteSignal);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP})
+    std::signal(sig, CrashSignal);
+  // A write past the file size limit then fails with EFBIG and takes the failure path of a
+  // full disk, instead of killing the program half-way through a record.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // In place of ncurses' own handlers, which would bring back only ncurses' (blank) window.
+  Handle(SIGTSTP, NoteStop);
+  Handle(SIGCONT, NoteContinue);
+}
+
+// The terminal is gone (the other end closed it): the input reads as ready, with nothing in it.
+bool TerminalGone() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  int n = ::poll(&p, 1, 0);
+  if (n <= 0) return false;
+  if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  int waiting = 0;
+  if (::ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0) return true;
+  return waiting == 0;
+}
+
+// The programs decode input and encode glyphs as UTF-8 whatever the locale of the shell says,
+// and keep the C conventions for everything else.
+void UseOwnLocale() {
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+    if (std::setlocale(LC_ALL, name) != nullptr) return;
+  std::setlocale(LC_ALL, "");
+}
+
+// A terminal the programs can draw on places the cursor anywhere (dumb, unset or hard-copy
+// types cannot).
+bool CanAddressCursor() {
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  return cup != nullptr && cup != reinterpret_cast<const char*>(-1) && *cup != '\0' &&
+         tigetflag(const_cast<char*>("hc")) <= 0 && tigetflag(const_cast<char*>("gn")) <= 0;
 }
 
 // DOS numbers blue in bit 0 and red in bit 2, ANSI the other way round.
@@ -151,9 +208,26 @@ bool TerminalConsole::Start(std::string& why) {
     why = "standard input and output must be a terminal";
     return false;
   }
-  std::setlocale(LC_ALL, "");
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    why = "the terminal type (TERM) is not known";
+  UseOwnLocale();
+  const char* term = std::getenv("TERM");
+  const std::string unusable = std::string("the terminal type (TERM=") + (term ? term : "") +
+                               ") is not known or cannot place the cursor; a full-screen "
+                               "terminal such as xterm, linux, screen or tmux is needed";
+  if (term == nullptr || *term == '\0') {
+    why = unusable;
+    return false;
+  }
+  // The description is looked at before ncurses takes the terminal (newterm would end the
+  // process on an unknown type, and would draw on a dumb one).
+  int err = 0;
+  if (setupterm(term, STDOUT_FILENO, &err) != OK) {
+    why = unusable;
+    return false;
+  }
+  const bool usable = CanAddressCursor();
+  del_curterm(cur_term);
+  if (!usable || newterm(nullptr, stdout, stdin) == nullptr) {
+    why = unusable;
     return false;
   }
   started_ = true;
@@ -245,13 +319,55 @@ void TerminalConsole::Restore() {
   std::fflush(stdout);
 }
 
+bool TerminalConsole::TerminationPending() {
+  return gPendingSignal != 0;
+}
+
 void TerminalConsole::CheckSignals() {
+  if (gStopAsked) {
+    gStopAsked = 0;
+    Suspend();
+  }
+  if (gContinued) {
+    gContinued = 0;
+    Resume();
+  }
   int sig = gPendingSignal;
   if (sig == 0) return;
   // Every record was written whole with one write, so ending here leaves every file whole.
   Restore();
   std::signal(sig, SIG_DFL);
+  sigset_t only;  // a signal held off by whoever started us (a hang-up seen as end of input)
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
   std::raise(sig);
+  std::_Exit(128 + sig);
+}
+
+// SIGTSTP: the shell gets its terminal back as it was, then the program stops; it goes on here
+// when it is continued.
+void TerminalConsole::Suspend() {
+  if (!started_) return;
+  if (ansi_) WriteAll(ansi_->Reset());
+  endwin();
+  std::fflush(stdout);
+  std::signal(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);
+  Handle(SIGTSTP, NoteStop);
+  gContinued = 1;  // the terminal is taken back now, whether SIGCONT was seen yet or not
+}
+
+// SIGCONT (after our own stop or a SIGSTOP from outside): whatever the shell did to the terminal
+// meanwhile, its modes are set again and the whole screen is painted afresh.
+void TerminalConsole::Resume() {
+  if (!started_) return;
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  if (ansi_) erase();  // ncurses' own window stays blank under our frames
+  refresh();
+  repaintAll_ = true;
+  Flush();
 }
 
 short TerminalConsole::PairFor(uint8_t fg, uint8_t bg) {
@@ -277,7 +393,7 @@ void TerminalConsole::ShowSizeNotice() {
   // ncurses does not know what our frames left on the terminal: let it clear everything.
   if (ansi_) clearok(curscr, TRUE);
   erase();
-  const std::string lines[] = {
+  const std::string notice[] = {
       "This program needs a terminal of 80 x 25;",
       "this one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
       "Please enlarge it.",
@@ -285,7 +401,7 @@ void TerminalConsole::ShowSizeNotice() {
   // One line each, wrapped at blanks to the width there is, so a narrow terminal shows it whole.
   const size_t width = COLS > 0 ? static_cast<size_t>(COLS) : 1;
   int row = 0;
-  for (const std::string& msg : lines) {
+  for (const std::string& msg : notice) {
     size_t pos = 0;
     for (; pos < msg.size() && row < LINES; ++row) {
       size_t len = std::min(msg.size() - pos, width);
@@ -342,10 +458,25 @@ Key TerminalConsole::ReadKey() {
   Flush();
   for (;;) {
     CheckSignals();
+    // Bytes, decoded here as UTF-8 whatever the locale; ncurses' own decoding depends on it
+    // and drops the keys typed behind a character it cannot decode.
+    int got = getch();
+    if (got == ERR) {
+      // A time-out (look at the signals again), or the terminal is gone: end as on a hang-up.
+      if (TerminalGone()) gPendingSignal = SIGHUP;
+      continue;
+    }
     wint_t wch = 0;
-    int kind = get_wch(&wch);
-    if (kind == ERR) continue;  // time-out: look at the signals again
-    if (kind == KEY_CODE_YES) {
+    bool functionKey = got >= KEY_MIN;
+    if (functionKey) {
+      decoder_.Reset();
+      wch = static_cast<wint_t>(got);
+    } else {
+      char32_t cp = 0;
+      if (!decoder_.Feed(static_cast<uint8_t>(got), cp)) continue;
+      wch = static_cast<wint_t>(cp);
+    }
+    if (functionKey) {
       if (wch == KEY_RESIZE) {
         if (ansi_) {
           // Let ncurses settle its own (blank) window for the new size now, so that it has

@@ -11,6 +11,7 @@
 
 #include "platform/ansi_frame.h"
 #include "platform/text_console.h"
+#include "platform/utf8_decoder.h"
 
 namespace nutra {
 
@@ -31,6 +32,9 @@ class TerminalConsole : public TextConsole {
   void RestoreForHandOff();
   void HandOffFailed();
 
+  // A signal that ends the program has arrived and waits for the next key wait.
+  static bool TerminationPending();
+
   Key ReadKey() override;
   void Beep() override;
   void Pause(int milliseconds) override;
@@ -42,6 +46,8 @@ class TerminalConsole : public TextConsole {
   void ShowSizeNotice();
   short PairFor(uint8_t fg, uint8_t bg);
   void CheckSignals();
+  void Suspend();
+  void Resume();
   void SetUpAnsiFrames();
   void FlushAnsi();
 
@@ -57,6 +63,7 @@ class TerminalConsole : public TextConsole {
   bool handedIn_ = false;   // started on the screen the program before this one left
   bool handedOut_ = false;  // left the screen for the next program
   std::string savedRmcup_;  // how the terminal leaves its alternate screen, kept at a hand-off
+  Utf8Decoder decoder_;
 };
 
 }  // namespace nutra

@@ -31,6 +31,8 @@ int RunOnTerminal(const char* programName, const std::function<void(Platform&)>&
     return kExitFailure;
   }
   FileSystem files(".");
+  // A program waiting for a lock that a stopped program holds can still be ended by a signal.
+  files.SetLockWaitInterrupt([] { return TerminalConsole::TerminationPending(); });
   SystemClock clock;
   Platform platform{console, files, clock};
   ProgramEnd end;

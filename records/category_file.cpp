@@ -67,6 +67,11 @@ FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryR
 
 CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
                               int expectedCount, FileResult& result) {
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) {
+    result = FileResult{lock.error(), 1};
+    return CategoryAppend::kIncompatible;
+  }
   std::string header;
   result = ReadRecord(files, slot, 1, header);
   if (result.pastEnd()) {

@@ -60,9 +60,11 @@ FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryR
 FileResult ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead);
 
 enum class CategoryAppend { kAppended, kIncompatible, kChanged };
-// Appends a category behind the last one: the header is read again, and when it is compatible
-// and still counts expectedCount categories, the category's record is written first, then the
-// header that counts it. Otherwise nothing is written.
+// Appends a category behind the last one, under the directory's lock: the header is read again,
+// and when it is compatible and still counts expectedCount categories, the category's record is
+// written first, then the header that counts it. Otherwise nothing is written (kChanged: another
+// program added one; the user chooses again). The new food file is made beforehand with
+// OpenMode::kCreateNew, so two programs never take the same one.
 CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
                               int expectedCount, FileResult& result);
 

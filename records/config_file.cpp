@@ -103,6 +103,10 @@ FileResult ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole)
 
 ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
                                 ConfigRecord record, FileResult& result) {
+  // The version check and the write under the file's lock.
+  ScopedFileLock lock(files, slot);
+  result = FileResult{lock.error(), 1};
+  if (!result.ok()) return ConfigWrite::kFailed;
   std::string setup;
   result = ReadRecord(files, slot, static_cast<long>(ConfigRecord::kSetup), setup);
   if (!result.ok()) return ConfigWrite::kFailed;

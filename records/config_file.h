@@ -74,7 +74,8 @@ FileResult ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole)
 
 enum class ConfigWrite { kWritten, kOtherVersion, kFailed };
 // Rewrites one record of the file open in the slot from `config`, after reading record 2
-// again: a file that no longer holds a compatible version is not written (kOtherVersion).
+// again under the file's lock: a file that no longer holds a compatible version is not written
+// (kOtherVersion).
 ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
                                 ConfigRecord record, FileResult& result);
 

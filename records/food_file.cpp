@@ -26,6 +26,25 @@ FileResult SetLast(FileSystem& files, int slot, int last) {
   return WriteRecord(files, slot, 1, FoodHeaderWithLast(header, last));
 }
 
+// The last record the header counts now (re-read under the lock); -1 when it cannot be read.
+int LastNow(FileSystem& files, int slot) {
+  std::string header;
+  if (!ReadRecord(files, slot, 1, header).ok()) return -1;
+  FoodHeader h = DecodeFoodHeader(header);
+  return h.compatible() ? static_cast<int>(h.claimedLast) : -1;
+}
+
+// Record n still holds the food the user chose.
+// Compared as decoded, so that bytes no field holds (the line end) never count as a change.
+bool StillHolds(FileSystem& files, int slot, int record, const Food& seen) {
+  if (record > LastNow(files, slot)) return false;
+  std::string bytes;
+  return ReadRecord(files, slot, record, bytes).ok() &&
+         EncodeFood(DecodeFood(bytes)) == EncodeFood(seen);
+}
+
+const FileResult kChangedMeanwhile{FileError::kChanged, 1};
+
 }  // namespace
 
 size_t FoodFieldWidth(int field) {
@@ -126,26 +145,47 @@ FileResult CreateFoodFile(FileSystem& files, int slot) {
   return WriteRecord(files, slot, 1, EncodeFoodHeader(1));
 }
 
+bool FoodFileIsLeftOver(FileSystem& files, int slot) {
+  const long long size = files.ByteSize(slot);
+  if (size == 0) return true;
+  return size == kFoodRecordLength && LastNow(files, slot) == 1;
+}
+
 FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food) {
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (LastNow(files, slot) != last) return kChangedMeanwhile;
   FileResult r = WriteRecord(files, slot, last + 1, EncodeFood(food));
   return r.ok() ? SetLast(files, slot, last + 1) : r;
 }
 
-FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food) {
+FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food, const Food* seen,
+                       int expectedLast) {
   if (record < 2) return FileResult{FileError::kPastEnd, record};
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), record};
+  if (expectedLast > 0 && LastNow(files, slot) != expectedLast) return kChangedMeanwhile;
+  if (seen != nullptr && !StillHolds(files, slot, record, *seen))
+    return FileResult{FileError::kChanged, record};
   return WriteRecord(files, slot, record, EncodeFood(food));
 }
 
-FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last) {
+FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last,
+                                  const Food* seen) {
   if (record < 2 || record > last) return FileResult{FileError::kPastEnd, record};
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), record};
+  if (LastNow(files, slot) != last) return kChangedMeanwhile;
+  if (seen != nullptr && !StillHolds(files, slot, record, *seen))
+    return FileResult{FileError::kChanged, record};
   Food moved;
   FileResult r = ReadFood(files, slot, last, moved);
   if (!r.ok() && !r.pastEnd()) return r;
-  r = ReplaceFood(files, slot, record, moved);
+  r = WriteRecord(files, slot, record, EncodeFood(moved));
   if (r.ok()) r = SetLast(files, slot, last - 1);
   if (!r.ok()) return r;
   moved.name = FixedWidth("zzzzz", kFoodNameWidth);
-  return ReplaceFood(files, slot, last, moved);
+  return WriteRecord(files, slot, last, EncodeFood(moved));
 }
 
 }  // namespace nutra::records

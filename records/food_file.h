@@ -99,17 +99,28 @@ FileResult ReadFood(FileSystem& files, int slot, int record, Food& out);
 // the first record not wholly in the file, leaving the rest blank.
 FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names);
 
-// The write operations. Each one reads the header again where it rewrites it and keeps every
-// byte of it but the count; a food record is always written before the header that counts it.
-// A new empty food file's header (record 1).
+// The write operations. Each one takes the file's lock for the operation, reads the header
+// again where it rewrites it and keeps every byte of it but the count; a food record is always
+// written before the header that counts it. Where the caller says what it saw (the last record,
+// the food it changes), that is checked under the lock: when another program changed it,
+// nothing is written and the result is FileError::kChanged (the user repeats the step).
+// A new empty food file's header (record 1). Create the file with OpenMode::kCreateNew.
 FileResult CreateFoodFile(FileSystem& files, int slot);
-// Writes the food as record last + 1, then the header counting it.
+// A food file that holds no food (empty, or the header alone, as a stop while a category was
+// added leaves it): one that no category lists may be taken for a new category.
+bool FoodFileIsLeftOver(FileSystem& files, int slot);
+// Writes the food as record last + 1, then the header counting it (kChanged when the header no
+// longer counts last).
 FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food);
-// Writes the food over record n.
-FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food);
+// Writes the food over record n; with seen, only while record n still holds that food and, with
+// expectedLast, while the header still counts it.
+FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food,
+                       const Food* seen = nullptr, int expectedLast = 0);
 // Deletes record n by moving the last food into it: the last food is written to record n, the
 // header then counts last - 1, then the old last record is marked by the name "zzzzz". A stop
-// between two writes leaves at worst the last food twice, never a food lost.
-FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last);
+// between two writes leaves at worst the last food twice, never a food lost. kChanged when the
+// header no longer counts last, or (with seen) record n no longer holds that food.
+FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last,
+                                  const Food* seen = nullptr);
 
 }  // namespace nutra::records

@@ -64,8 +64,12 @@ FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out) {
 }
 
 FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& person) {
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
   std::string header;
   FileResult r = ReadRecord(files, slot, 1, header);
+  if (r.ok() && DecodePersonnelHeader(header).claimedLast != last)
+    return FileResult{FileError::kChanged, 1};
   if (r.ok()) r = WriteRecord(files, slot, last + 1, EncodePerson(person));
   if (r.ok()) r = WriteRecord(files, slot, 1, PersonnelHeaderWithLast(header, last + 1));
   return r;

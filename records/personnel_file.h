@@ -52,7 +52,9 @@ FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out
 // Person record n (2 to the last); a record not wholly in the file is kPastEnd.
 FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out);
 // Writes the person as record last + 1, then the header counting it (read again first; every
-// other byte of it is kept).
+// other byte of it is kept), under the file's lock. When the header no longer counts last
+// (another program added or changed a person) nothing is written and the result is kChanged:
+// the person's identifier (made from the record number) is then made again from the new last.
 FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& person);
 
 }  // namespace nutra::records

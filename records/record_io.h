@@ -2,8 +2,9 @@
 // on, and the bounds rule that keeps every read within what a file holds whatever its header
 // counts. The operations work on a file already open in a slot of the platform's FileSystem;
 // finding and opening it (with the recovery dialogues) is the caller's. Each write operation of
-// the layer is one call that reads again what it rewrites, so that it is the unit a lock on the
-// file covers.
+// the layer is one call that reads again what it rewrites and takes the file's advisory lock
+// (FileSystem::Lock) for it, so that two programs' writes never interleave within one; a lock
+// taken again through the same slot is the same lock, so a caller may hold it across several.
 #pragma once
 
 #include <string>

@@ -100,6 +100,8 @@ FileResult StartRequirementFile(FileSystem& files, int slot) {
 }
 
 FileResult InitRequirementFile(FileSystem& files, int slot) {
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
   // The day records and the person's value records zeroed in one write, the version record in
   // another; the file is listed nowhere until the person's record is written after it.
   std::string zeros;
@@ -121,6 +123,8 @@ FileResult ReadRequirementRecord(FileSystem& files, int slot, int record, Requir
 FileResult WriteRequirementRecord(FileSystem& files, int slot, int record,
                                   const RequirementRecord& rec) {
   if (!InFile(record)) return FileResult{FileError::kPastEnd, record};
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), record};
   return WriteRecord(files, slot, record, rec.bytes());
 }
 
@@ -146,6 +150,9 @@ FileResult ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out) 
 }
 
 FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set) {
+  // Under the file's lock: two programs saving one person leave one save whole, not a mixture.
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
   for (const SetRecord& item : kSetRecords) {
     FileResult r = WriteRequirementRecord(files, slot, item.record, set.*item.member);
     if (!r.ok()) return r;

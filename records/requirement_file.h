@@ -89,7 +89,7 @@ struct RequirementSet {
 };
 // Reads the five records; a record not in the file reads as zeros.
 FileResult ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out);
-// Writes them in the order 367, 368, 371, 369, 370.
+// Writes them in the order 367, 368, 371, 369, 370, under the file's lock.
 FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set);
 
 }  // namespace nutra::records

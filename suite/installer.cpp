@@ -49,13 +49,31 @@ class Installation {
 
   // What is at a path the installer is to create. A file whose first record is missing or
   // blank was left unfinished by an interrupted run of the installer (it writes that record
-  // last) and no program has written to it, since none accepts it; it is completed.
-  enum class Found { kNothing, kUnfinished, kFile };
-  Found Look(const std::string& path, int recordLength) {
+  // last) and no program has written to it, since none accepts it; it is completed. So is a
+  // food file that holds only a header counting no foods where the table has foods for it
+  // (what a stop while a category was added leaves): it holds nothing to lose. A link, FIFO or
+  // device in the file's place is refused (refusal says why).
+  enum class Found { kNothing, kUnfinished, kFile, kRefused };
+  Found Look(const std::string& path, int recordLength, bool headerOnlyIsUnfinished,
+             FileError& refusal) {
     if (!files_.Exists(path)) return Found::kNothing;
     // Opened with one-byte records first, to tell an empty file from a short one.
-    if (files_.Open(kSlot, path, 1, OpenMode::kExisting) != FileError::kNone) return Found::kFile;
+    if (FileError e = files_.Open(kSlot, path, 1, OpenMode::kExisting); e != FileError::kNone) {
+      refusal = e;
+      return e == FileError::kSymbolicLink || e == FileError::kNotRegularFile ||
+                     e == FileError::kAccessError
+                 ? Found::kRefused
+                 : Found::kFile;
+    }
     bool empty = files_.RecordCount(kSlot) == 0;
+    if (headerOnlyIsUnfinished && files_.ByteSize(kSlot) == recordLength) {
+      files_.Close(kSlot);
+      if (files_.Open(kSlot, path, recordLength, OpenMode::kExisting) == FileError::kNone &&
+          records::FoodFileIsLeftOver(files_, kSlot)) {
+        files_.Close(kSlot);
+        return Found::kUnfinished;
+      }
+    }
     std::string first;
     FileError e = files_.Open(kSlot, path, recordLength, OpenMode::kExisting);
     if (e == FileError::kNone) e = files_.Read(kSlot, 1, first);
@@ -70,8 +88,14 @@ class Installation {
   // before that header). A kill at any point leaves a file the next run recognises as
   // unfinished. An existing file is kept as it is.
   bool NewFile(const std::string& path, int recordLength,
-               const std::vector<std::pair<long, std::string>>& records, const std::string& what) {
-    Found found = Look(path, recordLength);
+               const std::vector<std::pair<long, std::string>>& records, const std::string& what,
+               bool headerOnlyIsUnfinished = false) {
+    FileError refusal = FileError::kNone;
+    Found found = Look(path, recordLength, headerOnlyIsUnfinished, refusal);
+    if (found == Found::kRefused) {
+      Say("cannot use " + path + ": " + FileErrorWords(refusal) + " (remove it and run again)");
+      return false;
+    }
     if (found == Found::kFile) {
       Say("kept " + path + " (it exists; not overwritten)");
       return true;
@@ -98,7 +122,8 @@ class Installation {
     bytes.emplace_back(1, records::EncodeFoodHeader(static_cast<int>(foods.size()) + 1));
     std::string what =
         foods.empty() ? " (no foods yet)" : " (" + std::to_string(foods.size()) + " foods)";
-    return NewFile(kFoodDirectory + fileName + ".DAT", records::kFoodRecordLength, bytes, what);
+    return NewFile(kFoodDirectory + fileName + ".DAT", records::kFoodRecordLength, bytes, what,
+                   !foods.empty());
   }
 
   bool Link(const ProgramLink& p, const std::string& programDir) {
@@ -276,8 +301,9 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   for (const ProgramLink& p : kPrograms) linked = in.Link(p, options.programDir) && linked;
   if (!linked) return report;  // without its programs the installation is not finished
 
-  bool configKept =
-      in.Look(records::kConfigFileName, records::kConfigRecordLength) == Installation::Found::kFile;
+  FileError configRefusal = FileError::kNone;
+  bool configKept = in.Look(records::kConfigFileName, records::kConfigRecordLength, false,
+                            configRefusal) == Installation::Found::kFile;
   if (!in.NewFile(records::kConfigFileName, records::kConfigRecordLength, ConfigRecords(password),
                   ""))
     return report;

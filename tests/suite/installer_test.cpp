@@ -9,6 +9,7 @@
 
 #include "common/config_file.h"
 #include "common/numbers.h"
+#include "platform/special_files.h"
 #include "suite/starter_foods.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
@@ -209,6 +210,51 @@ TEST(Installer, RunCutShortAtAnyWriteIsCompletedByTheNextRun) {
     ASSERT_TRUE(again.ok) << "cut at write " << k << "\n" << Joined(again.lines);
     EXPECT_EQ(AllFiles(dir), expected) << "cut at write " << k;
   }
+}
+
+// A link, dangling or not, or a FIFO in place of a file the installer writes is refused with the
+// reason and never written through (nor waited on); a food file left with its header alone is
+// completed with its foods.
+TEST(Installer, RefusesLinksAndFifosAndCompletesAHeaderOnlyFoodFile) {
+  struct Case {
+    const char* path;  // in the installation
+    const char* thing;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"DIETFIG.DAT", "dangling link", "cannot use DIETFIG.DAT: Symbolic link refused"},
+      {"FOOD/CATTY.DAT", "link", "cannot use FOOD\\CATTY.DAT: Symbolic link refused"},
+      {"FOOD/DAIRY.DAT", "fifo", "cannot use FOOD\\DAIRY.DAT: Not a plain file"},
+  };
+  for (const Case& c : cases) {
+    TempDir t;
+    std::string dir = t / "inst";
+    std::filesystem::create_directories(dir + "/FOOD");
+    const std::string target = t / "outside.dat";
+    if (std::string(c.thing) == "fifo") {
+      ASSERT_TRUE(MakeFifo(dir + "/" + c.path));
+    } else {
+      if (std::string(c.thing) == "link") test::WriteFile(target, "mine");
+      std::filesystem::create_symlink(target, dir + "/" + c.path);
+    }
+    InstallReport report = RunInstaller(dir, ProgramDir(t), SmallTable());
+    EXPECT_FALSE(report.ok) << c.path;
+    EXPECT_NE(Joined(report.lines).find(c.said), std::string::npos) << Joined(report.lines);
+    if (std::string(c.thing) == "dangling link") {
+      EXPECT_FALSE(std::filesystem::exists(target));
+    } else if (std::string(c.thing) == "link") {
+      EXPECT_EQ(ReadFile(target), "mine");
+    }
+  }
+  TempDir t;
+  std::string clean = t / "clean", cut = t / "cut";
+  ASSERT_TRUE(RunInstaller(clean, ProgramDir(t), SmallTable()).ok);
+  test::WriteFile(
+      cut + "/FOOD/DAIRY.DAT",
+      RecordOf(ReadFile(clean + "/FOOD/DAIRY.DAT"), 132, 1).replace(0, 30, Pad(" 1", 30)));
+  InstallReport again = RunInstaller(cut, ProgramDir(t), SmallTable());
+  EXPECT_TRUE(again.ok) << Joined(again.lines);
+  EXPECT_EQ(ReadFile(cut + "/FOOD/DAIRY.DAT"), ReadFile(clean + "/FOOD/DAIRY.DAT"));
 }
 
 TEST(Installer, RefusesABadTableOrPasswordAndWritesNothing) {
