@@ -58,8 +58,8 @@ std::vector<Scenario> Scenarios() {
        "Enter number"},
       {"PANTRY food list (starter FRUITS): paging", "pantry", kStarter, "68{ENTER}", "NNPP",
        "Enter number"},
-      {"PANTRY food list at the limits: the end page", "pantry", kLimits,
-       "650{ENTER}NNNNNNNNNNNNN", "NP", "Enter number"},
+      {"PANTRY food list at the limits: the end page", "pantry", kLimits, "650{ENTER}NNNNNNNNNNNNN",
+       "NP", "Enter number"},
       {"NEEDCALC questionnaire: cursor move", "needcalc", kStandard, "3", "{UP}{UP}{DOWN}",
        kQuestionnaire},
       // the height (row 3) overtyped with 70, then recalculated
@@ -97,9 +97,10 @@ void PrintRow(const Options& o, const std::string& name, const KeyCost& k, long 
 // The table of one terminal type; false when a scenario did not reach its screen.
 bool PrintTerminal(const Options& o, const std::string& term) {
   std::vector<ScenarioCost> costs = MeasureTerminalCost(o.programDir, o.toolDir, Scenarios(), term);
-  std::printf("Bytes to the terminal, TERM=%s (80 x 25 pseudo-terminal): this project / ncurses on\n"
-              "the same screens, same colours and default colours / the changed-cells floor\n",
-              term.c_str());
+  std::printf(
+      "Bytes to the terminal, TERM=%s (80 x 25 pseudo-terminal): this project / ncurses on\n"
+      "the same screens, same colours and default colours / the changed-cells floor\n",
+      term.c_str());
   std::printf("%-46s %-6s %6s %7s %5s %7s %5s %6s %5s\n", "scenario", "key", "bytes", "ncurses",
               "ratio", "default", "ratio", "floor", "ratio");
   bool allLanded = true;

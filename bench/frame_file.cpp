@@ -31,8 +31,9 @@ std::vector<Screen> DecodeFrames(const std::string& bytes) {
     size_t i = at;
     for (int r = 1; r <= kScreenRows; ++r) {
       for (int c = 1; c <= kScreenCols; ++c, i += 3)
-        s.Put(r, c, Cell{byte(i), static_cast<uint8_t>(byte(i + 1) & 15),
-                         static_cast<uint8_t>(byte(i + 2) & 15)});
+        s.Put(r, c,
+              Cell{byte(i), static_cast<uint8_t>(byte(i + 1) & 15),
+                   static_cast<uint8_t>(byte(i + 2) & 15)});
     }
     s.Locate(byte(i), byte(i + 1));
     frames.push_back(s);

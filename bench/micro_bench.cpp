@@ -95,9 +95,9 @@ BENCHMARK(BM_AnsiFrame)->Arg(0)->Arg(1);
 // The frames of a recorded sequence played forward and back, one frame per key: the frame
 // encoder, and ncurses' own update (doupdate, into /dev/null) on the same screens.
 void CountFrames(benchmark::State& state, size_t framesPerIteration, size_t bytes) {
-  state.counters["ns_per_frame"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * framesPerIteration) / 1e9,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * framesPerIteration) / 1e9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["bytes_per_frame"] =
       static_cast<double>(bytes) / static_cast<double>(framesPerIteration);
 }

@@ -71,8 +71,8 @@ auto ProgramFor(const std::string& name) {
 
 // The installer's own installation (its starter food database, the programs linked in).
 void WriteStarter(const std::string& programDir, const std::string& dir) {
-  std::string cmd = "'" + programDir + "/nutralog-install' --master-password BENCH '" + dir +
-                    "' >/dev/null 2>&1";
+  std::string cmd =
+      "'" + programDir + "/nutralog-install' --master-password BENCH '" + dir + "' >/dev/null 2>&1";
   if (std::system(cmd.c_str()) != 0) throw std::runtime_error("nutralog-install failed in " + dir);
 }
 
@@ -117,7 +117,8 @@ bool ScreenShows(const Screen& s, const std::string& text) {
 
 // The bytes ncurses sends for the screens: the first frame, then one count per later screen,
 // each shown at a key.
-std::vector<long> ReplayThroughNcurses(const std::string& toolDir, const std::vector<Screen>& starts,
+std::vector<long> ReplayThroughNcurses(const std::string& toolDir,
+                                       const std::vector<Screen>& starts,
                                        const std::vector<Screen>& frames, const std::string& term,
                                        bool defaultColors) {
   test::TempDir dir;
@@ -130,7 +131,8 @@ std::vector<long> ReplayThroughNcurses(const std::string& toolDir, const std::ve
   std::string why;
   if (!pty.Start(toolDir + "/nutralog-anchor", dir.path(), 25, 80, term, why, args))
     throw std::runtime_error("cannot start the anchor: " + why);
-  std::vector<long> bytes = {static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size())};
+  std::vector<long> bytes = {
+      static_cast<long>(pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs).size())};
   for (size_t i = 1; i < frames.size(); ++i) {
     pty.Send("x");
     bytes.push_back(static_cast<long>(pty.ReadUntilQuiet(kQuietMs, kTimeoutMs).size()));
@@ -184,8 +186,9 @@ std::string Visible(const std::string& bytes) {
 }
 
 // One scenario on the real program: its first frame and the bytes after each key.
-void MeasureProgram(const std::string& programDir, const Scenario& sc, const std::vector<Key>& setup,
-                    const std::vector<Key>& measured, const std::string& term, ScenarioCost& cost) {
+void MeasureProgram(const std::string& programDir, const Scenario& sc,
+                    const std::vector<Key>& setup, const std::vector<Key>& measured,
+                    const std::string& term, ScenarioCost& cost) {
   test::TempDir dir;
   WriteFixture(programDir, dir.path(), sc.installation);
   PtyProcess pty;
@@ -325,7 +328,8 @@ StartupCost MeasureStartup(const std::string& programDir, const std::string& too
   std::vector<double> ours, anchor;
   long ignored = 0;
   for (int i = 0; i < runs; ++i) {
-    ours.push_back(OneStartup(programDir + "/" + program, dir.path(), term, {}, cost.firstFrameBytes));
+    ours.push_back(
+        OneStartup(programDir + "/" + program, dir.path(), term, {}, cost.firstFrameBytes));
     anchor.push_back(OneStartup(toolDir + "/nutralog-anchor", dir.path(), term,
                                 {dir / "frames.bin", leading}, ignored));
   }

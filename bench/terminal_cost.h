@@ -13,13 +13,13 @@
 namespace nutra::bench {
 
 struct KeyCost {
-  std::string key;      // the key in the script's notation
-  long bytes = 0;       // written to the terminal after the key
-  long ncurses = -1;    // what ncurses sent for the same change, same colours
+  std::string key;           // the key in the script's notation
+  long bytes = 0;            // written to the terminal after the key
+  long ncurses = -1;         // what ncurses sent for the same change, same colours
   long ncursesDefault = -1;  // the same with the Normal colours as the terminal's defaults
-  long cells = 0;       // cells the key changed on the screen model
-  long runs = 0;        // the runs of neighbouring changed cells along the rows
-  std::string output;   // the bytes themselves
+  long cells = 0;            // cells the key changed on the screen model
+  long runs = 0;             // the runs of neighbouring changed cells along the rows
+  std::string output;        // the bytes themselves
 };
 
 // The standard fixture, the database at its limits with numbered or distinct category names,

@@ -257,7 +257,8 @@ AnsiFrameEncoder::Scrolling AnsiFrameEncoder::FindScrolling(const Screen& screen
   if (dirtyRows < 2) return best;
   auto matches = [&](int r, int d) {
     int o = r + d;
-    return o >= 1 && o <= last && want[static_cast<size_t>(r - 1)] == hashes_[static_cast<size_t>(o - 1)] &&
+    return o >= 1 && o <= last &&
+           want[static_cast<size_t>(r - 1)] == hashes_[static_cast<size_t>(o - 1)] &&
            SameRow(screen.RowCells(r), rows_[static_cast<size_t>(o - 1)]);
   };
   for (int d = 1 - last; d <= last - 1; ++d) {
@@ -416,7 +417,8 @@ std::string AnsiFrameEncoder::Frame(const Screen& screen) {
   RowFlags dirty{};
   bool any = false;
   for (int r = 1; r <= kScreenRows; ++r) {
-    dirty[static_cast<size_t>(r - 1)] = !SameRow(screen.RowCells(r), rows_[static_cast<size_t>(r - 1)]);
+    dirty[static_cast<size_t>(r - 1)] =
+        !SameRow(screen.RowCells(r), rows_[static_cast<size_t>(r - 1)]);
     any = any || dirty[static_cast<size_t>(r - 1)];
   }
   const int toRow = screen.row(), toCol = screen.col();
@@ -441,7 +443,8 @@ std::string AnsiFrameEncoder::Frame(const Screen& screen) {
   } else {
     out += back;
   }
-  if (out.size() > FreshFrameLeast(screen, &dirty) && out.size() > FreshFrameLeast(screen, nullptr)) {
+  if (out.size() > FreshFrameLeast(screen, &dirty) &&
+      out.size() > FreshFrameLeast(screen, nullptr)) {
     // A screen that changed nearly everywhere is cheaper cleared and painted afresh.
     const auto shown = shown_;
     const Pen pen = pen_;

@@ -329,7 +329,8 @@ FileError WriteWhole(int fd, off_t offset, const std::string& bytes) {
   if (::fstat(fd, &before) != 0) return FromErrno(errno);
   size_t put = 0;
   while (put < bytes.size()) {
-    ssize_t n = ::pwrite(fd, bytes.data() + put, bytes.size() - put, offset + static_cast<off_t>(put));
+    ssize_t n =
+        ::pwrite(fd, bytes.data() + put, bytes.size() - put, offset + static_cast<off_t>(put));
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;

@@ -21,8 +21,7 @@ class NcursesReplay {
   // Sets the terminal up as the terminal console does (raw keys, no echo, colours). With
   // defaultColors black backgrounds are the terminal's own and grey on black its default
   // colours, as most ncurses programs run. term nullptr: TERM.
-  bool Start(std::FILE* out, std::FILE* in, const char* term, bool defaultColors,
-             std::string& why);
+  bool Start(std::FILE* out, std::FILE* in, const char* term, bool defaultColors, std::string& why);
   // Writes every cell of the screen into ncurses' window and lets it update the terminal.
   void Draw(const Screen& screen) {
     Fill(screen);

@@ -288,7 +288,8 @@ const std::vector<TraitsCase> kTerminals = {
     {"no row move, no cursor save", {true, true, true, true, false, false}},
     {"no scroll region", {true, true, true, true, true, true, false, false}},
     {"scroll region, no scroll by a count", {false, true, true, true, true, true, true, false}},
-    {"line feed adds return, no scroll by a count", {true, true, true, false, true, true, true, false}},
+    {"line feed adds return, no scroll by a count",
+     {true, true, true, false, true, true, true, false}},
     {"no erase in colour, Normal as default colours",
      {true, false, true, true, true, true, true, true, true}},
     {"Normal as default colours, bottom right unsafe",
@@ -514,10 +515,10 @@ Screen ListPage(int first) {
     s.Write(std::string(80, ' '));
     s.Locate(r, 3);
     int n = first + r - 5;
-    static const char* const kWords[] = {"APPLES", "BARLEY", "CHEDDAR", "DATES", "ENDIVE",
-                                         "FIGS", "GARLIC", "HONEY", "ICE CREAM", "JAM"};
-    s.Write(std::to_string(n) + " - " + kWords[n % 10] + ", " + kWords[n / 10 % 10] +
-            " AND " + kWords[(n * 7) % 10]);
+    static const char* const kWords[] = {"APPLES", "BARLEY", "CHEDDAR", "DATES",     "ENDIVE",
+                                         "FIGS",   "GARLIC", "HONEY",   "ICE CREAM", "JAM"};
+    s.Write(std::to_string(n) + " - " + kWords[n % 10] + ", " + kWords[n / 10 % 10] + " AND " +
+            kWords[(n * 7) % 10]);
   }
   s.Locate(24, 1);
   s.Write("Enter food number:");
@@ -598,7 +599,8 @@ TEST(AnsiFrameTest, StrictTerminalRefusesWhatTheDescriptionLacks) {
   }
   VirtualTerminal vt{AnsiTerminalTraits{}};
   ASSERT_EQ(vt.Feed("\033[5;22r"), "");
-  EXPECT_NE(Difference(vt, Screen{}, AnsiTerminalTraits{}).find("scroll region"), std::string::npos);
+  EXPECT_NE(Difference(vt, Screen{}, AnsiTerminalTraits{}).find("scroll region"),
+            std::string::npos);
 }
 
 }  // namespace
