@@ -34,6 +34,7 @@ soak:
 	cmake --build --preset test -j $(JOBS) --target soak
 	build/test/bin/soak --program pantry --keys $(SOAK_KEYS)
 	build/test/bin/soak --program needcalc --keys $(SOAK_KEYS)
+	build/test/bin/soak --program dietlog --keys $(SOAK_KEYS)
 
 # Two processes adding categories, foods and persons at once, over RACE_REPEATS installations:
 # through the records layer, and as PANTRY and NEEDCALC sessions.

@@ -69,6 +69,13 @@ std::vector<Scenario> Scenarios() {
        kQuestionnaire},
       {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", kStandard, "", "{ENTER}",
        "Calculate Your Daily Requirements"},
+      {"DIETLOG day screen, a year: next/previous day", "dietlog", Installation::kDiaryYear, "",
+       "{LEFT}{LEFT}{RIGHT}", "choose an item"},
+      {"DIETLOG day screen, a year: choose an item", "dietlog", Installation::kDiaryYear, "",
+       "{DOWN}{DOWN}{UP}", "choose an item"},
+      {"DIETLOG day screen: today (unchanged redraw)", "dietlog", kStandard, "", "TT",
+       "choose an item"},
+      {"DIETLOG food search: typed letters", "dietlog", kStandard, "AB", "MIL{BS}", "FIND A FOOD"},
   };
 }
 
@@ -133,7 +140,7 @@ bool PrintTerminal(const Options& o, const std::string& term) {
 }
 
 void PrintStartup(const Options& o, const std::string& term) {
-  for (const char* program : {"pantry", "needcalc"}) {
+  for (const char* program : {"pantry", "needcalc", "dietlog"}) {
     StartupCost c = MeasureStartup(o.programDir, o.toolDir, program, o.startupRuns, term);
     std::printf(
         "Start-up of %-8s (TERM=%s), to its first frame and out on Ctrl-C: %5.2f ms CPU, the "
@@ -142,6 +149,13 @@ void PrintStartup(const Options& o, const std::string& term) {
         program, term.c_str(), c.cpuMilliseconds, c.anchorMilliseconds,
         c.cpuMilliseconds / c.anchorMilliseconds, o.startupRuns, c.firstFrameBytes);
   }
+  StartupCost year = MeasureStartup(o.programDir, o.toolDir, "dietlog", o.startupRuns, term,
+                                    Installation::kDiaryYear);
+  std::printf(
+      "Start-up of dietlog to the day screen with a year (365 x 20 items): %5.2f ms CPU, the "
+      "anchor %5.2f ms: ratio %.2f; first frame %ld bytes\n",
+      year.cpuMilliseconds, year.anchorMilliseconds, year.cpuMilliseconds / year.anchorMilliseconds,
+      year.firstFrameBytes);
   std::printf("\n");
 }
 

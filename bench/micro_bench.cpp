@@ -11,11 +11,14 @@
 #include "bench/frame_sequences.h"
 #include "bench/limits_installation.h"
 #include "common/numbers.h"
+#include "dietlog/dietlog_program.h"
+#include "dietlog/food_finder.h"
 #include "needcalc/needcalc_state.h"
 #include "needcalc/requirements.h"
 #include "pantry/pantry_program.h"
 #include "platform/ansi_frame.h"
 #include "platform/ncurses_replay.h"
+#include "tests/dietlog/year_diary.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -166,6 +169,62 @@ void BM_HeadlessSession(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * keys));
 }
 BENCHMARK(BM_HeadlessSession)->Unit(benchmark::kMillisecond);
+
+// The food search at the database's limits (50 categories of 399 foods, 19,950 names): one
+// typed key, the list narrowed from the matches of the text before it (every name matches
+// "F", "FO" ...: the worst case), and a search from scratch.
+void BM_FoodSearchPerKey(benchmark::State& state) {
+  test::HeadlessRun run(LimitsInstallation(), "");
+  FileSystem& fs = run.files;
+  FoodCatalog catalog;
+  LoadFoodCatalog(fs, 2, "FOOD\\", catalog);
+  if (catalog.foods.size() != 19950) state.SkipWithError("the catalogue is not at its limits");
+  const std::string text = "FOOD 39 OF 4";
+  size_t keys = 0, matches = 0;
+  for (auto _ : state) {
+    std::vector<int> m;
+    for (size_t n = 1; n <= text.size(); ++n) {
+      m = n == 1 ? MatchFoods(catalog, text.substr(0, n))
+                 : MatchFoods(catalog, text.substr(0, n), &m);
+      ++keys;
+    }
+    matches = m.size();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(keys));
+  state.counters["matches"] = static_cast<double>(matches);
+  state.counters["per_key_us"] = benchmark::Counter(
+      static_cast<double>(keys), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FoodSearchPerKey)->Unit(benchmark::kMillisecond);
+
+void BM_FoodSearchFromScratch(benchmark::State& state) {
+  test::HeadlessRun run(LimitsInstallation(), "");
+  FoodCatalog catalog;
+  LoadFoodCatalog(run.files, 2, "FOOD\\", catalog);
+  for (auto _ : state) benchmark::DoNotOptimize(MatchFoods(catalog, "OF 4 FOOD 39"));
+}
+BENCHMARK(BM_FoodSearchFromScratch)->Unit(benchmark::kMicrosecond);
+
+// DIETLOG's start-up to the day screen with a year of entries (365 days of 20 items): the
+// diary loaded, the day records checked against it, the day screen drawn.
+void BM_DietlogStartupWithAYear(benchmark::State& state) {
+  test::TempDir dir;
+  test::WriteStandardInstallation(dir.path());
+  test::WriteYearDiary(dir.path(), {2026, 12, 22});
+  {
+    test::HeadlessRun first(dir.path(), "");
+    first.Run(RunDietlog);
+  }  // day records written
+  long reads = 0;
+  for (auto _ : state) {
+    test::HeadlessRun run(dir.path(), "");
+    run.Run(RunDietlog);
+    if (!run.result.exhausted) state.SkipWithError("DIETLOG did not reach the day screen");
+    reads = run.files.reads();
+  }
+  state.counters["file_reads"] = static_cast<double>(reads);
+}
+BENCHMARK(BM_DietlogStartupWithAYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nutra::bench

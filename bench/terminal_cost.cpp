@@ -7,11 +7,14 @@
 
 #include "bench/frame_file.h"
 #include "bench/limits_installation.h"
+#include "common/calendar.h"
+#include "dietlog/dietlog_program.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "platform/pty_process.h"
 #include "platform/scripted_console.h"
 #include "suite/hubmenu_program.h"
+#include "tests/dietlog/year_diary.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -46,6 +49,8 @@ std::string KeyName(const Key& k) {
       return "Ctrl-K";
     case code::kEscape:
       return "Esc";
+    case code::kBackspace:
+      return "BS";
     default:
       return k;
   }
@@ -66,7 +71,7 @@ void ChangedCells(const Screen& a, const Screen& b, long& cells, long& runs) {
 }
 
 auto ProgramFor(const std::string& name) {
-  return name == "needcalc" ? RunNeedcalc : RunPantry;
+  return name == "needcalc" ? RunNeedcalc : name == "dietlog" ? RunDietlog : RunPantry;
 }
 
 // The installer's own installation (its starter food database, the programs linked in).
@@ -85,6 +90,11 @@ void WriteFixture(const std::string& programDir, const std::string& dir, Install
     WriteLimitsInstallation(dir, CategoryNames::kDistinct);
   else
     test::WriteStandardInstallation(dir);
+  if (which == Installation::kDiaryYear) {
+    CalendarDate today;
+    ParseClockDate(SystemClock().DateText(), today);
+    test::WriteYearDiary(dir, today);
+  }
 }
 
 // The rows a key changed, each with its new text and where its colours changed.
@@ -148,6 +158,8 @@ std::vector<Screen> HeadlessFrames(const std::string& dir, const std::string& pr
                                    const std::vector<Key>& keys,
                                    std::vector<Screen>* starts = nullptr) {
   test::HeadlessRun run(dir, "");
+  // The real program reads the system's clock; the diary's day screen shows today's date.
+  run.clock = FixedClock(SystemClock().TimeText(), SystemClock().DateText());
   run.console.AddKeys(keys);
   run.console.recordFrames = true;
   if (starts != nullptr) {
@@ -316,9 +328,10 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 StartupCost MeasureStartup(const std::string& programDir, const std::string& toolDir,
-                           const std::string& program, int runs, const std::string& term) {
+                           const std::string& program, int runs, const std::string& term,
+                           Installation installation) {
   test::TempDir dir;
-  test::WriteStandardInstallation(dir.path());
+  WriteFixture(programDir, dir.path(), installation);
   std::vector<Screen> first;
   std::vector<Screen> frames = HeadlessFrames(dir.path(), program, {}, &first);
   const std::string leading = "--first=" + std::to_string(first.size());

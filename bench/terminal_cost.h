@@ -23,12 +23,13 @@ struct KeyCost {
 };
 
 // The standard fixture, the database at its limits with numbered or distinct category names,
-// or the installer's own installation with its starter food database.
-enum class Installation { kStandard, kLimits, kLimitsNamed, kStarter };
+// the installer's own installation with its starter food database, or the standard fixture
+// with a diary of a year (365 days of 20 items, the last one today).
+enum class Installation { kStandard, kLimits, kLimitsNamed, kStarter, kDiaryYear };
 
 struct Scenario {
   std::string name;
-  std::string program;  // "pantry" or "needcalc"
+  std::string program;  // "pantry", "needcalc" or "dietlog"
   Installation installation = Installation::kStandard;
   std::string setup;     // keys typed before measuring (key script notation)
   std::string measured;  // keys measured one by one
@@ -64,7 +65,8 @@ struct StartupCost {
 };
 // Starts the program and the anchor (on the program's first screen) by turns, runs times each.
 StartupCost MeasureStartup(const std::string& programDir, const std::string& toolDir,
-                           const std::string& program, int runs, const std::string& term);
+                           const std::string& program, int runs, const std::string& term,
+                           Installation installation = Installation::kStandard);
 
 // The bytes with control characters written as escapes (\e, \r, \x07), for reading a trace.
 std::string Visible(const std::string& bytes);

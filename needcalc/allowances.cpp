@@ -32,16 +32,9 @@ constexpr AllowanceRow kWomen[5] = {
 // Upper bounds of the first four brackets; each bound belongs to the lower bracket.
 constexpr double kBracketUpper[4] = {14, 18, 22, 50};
 
-void WriteRow(NeedcalcRunState& s, const AllowanceRow& row) {
-  for (int i = 0; i < kNutrients; ++i)
-    s.requirements[static_cast<size_t>(kAllowanceEntry[i])].allowance = row[i];
-}
-
-}  // namespace
-
-void SetAllowances(NeedcalcRunState& s, double age, char sex) {
-  WriteRow(s, kChild);
-  if (age < 12) return;
+// The row of the age and sex: the children's row below 12, else the sex's row of the bracket.
+const AllowanceRow& RowFor(double age, char sex) {
+  if (age < 12) return kChild;
   const AllowanceRow* rows = sex == 'F' ? kWomen : kMen;
   int bracket = 4;
   for (int b = 0; b < 4; ++b) {
@@ -50,7 +43,22 @@ void SetAllowances(NeedcalcRunState& s, double age, char sex) {
       break;
     }
   }
-  WriteRow(s, rows[bracket]);
+  return rows[bracket];
+}
+
+}  // namespace
+
+void SetAllowances(NeedcalcRunState& s, double age, char sex) {
+  const AllowanceRow& row = RowFor(age, sex);
+  for (int i = 0; i < kNutrients; ++i)
+    s.requirements[static_cast<size_t>(kAllowanceEntry[i])].allowance = row[i];
+}
+
+std::string AllowanceText(double age, char sex, int entry) {
+  const AllowanceRow& row = RowFor(age, sex);
+  for (int i = 0; i < kNutrients; ++i)
+    if (kAllowanceEntry[i] == entry) return row[i];
+  return "";
 }
 
 int StandardCalories(double age, char sex) {

@@ -5,10 +5,11 @@
 
 #include <string_view>
 
+#include "records/amount_unit.h"
+
 namespace nutra {
 
-// The unit an amount is given in, and the unit of its key S, O or G (any other: servings).
-enum class AmountUnit { kServings, kOunces, kGrams };
+// The unit of a key S, O or G (any other: servings).
 AmountUnit UnitOfKey(std::string_view key);
 
 enum class FactorStatus {

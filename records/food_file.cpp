@@ -141,6 +141,15 @@ FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std:
   return FileResult{};
 }
 
+FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out) {
+  out.clear();
+  std::vector<std::string> records;
+  FileResult read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, records);
+  if (!read.ok()) return read;
+  for (const std::string& bytes : records) out.push_back(DecodeFood(bytes));
+  return FileResult{};
+}
+
 FileResult CreateFoodFile(FileSystem& files, int slot) {
   return WriteRecord(files, slot, 1, EncodeFoodHeader(1));
 }

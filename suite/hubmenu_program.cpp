@@ -14,18 +14,24 @@ namespace {
 
 constexpr int kMessageRow = 17;
 
+enum class ChoiceKind { kProgram, kSettings, kLeave };
+
 struct Choice {
   const char* line;
+  ChoiceKind kind;
   const char* programFile;  // nullptr for the choices that are not a program
   const char* programName;
 };
 constexpr Choice kChoices[] = {
-    {"  1 - Food database, look-ups and recipes (PANTRY)", "PANTRY.EXE", "PANTRY"},
-    {"  2 - Persons and their daily requirements (NEEDCALC)", "NEEDCALC.EXE", "NEEDCALC"},
-    {"  3 - Installation settings", nullptr, nullptr},
-    {"  4 - Return to the system", nullptr, nullptr},
+    {"  1 - Food database, look-ups and recipes (PANTRY)", ChoiceKind::kProgram, "PANTRY.EXE",
+     "PANTRY"},
+    {"  2 - Persons and their daily requirements (NEEDCALC)", ChoiceKind::kProgram, "NEEDCALC.EXE",
+     "NEEDCALC"},
+    {"  3 - Daily food diary (DIETLOG)", ChoiceKind::kProgram, "DIETLOG.EXE", "DIETLOG"},
+    {"  4 - Installation settings", ChoiceKind::kSettings, nullptr, nullptr},
+    {"  5 - Return to the system", ChoiceKind::kLeave, nullptr, nullptr},
 };
-constexpr int kChoiceCount = 4;
+constexpr int kChoiceCount = 5;
 
 void DrawCentralMenu(CommonRunState& s) {
   Cls(s);
@@ -85,9 +91,9 @@ void RunHubMenu(Platform& platform) {
       if (key == code::kEnter) redraw = true;
       if (key < '1' || key > '0' + kChoiceCount) continue;
       const Choice& c = kChoices[key - '1'];
-      if (c.programFile != nullptr) {
+      if (c.kind == ChoiceKind::kProgram) {
         StartProgram(s, c);
-      } else if (key == '3') {
+      } else if (c.kind == ChoiceKind::kSettings) {
         suite::InstallationSettings(s);
         redraw = true;
       } else {

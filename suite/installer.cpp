@@ -15,8 +15,10 @@ struct ProgramLink {
   const char* file;     // in the installation
   const char* program;  // the built program beside the installer
 };
-constexpr ProgramLink kPrograms[] = {
-    {"HUBMENU.EXE", "hubmenu"}, {"PANTRY.EXE", "pantry"}, {"NEEDCALC.EXE", "needcalc"}};
+constexpr ProgramLink kPrograms[] = {{"HUBMENU.EXE", "hubmenu"},
+                                     {"PANTRY.EXE", "pantry"},
+                                     {"NEEDCALC.EXE", "needcalc"},
+                                     {"DIETLOG.EXE", "dietlog"}};
 
 constexpr int kSlot = 1;
 constexpr const char* kFoodDirectory = "FOOD\\";
@@ -207,7 +209,7 @@ std::string InstallHelp() {
          "                           (FOOD\\DAIRY.DAT ...) with the starter food database,\n"
          "                           FOOD\\PERSITM.DAT for your own foods and recipes\n"
          "  PERSONS\\DIETPRS.PRS      the persons (none yet; NEEDCALC's choice 2 adds them)\n"
-         "  HUBMENU.EXE, PANTRY.EXE, NEEDCALC.EXE   links to the programs\n"
+         "  HUBMENU.EXE, PANTRY.EXE, NEEDCALC.EXE, DIETLOG.EXE   links to the programs\n"
          "\n"
          "Start the suite with:  cd DIR && ./HUBMENU.EXE\n"
          "\n"

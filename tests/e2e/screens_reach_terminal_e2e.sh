@@ -77,7 +77,7 @@ e2e_keys Enter
 e2e_wait_for "Working files for  -BOB"
 e2e_keys 7
 e2e_wait_for "CENTRAL MENU"
-e2e_keys 4
+e2e_keys 5
 e2e_wait_for "SHELL AGAIN status 0"
 log_stop
 

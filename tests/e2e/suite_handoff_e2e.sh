@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The suite on a real terminal: nutralog-install makes an installation, HUBMENU.EXE starts in an
 # 80 x 25 tmux window, starts PANTRY (choice 1), PANTRY hands back with its choice 8, the central
-# menu starts NEEDCALC (choice 2), NEEDCALC hands back with its choice 7, and choice 4 returns
+# menu starts NEEDCALC (choice 2), NEEDCALC hands back with its choice 7, and choice 5 returns
 # to the shell. $1 is the directory of the built programs.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -32,7 +32,7 @@ e2e_wait_for "8 - Return to Central Menu"
 tmux -L "$E2E_SERVER" pipe-pane -t "$E2E_TARGET" "cat >'$work/handoff.bytes'"
 e2e_keys 8
 e2e_wait_for "CENTRAL MENU"
-e2e_wait_for "3 - Installation settings"
+e2e_wait_for "4 - Installation settings"
 sleep 0.5
 tmux -L "$E2E_SERVER" pipe-pane -t "$E2E_TARGET"
 grep -qF $'\e[?1049l' "$work/handoff.bytes" && e2e_fail "the hand-off left the alternate screen"
@@ -50,10 +50,10 @@ e2e_keys 7
 e2e_wait_for "CENTRAL MENU"
 
 # The settings screen and back, then the way out.
-e2e_keys 3
+e2e_keys 4
 e2e_wait_for "INSTALLATION SETTINGS"
 e2e_keys 4
 e2e_wait_for "CENTRAL MENU"
-e2e_keys 4
+e2e_keys 5
 e2e_wait_for "SHELL AGAIN status 0"
 echo "PASS: suite_handoff_e2e"

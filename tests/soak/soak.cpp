@@ -1,19 +1,24 @@
-// Random-key soak: runs PANTRY or NEEDCALC on the headless console over a fixture installation,
-// with keys drawn at random (weighted towards what the screen in front of them accepts, never
-// Ctrl-C), run after run, and checks after every run that every data file still parses, that
-// the headers agree with their records and that no food or person disappeared except by a
-// confirmed delete. Prints the seed of a failing run so it can be replayed.
+// Random-key soak: runs PANTRY, NEEDCALC or DIETLOG on the headless console over a fixture
+// installation, with keys drawn at random (weighted towards what the screen in front of them
+// accepts, never Ctrl-C), run after run, and checks after every run that every data file still
+// parses, that the headers agree with their records and that no food or person disappeared except
+// by a confirmed delete; for DIETLOG, that the diary loads, that every entry stays where it was,
+// and that the day records agree with it while records 367 to 372 stay as they were. Prints the
+// seed of a failing run so it can be replayed.
 //
-//   soak --program pantry|needcalc [--keys N] [--seed S] [--run-keys K]
+//   soak --program pantry|needcalc|dietlog [--keys N] [--seed S] [--run-keys K]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 
+#include "dietlog/dietlog_program.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "platform/program_end.h"
+#include "records/day_records.h"
+#include "records/diary_file.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
@@ -37,6 +42,7 @@ class SoakConsole : public TextConsole {
     Key k = Choose();
     std::string row1 = screen_.RowText(1);
     if (row1.rfind("Do you want to delete ", 0) == 0 && (k == "Y" || k == "y")) ++confirmedDeletes_;
+    if (screen_.RowText(24).rfind("Delete ", 0) == 0 && (k == "Y" || k == "y")) ++confirmedDeletes_;
     return k;
   }
   void Beep() override {}
@@ -55,8 +61,79 @@ class SoakConsole : public TextConsole {
     return CharKey(static_cast<unsigned char>(
         chars[static_cast<size_t>(Pick(static_cast<int>(chars.size())))]));
   }
+  // DIETLOG's screens: the day screen, the finder, the amount screen, its prompts.
+  bool ChooseDiary(int roll, Key& k) {
+    const std::string row1 = screen_.RowText(1), row24 = screen_.RowText(24);
+    const bool dayScreen =
+        row1.find("DAILY FOOD DIARY") != std::string::npos && Shows("choose an item");
+    if (Shows("Standard Serving Sizes for ")) {
+      k = roll < 10 ? Any("SOGsogA") : roll < 70 ? Any("0123456789.") : CharKey(code::kEnter);
+      if (roll >= 97) k = CharKey(code::kEscape);
+      return true;
+    }
+    if (row1.find("FIND A FOOD") != std::string::npos) {
+      if (roll < 45)
+        k = Any("ABCDEILMNOPRSTW ,");
+      else if (roll < 60)
+        k = ExtendedKey(
+            std::array<int, 4>{scan::kUp, scan::kDown, scan::kPgUp, scan::kPgDn}[Pick(4)]);
+      else if (roll < 75)
+        k = CharKey(code::kEnter);
+      else if (roll < 82)
+        k = CharKey(code::kTab);
+      else if (roll < 90)
+        k = Any("0123");
+      else if (roll < 96)
+        k = CharKey(code::kBackspace);
+      else
+        k = CharKey(code::kEscape);
+      return true;
+    }
+    if (row24.find("? (Y/N)") != std::string::npos || Shows("(Y/N)")) {
+      k = roll < 70 ? Any("YyNn") : CharKey(code::kEscape);
+      return true;
+    }
+    if (row24.find("Add to which meal?") != std::string::npos ||
+        row24.find("Which meal of") != std::string::npos) {
+      k = roll < 80 ? Any("BLDSbl") : CharKey(code::kEnter);
+      return true;
+    }
+    if (row24.find("Weight this day") != std::string::npos ||
+        row24.find("which day?") != std::string::npos ||
+        row24.find("Go to the date") != std::string::npos) {
+      k = roll < 70   ? Any("0123456789-")
+          : roll < 95 ? CharKey(code::kEnter)
+                      : CharKey(code::kEscape);
+      return true;
+    }
+    if (Shows("earlier/later") || Shows("CHOOSE A NUTRIENT")) {  // the views over time
+      if (roll < 30)
+        k = ExtendedKey(std::array<int, 6>{scan::kLeft, scan::kRight, scan::kPgUp, scan::kPgDn,
+                                           scan::kUp, scan::kDown}[Pick(6)]);
+      else if (roll < 96)
+        k = Any("KMYDFWNTPABFQkm");
+      else
+        k = CharKey(code::kEscape);
+      return true;
+    }
+    if (dayScreen) {
+      if (roll < 25)
+        k = ExtendedKey(std::array<int, 6>{scan::kUp, scan::kDown, scan::kLeft, scan::kRight,
+                                           scan::kPgUp, scan::kPgDn}[Pick(6)]);
+      else if (roll < 93)
+        k = Any("AAAEEDDCCWPTGaed");
+      else if (roll < 97)
+        k = Any("VKMYRHXZ1");
+      else
+        k = CharKey(code::kEscape);
+      return true;
+    }
+    return false;
+  }
+
   Key Choose() {
     int roll = Pick(100);
+    if (Key k; ChooseDiary(roll, k)) return k;
     bool menu = Shows("What do you want to do?") || Shows("REQUIREMENTS DETERMINATION");
     bool list = screen_.RowText(2).rfind(" <A>bort entry", 0) == 0;
     bool form = Shows("CARRIAGE RETURN <CR> FINISHES") || Shows("^K math");
@@ -102,6 +179,34 @@ class SoakConsole : public TextConsole {
   int confirmedDeletes_ = 0;
 };
 
+// DIETLOG's files after a run: the diary loads, every entry of the run before is still in its
+// place (a deleted one keeps its date), and the day records are what the diary gives, records
+// 367 to 372 untouched.
+std::string CheckDiary(const std::string& dir, const Diary& before, const std::string& ownBefore,
+                       Diary& after) {
+  FileSystem fs(dir);
+  DiaryResult r = LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", after);
+  if (!r.ok()) return "\n  the diary no longer loads: " + r.detail;
+  if (after.count() < before.count()) return "\n  diary entries lost";
+  for (long i = 0; i < before.count(); ++i)
+    if (!(after.entries[static_cast<size_t>(i)].date ==
+          before.entries[static_cast<size_t>(i)].date))
+      return "\n  entry " + std::to_string(i) + " moved";
+  const std::string req = ReadFile(dir + "/PERSONS/SMIT2.PRS");
+  if (req.size() != 372u * 40 || req.substr(366 * 40) != ownBefore)
+    return "\n  the requirement file's own records changed";
+  const auto expected = ExpectedDayRecords(after, DayRecordReference(after, {2027, 1, 2}));
+  for (int n = 1; n <= kDayRecords; ++n)
+    for (int f = 0; f < 20; ++f) {
+      const size_t at = static_cast<size_t>((n - 1) * 40 + 2 * f);
+      const int v = static_cast<int16_t>(static_cast<uint16_t>(
+          static_cast<unsigned char>(req[at]) | (static_cast<unsigned char>(req[at + 1]) << 8)));
+      if (v != expected[static_cast<size_t>(n)][static_cast<size_t>(f)])
+        return "\n  day record " + std::to_string(n) + " disagrees with the diary";
+    }
+  return "";
+}
+
 }  // namespace
 }  // namespace nutra::test
 
@@ -118,14 +223,18 @@ int main(int argc, char** argv) {
     if (a == "--run-keys") runKeys = std::atol(argv[i + 1]);
     if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
   }
-  auto run = program == "needcalc" ? RunNeedcalc : RunPantry;
+  const bool diary = program == "dietlog";
+  auto run = program == "needcalc" ? RunNeedcalc : diary ? RunDietlog : RunPantry;
   std::mt19937_64 seeds(seed);
   long keys = 0;
   int runs = 0, failures = 0;
+  long diaryEntries = 0;  // summed over the runs: shows that the soak reaches the diary
   while (keys < totalKeys && failures == 0) {
     TempDir dir;
     WriteStandardInstallation(dir.path());
     InstallationContents before = CheckInstallation(dir.path());
+    Diary diaryBefore;
+    const std::string ownRecords = ReadFile(dir / "PERSONS/SMIT2.PRS").substr(366 * 40);
     for (int round = 0; round < 20 && keys < totalKeys; ++round) {
       uint64_t runSeed = seeds();
       SoakConsole console(runSeed, runKeys);
@@ -148,6 +257,10 @@ int main(int argc, char** argv) {
         why += "\n  foods lost: " + std::to_string(Total(before) - Total(after)) + " with " +
                std::to_string(console.confirmedDeletes()) + " confirmed deletes";
       if (after.persons.size() < before.persons.size()) why += "\n  persons lost";
+      Diary diaryAfter;
+      if (diary) why += CheckDiary(dir.path(), diaryBefore, ownRecords, diaryAfter);
+      diaryBefore = diaryAfter;
+      diaryEntries += diary ? diaryAfter.count() : 0;
       if (!why.empty()) {
         // The soak is deterministic for its seed: the same command replays up to this run.
         std::printf(
@@ -164,5 +277,6 @@ int main(int argc, char** argv) {
   }
   std::printf("soak %s: %ld keys in %d runs, seed %llu, %d failures\n", program.c_str(), keys, runs,
               static_cast<unsigned long long>(seed), failures);
+  if (diary) std::printf("soak dietlog: %ld diary entries seen after the runs\n", diaryEntries);
   return failures == 0 ? 0 : 1;
 }

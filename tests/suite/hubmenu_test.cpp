@@ -45,9 +45,10 @@ TEST(HubMenu, DrawsTheCentralMenuInTheSuitesLook) {
   EXPECT_EQ(h.run.Row(7), "What do you want to do?");
   EXPECT_EQ(h.run.Row(8), "  1 - Food database, look-ups and recipes (PANTRY)");
   EXPECT_EQ(h.run.Row(9), "  2 - Persons and their daily requirements (NEEDCALC)");
-  EXPECT_EQ(h.run.Row(10), "  3 - Installation settings");
-  EXPECT_EQ(h.run.Row(11), "  4 - Return to the system");
-  for (int row = 8; row <= 11; ++row) {
+  EXPECT_EQ(h.run.Row(10), "  3 - Daily food diary (DIETLOG)");
+  EXPECT_EQ(h.run.Row(11), "  4 - Installation settings");
+  EXPECT_EQ(h.run.Row(12), "  5 - Return to the system");
+  for (int row = 8; row <= 12; ++row) {
     EXPECT_EQ(h.run.screen().At(row, 3).fg, 2) << row;
     EXPECT_EQ(h.run.screen().At(row, 5).fg, 7) << row;
   }
@@ -87,6 +88,7 @@ TEST(HubMenu, StartsAProgramInItsPlace) {
   const Case cases[] = {
       {"1", "PANTRY.EXE", "PANTRY.EXE", "Starting PANTRY"},
       {"2", "NEEDCALC.EXE", "NEEDCALC.EXE", "Starting NEEDCALC"},
+      {"3", "DIETLOG.EXE", "DIETLOG.EXE", "Starting DIETLOG"},
       {"x9{UP}1", "pantry.exe", "PANTRY.EXE", "Starting PANTRY"},  // found whatever its case
   };
   for (const Case& c : cases) {
@@ -118,7 +120,7 @@ TEST(HubMenu, MissingProgramFileIsReportedAndTheMenuStays) {
 }
 
 TEST(HubMenu, ReturnToTheSystemAndCtrlC) {
-  Hub leave("4");
+  Hub leave("5");
   Install(leave);
   RunResult& r = leave.Run();
   ASSERT_TRUE(r.ended);
@@ -131,14 +133,14 @@ TEST(HubMenu, ReturnToTheSystemAndCtrlC) {
   ASSERT_TRUE(brk.Run().ended);
   EXPECT_EQ(brk.run.result.end.status, kExitBreak);
 
-  Hub inSettings("3{^C}");
+  Hub inSettings("4{^C}");
   Install(inSettings);
   ASSERT_TRUE(inSettings.Run().ended);
   EXPECT_EQ(inSettings.run.result.end.status, kExitBreak);
 }
 
 TEST(HubMenu, SettingsShowTheInstallation) {
-  Hub h("3");
+  Hub h("4");
   Install(h);
   ASSERT_TRUE(h.Run().exhausted);
   EXPECT_EQ(h.run.Text(4, 14, 21), "INSTALLATION SETTINGS");
@@ -148,7 +150,7 @@ TEST(HubMenu, SettingsShowTheInstallation) {
   EXPECT_EQ(h.run.Row(11), "  4 - Return to Central Menu");
   EXPECT_EQ(h.run.screen().At(11, 3).fg, 2);
 
-  Hub back("34");
+  Hub back("44");
   Install(back);
   ASSERT_TRUE(back.Run().exhausted);
   EXPECT_EQ(back.run.Text(4, 14, 12), "CENTRAL MENU");
@@ -164,17 +166,17 @@ TEST(HubMenu, SettingsChangeTheDirectories) {
     std::string message;  // row 17 afterwards, when the change is refused
   };
   const Case cases[] = {
-      {"food", "31newfood{ENTER}", 3, "NEWFOOD\\", ""},
-      {"food with backslash", "31NEWFOOD\\{ENTER}", 3, "NEWFOOD\\", ""},
-      {"person", "32newpers/{ENTER}", 4, "NEWPERS\\", ""},
-      {"no catalog, confirmed", "32newfood{ENTER}y", 4, "NEWFOOD\\", ""},
-      {"no catalog, declined", "32newfood{ENTER}n", 0, "", ""},
-      {"missing directory", "31nothere{ENTER}", 0, "",
+      {"food", "41newfood{ENTER}", 3, "NEWFOOD\\", ""},
+      {"food with backslash", "41NEWFOOD\\{ENTER}", 3, "NEWFOOD\\", ""},
+      {"person", "42newpers/{ENTER}", 4, "NEWPERS\\", ""},
+      {"no catalog, confirmed", "42newfood{ENTER}y", 4, "NEWFOOD\\", ""},
+      {"no catalog, declined", "42newfood{ENTER}n", 0, "", ""},
+      {"missing directory", "41nothere{ENTER}", 0, "",
        "NOTHERE\\ is not a directory; nothing changed"},
-      {"blank inside", "31new food{ENTER}", 0, "",
+      {"blank inside", "41new food{ENTER}", 0, "",
        "No spaces in a directory name; nothing changed"},
-      {"escape", "31newfood{ESC}", 0, "", ""},
-      {"empty", "31{ENTER}", 0, "", ""},
+      {"escape", "41newfood{ESC}", 0, "", ""},
+      {"empty", "41{ENTER}", 0, "", ""},
   };
   for (const Case& c : cases) {
     Hub h(c.keys);
@@ -206,13 +208,13 @@ TEST(HubMenu, LongDirectoriesAreShortenedToFitTheirRow) {
            row.size() >= end.size() && row.substr(row.size() - end.size()) == end;
   };
 
-  Hub missing("31" + name + "{ENTER}");
+  Hub missing("41" + name + "{ENTER}");
   Install(missing);
   ASSERT_TRUE(missing.Run().exhausted);
   EXPECT_TRUE(fits(missing.run.Row(17), "FOODDATA", "XY\\ is not a directory; nothing changed"))
       << missing.run.Dump();
 
-  Hub taken("31" + name + "{ENTER}y4");
+  Hub taken("41" + name + "{ENTER}y4");
   Install(taken);
   std::filesystem::create_directories(taken.dir / name);
   std::string question, setting;
@@ -237,10 +239,10 @@ TEST(HubMenu, SettingsChooseTheDefaultPerson) {
     std::string codeD;
   };
   const Case cases[] = {
-      {"second person", "333{ENTER}", "JONE3   "},
-      {"none", "330{ENTER}", "        "},
-      {"not a person, then abort", "339{ENTER}1{ENTER}A", "SMIT2   "},
-      {"empty entry keeps it", "33{ENTER}", "SMIT2   "},
+      {"second person", "433{ENTER}", "JONE3   "},
+      {"none", "430{ENTER}", "        "},
+      {"not a person, then abort", "439{ENTER}1{ENTER}A", "SMIT2   "},
+      {"empty entry keeps it", "43{ENTER}", "SMIT2   "},
   };
   for (const Case& c : cases) {
     Hub h(c.keys);
@@ -254,7 +256,7 @@ TEST(HubMenu, SettingsChooseTheDefaultPerson) {
     EXPECT_EQ(h.run.Text(4, 14, 21), "INSTALLATION SETTINGS") << c.name;
   }
 
-  Hub list("33");
+  Hub list("43");
   Install(list);
   ASSERT_TRUE(list.Run().exhausted);
   EXPECT_EQ(list.run.Text(1, 25, 25), "Choose the default person");
@@ -264,21 +266,21 @@ TEST(HubMenu, SettingsChooseTheDefaultPerson) {
 
 TEST(HubMenu, SettingsNeverWriteIntoAFileOfAnotherVersion) {
   std::string other = test::ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\", "SMIT2");
-  Hub h("31x{ENTER}330{ENTER}");
+  Hub h("41x{ENTER}330{ENTER}");
   test::WriteFile(h.dir / "DIETFIG.DAT", other);
   ASSERT_TRUE(h.Run().exhausted);
   EXPECT_EQ(h.Config(), other);
   EXPECT_EQ(h.run.Row(13), "DIETFIG.DAT here is damaged or of another version; it is not changed.");
   EXPECT_GE(h.run.console.beeps(), 2);
 
-  Hub none("3");
+  Hub none("4");
   ASSERT_TRUE(none.Run().exhausted);
   EXPECT_EQ(none.run.Row(13), "DIETFIG.DAT is not in this directory: make an installation with");
   EXPECT_FALSE(std::filesystem::exists(none.dir / "DIETFIG.DAT"));
 }
 
 TEST(HubMenu, SettingsReportAMissingPersonnelFile) {
-  Hub h("33");
+  Hub h("43");
   Install(h);
   std::filesystem::remove(h.dir / "PERSONS/DIETPRS.PRS");
   std::string before = h.Config();

@@ -47,7 +47,7 @@ std::string SmallTable() {
 // A directory with stand-ins for the three built programs.
 std::string ProgramDir(const TempDir& t) {
   std::string dir = t / "bin";
-  for (const char* p : {"hubmenu", "pantry", "needcalc"})
+  for (const char* p : {"hubmenu", "pantry", "needcalc", "dietlog"})
     test::WriteFile(dir + "/" + p, "#!/bin/sh\n");
   return dir;
 }
@@ -148,7 +148,8 @@ TEST(Installer, EmptyDirectoryGetsEveryFileByteForByte) {
 
   for (const auto& [file, program] : {std::pair{"HUBMENU.EXE", "hubmenu"},
                                       {"PANTRY.EXE", "pantry"},
-                                      {"NEEDCALC.EXE", "needcalc"}}) {
+                                      {"NEEDCALC.EXE", "needcalc"},
+                                      {"DIETLOG.EXE", "dietlog"}}) {
     ASSERT_TRUE(std::filesystem::is_symlink(dir + "/" + file)) << file;
     EXPECT_EQ(std::filesystem::read_symlink(dir + "/" + file).string(), t / "bin" + "/" + program);
   }
@@ -175,6 +176,24 @@ TEST(Installer, SecondRunOverwritesNothingAndSaysWhatItKept) {
     EXPECT_NE(said.find(kept), std::string::npos) << kept << "\n" << said;
   EXPECT_EQ(said.find("created"), std::string::npos) << said;
   EXPECT_EQ(said.find("SECOND"), std::string::npos) << said;
+}
+
+// An installation made before the food diary existed gains its DIETLOG.EXE link, and only that.
+TEST(Installer, AnOlderInstallationGainsTheDiaryLinkOnTheNextRun) {
+  TempDir t;
+  std::string dir = t / "inst", bin = ProgramDir(t);
+  ASSERT_TRUE(RunInstaller(dir, bin, SmallTable(), "first").ok);
+  std::filesystem::remove(dir + "/DIETLOG.EXE");
+  std::map<std::string, std::string> before = AllFiles(dir);
+  InstallReport again = RunInstaller(dir, bin, SmallTable(), "second");
+  EXPECT_TRUE(again.ok) << Joined(again.lines);
+  ASSERT_TRUE(std::filesystem::is_symlink(dir + "/DIETLOG.EXE"));
+  EXPECT_EQ(std::filesystem::read_symlink(dir + "/DIETLOG.EXE").string(), bin + "/dietlog");
+  EXPECT_NE(Joined(again.lines).find("linked DIETLOG.EXE"), std::string::npos);
+  std::map<std::string, std::string> after = AllFiles(dir);
+  after.erase("DIETLOG.EXE");
+  before.erase("DIETLOG.EXE");
+  EXPECT_EQ(after, before);
 }
 
 TEST(Installer, CompletesAPartOfAnInstallationAndKeepsWhatIsThere) {

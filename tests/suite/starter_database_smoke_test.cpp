@@ -27,7 +27,8 @@ TEST(StarterDatabase, EveryCategoryFoodListAndFoodWorksInPantry) {
 
   test::TempDir t;
   std::string bin = t / "bin";
-  for (const char* p : {"hubmenu", "pantry", "needcalc"}) test::WriteFile(bin + "/" + p, "");
+  for (const char* p : {"hubmenu", "pantry", "needcalc", "dietlog"})
+    test::WriteFile(bin + "/" + p, "");
   std::string dir = t / "inst";
   std::filesystem::create_directories(dir);
   {

@@ -1,0 +1,217 @@
+#include "dietlog/amount_entry.h"
+
+#include <array>
+
+#include "common/console.h"
+#include "common/line_input.h"
+#include "common/numbers.h"
+#include "dietlog/dietlog_screens.h"
+#include "dietlog/targets.h"
+#include "pantry/food_form.h"
+#include "pantry/food_scaling.h"
+
+namespace nutra {
+namespace {
+
+constexpr int kMessageRow = 6;
+constexpr int kAmountWidth = 5;
+
+constexpr std::array<const char*, 15> kServingSizeHelp = {
+    "almonds 12 = 2 tbsp = 15 grams        apple 1 = 1/3 lb = 150 grams",
+    "bacon  2 thick strips = 25 grams      beans  1/2 cup = 130 grams",
+    "cornbread   2.25'x2.25'x0.5' = 55 grams",
+    " beef 2 slices  3'x2'x 0.25' = 80 grams",
+    "butter 1 tsp = 1 pat = 5 grams        cake  3'x3.5'x0.5' = 30 grams",
+    "oatmeal .5 cup = 120grams             corn flakes .5 cup = 50 grams",
+    "chicken breast   .5 = 100grams        chicken leg 1 = 55grams",
+    "peas  .5 cup = 125 grams              chili   1 cup = 255 grams",
+    "cookies  4 = 55grams                  egg white = 17grams",
+    "egg yoke = 33grams                    oils .5 cup = 100grams",
+    "oils  1 tbsp = 12 grams               guacamole  .5 cup = 120 grams",
+    "mushrooms .5 cup = 35 grams           pies 1/6 of 9'' 160 grams",
+    "pizza 1/8 of 14'' = 65 grams          popcorn 1 cup = 10 grams",
+    "pork  2.5x2.5x.75 = 85grams           rice 2/3 cup = 135 grams",
+    "salad dressing  1 tbsp = 15 grams     tortilla 6' diam = 30 grams",
+};
+
+// The labels of the value rows, as PANTRY's look-up shows them.
+constexpr std::array<const char*, kServingValues> kValueLabels = {
+    "Ounces -------------------",   "Grams   ------------------",   "Calories -----------------",
+    "Carbohydrates ------------(G", "Fat ----------------------(G", "Protein ------------------(G",
+    "Fiber --------------------(G", "Sodium ------------------(MG", "Calcium ----------------(MG",
+    "Phosphorous ------------(MG",  "Potassium --------------(MG",  "Magnesium --------------(MG",
+    "Iron -------------------(MG",  "VIT. B1 -Thiamine-------(MG",  "VIT. B3 -Niacine--------(MG",
+    "VIT. A -----------------(IU",  "VIT. B2 --Riboflavin----(MG",  "VIT. C --Ascorbic Acid--(MG",
+    "VIT. D -----------------(IU",
+};
+
+int UnitRow(AmountUnit u) {
+  return u == AmountUnit::kOunces ? 4 : u == AmountUnit::kGrams ? 5 : 3;
+}
+
+void DrawUnitRows(CommonRunState& c, AmountUnit chosen) {
+  static constexpr std::array<const char*, 3> kLetters = {"S", "O", "G"};
+  static constexpr std::array<const char*, 3> kRests = {"ervings", "unces  ", "rams   "};
+  for (int u = 0; u < 3; ++u) {
+    Blanks(c, 3 + u, 1, 12);
+    PrintAt(c, 3 + u, 7, kLetters[static_cast<size_t>(u)], kHotKey);
+    Print(c, kRests[static_cast<size_t>(u)]);
+  }
+  const int row = UnitRow(chosen);
+  PrintAt(c, row, 8, kRests[static_cast<size_t>(row - 3)], kReverse);
+}
+
+void DrawAmountScreen(DietlogRunState& s, const DiaryEntry& e) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  PrintAt(c, 2, 16, "Standard Serving Sizes for " + e.foodName);
+  const double code = ReadNumber(e.servingCode);
+  PrintAt(c, 3, 16, PrintedNumber(ReadNumber(e.unitsPerServing)));
+  PrintAt(c, 3, 21, ServingTypeName(code >= 0 && code <= 99 ? static_cast<int>(code) : -1));
+  PrintAt(c, 4, 16, PrintedNumber(e.perServing[0]) + "ounces");
+  PrintAt(c, 5, 16, PrintedNumber(e.perServing[1]) + "grams");
+  Locate(c, 8, 1);
+  for (const char* line : kServingSizeHelp) PrintLine(c, line);
+  PrintAt(c, 23, 1, "S", kHotKey);
+  Print(c, ", ");
+  SetColor(c, kHotKey);
+  Print(c, "O");
+  SetColor(c, kNormal);
+  Print(c, " or ");
+  SetColor(c, kHotKey);
+  Print(c, "G");
+  SetColor(c, kNormal);
+  Print(c, " the unit, then the amount and Enter;  ");
+  SetColor(c, kHotKey);
+  Print(c, "A");
+  SetColor(c, kNormal);
+  Print(c, " or Esc gives up");
+}
+
+void Refusal(CommonRunState& c, const std::string& text) {
+  Blanks(c, kMessageRow, 1, 79);
+  PrintAt(c, kMessageRow, 1, text, kWarning);
+  Beep(c);
+}
+
+double DayAmount(const DietlogRunState& s, int k, long without) {
+  double total = 0;
+  for (long i : EntriesOfDay(s.diary, s.day)) {
+    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+    if (i != without && e.kind == EntryKind::kItem) total += e.eaten[static_cast<size_t>(k)];
+  }
+  return total;
+}
+
+}  // namespace
+
+void ScaleEntry(DiaryEntry& e) {
+  for (int k = 0; k < kNutrients; ++k)
+    e.eaten[static_cast<size_t>(k)] =
+        ScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
+}
+
+DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
+  DiaryEntry e;
+  e.kind = EntryKind::kItem;
+  e.date = s.day;
+  e.categoryFile = s.catalog.categories[static_cast<size_t>(food.category)].fileName;
+  e.foodRecord = food.record;
+  e.foodName = food.name;
+  e.perServing = food.perServing;
+  e.unitsPerServing = food.unitsPerServing;
+  e.servingCode = food.servingCode;
+  e.unit = s.lastUnit;
+  return e;
+}
+
+bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
+  CommonRunState& c = s.common;
+  DrawAmountScreen(s, e);
+  AmountUnit unit = e.unit;
+  for (;;) {
+    DrawUnitRows(c, unit);
+    const int row = UnitRow(unit);
+    Blanks(c, row, 1, 6);
+    PrintAt(c, row, 1, "0");
+    Locate(c, row, 1);
+    c.lineInput.numeric = true;
+    c.lineInput.maxLength = kAmountWidth;
+    c.lineInput.endWhenFull = false;
+    c.lineInput.hotKeys = "ASOG";
+    LineInput(c);
+    const std::string entry = c.lineInput.text;
+    if (entry == "S" || entry == "O" || entry == "G") {
+      UnitOfLetter(entry[0], unit);
+      Blanks(c, kMessageRow, 1, 79);
+      continue;
+    }
+    if (entry == "A" || KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
+    if (c.lineInput.badNumber || entry.empty()) {
+      Refusal(c, entry.empty() ? "Type the amount eaten, then Enter"
+                               : "\"" + entry + "\" is not an amount: type it again");
+      continue;
+    }
+    const float amount = static_cast<float>(ReadNumber(entry));
+    if (amount <= 0) {
+      Refusal(c, "The amount must be more than 0");
+      continue;
+    }
+    const ServingFactor f = ComputeServingFactor(
+        unit, amount, unit == AmountUnit::kGrams ? e.perServing[1] : e.perServing[0]);
+    if (f.status == FactorStatus::kNoWeight) {
+      Refusal(c, unit == AmountUnit::kGrams ? "No grams per serving stored: choose another unit"
+                                            : "No ounces per serving stored: choose another unit");
+      continue;
+    }
+    if (f.status == FactorStatus::kTooMany || f.factor > 327.67f) {
+      Refusal(c, "That is more than 327.67 servings: type a smaller amount");
+      continue;
+    }
+    if (f.factor <= 0) {
+      Refusal(c, "That is less than a hundredth of a serving: type a larger amount");
+      continue;
+    }
+    e.amount = amount;
+    e.unit = unit;
+    e.factor = f.factor;
+    ScaleEntry(e);
+    s.lastUnit = unit;
+    return true;
+  }
+}
+
+bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
+                   const std::string& question) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  PrintAt(c, 1, 1, "Name----------------------");
+  PrintAt(c, 1, 29, e.foodName);
+  std::string amount = NumberText(e.amount);
+  PrintAt(c, 2, 1,
+          "Amount eaten  " + amount.substr(amount[0] == ' ' ? 1 : 0) + " " + UnitName(e.unit) +
+              " = " + NumberText(e.factor).substr(1) + " servings");
+  PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
+  for (int i = 0; i < kServingValues; ++i) {
+    const int row = 4 + i;
+    PrintAt(c, row, 1, kValueLabels[static_cast<size_t>(i)]);
+    const double value = i < 2 ? ScaledValue(e.factor, e.perServing[static_cast<size_t>(i)])
+                               : e.eaten[static_cast<size_t>(i - 2)];
+    PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
+    if (i < 2) continue;
+    const int k = i - 2;
+    const double day = DayAmount(s, k, without) + value;
+    PrintAt(c, row, 55, MaskedNumber(day, "######.##"),
+            AboveUpperLimit(k, day) ? kWarning : kNormal);
+    if (AboveUpperLimit(k, day))
+      PrintAt(c, row, 65, " OVER " + NumberText(NutrientOf(k).upperLimit).substr(1), kWarning);
+  }
+  PrintAt(c, 23, 1, question + " (Y/N) ", kHotKey);
+  for (;;) {
+    Key k = WaitKey(c);
+    if (k == "Y") return true;
+    if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
+  }
+}
+
+}  // namespace nutra

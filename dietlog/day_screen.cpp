@@ -1,0 +1,302 @@
+#include <algorithm>
+#include <cmath>
+
+#include "common/console.h"
+#include "common/line_input.h"
+#include "common/numbers.h"
+#include "dietlog/day_report.h"
+#include "dietlog/day_view.h"
+#include "dietlog/diary_changes.h"
+#include "dietlog/dietlog_screens.h"
+#include "dietlog/targets.h"
+
+namespace nutra {
+namespace {
+
+constexpr int kFirstListRow = 4;
+constexpr int kListRows = 17;  // rows 4 to 20
+constexpr int kBarCells = 10;
+constexpr char kFullCell = '\xDB';
+constexpr char kEmptyCell = '\xFA';
+constexpr double kCalorieExcess = 110;  // percent of the calories above which a day is too much
+
+std::string Right(const std::string& t, size_t width) {
+  if (t.size() >= width) return t.substr(0, width);
+  return std::string(width - t.size(), ' ') + t;
+}
+
+std::string RelativeDay(const DietlogRunState& s) {
+  const long diff = DaySerial(s.day) - DaySerial(s.today);
+  if (diff == 0) return "(today)";
+  if (diff == -1) return "(yesterday)";
+  if (diff == 1) return "(tomorrow)";
+  return diff < 0 ? "(" + std::to_string(-diff) + " days ago)"
+                  : "(in " + std::to_string(diff) + " days)";
+}
+
+void DrawHeading(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  DiaryBanner(s, "DAILY FOOD DIARY");
+  const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
+  PrintAt(c, 2, 1, LongDateText(s.day) + " " + RelativeDay(s));
+  PrintAt(c, 2, 80 - static_cast<int>(std::min<size_t>(name.size(), 40)) - 1, name.substr(0, 40),
+          kReverse);
+  PrintAt(c, 3, 1, " No Food               Amount    kcal");
+  PrintAt(c, 3, 40, "Nutrient     Eaten   Need    %");
+}
+
+// The first list row shown, so that the selected item is in view.
+int FirstShownRow(const std::vector<DayItemRow>& rows, int selected) {
+  int at = 0;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!rows[i].heading && rows[i].number == selected) at = static_cast<int>(i);
+  const int n = static_cast<int>(rows.size());
+  if (n <= kListRows || at < kListRows - 1) return 0;
+  return std::min(at - (kListRows - 2), n - kListRows);
+}
+
+void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
+  CommonRunState& c = s.common;
+  const int first = FirstShownRow(rows, s.selected);
+  for (int i = 0; i < kListRows; ++i) {
+    const int row = kFirstListRow + i;
+    const size_t at = static_cast<size_t>(first + i);
+    if (at >= rows.size()) break;
+    const DayItemRow& r = rows[at];
+    const std::string kcal = MaskedNumber(r.calories, "######");
+    if (r.heading) {
+      PrintAt(c, row, 1, MealName(r.meal), kBanner);
+      if (r.calories != 0) PrintAt(c, row, 33, kcal);
+      continue;
+    }
+    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(r.entry)];
+    std::string line = Right(std::to_string(r.number), 3) + " " + e.foodName.substr(0, 18);
+    line.resize(22, ' ');
+    line += Right(AmountText(e), 10) + kcal;
+    PrintAt(c, row, 1, line, r.number == s.selected ? kReverse : kNormal);
+  }
+  if (first > 0) PrintAt(c, kFirstListRow, 39, "\x18");
+  if (first + kListRows < static_cast<int>(rows.size()))
+    PrintAt(c, kFirstListRow + kListRows - 1, 39, "\x19");
+}
+
+// One nutrient row: label, amount eaten, requirement, percent and a bar of ten cells, one per
+// tenth of the requirement; green once the requirement is met, red above an upper limit (where
+// the bar gives way to the limit) or, for calories, above a tenth too much.
+void DrawNutrient(DietlogRunState& s, int k, double amount) {
+  CommonRunState& c = s.common;
+  const int row = kFirstListRow + k;
+  const NutrientInfo& info = NutrientOf(k);
+  const NutrientTarget& t = s.person.targets[static_cast<size_t>(k)];
+  std::string label = info.shortLabel;
+  label.resize(10, ' ');
+  PrintAt(c, row, 40, label + NutrientAmountText(amount));
+  PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
+  if (AboveUpperLimit(k, amount)) {
+    PrintAt(c, row, 66, Right(MaskedNumber(PercentOfTarget(t, amount), "###"), 3) + "%", kWarning);
+    PrintAt(c, row, 70, "OVER " + MaskedNumber(info.upperLimit, "####").substr(0, 5), kWarning);
+    return;
+  }
+  if (t.value <= 0) return;
+  const double pct = PercentOfTarget(t, amount);
+  const bool excess = k == 0 && pct > kCalorieExcess;
+  const ColorPair colour = excess ? kWarning : pct >= 100 ? kHotKey : kNormal;
+  PrintAt(c, row, 65, (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%", colour);
+  const int full = std::clamp(static_cast<int>(std::floor(pct / 10)), 0, kBarCells);
+  PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
+  Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
+}
+
+void DrawFoot(DietlogRunState& s, const DayTotals& t) {
+  CommonRunState& c = s.common;
+  Locate(c, 21, 1);
+  if (t.hasWeight) {
+    Print(c, "Weight " + NumberText(t.weight).substr(1) +
+                 (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ");
+  }
+  SetColor(c, kWarning);
+  Print(c, "RED");
+  SetColor(c, kNormal);
+  Print(c, " above a limit  ");
+  SetColor(c, kHotKey);
+  Print(c, "GREEN");
+  SetColor(c, kNormal);
+  Print(c, " hot key, need met");
+  struct HotKey {
+    int row;
+    const char* key;
+    const char* rest;
+  };
+  static constexpr HotKey kKeys[] = {
+      {22, "PgUp PgDn \x1B \x1A", " day"},
+      {22, "T", " today"},
+      {22, "G", " go to a date"},
+      {22, "\x18 \x19", " choose an item"},
+      {22, "V", " views"},
+      {23, "A", " add"},
+      {23, "E", " change amount"},
+      {23, "D", " delete"},
+      {23, "C", " copy a meal"},
+      {23, "W", " weight"},
+      {23, "P", " print"},
+      {23, "Esc", " menu"},
+  };
+  int row = 0;
+  for (const HotKey& k : kKeys) {
+    if (k.row != row) {
+      row = k.row;
+      Locate(c, row, 1);
+    } else {
+      Print(c, "  ");
+    }
+    SetColor(c, kHotKey);
+    Print(c, k.key);
+    SetColor(c, kNormal);
+    Print(c, k.rest);
+  }
+}
+
+void DrawDay(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
+  if (s.selected > ItemCount(rows)) s.selected = ItemCount(rows);
+  DrawHeading(s);
+  DrawItems(s, rows);
+  const DayTotals t = ComputeDayTotals(s.diary, s.day);
+  for (int k = 0; k < kNutrients; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
+  DrawFoot(s, t);
+  std::string over;
+  for (int k = 0; k < kNutrients; ++k)
+    if (AboveUpperLimit(k, t.nutrients[static_cast<size_t>(k)]))
+      over += std::string(over.empty() ? "" : ", ") + NutrientOf(k).label;
+  if (!s.message.empty()) {
+    ShowStatus(s, s.message, s.messageIsWarning);
+  } else if (!over.empty()) {
+    ShowStatus(s, "Above the adult upper limit: " + over, true);
+  } else if (s.selected > 0) {
+    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
+    ShowStatus(s,
+               std::to_string(s.selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
+                   e.categoryFile + ")",
+               false);
+  }
+  s.message.clear();
+  s.messageIsWarning = false;
+  Locate(c, 24, 80);
+}
+
+void GoToDate(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  ShowStatus(s, "Go to the date (mm-dd-yyyy, or mm-dd): ", false);
+  Blanks(c, 24, 40, 10, kReverse);
+  Locate(c, 24, 40);
+  const std::string typed = BoxedEntry(c, 24, 40, 10);
+  if (typed.empty() || KeyCode(c.lineInput.endingKey) == code::kEscape) return;
+  CalendarDate d;
+  if (!ParseTypedDate(typed, s.day, d)) {
+    s.message = "There is no such date: " + typed;
+    s.messageIsWarning = true;
+    return;
+  }
+  s.day = d;
+  s.selected = 0;
+}
+
+void MoveDay(DietlogRunState& s, long days) {
+  const CalendarDate d = AddDays(s.day, days);
+  if (!IsValidDate(d)) return;
+  s.day = d;
+  s.selected = 0;
+}
+
+// Runs the key of a registered view; false when no view has it.
+bool RunViewKey(DietlogRunState& s, int code) {
+  for (const DiaryView& v : DiaryViews()) {
+    if (v.key != 0 && v.key == code && v.run != nullptr) {
+      v.run(s);
+      return true;
+    }
+  }
+  return false;
+}
+
+// One key of the day screen; false on Escape.
+bool DayKey(DietlogRunState& s, const Key& k) {
+  const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
+  const int items = ItemCount(rows);
+  if (IsExtended(k)) {
+    const int scan = static_cast<unsigned char>(k[1]);
+    if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);
+    if (scan == scan::kRight || scan == scan::kPgDn) MoveDay(s, 1);
+    if (scan == scan::kUp && items > 0) s.selected = s.selected <= 1 ? items : s.selected - 1;
+    if (scan == scan::kDown && items > 0) s.selected = s.selected >= items ? 1 : s.selected + 1;
+    return true;
+  }
+  int code = KeyCode(k);
+  if (code >= 'a' && code <= 'z') code -= 32;
+  const long entry = EntryOfItemNumber(rows, s.selected);
+  switch (code) {
+    case code::kEscape:
+      return false;
+    case 'T':
+      s.day = s.today;
+      s.selected = 0;
+      break;
+    case 'G':
+      GoToDate(s);
+      break;
+    case 'A':
+      AddItem(s);
+      break;
+    case 'E':
+    case 'D':
+      if (entry < 0) {
+        s.message = items == 0 ? "This day has no item yet: A adds one."
+                               : "First choose the item with the arrow keys \x18 \x19.";
+        s.messageIsWarning = true;
+      } else if (code == 'E') {
+        ChangeItem(s, entry);
+      } else {
+        DeleteItem(s, entry);
+      }
+      break;
+    case 'C':
+      CopyMeal(s);
+      break;
+    case 'W':
+      LogWeight(s);
+      break;
+    case 'P':
+      PrintDay(s);
+      break;
+    default:
+      RunViewKey(s, code);
+  }
+  return true;
+}
+
+}  // namespace
+
+void DiaryBanner(DietlogRunState& s, const std::string& title) {
+  CommonRunState& c = s.common;
+  PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);
+  Print(c, "   ");
+  PrintAt(c, 1, 25, title, kBanner);
+}
+
+void ShowStatus(DietlogRunState& s, const std::string& text, bool warning) {
+  CommonRunState& c = s.common;
+  Blanks(c, 24, 1, 79);
+  PrintAt(c, 24, 1, text.substr(0, 79), warning ? kWarning : kNormal);
+}
+
+void DayScreen(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  for (;;) {
+    DrawDay(s);
+    if (!DayKey(s, ReadKeyOrBreak(c)) || !s.person.chosen) return;
+  }
+}
+
+}  // namespace nutra

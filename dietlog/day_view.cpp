@@ -1,0 +1,55 @@
+#include "dietlog/day_view.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace nutra {
+
+std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day) {
+  std::vector<DayItemRow> rows;
+  const std::vector<long>& entries = EntriesOfDay(d, day);
+  int number = 0;
+  for (int m = 0; m < kMeals; ++m) {
+    const Meal meal = static_cast<Meal>(m);
+    const size_t heading = rows.size();
+    rows.push_back(DayItemRow{true, meal, -1, 0, 0});
+    for (long i : entries) {
+      const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
+      if (e.kind != EntryKind::kItem || e.meal != meal) continue;
+      rows.push_back(DayItemRow{false, meal, i, ++number, e.eaten[0]});
+      rows[heading].calories += e.eaten[0];
+    }
+  }
+  return rows;
+}
+
+long EntryOfItemNumber(const std::vector<DayItemRow>& rows, int n) {
+  for (const DayItemRow& r : rows)
+    if (!r.heading && r.number == n) return r.entry;
+  return -1;
+}
+
+int ItemCount(const std::vector<DayItemRow>& rows) {
+  int n = 0;
+  for (const DayItemRow& r : rows) n += r.heading ? 0 : 1;
+  return n;
+}
+
+std::string AmountText(const DiaryEntry& e) {
+  std::string t = NumberText(e.amount);
+  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+  const char* unit = e.unit == AmountUnit::kOunces  ? " oz"
+                     : e.unit == AmountUnit::kGrams ? " g"
+                                                    : " serv";
+  return t + unit;
+}
+
+std::string NutrientAmountText(double v) {
+  const double a = std::fabs(v);
+  if (a < 100) return MaskedNumber(v, "#####.##");
+  if (a < 10000) return MaskedNumber(v, "######.#");
+  return MaskedNumber(v, "########");
+}
+
+}  // namespace nutra

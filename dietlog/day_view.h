@@ -1,0 +1,32 @@
+// What the day screen shows of a day, apart from how it is drawn: the day's items in meal
+// order with their numbers, the rows of the item column (meal headings and items), and the
+// amount texts of items and totals. Also used by the day's printed report.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dietlog/dietlog_state.h"
+
+namespace nutra {
+
+struct DayItemRow {
+  bool heading = false;  // a meal's heading row
+  Meal meal = Meal::kBreakfast;
+  long entry = -1;      // the diary entry of an item row
+  int number = 0;       // the item's number on the screen (1 on), 0 for a heading
+  double calories = 0;  // the item's, or the meal's for a heading
+};
+
+// Meal headings (all four) and the items under them, items numbered 1 to n.
+std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day);
+// The diary entry of item number n (1 on), or -1.
+long EntryOfItemNumber(const std::vector<DayItemRow>& rows, int n);
+int ItemCount(const std::vector<DayItemRow>& rows);
+
+// "8 oz", "1.5 serv", "250 g".
+std::string AmountText(const DiaryEntry& e);
+// A nutrient amount in 8 places: two decimals below 100, one below 10000, none above.
+std::string NutrientAmountText(double v);
+
+}  // namespace nutra

@@ -1,0 +1,241 @@
+#include "dietlog/diary_changes.h"
+
+#include "common/console.h"
+#include "common/line_input.h"
+#include "common/numbers.h"
+#include "dietlog/amount_entry.h"
+#include "dietlog/day_view.h"
+#include "dietlog/dietlog_screens.h"
+#include "dietlog/food_finder.h"
+
+namespace nutra {
+namespace {
+
+void Say(DietlogRunState& s, const std::string& text, bool warning) {
+  s.message = text;
+  s.messageIsWarning = warning;
+}
+
+// What a refused change tells the user; nothing was changed.
+std::string RefusalText(const DiaryResult& r) {
+  switch (r.status) {
+    case DiaryStatus::kFull:
+      return "The diary is full (" + r.detail + "); nothing was stored.";
+    case DiaryStatus::kChanged:
+      return "Not stored: " + r.detail + ". Read again: try once more.";
+    case DiaryStatus::kFileError:
+      return r.error == FileError::kDiskFull
+                 ? "The disk is full: nothing was stored. Make room and try again."
+                 : "The diary could not be written (" + r.detail + "); nothing was stored.";
+    default:
+      return "The diary cannot be written (" + r.detail + "); nothing was stored.";
+  }
+}
+
+// The diary as another program left it; when it cannot be read now, nobody is current.
+void Reload(DietlogRunState& s) {
+  Diary d;
+  if (LoadDiary(s.common.files(), kDiarySlot, s.diary.dosPath, s.diary.fileId, d).ok()) {
+    s.diary = std::move(d);
+    s.selected = 0;
+    return;
+  }
+  s.person.chosen = false;
+  s.diaryState = DiaryState::kRefused;
+}
+
+// After the diary took a change of `day`: the day's record of the requirement file, and the
+// message. A day later than the reference moves the year the day records hold, so then all
+// of them are brought in line.
+void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& day,
+                 const std::string& done) {
+  if (!r.ok()) {
+    Say(s, RefusalText(r), true);
+    if (r.status == DiaryStatus::kChanged) Reload(s);
+    return;
+  }
+  FileSystem& fs = s.common.files();
+  const CalendarDate reference = DayRecordReference(s.diary, s.today);
+  DayRecordResult w;
+  if (!(reference == s.reference)) {
+    s.reference = reference;
+    w = SyncDayRecords(fs, kDietlogSlot, s.person.requirementPath, s.diary, s.reference);
+  } else {
+    w = WriteDayRecord(fs, kDietlogSlot, s.person.requirementPath, s.diary, day, s.reference);
+  }
+  if (!w.ok()) {
+    // The change itself stands; the record is brought in line when the person is opened.
+    Say(s,
+        std::string("Diary changed; day record not written (") + FileErrorWords(w.error) +
+            "): redone at next start",
+        true);
+    return;
+  }
+  Say(s, done, false);
+}
+
+// The meal question, the meals' names shortened to their letters when the line would not fit.
+std::string MealQuestion(const std::string& prompt, Meal meal) {
+  const std::string tail = std::string(" (Enter: ") + MealName(meal) + ") ";
+  const std::string full = prompt + " B breakfast, L lunch, D dinner, S snacks" + tail;
+  return full.size() <= 79 ? full : prompt + " B, L, D or S" + tail;
+}
+
+// Asks a meal letter on row 24; the default on Enter. False on Escape.
+bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
+  CommonRunState& c = s.common;
+  for (;;) {
+    ShowStatus(s, MealQuestion(prompt, meal), false);
+    Key k = WaitKey(c);
+    if (k == CharKey(code::kEnter)) return true;
+    if (k == CharKey(code::kEscape)) return false;
+    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) return true;
+  }
+}
+
+bool AskYes(DietlogRunState& s, const std::string& question) {
+  ShowStatus(s, question + " (Y/N) ", false);
+  for (;;) {
+    Key k = WaitKey(s.common);
+    if (k == "Y") return true;
+    if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
+  }
+}
+
+Meal DefaultMeal(const DietlogRunState& s) {
+  const long entry = EntryOfItemNumber(DayRows(s.diary, s.day), s.selected);
+  return entry >= 0 ? s.diary.entries[static_cast<size_t>(entry)].meal : s.lastMeal;
+}
+
+// A typed date on row 24 after the prompt; false on Escape or a date that does not exist
+// (then the message says so).
+bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
+  CommonRunState& c = s.common;
+  ShowStatus(s, prompt, false);
+  const int col = static_cast<int>(prompt.size()) + 2;
+  const std::string typed = BoxedEntry(c, 24, col, 10);
+  if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
+  if (typed.empty()) return true;  // the default stays
+  if (!ParseTypedDate(typed, s.day, out)) {
+    Say(s, "There is no such date: " + typed, true);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void AddItem(DietlogRunState& s) {
+  Meal meal = DefaultMeal(s);
+  if (!AskMeal(s, "Add to which meal?", meal)) return;
+  FoodItem food;
+  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + DateText(s.day);
+  if (!FindFood(s, title, food)) return;
+  DiaryEntry e = ItemOfFood(s, food);
+  e.meal = meal;
+  if (!AskAmount(s, e)) return;
+  if (!ConfirmValues(s, e, -1, "Store this item in " + std::string(MealName(meal)) + "?")) {
+    Say(s, "Nothing was stored.", false);
+    return;
+  }
+  s.lastMeal = meal;
+  DiaryResult r = AppendEntries(s.common.files(), kDiarySlot, s.diary, {e});
+  if (r.ok()) {
+    const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
+    for (const DayItemRow& row : rows)
+      if (row.entry == s.diary.count() - 1) s.selected = row.number;
+  }
+  AfterChange(s, r, e.date, "Stored: " + e.foodName + ", " + AmountText(e) + ".");
+}
+
+void ChangeItem(DietlogRunState& s, long entry) {
+  DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
+  if (!AskAmount(s, e)) return;
+  if (!ConfirmValues(s, e, entry, "Store the new amount?")) {
+    Say(s, "The item was not changed.", false);
+    return;
+  }
+  DiaryResult r = ReplaceEntry(s.common.files(), kDiarySlot, s.diary, entry, e);
+  AfterChange(s, r, e.date, "Changed: " + e.foodName + ", now " + AmountText(e) + ".");
+}
+
+void DeleteItem(DietlogRunState& s, long entry) {
+  const DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
+  if (!AskYes(s, "Delete " + e.foodName + ", " + AmountText(e) + "?")) return;
+  DiaryResult r = DeleteEntry(s.common.files(), kDiarySlot, s.diary, entry);
+  AfterChange(s, r, e.date, "Deleted: " + e.foodName + ".");
+}
+
+void CopyMeal(DietlogRunState& s) {
+  CalendarDate from = AddDays(s.day, -1);
+  if (!AskDate(s, "Copy a meal of which day? (Enter: " + DateText(from) + ")", from)) return;
+  Meal meal = DefaultMeal(s);
+  if (!AskMeal(s, "Which meal of " + DateText(from) + "?", meal)) return;
+  std::vector<DiaryEntry> copies;
+  for (long i : EntriesOfDay(s.diary, from)) {
+    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+    if (e.kind != EntryKind::kItem || e.meal != meal) continue;
+    DiaryEntry copy = e;
+    copy.date = s.day;
+    copies.push_back(copy);
+  }
+  const std::string what = std::string(MealName(meal)) + " of " + DateText(from);
+  if (copies.empty()) {
+    Say(s, what + " has no item to copy.", true);
+    return;
+  }
+  if (from == s.day) {
+    Say(s, "That is this day's own meal: choose another day to copy from.", true);
+    return;
+  }
+  const std::string count =
+      std::to_string(copies.size()) + (copies.size() == 1 ? " item" : " items");
+  if (!AskYes(s, "Copy the " + count + " of " + what + " to this day?")) return;
+  DiaryResult r = AppendEntries(s.common.files(), kDiarySlot, s.diary, copies);
+  AfterChange(s, r, s.day, "Copied " + count + " of " + what + ".");
+}
+
+void LogWeight(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  const bool metric = s.person.saved.metric;
+  const char* unit = metric ? "kilograms" : "pounds";
+  const long at = WeightEntryOfDay(s.diary, s.day);
+  const std::string prompt = std::string("Weight this day in ") + unit + " (0 removes it):";
+  ShowStatus(s, prompt, false);
+  Locate(c, 24, static_cast<int>(prompt.size()) + 2);
+  c.lineInput.numeric = true;
+  c.lineInput.maxLength = 5;
+  c.lineInput.endWhenFull = false;
+  c.lineInput.hotKeys = "";
+  LineInput(c);
+  const std::string entry = c.lineInput.text;
+  if (KeyCode(c.lineInput.endingKey) == code::kEscape || entry.empty()) return;
+  const double w = ReadNumber(entry);
+  const double low = metric ? 10 : 20, high = metric ? 450 : 1000;
+  if (c.lineInput.badNumber || (w != 0 && (w < low || w > high))) {
+    Say(s,
+        "A weight is from " + NumberText(low).substr(1) + " to " + NumberText(high).substr(1) +
+            " " + unit + "; nothing was stored.",
+        true);
+    return;
+  }
+  DiaryEntry e;
+  e.kind = EntryKind::kWeight;
+  e.date = s.day;
+  e.weight = w;
+  e.weightUnit = metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
+  DiaryResult r;
+  if (w == 0) {
+    if (at < 0) return;
+    r = DeleteEntry(c.files(), kDiarySlot, s.diary, at);
+  } else if (at >= 0) {
+    r = ReplaceEntry(c.files(), kDiarySlot, s.diary, at, e);
+  } else {
+    r = AppendEntries(c.files(), kDiarySlot, s.diary, {e});
+  }
+  AfterChange(s, r, s.day,
+              w == 0 ? std::string("The weight of this day was removed.")
+                     : "Weight " + NumberText(w).substr(1) + " " + unit + " stored.");
+}
+
+}  // namespace nutra

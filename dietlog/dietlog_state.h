@@ -1,0 +1,62 @@
+// DIETLOG's program-wide run state, one instance per run: the foundation's state, the current
+// person with the requirements the day is measured against, the person's diary, the food
+// catalogue for search and browsing, and the day on screen. Every routine of the program, and
+// every view hung off it, takes this struct.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/calendar.h"
+#include "common/common_state.h"
+#include "dietlog/suite_data.h"
+#include "dietlog/trend_views.h"
+#include "records/day_records.h"
+#include "records/diary_file.h"
+
+namespace nutra {
+
+// File slots: 1 the locator, the configuration, the personnel and requirement files; 2 the
+// food files; 3 the diary.
+inline constexpr int kDietlogSlot = 1;
+inline constexpr int kDietlogFoodSlot = 2;
+inline constexpr int kDiarySlot = 3;
+
+// What one nutrient of a day is measured against.
+struct NutrientTarget {
+  double value = 0;     // 0: no requirement
+  std::string text;     // as shown: the allowance table's text or the stored integer
+  bool manual = false;  // from the person's own values (record 367), else the allowance
+};
+
+struct CurrentDiaryPerson {
+  bool chosen = false;  // a person is current and can be logged for
+  PersonEntry entry;
+  SavedRequirements saved;
+  std::array<NutrientTarget, kNutrients> targets;
+  std::string requirementPath;  // the person data directory and ID.PRS
+};
+
+enum class DiaryState { kNone, kUsable, kRefused };
+
+struct DietlogRunState {
+  explicit DietlogRunState(Platform& p);
+
+  CommonRunState common;
+  CurrentDiaryPerson person;
+  Diary diary;
+  DiaryState diaryState = DiaryState::kNone;
+  std::string diaryProblem;  // why the diary was refused
+  CalendarDate today;        // from the clock at start
+  CalendarDate day;          // the day on screen
+  CalendarDate reference;    // the day records hold the year ending here
+  FoodCatalog catalog;       // loaded at the first search or browse
+  int selected = 0;          // the day screen's highlighted item (0: none)
+  Meal lastMeal = Meal::kBreakfast;
+  AmountUnit lastUnit = AmountUnit::kServings;
+  std::string message;  // a line for the day screen's status row
+  bool messageIsWarning = false;
+  TrendViewState trendViews;  // the views over time: where they were left
+};
+
+}  // namespace nutra

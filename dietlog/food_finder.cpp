@@ -1,0 +1,295 @@
+#include "dietlog/food_finder.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/console.h"
+#include "common/file_locator.h"
+#include "common/numbers.h"
+#include "dietlog/dietlog_screens.h"
+
+namespace nutra {
+namespace {
+
+constexpr int kFirstRow = 6;
+constexpr int kRows = 15;  // rows 6 to 20
+constexpr int kNameWidth = 30;
+constexpr size_t kMaxText = 30;
+
+enum class FinderMode { kCategories, kCategoryFoods, kSearch };
+
+struct Finder {
+  FinderMode mode = FinderMode::kCategories;
+  std::string text;
+  std::vector<int> matches;  // foods (search, category foods) or categories
+  int category = -1;         // the category browsed
+  int highlight = 0;
+  bool numberEntry = false;  // Tab: the number box has the keys
+  std::string number;
+  std::string message;  // a refusal shown until the next key
+};
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string w;
+  for (char ch : text) {
+    if (ch == ' ') {
+      if (!w.empty()) words.push_back(w);
+      w.clear();
+    } else {
+      w.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+    }
+  }
+  if (!w.empty()) words.push_back(w);
+  return words;
+}
+
+void ListCategories(const DietlogRunState& s, Finder& f) {
+  f.mode = FinderMode::kCategories;
+  f.matches.clear();
+  for (size_t k = 0; k < s.catalog.categories.size(); ++k) f.matches.push_back(static_cast<int>(k));
+  f.highlight =
+      std::min<int>(f.highlight, std::max<int>(0, static_cast<int>(f.matches.size()) - 1));
+}
+
+void ListCategoryFoods(const DietlogRunState& s, Finder& f, int category) {
+  f.mode = FinderMode::kCategoryFoods;
+  f.category = category;
+  f.matches.clear();
+  for (size_t i = 0; i < s.catalog.foods.size(); ++i)
+    if (s.catalog.foods[i].category == category) f.matches.push_back(static_cast<int>(i));
+  f.highlight = 0;
+}
+
+void Search(const DietlogRunState& s, Finder& f, bool extended) {
+  if (Words(f.text).empty()) {
+    f.highlight = 0;
+    ListCategories(s, f);
+    return;
+  }
+  const bool narrow = extended && f.mode == FinderMode::kSearch;
+  f.matches = MatchFoods(s.catalog, f.text, narrow ? &f.matches : nullptr);
+  f.mode = FinderMode::kSearch;
+  f.highlight = 0;
+}
+
+std::string Fit(std::string_view t, size_t width) {
+  std::string out(t.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+// The legend of the finder's keys on row 22.
+void DrawFinderKeys(CommonRunState& c, const Finder& f) {
+  struct HotKey {
+    const char* key;
+    const char* rest;
+  };
+  const HotKey keys[] = {
+      {"\x18 \x19", " choose  "},
+      {"PgUp PgDn", " page  "},
+      {"Enter", " take  "},
+      {"Tab", " number  "},
+      {"Esc", f.mode == FinderMode::kCategoryFoods ? " categories" : " give up"}};
+  Locate(c, 22, 1);
+  for (const HotKey& k : keys) {
+    SetColor(c, kHotKey);
+    Print(c, k.key);
+    SetColor(c, kNormal);
+    Print(c, k.rest);
+  }
+}
+
+// The list's page holding the highlighted row, numbered, with the foods' categories.
+void DrawFinderList(DietlogRunState& s, const Finder& f) {
+  CommonRunState& c = s.common;
+  const int n = static_cast<int>(f.matches.size());
+  const int first = (f.highlight / kRows) * kRows;
+  for (int i = 0; i < kRows && first + i < n; ++i) {
+    const int at = first + i;
+    const int id = f.matches[static_cast<size_t>(at)];
+    std::string line = MaskedNumber(at + 1, "#####") + "  ";
+    if (f.mode == FinderMode::kCategories) {
+      line += s.catalog.categories[static_cast<size_t>(id)].displayName;
+    } else {
+      const FoodItem& food = s.catalog.foods[static_cast<size_t>(id)];
+      line += Fit(food.name, kNameWidth) + "  " +
+              s.catalog.categories[static_cast<size_t>(food.category)].displayName;
+    }
+    PrintAt(c, kFirstRow + i, 1, Fit(line, 79), at == f.highlight ? kReverse : kNormal);
+  }
+  if (n == 0)
+    PrintAt(c, kFirstRow, 8,
+            f.mode == FinderMode::kCategories ? "The food database has no usable category."
+                                              : "No food's name holds all of these words.",
+            kWarning);
+  if (n > kRows)
+    PrintAt(c, 21, 1,
+            "Page " + std::to_string(first / kRows + 1) + " of " +
+                std::to_string((n + kRows - 1) / kRows));
+}
+
+std::string FinderHeading(const DietlogRunState& s, const Finder& f) {
+  const size_t n = f.matches.size();
+  if (f.mode == FinderMode::kCategories)
+    return "Type part of a food's name, or choose a category to look through:";
+  if (f.mode == FinderMode::kCategoryFoods)
+    return "Foods of " + s.catalog.categories[static_cast<size_t>(f.category)].displayName;
+  return std::to_string(n) + (n == 1 ? " food matches" : " foods match");
+}
+
+void DrawFinder(DietlogRunState& s, const Finder& f, const std::string& title) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "FIND A FOOD");
+  PrintAt(c, 2, 1, title.substr(0, 79));
+  PrintAt(c, 3, 1, "Name: ");
+  PrintAt(c, 3, 7, Fit(f.text, kMaxText), kReverse);
+  PrintAt(c, 3, 40, "No.: ");
+  PrintAt(c, 3, 45, Fit(f.number, 4), f.numberEntry ? kReverse : kNormal);
+  PrintAt(c, 4, 1, FinderHeading(s, f).substr(0, 79));
+  DrawFinderList(s, f);
+  DrawFinderKeys(c, f);
+  if (!f.message.empty())
+    ShowStatus(s, f.message, true);
+  else if (!s.catalog.problems.empty())
+    ShowStatus(s,
+               "Not searched: " + s.catalog.problems.front() +
+                   (s.catalog.problems.size() > 1 ? " ..." : ""),
+               true);
+  if (f.numberEntry)
+    Locate(c, 3, 45 + static_cast<int>(f.number.size()));
+  else
+    Locate(c, 3, 7 + static_cast<int>(std::min(f.text.size(), kMaxText - 1)));
+}
+
+// Takes the row at index; true when it is a food (out is set).
+bool Take(DietlogRunState& s, Finder& f, int index, FoodItem& out) {
+  if (index < 0 || index >= static_cast<int>(f.matches.size())) return false;
+  const int id = f.matches[static_cast<size_t>(index)];
+  if (f.mode == FinderMode::kCategories) {
+    ListCategoryFoods(s, f, id);
+    return false;
+  }
+  out = s.catalog.foods[static_cast<size_t>(id)];
+  return true;
+}
+
+void MoveHighlight(Finder& f, int by) {
+  const int n = static_cast<int>(f.matches.size());
+  if (n == 0) return;
+  f.highlight = std::clamp(f.highlight + by, 0, n - 1);
+}
+
+enum class FinderStep { kGoOn, kTaken, kGiveUp };
+
+FinderStep NumberKey(DietlogRunState& s, Finder& f, int code, FoodItem& out) {
+  if (code >= '0' && code <= '9' && f.number.size() < 4) {
+    f.number.push_back(static_cast<char>(code));
+    return FinderStep::kGoOn;
+  }
+  if (code == code::kBackspace && !f.number.empty()) f.number.pop_back();
+  if (code == code::kEnter) {
+    const int n = static_cast<int>(ReadNumber(f.number));
+    f.number.clear();
+    f.numberEntry = false;
+    if (n >= 1 && n <= static_cast<int>(f.matches.size())) {
+      f.highlight = n - 1;
+      return Take(s, f, n - 1, out) ? FinderStep::kTaken : FinderStep::kGoOn;
+    }
+    f.message = "There is no number " + std::to_string(n) + " in the list";
+    Beep(s.common);
+  }
+  if (code == code::kTab || code == code::kEscape) {
+    f.number.clear();
+    f.numberEntry = false;
+  }
+  return FinderStep::kGoOn;
+}
+
+FinderStep FinderKey(DietlogRunState& s, Finder& f, const Key& k, FoodItem& out) {
+  if (IsExtended(k)) {
+    const int scan = static_cast<unsigned char>(k[1]);
+    if (scan == scan::kUp) MoveHighlight(f, -1);
+    if (scan == scan::kDown) MoveHighlight(f, 1);
+    if (scan == scan::kPgUp) MoveHighlight(f, -kRows);
+    if (scan == scan::kPgDn) MoveHighlight(f, kRows);
+    if (scan == scan::kHome) f.highlight = 0;
+    if (scan == scan::kEnd) MoveHighlight(f, static_cast<int>(f.matches.size()));
+    return FinderStep::kGoOn;
+  }
+  const int code = KeyCode(k);
+  if (f.numberEntry) return NumberKey(s, f, code, out);
+  if (code == code::kTab) {
+    f.numberEntry = true;
+  } else if (code == code::kEnter) {
+    return Take(s, f, f.highlight, out) ? FinderStep::kTaken : FinderStep::kGoOn;
+  } else if (code == code::kEscape) {
+    if (f.mode != FinderMode::kCategoryFoods) return FinderStep::kGiveUp;
+    f.highlight = f.category;
+    ListCategories(s, f);
+  } else if (code == code::kBackspace) {
+    if (!f.text.empty()) {
+      f.text.pop_back();
+      Search(s, f, false);
+    }
+  } else if (code >= 32 && code < 256 && code != 127 && f.text.size() < kMaxText) {
+    if (f.mode == FinderMode::kCategoryFoods) f.mode = FinderMode::kCategories;
+    f.text.push_back(static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
+    Search(s, f, true);
+  }
+  return FinderStep::kGoOn;
+}
+
+}  // namespace
+
+std::vector<int> MatchFoods(const FoodCatalog& catalog, std::string_view text,
+                            const std::vector<int>* from) {
+  const std::vector<std::string> words = Words(text);
+  std::vector<int> starts, inside;
+  auto consider = [&](int i) {
+    const std::string& name = catalog.foods[static_cast<size_t>(i)].upperName;
+    for (const std::string& w : words)
+      if (name.find(w) == std::string::npos) return;
+    (name.compare(0, words.front().size(), words.front()) == 0 ? starts : inside).push_back(i);
+  };
+  if (words.empty()) return {};
+  if (from != nullptr) {
+    for (int i : *from) consider(i);
+    // The earlier order put the names beginning with the first word first; keep catalogue
+    // order within each part.
+    std::sort(starts.begin(), starts.end());
+    std::sort(inside.begin(), inside.end());
+  } else {
+    for (int i = 0; i < static_cast<int>(catalog.foods.size()); ++i) consider(i);
+  }
+  starts.insert(starts.end(), inside.begin(), inside.end());
+  return starts;
+}
+
+void EnsureCatalog(DietlogRunState& s) {
+  if (s.catalog.loaded) return;
+  FileLocator(s.common, s.common.config.foodDataDir, "CATTY.DAT", "keep the food diary");
+  ShowStatus(s, "Reading the food database", false);
+  LoadFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir, s.catalog);
+}
+
+bool FindFood(DietlogRunState& s, const std::string& title, FoodItem& out) {
+  EnsureCatalog(s);
+  Finder f;
+  ListCategories(s, f);
+  for (;;) {
+    DrawFinder(s, f, title);
+    f.message.clear();
+    switch (FinderKey(s, f, ReadKeyOrBreak(s.common), out)) {
+      case FinderStep::kTaken:
+        return true;
+      case FinderStep::kGiveUp:
+        return false;
+      case FinderStep::kGoOn:
+        break;
+    }
+  }
+}
+
+}  // namespace nutra

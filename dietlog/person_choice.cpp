@@ -1,0 +1,272 @@
+#include "dietlog/person_choice.h"
+
+#include <algorithm>
+
+#include "common/console.h"
+#include "common/file_locator.h"
+#include "common/line_input.h"
+#include "common/numbers.h"
+#include "dietlog/dietlog_screens.h"
+#include "dietlog/targets.h"
+
+namespace nutra {
+namespace {
+
+constexpr int kListRows = 15;
+constexpr ColorPair kRejectBar{0, 4};
+
+std::string Trim(std::string_view t) {
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  return std::string(t);
+}
+
+std::string FullName(const PersonEntry& p) {
+  return p.firstName + " " + p.lastName;
+}
+
+// Writes the text from row, column 5, broken between words before column 80; returns the
+// row after it.
+int PrintWrapped(CommonRunState& c, int row, const std::string& text, ColorPair colour) {
+  constexpr size_t kWidth = 74;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = std::min(text.size(), at + kWidth);
+    if (end < text.size()) {
+      const size_t blank = text.rfind(' ', end);
+      if (blank != std::string::npos && blank > at) end = blank;
+    }
+    PrintAt(c, row++, 5, text.substr(at, end - at), colour);
+    at = end;
+    while (at < text.size() && text[at] == ' ') ++at;
+  }
+  return row;
+}
+
+// A message screen: the reason in red, what it means, then a key.
+void Refuse(DietlogRunState& s, const std::string& first, const std::string& second) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "DAILY FOOD DIARY");
+  const int row = PrintWrapped(c, 8, first, kWarning);
+  Locate(c, PrintWrapped(c, row + 1, second, kNormal) + 2, 5);
+  PressAnyKey(c);
+}
+
+PersonList LoadPersons(DietlogRunState& s) {
+  // A missing file gets the suite's disk-swap dialogue first.
+  FileLocator(s.common, s.common.config.personDataDir, "DIETPRS.PRS", "keep the food diary");
+  PersonList list = ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
+  if (list.status == PersonsStatus::kOk) return list;
+  const std::string where = s.common.config.personDataDir + "DIETPRS.PRS";
+  Refuse(
+      s,
+      list.status == PersonsStatus::kMissing ? "The personnel file " + where + " is not there."
+      : list.status == PersonsStatus::kUnreadable
+          ? "The personnel file " + where + " cannot be read (" + FileErrorWords(list.error) + ")."
+      : list.status == PersonsStatus::kOtherVersion
+          ? "The personnel file " + where + " is of another version."
+          : "The personnel file " + where + " is damaged.",
+      "Nobody can be chosen; NEEDCALC introduces the persons of the suite.");
+  return list;
+}
+
+bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
+  if (!HasPassword(p)) return true;
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "DAILY FOOD DIARY");
+  PrintAt(c, 6, 5, FullName(p) + " is protected by a password.");
+  PrintAt(c, 8, 5, "Please put in your password: ");
+  std::string typed = MaskedEntry(s, 8, 34, 8);
+  if (PasswordOpens(p, typed, c.config.masterPassword)) return true;
+  Locate(c, 11, 5);
+  SetColor(c, kRejectBar);
+  Print(c, std::string(50, ' '));
+  PrintAt(c, 12, 5, "Invalid Password.  Request rejected.", kWarning);
+  Locate(c, 13, 5);
+  SetColor(c, kRejectBar);
+  Print(c, std::string(50, ' '));
+  SetColor(c, kNormal);
+  for (int i = 0; i < 5; ++i) {
+    ShortPause(c, 200);
+    Beep(c);
+  }
+  ShortPause(c);
+  return false;
+}
+
+void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "CHOOSE A PERSON");
+  PrintAt(c, 3, 1, "No.  First name                Last name");
+  const int n = static_cast<int>(list.persons.size());
+  for (int i = 0; i < kListRows && first + i < n; ++i) {
+    const PersonEntry& p = list.persons[static_cast<size_t>(first + i)];
+    PrintAt(c, 5 + i, 1, MaskedNumber(first + i + 1, "###"), kHotKey);
+    PrintAt(c, 5 + i, 6, p.firstName.substr(0, 25));
+    PrintAt(c, 5 + i, 32, p.lastName.substr(0, 25));
+    if (HasPassword(p)) PrintAt(c, 5 + i, 59, "(password)");
+  }
+  if (n == 0) PrintAt(c, 5, 6, "The personnel file holds nobody yet: NEEDCALC introduces persons.");
+  PrintAt(c, 21, 1, "N", kHotKey);
+  Print(c, " next page   ");
+  SetColor(c, kHotKey);
+  Print(c, "P");
+  SetColor(c, kNormal);
+  Print(c, " previous page   0 or Esc: keep the person as it is");
+  PrintAt(c, 22, 1, "Who would you like to keep the diary for?  Number and Enter: ");
+}
+
+// The person's saved requirements; false (after the message) when there are none to use.
+bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std::string& reqPath,
+                            SavedRequirements& saved) {
+  CommonRunState& c = s.common;
+  FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
+  FileError error = FileError::kNone;
+  switch (ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved, error)) {
+    case RequirementsStatus::kOk:
+      return true;
+    case RequirementsStatus::kMissing:
+      Refuse(s, FullName(p) + " has no requirement file (" + reqPath + ").",
+             "Save the person's requirements with NEEDCALC first; nothing was created.");
+      return false;
+    case RequirementsStatus::kOtherVersion:
+      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
+             "The diary cannot be kept against it; nothing was changed.");
+      return false;
+    case RequirementsStatus::kUnreadable:
+      Refuse(s,
+             FullName(p) + "'s requirement file " + reqPath + " cannot be read (" +
+                 FileErrorWords(error) + ").",
+             "The diary cannot be kept against it; nothing was changed.");
+      return false;
+    case RequirementsStatus::kDamaged:
+      break;
+  }
+  Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
+         "The diary cannot be kept against it; nothing was changed.");
+  return false;
+}
+
+}  // namespace
+
+std::string MaskedEntry(DietlogRunState& s, int row, int col, int width) {
+  CommonRunState& c = s.common;
+  std::string text;
+  for (;;) {
+    Blanks(c, row, col, width, kReverse);
+    PrintAt(c, row, col, std::string(text.size(), '*'), kReverse);
+    Locate(c, row, col + static_cast<int>(text.size()));
+    Key k = ReadKeyOrBreak(c);
+    const int code = IsExtended(k) ? 0 : KeyCode(k);
+    if (code == code::kEnter || code == code::kEscape) break;
+    if (code == code::kBackspace) {
+      if (!text.empty()) text.pop_back();
+    } else if (code > 32 && code < 127 && static_cast<int>(text.size()) < width) {
+      text.push_back(static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
+    }
+  }
+  return text;
+}
+
+bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
+  CommonRunState& c = s.common;
+  FileSystem& fs = c.files();
+  if (!FileIdIsSafe(p.fileId)) {
+    Refuse(s, FullName(p) + "'s file identifier cannot name a file.",
+           "Introduce the person again with NEEDCALC.");
+    return false;
+  }
+  const std::string reqPath = c.config.personDataDir + RequirementFileName(p);
+  SavedRequirements saved;
+  if (!ReadPersonRequirements(s, p, reqPath, saved)) return false;
+  const std::string diaryPath = c.config.personDataDir + DiaryFileName(p.fileId);
+  Diary diary;
+  DiaryResult r = LoadDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
+  if (!r.ok()) {
+    std::string why = r.status == DiaryStatus::kOtherVersion
+                          ? "is of another version (" + r.detail + ")"
+                          : "is damaged: " + r.detail;
+    if (r.record > 1) why += " (record " + std::to_string(r.record) + ")";
+    if (r.status == DiaryStatus::kFileError) why = "cannot be read: " + r.detail;
+    Refuse(s, "The diary " + diaryPath + " " + why + ".",
+           "It is left exactly as it is; nothing is written to it.");
+    return false;
+  }
+  s.person.chosen = true;
+  s.person.entry = p;
+  s.person.saved = saved;
+  s.person.requirementPath = reqPath;
+  SetTargets(s.person);
+  s.diary = std::move(diary);
+  s.diaryState = DiaryState::kUsable;
+  s.day = s.today;
+  s.selected = 0;
+  s.reference = DayRecordReference(s.diary, s.today);
+  DayRecordResult sync = SyncDayRecords(fs, kDietlogSlot, reqPath, s.diary, s.reference);
+  s.message =
+      sync.ok()
+          ? (sync.written > 0 ? "The requirement file's day records were rewritten from the "
+                                "diary (" +
+                                    std::to_string(sync.written) + " days)."
+                              : "")
+          : std::string("The day records could not be written: ") + FileErrorWords(sync.error);
+  s.messageIsWarning = !sync.ok();
+  return true;
+}
+
+void ChooseStartPerson(DietlogRunState& s) {
+  const std::string wanted = s.common.config.defaultPersonId;
+  if (Trim(wanted).empty()) {
+    ChoosePerson(s);
+    return;
+  }
+  PersonList list = ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
+  const PersonEntry* found = nullptr;
+  for (const PersonEntry& p : list.persons)
+    if (Trim(p.fileId) == Trim(wanted)) found = &p;  // the last one wins, as in NEEDCALC
+  if (found == nullptr) {
+    ChoosePerson(s);
+    return;
+  }
+  PersonEntry p = *found;
+  if (PasswordAccepted(s, p) && OpenPerson(s, p)) return;
+  ChoosePerson(s);
+}
+
+bool ChoosePerson(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  PersonList list = LoadPersons(s);
+  if (list.status != PersonsStatus::kOk) return false;
+  const int n = static_cast<int>(list.persons.size());
+  int first = 0;
+  for (;;) {
+    DrawPersonPage(s, list, first);
+    c.lineInput.numeric = true;
+    c.lineInput.maxLength = 4;
+    c.lineInput.hotKeys = "NP";
+    c.lineInput.endWhenFull = false;
+    LineInput(c);
+    const std::string entry = c.lineInput.text;
+    if (entry == "N") {
+      if (first + kListRows < n) first += kListRows;
+      continue;
+    }
+    if (entry == "P") {
+      first = first >= kListRows ? first - kListRows : 0;
+      continue;
+    }
+    if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
+    const double v = ReadNumber(entry);
+    if (entry.empty() || v == 0) return false;
+    const int number = static_cast<int>(v);
+    if (v != number || number < 1 || number > n) continue;
+    const PersonEntry p = list.persons[static_cast<size_t>(number - 1)];
+    if (!PasswordAccepted(s, p)) continue;
+    if (OpenPerson(s, p)) return true;
+  }
+}
+
+}  // namespace nutra

@@ -1,0 +1,189 @@
+#include "dietlog/suite_data.h"
+
+#include <cctype>
+
+#include "common/numbers.h"
+#include "records/category_file.h"
+#include "records/config_file.h"
+#include "records/fixed_text.h"
+#include "records/food_file.h"
+#include "records/personnel_file.h"
+#include "records/requirement_file.h"
+
+namespace nutra {
+namespace {
+
+std::string Upper(std::string_view t) {
+  std::string u(t);
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+std::string Trim(std::string_view t) {
+  return records::TrimTrailingBlanks(t);
+}
+
+// A category's file name that names a file inside the food directory.
+bool SafeFileName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 33 ||
+        std::string_view("\\/:*?\"<>|.").find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, FoodCatalog& out) {
+  FoodCategory& cat = out.categories[static_cast<size_t>(k)];
+  const std::string file = cat.fileName + ".DAT";
+  if (!SafeFileName(cat.fileName) || cat.fileName == records::kNoFileName) {
+    out.problems.push_back(cat.displayName + ": no food file");
+    return;
+  }
+  if (fs.Open(slot, std::string(foodDir) + file, records::kFoodRecordLength, OpenMode::kExisting) !=
+      FileError::kNone) {
+    out.problems.push_back(cat.displayName + ": " + file + " is not there");
+    return;
+  }
+  records::FoodFileCheck check;
+  if (!records::CheckFoodFile(fs, slot, check).ok() ||
+      check.state == records::FoodFileState::kIncompatible) {
+    out.problems.push_back(cat.displayName + ": " + file + " is not of this version");
+    fs.Close(slot);
+    return;
+  }
+  cat.usable = true;  // a damaged count: the foods that are there are offered
+  std::vector<records::Food> foods;  // the whole file in one read
+  records::ReadFoods(fs, slot, check.last(), foods);
+  for (size_t n = 0; n < foods.size(); ++n) {
+    const records::Food& food = foods[n];
+    FoodItem f;
+    f.category = k;
+    f.record = static_cast<int>(n) + 2;
+    f.name = Trim(food.name);
+    f.upperName = Upper(f.name);
+    f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
+    f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
+    for (int i = 0; i < kNutrients; ++i)
+      f.perServing[static_cast<size_t>(i + 2)] =
+          static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
+    f.unitsPerServing = food.units;
+    f.servingCode = food.servingCode;
+    out.foods.push_back(std::move(f));
+  }
+  fs.Close(slot);
+}
+
+}  // namespace
+
+PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
+  PersonList list;
+  const FileError e = fs.Open(slot, std::string(personDir) + records::kPersonnelFileName,
+                              records::kPersonnelRecordLength, OpenMode::kExisting);
+  if (e != FileError::kNone) {
+    list.status = e == FileError::kNotFound ? PersonsStatus::kMissing : PersonsStatus::kUnreadable;
+    list.error = e;
+    return list;
+  }
+  records::PersonnelHeader header;
+  bool headerRead = false;
+  const bool read = records::ReadPersonnelHeader(fs, slot, header, headerRead).ok();
+  const records::RecordBounds bounds =
+      records::PersonnelBounds(header.claimedLast, fs.RecordCount(slot));
+  if (!read || !headerRead) {
+    list.status = PersonsStatus::kDamaged;
+  } else if (!header.compatible()) {
+    list.status = PersonsStatus::kOtherVersion;
+  } else {
+    if (!bounds.matches()) list.status = PersonsStatus::kDamaged;
+    for (int r = 2; r <= bounds.usable; ++r) {
+      records::Person p;
+      if (!records::ReadPerson(fs, slot, r, p).ok()) break;
+      list.persons.push_back(
+          PersonEntry{r, Trim(p.lastName), Trim(p.firstName), p.password, p.fileId});
+    }
+    if (!list.persons.empty()) list.status = PersonsStatus::kOk;
+  }
+  fs.Close(slot);
+  return list;
+}
+
+bool HasPassword(const PersonEntry& p) {
+  return p.password != records::ScramblePassword(std::string(8, ' '));
+}
+
+bool PasswordOpens(const PersonEntry& p, std::string_view typed, std::string_view master) {
+  std::string entry = records::FixedWidth(typed, 8);
+  for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (records::ScramblePassword(entry) == p.password) return true;
+  const std::string m = records::FixedWidth(master, 8);
+  return m != std::string(8, ' ') && entry == m;
+}
+
+std::string RequirementFileName(const PersonEntry& p) {
+  return records::RequirementFileName(p.fileId);
+}
+
+bool FileIdIsSafe(std::string_view fileId) {
+  return !Trim(fileId).empty() && records::IsFileNameSafe(Trim(fileId));
+}
+
+RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
+                                         SavedRequirements& out, FileError& error) {
+  error = fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting);
+  if (error == FileError::kNotFound) return RequirementsStatus::kMissing;
+  if (error != FileError::kNone) return RequirementsStatus::kUnreadable;
+  RequirementsStatus st = RequirementsStatus::kOk;
+  records::RequirementRecord version;
+  records::RequirementSet set;
+  if (fs.RecordCount(slot) < records::kRequirementRecords ||
+      !records::ReadRequirementRecord(fs, slot, records::kVersionRecord, version).ok()) {
+    st = RequirementsStatus::kDamaged;
+  } else if (!records::RequirementVersionMatches(version.bytes())) {
+    st = RequirementsStatus::kOtherVersion;
+  } else if (!records::ReadRequirementSet(fs, slot, set).ok()) {
+    st = RequirementsStatus::kDamaged;
+  } else {
+    SavedRequirements r;
+    for (int i = 1; i <= records::kRequirementFields; ++i) {
+      r.manual[static_cast<size_t>(i)] = set.manual.Int(i);
+      r.allowance[static_cast<size_t>(i)] = set.allowance.Int(i);
+    }
+    // Answers: 1 the sex (two characters), 5 the age, 9 the metric answer.
+    r.sex = std::toupper(static_cast<unsigned char>(set.answers.Field(1)[0])) == 'F' ? 'F' : 'M';
+    r.age = set.answers.Int(5);
+    r.metric = std::toupper(static_cast<unsigned char>(set.answers.Field(9)[0])) == 'Y';
+    out = r;
+  }
+  fs.Close(slot);
+  return st;
+}
+
+void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& out) {
+  FoodCatalog c;
+  c.loaded = true;
+  if (fs.Open(slot, std::string(foodDir) + records::kCategoryFileName,
+              records::kCategoryRecordLength, OpenMode::kExisting) != FileError::kNone) {
+    out = std::move(c);
+    return;
+  }
+  c.directoryFound = true;
+  records::CategoryDirectoryRead dir;
+  if (records::ReadCategoryDirectory(fs, slot, dir).ok() && dir.usable()) {
+    c.directoryValid = true;
+    for (const records::Category& k : dir.categories)
+      c.categories.push_back(FoodCategory{Trim(k.fileName), Trim(k.displayName)});
+  }
+  fs.Close(slot);
+  // The personal category belongs to the catalogue whether CATTY.DAT lists it or not.
+  bool personal = false;
+  for (const FoodCategory& k : c.categories)
+    personal = personal || Upper(k.fileName) == records::kPersonalFileName;
+  if (c.directoryValid && !personal)
+    c.categories.push_back(FoodCategory{records::kPersonalFileName, records::kPersonalDisplayName});
+  for (size_t k = 0; k < c.categories.size(); ++k)
+    LoadFoodFile(fs, slot, foodDir, static_cast<int>(k), c);
+  out = std::move(c);
+}
+
+}  // namespace nutra

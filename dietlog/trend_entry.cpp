@@ -1,0 +1,75 @@
+#include "dietlog/trend_entry.h"
+
+#include <cctype>
+
+#include "dietlog/targets.h"
+#include "records/nutrients.h"
+
+namespace nutra {
+namespace {
+
+std::string Capitals(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+WeightUnit ShownWeightUnit(const DietlogRunState& s) {
+  return s.person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
+}
+
+void Open(DietlogRunState& s, std::optional<TrendView> view, PeriodKind span) {
+  if (!s.person.chosen) {
+    s.message = "No one is selected: choose the person first (menu choice 2).";
+    s.messageIsWarning = true;
+    return;
+  }
+  TrendViewState& st = s.trendViews;
+  st.anchor = s.day;
+  st.foodsShownFrom = 0;
+  if (view) {
+    st.view = *view;
+    st.span = span;
+  }
+  const DiaryDigest digest = DigestOfDiary(s.diary, ShownWeightUnit(s));
+  RunTrendViews(s.common, TrendInputsOf(s, digest), st);
+}
+
+}  // namespace
+
+TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
+  TrendInputs in;
+  in.diary = &digest;
+  for (int k = 0; k < kTrendNutrients; ++k) {
+    const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
+    const size_t i = static_cast<size_t>(k);
+    in.nutrients[i] = NutrientLabel{Capitals(std::string(info.name)), std::string(info.unit)};
+    in.requirements[i] = s.person.targets[i].value;
+    const double limit = NutrientOf(k).upperLimit;  // the day screen's limits
+    if (limit > 0) in.upperLimits[i] = limit;
+  }
+  in.weightShownIn = ShownWeightUnit(s);
+  in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
+  in.today = s.today;
+  return in;
+}
+
+void OpenTrendViews(DietlogRunState& s) {
+  Open(s, std::nullopt, PeriodKind::kWeek);
+}
+void OpenWeekView(DietlogRunState& s) {
+  Open(s, TrendView::kTotals, PeriodKind::kWeek);
+}
+void OpenMonthView(DietlogRunState& s) {
+  Open(s, TrendView::kTotals, PeriodKind::kMonth);
+}
+void OpenYearView(DietlogRunState& s) {
+  Open(s, TrendView::kTotals, PeriodKind::kYear);
+}
+void OpenTopFoods(DietlogRunState& s) {
+  Open(s, TrendView::kFoods, PeriodKind::kWeek);
+}
+void OpenWeightView(DietlogRunState& s) {
+  Open(s, TrendView::kWeight, PeriodKind::kMonth);
+}
+
+}  // namespace nutra

@@ -1,0 +1,99 @@
+// The figures the diary views show, worked out from plain inputs: a diary's items reduced to
+// totals per logged day, the summary of a span (average per logged day, days logged, days above
+// an upper limit), monthly averages, the foods ranked by what they brought of a nutrient, the
+// moving average of logged weights, and the conversion of weights between pounds and kilograms.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dietlog/period.h"
+#include "records/diary_file.h"
+
+namespace nutra {
+
+inline constexpr int kTrendNutrients = kNutrients;
+// One amount per nutrient, in the suite's canonical nutrient order (calories first).
+using NutrientAmounts = std::array<double, kTrendNutrients>;
+
+// One eaten item as the views need it: its day (DaySerial), the food's name and what it brought.
+struct TrendItem {
+  long day = 0;
+  std::string food;
+  NutrientAmounts amounts{};
+};
+
+// A day's value of one nutrient; nothing when no item was logged that day.
+using DayValue = std::optional<double>;
+
+// The diary of one person, indexed by day for the views. Built once from all items and
+// weighings; every query reads only the days it asks for.
+class DiaryDigest {
+ public:
+  DiaryDigest() = default;
+  // weights: day number -> the weight logged that day, in the unit the caller shows.
+  DiaryDigest(std::vector<TrendItem> items, std::map<long, double> weights);
+
+  // The day's total of the nutrient, or nothing when the day has no items.
+  DayValue DayTotal(long day, int nutrient) const;
+  // One value per day of the span, in order.
+  std::vector<DayValue> PerDay(long firstDay, int days, int nutrient) const;
+  // The items of the days firstDay to lastDay, in diary order.
+  std::span<const TrendItem> ItemsBetween(long firstDay, long lastDay) const;
+  // One weight (or nothing) per day of the span.
+  std::vector<DayValue> Weights(long firstDay, int days) const;
+  bool empty() const { return items_.empty() && weights_.empty(); }
+  size_t items() const { return items_.size(); }
+
+ private:
+  std::vector<TrendItem> items_;  // ordered by day, stable within a day
+  std::map<long, NutrientAmounts> totals_;
+  std::map<long, double> weights_;
+};
+
+// The digest of a loaded diary: its items (deleted ones left out) and its weights, converted to
+// the unit shown.
+DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown);
+
+struct SpanSummary {
+  int days = 0;        // days in the span
+  int daysLogged = 0;  // days with at least one item
+  double average = 0;  // per logged day; 0 when none was logged
+  int daysAboveLimit = 0;
+  double highest = 0;  // the largest day value (0 when none)
+};
+
+// upperLimit: nothing for a nutrient without one; a day counts above it when its value is
+// greater than the limit.
+SpanSummary Summarize(std::span<const DayValue> perDay, std::optional<double> upperLimit);
+
+// The average per logged day of each month of the year, from the year's day values (365 or
+// 366, from 1 January); nothing for a month without a logged day.
+std::array<DayValue, 12> MonthlyAverages(int year, std::span<const DayValue> yearDays);
+
+struct Contributor {
+  std::string food;
+  double amount = 0;  // what the food brought of the nutrient over the span
+  double share = 0;   // of the span's total, 0 to 1
+  int items = 0;      // how many times it was eaten
+};
+
+// The foods of the items ranked by what they brought of the nutrient, largest first (equal
+// amounts by name); items of the same food name are added up. Foods that brought nothing are
+// left out.
+std::vector<Contributor> RankContributors(std::span<const TrendItem> items, int nutrient);
+
+// For each day, the mean of the weights logged in the window of days that ends on it; nothing
+// when none was logged in it. The first window-1 days see only the days before them that the
+// input holds, so callers pass window-1 days before the first day they show.
+std::vector<DayValue> MovingAverages(std::span<const DayValue> weights, int window);
+
+inline constexpr double kKilogramsPerPound = 0.45359237;
+double ConvertWeight(double value, WeightUnit from, WeightUnit to);
+const char* WeightUnitText(WeightUnit unit);  // "lbs" or "kg"
+
+}  // namespace nutra

@@ -1,0 +1,135 @@
+#include "records/day_records.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "records/requirement_file.h"
+
+namespace nutra {
+namespace {
+
+records::RequirementRecord DayRecord(const std::array<int16_t, 20>& fields) {
+  records::RequirementRecord r;
+  for (int i = 1; i <= records::kRequirementFields; ++i)
+    r.SetInt(i, fields[static_cast<size_t>(i - 1)]);
+  return r;
+}
+
+DayRecordResult OpenRequirements(FileSystem& fs, int slot, std::string_view dosPath) {
+  DayRecordResult r;
+  r.error = fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting);
+  if (r.ok() && fs.RecordCount(slot) < records::kRequirementRecords) r.error = FileError::kPastEnd;
+  return r;
+}
+
+}  // namespace
+
+int DayRecordOf(const CalendarDate& d) {
+  int n = d.day;
+  for (int m = 1; m < d.month; ++m) n += DaysInMonth(2000, m);  // 2000 is a leap year
+  return n;
+}
+
+bool DateOfDayRecord(int n, const CalendarDate& reference, CalendarDate& out) {
+  if (n < 1 || n > kDayRecords) return false;
+  int month = 1, day = n;
+  while (day > DaysInMonth(2000, month)) day -= DaysInMonth(2000, month++);
+  const long ref = DaySerial(reference);
+  for (int year = reference.year; year >= reference.year - 4 && year >= kFirstYear; --year) {
+    CalendarDate c{year, month, day};
+    if (!IsValidDate(c)) continue;
+    const long s = DaySerial(c);
+    if (s > ref) continue;
+    if (ref - s > 365) return false;
+    out = c;
+    return true;
+  }
+  return false;
+}
+
+CalendarDate DayRecordReference(const Diary& d, const CalendarDate& today) {
+  CalendarDate latest;
+  if (LatestDiaryDay(d, latest) && latest > today) return latest;
+  return today;
+}
+
+DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day) {
+  DayTotals t;
+  for (long i : EntriesOfDay(d, day)) {
+    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
+    if (e.kind == EntryKind::kWeight) {
+      t.hasWeight = true;
+      t.weight = e.weight;
+      t.weightUnit = e.weightUnit;
+    } else if (e.kind == EntryKind::kItem) {
+      ++t.items;
+      for (int k = 0; k < kNutrients; ++k) t.nutrients[k] += static_cast<double>(e.eaten[k]);
+    }
+  }
+  return t;
+}
+
+int16_t DayRecordInteger(double value) {
+  const double r = RoundHalfEven(value);
+  if (!(r < 32767)) return 32767;
+  if (r < -32768) return -32768;
+  return static_cast<int16_t>(r);
+}
+
+std::array<int16_t, 20> DayRecordFields(const DayTotals& t, const CalendarDate& day) {
+  std::array<int16_t, 20> f{};
+  if (t.items == 0 && !t.hasWeight) return f;
+  f[0] = DayRecordInteger(t.nutrients[0]);
+  f[1] = DayRecordInteger(t.items);
+  f[2] = DayRecordInteger(day.year);
+  f[3] = t.hasWeight ? DayRecordInteger(t.weight) : 0;
+  for (int k = 1; k < kNutrients; ++k)
+    f[static_cast<size_t>(3 + k)] = DayRecordInteger(t.nutrients[k]);
+  return f;
+}
+
+std::array<std::array<int16_t, 20>, kDayRecords + 1> ExpectedDayRecords(
+    const Diary& d, const CalendarDate& reference) {
+  std::array<std::array<int16_t, 20>, kDayRecords + 1> out{};
+  for (int n = 1; n <= kDayRecords; ++n) {
+    CalendarDate day;
+    if (DateOfDayRecord(n, reference, day))
+      out[static_cast<size_t>(n)] = DayRecordFields(ComputeDayTotals(d, day), day);
+  }
+  return out;
+}
+
+DayRecordResult WriteDayRecord(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
+                               const CalendarDate& day, const CalendarDate& reference) {
+  const int n = DayRecordOf(day);
+  CalendarDate held;
+  if (!DateOfDayRecord(n, reference, held) || !(held == day)) return {};
+  DayRecordResult r = OpenRequirements(fs, slot, dosPath);
+  if (r.ok()) {
+    r.error = records::WriteDayRecord(fs, slot, n,
+                                      DayRecord(DayRecordFields(ComputeDayTotals(d, day), day)))
+                  .error;
+    if (r.ok()) r.written = 1;
+  }
+  fs.Close(slot);
+  return r;
+}
+
+DayRecordResult SyncDayRecords(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
+                               const CalendarDate& reference) {
+  const auto expected = ExpectedDayRecords(d, reference);
+  DayRecordResult r = OpenRequirements(fs, slot, dosPath);
+  records::RequirementRecord now;
+  for (int n = 1; n <= kDayRecords && r.ok(); ++n) {
+    r.error = records::ReadDayRecord(fs, slot, n, now).error;
+    if (!r.ok()) break;
+    const records::RequirementRecord want = DayRecord(expected[static_cast<size_t>(n)]);
+    if (now.bytes() == want.bytes()) continue;
+    r.error = records::WriteDayRecord(fs, slot, n, want).error;
+    if (r.ok()) ++r.written;
+  }
+  fs.Close(slot);
+  return r;
+}
+
+}  // namespace nutra

@@ -1,0 +1,138 @@
+// A person's food diary: the file <file identifier>.LOG in the person data directory, of
+// 560-byte records ending in CR LF. Record 1 is the header (the entry count, the version text,
+// the person's identifier); records 2 on hold one entry each: an item eaten (the date, the meal,
+// the food's source, name, amount and unit, the food's stored values per serving and the 17
+// nutrient values as eaten), a day's weight, or a deleted item. Owns that layout, loading and
+// checking the file, the per-day index, and the writing operations (append, replace, delete),
+// each of which re-reads under the file's lock what it changes and writes nothing when the file
+// no longer holds what the caller saw.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/calendar.h"
+#include "platform/file_system.h"
+#include "records/amount_unit.h"
+
+namespace nutra {
+
+inline constexpr int kDiaryRecordLength = 560;
+inline constexpr long kMaxDiaryEntries = 200000;  // 27 years of 20 items a day
+inline constexpr const char* kDiaryExtension = ".LOG";
+inline constexpr const char* kDiaryMark = "FOOD DIARY";
+inline constexpr int kNutrients = 17;      // calories ... vitamin D, the suite's order
+inline constexpr int kServingValues = 19;  // ounces, grams per serving, then the 17 nutrients
+
+enum class Meal : int { kBreakfast = 0, kLunch = 1, kDinner = 2, kSnack = 3 };
+inline constexpr int kMeals = 4;
+char MealLetter(Meal m);       // B L D S
+const char* MealName(Meal m);  // "BREAKFAST" "LUNCH" "DINNER" "SNACKS"
+bool MealOfLetter(char c, Meal& out);
+
+char UnitLetter(AmountUnit u);       // S O G
+const char* UnitName(AmountUnit u);  // "servings" "oz" "g"
+bool UnitOfLetter(char c, AmountUnit& out);
+
+enum class WeightUnit { kPounds, kKilograms };
+
+enum class EntryKind { kItem, kWeight, kDeleted };
+
+// One record of the diary. An item (and a deleted item, which keeps what it held) uses every
+// field but the weight; a weight uses the date and the weight.
+struct DiaryEntry {
+  EntryKind kind = EntryKind::kItem;
+  CalendarDate date;
+  Meal meal = Meal::kBreakfast;
+  std::string categoryFile;  // the category's file name (up to 8 characters), "PERSITM" too
+  int foodRecord = 0;        // the food's record number in that file
+  std::string foodName;      // up to 30 characters, trailing blanks removed
+  double amount = 0;         // as typed, in the unit
+  AmountUnit unit = AmountUnit::kServings;
+  float factor = 0;  // the amount in servings of the food
+  // The food's stored values of one serving when it was logged: ounces, grams, 17 nutrients.
+  std::array<float, kServingValues> perServing{};
+  std::string unitsPerServing;            // 3 characters as stored
+  std::string servingCode;                // 2 characters as stored
+  std::array<float, kNutrients> eaten{};  // the nutrients of the amount eaten
+  double weight = 0;                      // kWeight
+  WeightUnit weightUnit = WeightUnit::kPounds;
+  friend bool operator==(const DiaryEntry&, const DiaryEntry&) = default;
+};
+
+// The diary in memory: entries[i] is record i + 2. byDay lists, per day (DaySerial), the
+// indexes of its entries in record order, deleted ones left out.
+struct Diary {
+  std::string dosPath;  // the person data directory and the file name
+  std::string fileId;   // the person's identifier, trailing blanks removed
+  bool exists = false;  // the file is there (it is created with the first entry)
+  std::vector<DiaryEntry> entries;
+  std::map<long, std::vector<long>> byDay;
+  long count() const { return static_cast<long>(entries.size()); }
+};
+
+inline long DiaryRecordOfEntry(long index) {
+  return index + 2;
+}
+
+enum class DiaryStatus {
+  kOk,
+  kDamaged,       // wrong size, bad header, a count beyond the records, a record that is no entry
+  kOtherVersion,  // the header's version is not compatible
+  kFull,          // kMaxDiaryEntries reached
+  kChanged,       // the file no longer holds what this program read (another program wrote it)
+  kFileError,     // an open, read or write failed (error holds the kind: a full disk is 61)
+};
+
+struct DiaryResult {
+  DiaryStatus status = DiaryStatus::kOk;
+  FileError error = FileError::kNone;
+  long record = 0;     // the record involved, when there is one
+  std::string detail;  // for the message: what is wrong
+  bool ok() const { return status == DiaryStatus::kOk; }
+};
+
+// "SMIT2.LOG" for the identifier "SMIT2   ".
+std::string DiaryFileName(std::string_view fileId);
+
+// Record codings, byte for byte.
+std::string EncodeDiaryHeader(long count, std::string_view fileId);
+// The count and version of a header; false (with the reason) when it is not a diary header or
+// the count is no whole number from 0 to kMaxDiaryEntries.
+bool DecodeDiaryHeader(std::string_view record, long& count, std::string& version,
+                       std::string& why);
+// False when an entry's text would not fit its fields (it is then not stored).
+bool EncodeDiaryEntry(const DiaryEntry& e, std::string& out);
+bool DecodeDiaryEntry(std::string_view record, DiaryEntry& out, std::string& why);
+
+// Loads the diary from dosPath into out (opened in the slot and closed again). A missing file
+// is an empty diary (exists false). Every record is read once.
+DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
+                      Diary& out);
+// Rebuilds byDay from the entries.
+void IndexDiary(Diary& d);
+// The indexes of the day's entries (items and weight) in record order; empty when none.
+const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day);
+// The index of the day's weight entry, or -1.
+long WeightEntryOfDay(const Diary& d, const CalendarDate& day);
+// The latest day with an entry, or false when the diary holds none.
+bool LatestDiaryDay(const Diary& d, CalendarDate& out);
+
+// Writing. Each one opens the file in the slot, takes the file's lock, re-reads under it the
+// header (and the record it changes) and writes only when they hold what d holds; the slot is
+// closed afterwards, which releases the lock. On
+// success d is updated; on any failure d and the file are as they were (a record written
+// behind the count before a failure is not part of the diary).
+//
+// Appends the entries (an item, a copied meal, a day's first weight): their records first,
+// the header's count after. Creates the file when d.exists is false.
+DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
+// Rewrites entry index in place (a changed amount, a changed weight): one write.
+DiaryResult ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e);
+// Marks entry index deleted in place: one write; no other record moves.
+DiaryResult DeleteEntry(FileSystem& fs, int slot, Diary& d, long index);
+
+}  // namespace nutra

@@ -1,0 +1,207 @@
+#include "suite/food_import.h"
+
+#include <ostream>
+
+#include "pantry/category_directory.h"
+#include "records/category_file.h"
+#include "records/fixed_text.h"
+#include "suite/cp437_text.h"
+#include "suite/food_import_plan.h"
+#include "suite/tool_installation.h"
+#include "suite/tool_output.h"
+
+namespace nutra::suite {
+namespace {
+
+constexpr const char* kCommand = "import-foods";
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string Words(FileError e) {
+  return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
+}
+
+// A file that no category lists and that holds no food (empty, or the header alone): what a
+// run stopped while adding a category leaves. It is taken for the new category.
+bool IsLeftOver(ToolInstallation& inst, const std::string& path) {
+  if (inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting) !=
+      FileError::kNone)
+    return false;
+  bool leftOver = records::FoodFileIsLeftOver(inst.files, kDataSlot);
+  inst.files.Close(kDataSlot);
+  return leftOver;
+}
+
+// The category given with -c, as the suite's bytes in capitals (typed names are capitals).
+bool ReadTarget(const ImportFoodsOptions& o, ImportTarget& target, std::string& why) {
+  if (o.category.empty()) return true;
+  Cp437Text name = Utf8ToCp437(o.category);
+  std::string display = name.ok ? records::TrimTrailingBlanks(Upper(name.bytes)) : "";
+  if (!name.ok || display.find_first_not_of(' ') == std::string::npos ||
+      display.size() > records::kCategoryDisplayNameWidth) {
+    why = "-c " + o.category + ": a category's display name is 1 to 26 characters" +
+          (name.ok ? "" : " (" + name.fault + ")");
+    return false;
+  }
+  target.category = display;
+  target.fileName = Upper(o.fileName);
+  return true;
+}
+
+void ReportRefusals(ToolStreams io, const std::string& input, const ImportPlan& plan) {
+  for (const RefusedRow& r : plan.refused)
+    io.err << "nutralog: import-foods: " << input << ", line " << r.line << ": " << r.reason
+           << "\n";
+  io.err << "nutralog: import-foods: " << plan.refused.size()
+         << (plan.refused.size() == 1 ? " row" : " rows") << " refused; nothing was imported\n";
+}
+
+// Creates (or takes over) a new category's food file, then lists it in CATTY.DAT.
+bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, std::string& why) {
+  std::string path = FoodPath(inst, c.fileName + ".DAT");
+  bool leftOver = IsLeftOver(inst, path);
+  FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength,
+                                leftOver ? OpenMode::kExisting : OpenMode::kCreateNew);
+  records::FileResult made{e, 1};
+  if (made.ok() && inst.files.ByteSize(kDataSlot) == 0)  // new, or left empty
+    made = records::CreateFoodFile(inst.files, kDataSlot);
+  inst.files.Close(kDataSlot);
+  if (e == FileError::kAlreadyExists) {
+    why = path + " was made by another program while importing";
+    return false;
+  }
+  if (!made.ok()) {
+    why = path + ": " + Words(made.error);
+    return false;
+  }
+  std::string dir = FoodPath(inst, records::kCategoryFileName);
+  FileError opened =
+      inst.files.Open(kListSlot, dir, records::kCategoryRecordLength, OpenMode::kExisting);
+  records::FileResult r{opened, 0};
+  records::CategoryAppend added = records::CategoryAppend::kChanged;
+  if (opened == FileError::kNone)
+    added = records::AppendCategory(
+        inst.files, kListSlot,
+        {records::FixedWidth(c.fileName, records::kCategoryFileNameWidth),
+         records::FixedWidth(c.displayName, records::kCategoryDisplayNameWidth)},
+        count, r);
+  inst.files.Close(kListSlot);
+  if (!r.ok())
+    why = dir + ": " + Words(r.error);
+  else if (added != records::CategoryAppend::kAppended)
+    why = dir + " was changed by another program while importing";
+  return why.empty();
+}
+
+// Adds the foods to the category's file, each record before the count that holds it, after
+// checking that the file still holds the foods it held when they were checked.
+bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldBefore,
+                 const std::vector<FoodFields>& foods, std::string& why) {
+  std::string path = FoodPath(inst, c.fileName + ".DAT");
+  FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
+  records::FoodFileCheck check;
+  records::FileResult r{e, 0};
+  // The category's foods are added under one hold of the file's lock, checked under it.
+  if (r.ok()) r = records::FileResult{inst.files.Lock(kDataSlot), 0};
+  if (r.ok()) r = records::CheckFoodFile(inst.files, kDataSlot, check);
+  int last = check.last();
+  if (r.ok() &&
+      (check.state != records::FoodFileState::kUsable || last != static_cast<int>(heldBefore) + 1))
+    why = path + " was changed by another program while importing";
+  for (size_t i = 0; r.ok() && why.empty() && i < foods.size(); ++i, ++last)
+    r = records::AppendFood(inst.files, kDataSlot, last, FoodOfFields(foods[i]));
+  inst.files.Unlock(kDataSlot);
+  inst.files.Close(kDataSlot);
+  if (r.error == FileError::kChanged)
+    why = path + " was changed by another program while importing";
+  else if (!r.ok())
+    why = path + ": " + Words(r.error);
+  return why.empty();
+}
+
+std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>& database,
+                    bool checkOnly) {
+  std::string out = std::to_string(plan.foodsToAdd) + (plan.foodsToAdd == 1 ? " food" : " foods") +
+                    (checkOnly ? " can be added" : " added");
+  std::string parts;
+  for (const CategoryAdditions& a : plan.additions) {
+    bool created = a.category >= database.size();
+    const CategorySnapshot& c =
+        created ? plan.newCategories[a.category - database.size()] : database[a.category];
+    parts += (parts.empty() ? "" : ", ") + c.displayName + (created ? " (new category) " : " ") +
+             std::to_string(a.foods.size());
+  }
+  if (!parts.empty()) out += ": " + parts;
+  if (plan.alreadyThere > 0)
+    out += "; " + std::to_string(plan.alreadyThere) +
+           (plan.alreadyThere == 1 ? " row was a food" : " rows were foods") +
+           " already there, left as " + (plan.alreadyThere == 1 ? "it is" : "they are");
+  if (checkOnly) out += "; nothing was changed";
+  return out + "\n";
+}
+
+ExitStatus Apply(ToolInstallation& inst, const ImportPlan& plan,
+                 const std::vector<CategorySnapshot>& database, ToolStreams io) {
+  std::string why;
+  int categories = static_cast<int>(database.size());
+  for (const CategoryAdditions& a : plan.additions) {
+    bool created = a.category >= database.size();
+    const CategorySnapshot& c =
+        created ? plan.newCategories[a.category - database.size()] : database[a.category];
+    if (created && !AddCategory(inst, c, categories++, why)) break;
+    if (!AppendFoods(inst, c, c.foods.size(), a.foods, why)) break;
+  }
+  if (!why.empty())
+    return Fail(io, kCommand,
+                why +
+                    "\nthe foods written before it are whole; run the import "
+                    "again to add the rest");
+  io.out << Summary(plan, database, false);
+  return ExitStatus::kOk;
+}
+
+}  // namespace
+
+ExitStatus ImportFoods(const ImportFoodsOptions& options, ToolStreams io) {
+  ToolInstallation inst(options.installation);
+  return ImportFoodsInto(inst, options, io);
+}
+
+ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& options,
+                           ToolStreams io) {
+  ImportTarget target;
+  std::string why, csv;
+  if (!ReadTarget(options, target, why)) return UsageError(io, kCommand, why);
+  std::vector<CategorySnapshot> database;
+  if (!ReadInput(io, options.input, csv, why) || !OpenInstallation(inst, why) ||
+      !ReadFoodDatabase(inst, database, why))
+    return Fail(io, kCommand, why);
+  target.fileExists = [&](const std::string& name) {
+    std::string path = FoodPath(inst, name + ".DAT");
+    return inst.files.Exists(path) && !IsLeftOver(inst, path);
+  };
+  ImportPlan plan = PlanFoodImport(csv, database, target);
+  const std::string input = options.input == "-" ? "standard input" : options.input;
+  if (!plan.unusedColumns.empty()) {
+    std::string list;
+    for (const std::string& c : plan.unusedColumns) list += (list.empty() ? "" : ", ") + c;
+    io.err << "nutralog: " << kCommand << ": " << input << ": not imported: the column"
+           << (plan.unusedColumns.size() > 1 ? "s " : " ") << list << "\n";
+  }
+  if (!plan.refused.empty()) {
+    ReportRefusals(io, input, plan);
+    return ExitStatus::kFailure;
+  }
+  if (options.checkOnly) {
+    io.out << Summary(plan, database, true);
+    return ExitStatus::kOk;
+  }
+  return Apply(inst, plan, database, io);
+}
+
+}  // namespace nutra::suite

@@ -1,0 +1,63 @@
+// The plan of a food import: a CSV table in the export's format checked against the food
+// database as it stands, giving either the refused rows (each with its line and reason) or the
+// categories to create and the foods to add to each. Reads and writes no file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/category_file.h"
+#include "records/food_file.h"
+#include "suite/food_table.h"
+
+namespace nutra::suite {
+
+// The database's limits: categories (the personal one included) and foods of a category.
+inline constexpr int kMostCategories = records::kMaxCategories;
+inline constexpr int kMostFoods = records::kMaxFoodRecords - 1;  // beside the header
+
+// One category of the database as the import finds it.
+struct CategorySnapshot {
+  std::string fileName;     // as stored, without its trailing blanks
+  std::string displayName;  // as stored, without its trailing blanks
+  bool readable = false;    // its food file was read (and is of a compatible version)
+  std::string unreadable;   // why not, for the rows that would go there
+  std::vector<FoodFields> foods;
+};
+
+struct ImportTarget {
+  std::string category;  // "" to take each row's category columns; else a display name
+  std::string fileName;  // for a category `category` that does not exist; "" to derive it
+  // Whether a file of this name (and ".DAT") lies in the food directory, listed or not.
+  std::function<bool(const std::string& fileName)> fileExists;
+};
+
+struct RefusedRow {
+  int line = 0;
+  std::string reason;
+};
+
+struct CategoryAdditions {
+  size_t category = 0;  // index into the snapshot, then into newCategories after it
+  std::vector<FoodFields> foods;
+};
+
+struct ImportPlan {
+  std::vector<RefusedRow> refused;  // when not empty, nothing is to be written
+  std::vector<CategorySnapshot> newCategories;
+  std::vector<CategoryAdditions> additions;  // in the order of the categories' first rows
+  int foodsToAdd = 0;
+  int alreadyThere = 0;                    // rows that are foods the category holds already
+  std::vector<std::string> unusedColumns;  // headings that are no column of the export's
+};
+
+ImportPlan PlanFoodImport(std::string_view csv, const std::vector<CategorySnapshot>& database,
+                          const ImportTarget& target);
+
+// The file name a new category gets from its display name: its first eight letters and digits
+// in capitals ("CATEGORY" for "my category!"); "" when it has none.
+std::string FileNameFromDisplayName(std::string_view displayName);
+
+}  // namespace nutra::suite

@@ -1,0 +1,147 @@
+#include "suite/food_table.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "records/fixed_text.h"
+#include "records/food_file.h"
+#include "suite/starter_foods.h"
+
+namespace nutra::suite {
+namespace {
+
+constexpr int kServingTypes = 23;
+
+// Optional sign, digits with at most one point (at least one digit), an optional exponent.
+bool IsNumberSyntax(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+      ++digits;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t expDigits = 0;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+std::string WithoutBlanks(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out.push_back(c);
+  return out;
+}
+
+// The text the import writes for a plain number in the field.
+std::string SuiteForm(int field, double value) {
+  size_t width = FoodFieldTextWidth(field);
+  if (field == kUnitsField) return records::FixedWidth(UnitsText(value), width);
+  if (field == kServingCodeField) return ServingCodeText(static_cast<int>(value));
+  return records::FixedWidth(FittedNumber(value, width), width);
+}
+
+FieldText Refused(std::string why) {
+  FieldText r;
+  r.fault = std::move(why);
+  return r;
+}
+
+}  // namespace
+
+const std::vector<FoodColumn>& FoodColumns() {
+  static const std::vector<FoodColumn> columns = {
+      {kCategoryColumn, 0, ""},
+      {kCategoryFileColumn, 0, ""},
+      {"name", 1, ""},
+      {kServingTypeColumn, 0, ""},
+      {"units_per_serving", 21, ""},
+      {"serving_code", 22, ""},
+      {"ounces", 2, "oz"},
+      {"grams", 3, "g"},
+      {"calories_kcal", 4, "kcal"},
+      {"carbohydrate_g", 5, "g"},
+      {"fat_g", 6, "g"},
+      {"protein_g", 7, "g"},
+      {"fiber_g", 8, "g"},
+      {"sodium_mg", 9, "mg"},
+      {"calcium_mg", 10, "mg"},
+      {"phosphorus_mg", 11, "mg"},
+      {"potassium_mg", 12, "mg"},
+      {"magnesium_mg", 13, "mg"},
+      {"iron_mg", 14, "mg"},
+      {"thiamin_mg", 15, "mg"},
+      {"niacin_mg", 16, "mg"},
+      {"vitamin_a_iu", 17, "IU"},
+      {"riboflavin_mg", 18, "mg"},
+      {"vitamin_c_mg", 19, "mg"},
+      {"vitamin_d_iu", 20, "IU"},
+  };
+  return columns;
+}
+
+std::vector<std::string> FoodTableHeading() {
+  std::vector<std::string> out;
+  for (const FoodColumn& c : FoodColumns()) out.push_back(c.name);
+  return out;
+}
+
+size_t FoodFieldTextWidth(int field) {
+  return records::FoodFieldWidth(field);
+}
+
+double FieldValue(std::string_view text) {
+  return ReadNumber(text);
+}
+
+FieldText NumberFieldText(int field, std::string_view cell) {
+  size_t width = FoodFieldTextWidth(field);
+  std::string digits = WithoutBlanks(cell);
+  bool literal = cell.find(' ') != std::string_view::npos;
+  if (!digits.empty() && !IsNumberSyntax(digits))
+    return Refused("\"" + std::string(cell) + "\" is not a number");
+  if (digits.empty() && !literal) digits = "0";  // an empty cell: nothing of this nutrient
+  double value = ReadNumber(digits);
+  if (field == kServingCodeField &&
+      (value != std::floor(value) || value < 1 || value > kServingTypes))
+    return Refused("the serving code " + digits + " is not a serving type from 1 to 23");
+  if (field == kUnitsField && value < 0)
+    return Refused("the units per serving " + digits + " are below 0");
+  FieldText r;
+  if (literal) {
+    std::string_view kept = cell.substr(0, cell.find_last_not_of(' ') + 1);
+    if (kept.size() > width)
+      return Refused("\"" + std::string(cell) + "\" is wider than the field's " +
+                     std::to_string(width) + " places");
+    r.text = records::FixedWidth(kept, width);
+  } else {
+    r.text = SuiteForm(field, value);
+  }
+  r.ok = true;
+  return r;
+}
+
+std::string NumberFieldCell(int field, std::string_view text) {
+  std::string plain = WithoutBlanks(text);
+  if (!plain.empty() && IsNumberSyntax(plain)) {
+    FieldText back = NumberFieldText(field, plain);
+    if (back.ok && back.text == records::FixedWidth(text, FoodFieldTextWidth(field))) return plain;
+  }
+  std::string_view kept = text.substr(0, text.find_last_not_of(' ') + 1);
+  return std::string(kept) + " ";
+}
+
+}  // namespace nutra::suite

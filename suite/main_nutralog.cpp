@@ -1,0 +1,9 @@
+// nutralog: export and import of an installation's data on the command line.
+#include <iostream>
+
+#include "suite/nutralog_tool.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  return static_cast<int>(nutra::suite::RunNutralogTool(args, {std::cin, std::cout, std::cerr}));
+}

@@ -1,0 +1,250 @@
+#include "suite/nutralog_tool.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "suite/food_export.h"
+#include "suite/food_import.h"
+#include "suite/person_export.h"
+#include "suite/tool_output.h"
+
+namespace nutra::suite {
+namespace {
+
+const char* kToolHelp =
+    "Usage: nutralog COMMAND [OPTIONS] INSTALLATION ...\n"
+    "\n"
+    "Exports the food database, a person's diary or a person's requirements as CSV\n"
+    "or JSON, and imports foods from CSV, on a NUTRALOG installation: the directory\n"
+    "that holds DIETFIG.DAT, which names the food and person directories.\n"
+    "\n"
+    "Commands:\n"
+    "  export-foods         every food: category, name, serving and 17 nutrients\n"
+    "  export-diary         a person's diary over a date range, one row per item\n"
+    "  export-requirements  a person's daily requirements, manual and allowance\n"
+    "  import-foods         foods from a CSV table into the food database\n"
+    "  persons              the persons of the installation\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help           show this help and exit\n"
+    "\n"
+    "'nutralog COMMAND --help' shows a command's options; see also nutralog(1).\n"
+    "Exit status: 0 done, 1 failed (an import then changed nothing), 2 usage error.\n";
+
+const char* kExportFoodsHelp =
+    "Usage: nutralog export-foods [-f csv|json] [-o FILE] [-c CATEGORY]...\n"
+    "                             INSTALLATION\n"
+    "\n"
+    "Writes the food database: every category and every food with its name, its\n"
+    "serving (type, units, ounces, grams) and its 17 nutrients with their units.\n"
+    "CSV (RFC 4180, UTF-8) has one row per food; JSON one object per category.\n"
+    "import-foods reads the CSV back as the same foods.\n"
+    "\n"
+    "Options:\n"
+    "  -f, --format FORMAT    csv (the default) or json\n"
+    "  -o, --output FILE      write FILE instead of standard output\n"
+    "  -c, --category NAME    only this category (its display or file name);\n"
+    "                         may be given more than once\n"
+    "  -h, --help             show this help and exit\n";
+
+const char* kExportDiaryHelp =
+    "Usage: nutralog export-diary [-f csv|json] [-o FILE] [-p PERSON]\n"
+    "                             [--from DATE] [--to DATE] [--password-stdin]\n"
+    "                             INSTALLATION\n"
+    "\n"
+    "Writes a person's diary over a range of days: one row per item with its date,\n"
+    "meal, food, amount and the nutrients it brought.\n"
+    "\n"
+    "Options:\n"
+    "  -f, --format FORMAT    csv (the default) or json\n"
+    "  -o, --output FILE      write FILE instead of standard output\n"
+    "  -p, --person PERSON    the person's number or identifier (see 'nutralog\n"
+    "                         persons') or \"FIRST LAST\"; the default person if not\n"
+    "                         given\n"
+    "      --from DATE        the first day, YYYY-MM-DD (default: the first logged)\n"
+    "      --to DATE          the last day, YYYY-MM-DD (default: the last logged)\n"
+    "      --password-stdin   read the person's password from standard input\n"
+    "  -h, --help             show this help and exit\n";
+
+const char* kExportRequirementsHelp =
+    "Usage: nutralog export-requirements [-f csv|json] [-o FILE] [-p PERSON]\n"
+    "                                    [--password-stdin] INSTALLATION\n"
+    "\n"
+    "Writes a person's daily requirements as NEEDCALC last saved them: one row per\n"
+    "entry (daily calories, the three body figures, the 16 other nutrients) with\n"
+    "its unit, the person's own (manual) value and the recommended allowance.\n"
+    "\n"
+    "Options:\n"
+    "  -f, --format FORMAT    csv (the default) or json\n"
+    "  -o, --output FILE      write FILE instead of standard output\n"
+    "  -p, --person PERSON    the person's number or identifier (see 'nutralog\n"
+    "                         persons') or \"FIRST LAST\"; the default person if not\n"
+    "                         given\n"
+    "      --password-stdin   read the person's password from standard input\n"
+    "  -h, --help             show this help and exit\n";
+
+const char* kImportFoodsHelp =
+    "Usage: nutralog import-foods [-c CATEGORY [--file NAME]] [-n] INSTALLATION FILE\n"
+    "\n"
+    "Adds the foods of FILE, a CSV table in export-foods' format (- for standard\n"
+    "input), to the food database. Each food goes to the category its row names\n"
+    "(columns category and category_file), or with -c to the one category given.\n"
+    "A missing category is created (at most 50 categories, 399 foods each).\n"
+    "Existing foods are never changed: a row naming a food the category already\n"
+    "holds is refused, unless it is that very food, which is left as it is.\n"
+    "Every refused row is reported with its line; then nothing is changed.\n"
+    "\n"
+    "Options:\n"
+    "  -c, --category NAME    put every food into the category of this display name\n"
+    "      --file NAME        the file name (1 to 8 characters) of the category\n"
+    "                         that -c creates (default: from its display name)\n"
+    "  -n, --check            check FILE and report, but change nothing\n"
+    "  -h, --help             show this help and exit\n";
+
+const char* kPersonsHelp =
+    "Usage: nutralog persons INSTALLATION\n"
+    "\n"
+    "Lists the persons of the installation: number, identifier, first and last\n"
+    "name, and whether a password protects them. Either the number or the\n"
+    "identifier chooses a person for export-diary and export-requirements.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help             show this help and exit\n";
+
+struct CommandLine {
+  bool help = false;
+  std::string format = "csv";
+  ExportFoodsOptions foods;
+  ExportDiaryOptions diary;
+  ExportRequirementsOptions requirements;
+  ImportFoodsOptions import;
+  PersonsOptions persons;
+};
+
+CLI::App* AddCommand(CLI::App& app, const char* name, CommandLine& line) {
+  CLI::App* sub = app.add_subcommand(name);
+  sub->set_help_flag();
+  sub->add_flag("-h,--help", line.help);
+  return sub;
+}
+
+void AddOutputOptions(CLI::App* sub, OutputOptions& target, CommandLine& line) {
+  sub->add_option("-f,--format", line.format);
+  sub->add_option("-o,--output", target.output);
+  sub->add_option("installation", target.installation);
+}
+
+void AddPersonOptions(CLI::App* sub, PersonOptions& person) {
+  sub->add_option("-p,--person", person.person);
+  sub->add_flag("--password-stdin", person.passwordFromStdin);
+}
+
+ExitStatus Usage(ToolStreams io, const std::string& command, const std::string& what) {
+  return UsageError(io, command, what);
+}
+
+// The options every exporting command shares: the format and the installation.
+bool CheckOutput(OutputOptions& target, const std::string& format, std::string& why) {
+  if (format == "csv") {
+    target.format = TableFormat::kCsv;
+  } else if (format == "json") {
+    target.format = TableFormat::kJson;
+  } else {
+    why = "unknown format '" + format + "' (csv or json)";
+    return false;
+  }
+  if (target.installation.empty()) why = "no installation directory given";
+  return why.empty();
+}
+
+ExitStatus Dispatch(const std::string& command, CommandLine& line, ToolStreams io) {
+  std::string why;
+  if (command == "export-foods") {
+    if (!CheckOutput(line.foods.target, line.format, why)) return Usage(io, command, why);
+    return ExportFoods(line.foods, io);
+  }
+  if (command == "export-diary") {
+    if (!CheckOutput(line.diary.target, line.format, why)) return Usage(io, command, why);
+    return ExportDiary(line.diary, io);
+  }
+  if (command == "export-requirements") {
+    if (!CheckOutput(line.requirements.target, line.format, why)) return Usage(io, command, why);
+    return ExportRequirements(line.requirements, io);
+  }
+  if (command == "import-foods") {
+    if (line.import.installation.empty() || line.import.input.empty())
+      return Usage(io, command, "give the installation directory and the CSV file");
+    if (!line.import.fileName.empty() && line.import.category.empty())
+      return Usage(io, command, "--file names the file of the category given with -c");
+    return ImportFoods(line.import, io);
+  }
+  if (line.persons.installation.empty())
+    return Usage(io, command, "no installation directory given");
+  return ListPersons(line.persons, io);
+}
+
+const char* HelpOf(const std::string& command) {
+  if (command == "export-foods") return kExportFoodsHelp;
+  if (command == "export-diary") return kExportDiaryHelp;
+  if (command == "export-requirements") return kExportRequirementsHelp;
+  if (command == "import-foods") return kImportFoodsHelp;
+  if (command == "persons") return kPersonsHelp;
+  return kToolHelp;
+}
+
+}  // namespace
+
+ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io) {
+  CommandLine line;
+  CLI::App app("nutralog", "nutralog");
+  app.set_help_flag();
+  app.add_flag("-h,--help", line.help);
+  app.require_subcommand(0, 1);
+
+  CLI::App* foods = AddCommand(app, "export-foods", line);
+  AddOutputOptions(foods, line.foods.target, line);
+  foods->add_option("-c,--category", line.foods.categories)->allow_extra_args(false);
+
+  CLI::App* diary = AddCommand(app, "export-diary", line);
+  AddOutputOptions(diary, line.diary.target, line);
+  AddPersonOptions(diary, line.diary.person);
+  diary->add_option("--from", line.diary.from);
+  diary->add_option("--to", line.diary.to);
+
+  CLI::App* requirements = AddCommand(app, "export-requirements", line);
+  AddOutputOptions(requirements, line.requirements.target, line);
+  AddPersonOptions(requirements, line.requirements.person);
+
+  CLI::App* import = AddCommand(app, "import-foods", line);
+  import->add_option("-c,--category", line.import.category);
+  import->add_option("--file", line.import.fileName);
+  import->add_flag("-n,--check", line.import.checkOnly);
+  import->add_option("installation", line.import.installation);
+  import->add_option("file", line.import.input);
+
+  CLI::App* persons = AddCommand(app, "persons", line);
+  persons->add_option("installation", line.persons.installation);
+
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::string command;
+  try {
+    app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::ParseError& e) {
+    for (CLI::App* sub : app.get_subcommands()) command = sub->get_name();
+    if (line.help) {  // help wins over whatever else is wrong with the line
+      io.out << HelpOf(command);
+      return ExitStatus::kOk;
+    }
+    return Usage(io, command, e.what());
+  }
+  for (CLI::App* sub : app.get_subcommands()) command = sub->get_name();
+  if (line.help) {
+    io.out << HelpOf(command);
+    return ExitStatus::kOk;
+  }
+  if (command.empty()) return Usage(io, "", "no command given");
+  return Dispatch(command, line, io);
+}
+
+}  // namespace nutra::suite

@@ -1,0 +1,179 @@
+#include "suite/person_export.h"
+
+#include <cctype>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+
+#include "platform/cp437.h"
+#include "records/fixed_text.h"
+#include "records/requirement_file.h"
+#include "suite/cp437_text.h"
+#include "suite/person_tables.h"
+#include "suite/tool_installation.h"
+#include "suite/tool_output.h"
+
+namespace nutra::suite {
+namespace {
+
+using records::TrimTrailingBlanks;
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+PersonName NameOf(const PersonEntry& e) {
+  return PersonName{e.number, TrimTrailingBlanks(e.person.fileId),
+                    TrimTrailingBlanks(e.person.firstName), TrimTrailingBlanks(e.person.lastName)};
+}
+
+// The person the option names: a number, an identifier, "FIRST LAST"; "" for the default.
+bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonEntry& out,
+                  std::string& why) {
+  std::vector<PersonEntry> persons;
+  if (!ReadPersons(inst, persons, why)) return false;
+  const PersonEntry* found = nullptr;
+  std::string key = Upper(Utf8ToCp437(wanted).bytes);
+  for (const PersonEntry& e : persons) {
+    PersonName n = NameOf(e);
+    bool match = wanted.empty() ? e.person.fileId == inst.config.defaultPersonId()
+                 : AllDigits(wanted)
+                     ? std::to_string(e.number) == wanted
+                     : Upper(n.fileId) == key || Upper(n.firstName + " " + n.lastName) == key;
+    if (match) found = &e;  // the last one wins, as at NEEDCALC's start
+  }
+  if (found) {
+    out = *found;
+    return true;
+  }
+  why = wanted.empty() ? "no person given, and the installation has no default person"
+                       : "no person \"" + wanted + "\"";
+  why += " (see 'nutralog persons')";
+  return false;
+}
+
+// A protected person's data needs the person's password or the suite's master password,
+// given as the first line of standard input.
+bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const PersonOptions& o,
+                      ToolStreams io, std::string& why) {
+  const std::string blank(records::kPersonPasswordWidth, ' ');
+  if (p.person.password == records::ScramblePassword(blank)) return true;
+  std::string who =
+      TrimTrailingBlanks(p.person.firstName) + " " + TrimTrailingBlanks(p.person.lastName);
+  if (!o.passwordFromStdin) {
+    why = who + "'s data is protected by a password: give it with --password-stdin";
+    return false;
+  }
+  std::string line;
+  std::getline(io.in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::string entry = records::FixedWidth(Upper(line), records::kPersonPasswordWidth);
+  std::string master =
+      records::FixedWidth(inst.config.masterPassword(), records::kPersonPasswordWidth);
+  if (line.size() <= records::kPersonPasswordWidth &&
+      (records::ScramblePassword(entry) == p.person.password ||
+       (master != blank && entry == master)))
+    return true;
+  why = "wrong password for " + who;
+  return false;
+}
+
+// The installation opened and the person chosen and admitted.
+bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst, PersonEntry& person,
+                std::string& why) {
+  return OpenInstallation(inst, why) && ChoosePerson(inst, o.person, person, why) &&
+         PasswordAccepted(inst, person, o, io, why);
+}
+
+bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
+  if (!o.from.empty() && !ParseIsoDate(o.from, range.from))
+    why = "--from " + o.from + " is not a date YYYY-MM-DD";
+  else if (!o.to.empty() && !ParseIsoDate(o.to, range.to))
+    why = "--to " + o.to + " is not a date YYYY-MM-DD";
+  else if (range.to < range.from)
+    why = "--from " + o.from + " is after --to " + o.to;
+  return why.empty();
+}
+
+}  // namespace
+
+ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
+  ToolInstallation inst(options.installation);
+  std::vector<PersonEntry> persons;
+  std::string why;
+  if (!OpenInstallation(inst, why) || !ReadPersons(inst, persons, why))
+    return Fail(io, "persons", why);
+  const std::string blank =
+      records::ScramblePassword(std::string(records::kPersonPasswordWidth, ' '));
+  for (const PersonEntry& e : persons) {
+    PersonName n = NameOf(e);
+    char number[16];
+    std::snprintf(number, sizeof number, "%4d", e.number);
+    io.out << number << "  " << Cp437ToUtf8(records::FixedWidth(n.fileId, 8)) << "  "
+           << Cp437ToUtf8(n.firstName + " " + n.lastName)
+           << (e.person.password == blank ? "" : "  (password)")
+           << (e.person.fileId == inst.config.defaultPersonId() ? "  (default)" : "") << "\n";
+  }
+  return ExitStatus::kOk;
+}
+
+ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
+  const char* command = "export-diary";
+  DayRange range;
+  std::string why;
+  if (!ReadRange(options, range, why)) return UsageError(io, command, why);
+  ToolInstallation inst(options.target.installation);
+  PersonEntry person;
+  if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
+  PersonName name = NameOf(person);
+  if (!records::IsFileNameSafe(name.fileId))
+    return Fail(io, command, "the identifier \"" + name.fileId + "\" cannot name a file");
+  Diary diary;
+  std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
+  DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
+  if (!r.ok())
+    return Fail(
+        io, command,
+        path + " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
+  std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
+                                                                 : DiaryCsv(diary, range);
+  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
+    return Fail(io, command, options.target.output + ": is among the installation's data files");
+  return WriteOutput(io, command, options.target.output, data);
+}
+
+ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStreams io) {
+  const char* command = "export-requirements";
+  ToolInstallation inst(options.target.installation);
+  PersonEntry person;
+  std::string why;
+  records::RequirementSet set;
+  if (!OpenPerson(options.person, io, inst, person, why) ||
+      !ReadRequirements(inst, person.person.fileId, set, why))
+    return Fail(io, command, why);
+  RequirementColumns columns;
+  for (int i = 1; i <= kRequirementRows; ++i) {
+    columns.manual[static_cast<size_t>(i)] = set.manual.Int(i);
+    columns.allowance[static_cast<size_t>(i)] = set.allowance.Int(i);
+  }
+  // The questionnaire's ninth answer says whether the person answers in metric units.
+  columns.metric = set.answers.Field(9)[0] == 'Y';
+  std::string data = options.target.format == TableFormat::kJson
+                         ? RequirementsJson(NameOf(person), columns)
+                         : RequirementsCsv(columns);
+  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
+    return Fail(io, command, options.target.output + ": is among the installation's data files");
+  return WriteOutput(io, command, options.target.output, data);
+}
+
+}  // namespace nutra::suite

@@ -1,0 +1,200 @@
+// DIETLOG through the whole program on the headless console: start-up and the day screen (the
+// day's items by meal, the seventeen totals against the requirements with percents, bars and
+// their colours, the upper limits), the keys that move between days, and the way back.
+#include <gtest/gtest.h>
+
+#include "tests/dietlog/dietlog_fixture.h"
+#include "tests/dietlog/year_diary.h"
+
+namespace nutra::test {
+namespace {
+
+// Breakfast: 8 ounces of whole milk (0.93 of a serving of 8.61 oz, 149 kcal: 138.57 kcal).
+const std::string kAddMilk =
+    "AB"
+    "MIL{ENTER}"
+    "O8{ENTER}"
+    "Y";
+
+TEST(DietlogDayScreen, StartsOnTodayForTheDefaultPerson) {
+  DietlogInstallation inst;
+  DietlogRun r(inst, "");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(1, 1, 40), "NUTRALOG VERSION 1.1A   DAILY FOOD DIARY");
+  EXPECT_EQ(r.run.screen().At(1, 1).bg, 1);
+  EXPECT_EQ(r.run.Text(2, 1, 32), "TUESDAY 22 DECEMBER 2026 (today)");
+  EXPECT_EQ(r.run.Text(2, 70, 10), "ANN SMITH ");
+  EXPECT_EQ(r.run.screen().At(2, 70).bg, 7);
+  for (const char* meal : {"BREAKFAST", "LUNCH", "DINNER", "SNACKS"})
+    EXPECT_NE(r.run.Dump().find(meal), std::string::npos) << meal;
+  // Requirements: the person's own values, else the allowance; where the stored integer is the
+  // allowance table's value for a woman of 45 rounded, the table's text.
+  EXPECT_EQ(r.run.Text(4, 40, 25), "Calories      0.00   2243");
+  EXPECT_EQ(r.run.Text(5, 40, 25), "Carbs g       0.00      -");
+  EXPECT_EQ(r.run.Text(15, 40, 25), "Vit B1 mg     0.00    1.0");
+  EXPECT_EQ(r.run.Text(18, 40, 25), "Vit B2 mg     0.00    1.2");
+  EXPECT_EQ(r.run.Text(20, 40, 25), "Vit D IU      0.00    400");
+  EXPECT_EQ(r.Row(24), "");
+  // Nothing is created by looking.
+  EXPECT_EQ(inst.DiaryBytes(), "");
+}
+
+TEST(DietlogDayScreen, TotalsPercentsAndBarsAgainstTheRequirements) {
+  DietlogInstallation inst;
+  // Three servings of cheese (114 kcal) and the milk: 480.57 kcal of 2243; B2 3.93 mg of 1.2.
+  DietlogRun r(inst, kAddMilk +
+                         "AL"
+                         "CHED{ENTER}"
+                         "S3{ENTER}"
+                         "Y");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.Row(4).substr(0, 38), "BREAKFAST                          139");
+  EXPECT_EQ(r.Row(5).substr(0, 38), "  1 MILK, WHOLE             8 oz   139");
+  EXPECT_EQ(r.Row(6).substr(0, 38), "LUNCH                              342");
+  EXPECT_EQ(r.Row(7).substr(0, 38), "  2 CHEESE, CHEDDAR       3 serv   342");
+  EXPECT_EQ(r.run.Text(4, 40, 40),
+            "Calories     480.6   2243  21%\xDB\xDB\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA");
+  EXPECT_EQ(r.run.screen().At(4, 70).fg, 7);  // a shortfall: the plain bar
+  // Vitamin B2: 3.93 mg of 1.2 mg, met: the percent and the bar in green.
+  EXPECT_EQ(r.run.Text(18, 40, 40),
+            "Vit B2 mg     3.93    1.2 328%\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
+  EXPECT_EQ(r.run.screen().At(18, 68).fg, 2);
+  EXPECT_EQ(r.run.screen().At(18, 79).fg, 2);
+  EXPECT_EQ(r.Row(24), "Stored: CHEESE, CHEDDAR, 3 serv.");
+  EXPECT_EQ(r.run.screen().At(7, 1).bg, 7);  // the item just stored is the chosen one
+}
+
+TEST(DietlogDayScreen, AboveAnUpperLimitTheDayWarnsInRed) {
+  DietlogInstallation inst;
+  // A salty soup in the personal category: 1200 mg of sodium a serving.
+  std::string food = FoodRecordFixture({"SALTY SOUP", 8, 227, 80});
+  food.replace(65, 5, " 1200");
+  WriteFile(inst.dir / "FOOD/PERSITM.DAT", Pad(" 2", 31) + Pad("VERSION 1.1A", 99) + "\r\n" + food);
+  DietlogRun r(inst,
+               "AD"
+               "SOUP{ENTER}"
+               "S2{ENTER}"
+               "Y");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(9, 40, 39), "Sodium mg   2400.0    475 505%OVER 2300");
+  EXPECT_EQ(r.run.screen().At(9, 70).fg, 4);
+  EXPECT_EQ(r.run.screen().At(9, 66).fg, 4);
+  EXPECT_EQ(r.Row(24), "Stored: SALTY SOUP, 2 serv.");
+  // The next key shows the warning on the status line.
+  DietlogRun again(inst, "");
+  ASSERT_TRUE(again.Go().exhausted);
+  EXPECT_EQ(again.Row(24), "Above the adult upper limit: Sodium");
+  EXPECT_EQ(again.run.screen().At(24, 1).fg, 4);
+}
+
+TEST(DietlogDayScreen, KeysMoveBetweenDays) {
+  struct Case {
+    const char* keys;
+    const char* date;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"{LEFT}", "MONDAY 21 DECEMBER 2026 (yesterday)", ""},
+      {"{PGUP}{PGUP}", "SUNDAY 20 DECEMBER 2026 (2 days ago)", ""},
+      {"{RIGHT}", "WEDNESDAY 23 DECEMBER 2026 (tomorrow)", ""},
+      {"{PGDN}{PGDN}", "THURSDAY 24 DECEMBER 2026 (in 2 days)", ""},
+      {"{LEFT}{LEFT}{LEFT}T", "TUESDAY 22 DECEMBER 2026 (today)", ""},
+      {"t", "TUESDAY 22 DECEMBER 2026 (today)", ""},
+      {"G2-29-2028{ENTER}", "TUESDAY 29 FEBRUARY 2028 (in 434 days)", ""},
+      {"G12-1{ENTER}", "TUESDAY 1 DECEMBER 2026 (21 days ago)", ""},
+      {"G2-29-2027{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)", "There is no such date: 2-29-2027"},
+      {"G{ESC}", "TUESDAY 22 DECEMBER 2026 (today)", ""},
+      {"G12-31-9999{ENTER}{RIGHT}", "FRIDAY 31 DECEMBER 9999 (in 2912087 days)", ""},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    DietlogRun r(inst, c.keys);
+    ASSERT_TRUE(r.Go().exhausted) << c.keys;
+    EXPECT_EQ(r.Row(2).substr(0, std::string(c.date).size()), c.date) << c.keys;
+    EXPECT_EQ(r.Row(24), c.status) << c.keys;
+  }
+}
+
+TEST(DietlogDayScreen, YesterdayAndBackKeepTheirItems) {
+  DietlogInstallation inst;
+  DietlogRun r(inst, "{LEFT}" + kAddMilk + "{RIGHT}");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Row(5), "LUNCH                                  Carbs g       0.00      -");
+  DietlogRun back(inst, "{LEFT}");
+  ASSERT_TRUE(back.Go().exhausted);
+  EXPECT_EQ(back.Row(5).substr(0, 38), "  1 MILK, WHOLE             8 oz   139");
+}
+
+TEST(DietlogDayScreen, ArrowsChooseTheItemAndTheStatusLineNamesIt) {
+  DietlogInstallation inst;
+  DietlogRun r(inst, kAddMilk +
+                         "AS"
+                         "APPLE{ENTER}"
+                         "G100{ENTER}"
+                         "Y"
+                         "{DOWN}{DOWN}{UP}");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  // Two items; Down from 2 wraps to 1, Down to 2, Up to 1.
+  EXPECT_EQ(r.Row(24), "1 MILK, WHOLE, 8 oz (DAIRY)");
+  EXPECT_EQ(r.run.screen().At(5, 5).bg, 7);
+  EXPECT_EQ(r.run.screen().At(10, 5).bg, 0);
+}
+
+// A day of twenty items holds more rows than the item column: the column follows the chosen
+// item and arrows show that more rows are above or below.
+TEST(DietlogDayScreen, ALongDayScrollsWithTheChosenItem) {
+  DietlogInstallation inst;
+  WriteYearDiary(inst.dir.path(), {2026, 12, 22}, 1, 20);
+  DietlogRun top(inst, "");
+  ASSERT_TRUE(top.Go().exhausted);
+  EXPECT_EQ(top.Row(4).substr(0, 9), "BREAKFAST");
+  EXPECT_EQ(top.run.Text(20, 39, 1), "\x19");
+  DietlogRun last(inst, "{UP}");  // from no item, Up chooses the last one
+  ASSERT_TRUE(last.Go().exhausted);
+  EXPECT_EQ(last.run.Text(4, 39, 1), "\x18");
+  EXPECT_EQ(last.Row(24), "20 FOOD 20 OF THE DAY, 2 serv (DAIRY)");
+  EXPECT_EQ(last.Row(20).substr(0, 38), " 20 FOOD 20 OF THE DAY    2 serv   238");
+  EXPECT_EQ(last.run.screen().At(20, 5).bg, 7);
+  EXPECT_EQ(last.Row(4).substr(0, 39), "  6 FOOD 2 OF THE DAY     2 serv   202\x18");
+}
+
+TEST(DietlogDayScreen, EscapeLeadsToTheMenuAndItsLastChoiceToTheCentralMenu) {
+  DietlogInstallation inst;
+  DietlogRun r(inst, "{ESC}");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.run.Text(4, 14, 16), "DAILY FOOD DIARY");
+  EXPECT_EQ(r.Row(6), "Diary of  -ANN SMITH");
+  EXPECT_EQ(r.Row(9), "  1 - The day's diary: items, totals against the requirements");
+  EXPECT_EQ(r.Row(10), "  2 - Keep the diary for a different person");
+  EXPECT_EQ(r.Row(11), "  3 - Week, month and year views, top foods, weight trend");
+  EXPECT_EQ(r.Row(12), "  4 - Return to Central Menu");
+  EXPECT_EQ(r.run.screen().At(12, 3).fg, 2);
+
+  DietlogRun day(inst, "{ESC}1");
+  ASSERT_TRUE(day.Go().exhausted);
+  EXPECT_EQ(day.run.Text(1, 25, 16), "DAILY FOOD DIARY");
+
+  DietlogRun leave(inst, "{ESC}4");
+  RunResult& end = leave.Go();
+  ASSERT_TRUE(end.ended);
+  EXPECT_EQ(end.end.handOff, "HUBMENU.EXE");
+  EXPECT_EQ(leave.run.Text(10, 10, 25), "Returning to Central Menu");
+
+  DietlogRun brk(inst, "{^C}");
+  ASSERT_TRUE(brk.Go().ended);
+  EXPECT_EQ(brk.run.result.end.status, kExitBreak);
+}
+
+TEST(DietlogDayScreen, AConfigurationOfAnotherVersionHandsBackToTheCentralMenu) {
+  DietlogInstallation inst;
+  WriteFile(inst.dir / "DIETFIG.DAT",
+            ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\", "SMIT2"));
+  DietlogRun r(inst, "x");
+  RunResult& end = r.Go();
+  ASSERT_TRUE(end.ended) << r.run.Dump();
+  EXPECT_EQ(end.end.handOff, "HUBMENU.EXE");
+  EXPECT_EQ(inst.DiaryBytes(), "");
+}
+
+}  // namespace
+}  // namespace nutra::test

@@ -1,0 +1,145 @@
+// Finding a food: the matching rule as a table over a small catalogue, and through the whole
+// program the list narrowing with every key across the categories (the personal one among
+// them), the categories beside the foods, choosing by arrows or by number, and browsing a
+// category.
+#include "dietlog/food_finder.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/dietlog/dietlog_fixture.h"
+
+namespace nutra::test {
+namespace {
+
+FoodCatalog Catalog(const std::vector<std::string>& names) {
+  FoodCatalog c;
+  c.categories.push_back(FoodCategory{"X", "X", true});
+  for (const std::string& n : names) {
+    FoodItem f;
+    f.name = n;
+    f.upperName = n;
+    c.foods.push_back(f);
+  }
+  return c;
+}
+
+TEST(FoodMatching, EveryWordInAnyOrderCaseIgnoredBeginningsFirst) {
+  const FoodCatalog c = Catalog({"MILK, WHOLE", "CHOCOLATE MILK", "APPLE, RAW", "MILLET, COOKED",
+                                 "RAW MILK CHEESE", "BUTTERMILK"});
+  struct Case {
+    const char* text;
+    std::vector<int> matches;
+  };
+  const Case cases[] = {
+      {"mil", {0, 3, 1, 4, 5}},  // names that begin with the word first
+      {"MILK RAW", {4}},        {"raw milk", {4}}, {"  raw   ", {4, 2}},
+      {"APPLE,", {2}},          {"PEAR", {}},      {"", {}},
+      {"ilk who", {0}},
+  };
+  for (const Case& k : cases) EXPECT_EQ(MatchFoods(c, k.text), k.matches) << k.text;
+  // Narrowing from the earlier matches gives what a fresh search gives.
+  const std::vector<int> first = MatchFoods(c, "mi");
+  EXPECT_EQ(MatchFoods(c, "mil", &first), MatchFoods(c, "mil"));
+  const std::vector<int> milk = MatchFoods(c, "milk");
+  EXPECT_EQ(MatchFoods(c, "milk r", &milk), MatchFoods(c, "milk r"));
+}
+
+// The fixture with a food of the personal category.
+void AddPersonalFood(const DietlogInstallation& inst) {
+  WriteFile(inst.dir / "FOOD/PERSITM.DAT",
+            Pad(" 2", 31) + Pad("VERSION 1.1A", 99) + "\r\n" +
+                FoodRecordFixture({"GRANNY'S APPLE PIE", 5, 142, 320}));
+}
+
+TEST(DietlogFinder, TheListNarrowsWithEveryKeyAndShowsTheCategories) {
+  DietlogInstallation inst;
+  AddPersonalFood(inst);
+  DietlogRun r(inst,
+               "AB"
+               "ap");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(1, 25, 11), "FIND A FOOD");
+  EXPECT_EQ(r.Row(2), "Add to BREAKFAST of 12-22-2026");
+  EXPECT_EQ(r.run.Text(3, 1, 10), "Name: AP  ");
+  EXPECT_EQ(r.Row(4), "2 foods match");
+  EXPECT_EQ(r.Row(6), "    1  APPLE, RAW                      FRUITS AND FRUIT JUICES");
+  EXPECT_EQ(r.Row(7), "    2  GRANNY'S APPLE PIE              PERSONAL ITEMS");
+  EXPECT_EQ(r.run.screen().At(6, 5).bg, 7);  // the highlighted one
+
+  DietlogRun more(inst,
+                  "AB"
+                  "appl pie");
+  ASSERT_TRUE(more.Go().exhausted);
+  EXPECT_EQ(more.Row(4), "1 food matches");
+  DietlogRun none(inst,
+                  "AB"
+                  "apx");
+  ASSERT_TRUE(none.Go().exhausted);
+  EXPECT_EQ(none.Row(6), "       No food's name holds all of these words.");
+  DietlogRun back(inst,
+                  "AB"
+                  "apx{BS}{BS}{BS}");
+  ASSERT_TRUE(back.Go().exhausted);
+  EXPECT_EQ(back.Row(4), "Type part of a food's name, or choose a category to look through:");
+}
+
+TEST(DietlogFinder, ArrowsOrTheNumberChoose) {
+  struct Case {
+    const char* keys;
+    const char* food;
+  };
+  const Case cases[] = {
+      {"A{ENTER}ap{ENTER}", "APPLE, RAW"},
+      {"A{ENTER}ap{DOWN}{ENTER}", "GRANNY'S APPLE PIE"},
+      {"A{ENTER}ap{DOWN}{DOWN}{UP}{ENTER}", "APPLE, RAW"},
+      {"A{ENTER}ap{TAB}2{ENTER}", "GRANNY'S APPLE PIE"},
+      {"A{ENTER}ap{TAB}1{ENTER}", "APPLE, RAW"},
+      {"A{ENTER}ap{END}{ENTER}", "GRANNY'S APPLE PIE"},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    AddPersonalFood(inst);
+    DietlogRun r(inst, c.keys);
+    ASSERT_TRUE(r.Go().exhausted) << c.keys;
+    EXPECT_EQ(r.Row(2), std::string("               Standard Serving Sizes for ") + c.food)
+        << c.keys;
+  }
+  DietlogInstallation inst;
+  DietlogRun wrong(inst, "A{ENTER}ap{TAB}9{ENTER}");
+  ASSERT_TRUE(wrong.Go().exhausted);
+  EXPECT_EQ(wrong.Row(24), "There is no number 9 in the list");
+  EXPECT_EQ(wrong.run.Text(1, 25, 11), "FIND A FOOD");
+}
+
+TEST(DietlogFinder, BrowsingACategory) {
+  DietlogInstallation inst;
+  DietlogRun r(inst, "AB");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Row(6), "    1  DAIRY AND EGG PRODUCTS");
+  EXPECT_EQ(r.Row(9), "    4  PERSONAL ITEMS");
+  DietlogRun foods(inst, "AB{DOWN}{ENTER}");
+  ASSERT_TRUE(foods.Go().exhausted);
+  EXPECT_EQ(foods.Row(4), "Foods of FRUITS AND FRUIT JUICES");
+  EXPECT_EQ(foods.Row(7), "    2  BANANA, RAW                     FRUITS AND FRUIT JUICES");
+  DietlogRun take(inst, "AB{TAB}2{ENTER}{TAB}2{ENTER}");
+  ASSERT_TRUE(take.Go().exhausted);
+  EXPECT_EQ(take.Row(2), "               Standard Serving Sizes for BANANA, RAW");
+  DietlogRun esc(inst, "AB{DOWN}{ENTER}{ESC}");
+  ASSERT_TRUE(esc.Go().exhausted);
+  EXPECT_EQ(esc.Row(4), "Type part of a food's name, or choose a category to look through:");
+  EXPECT_EQ(esc.run.screen().At(7, 5).bg, 7);  // back on the category browsed
+}
+
+TEST(DietlogFinder, ACategoryThatCannotBeReadIsNamedAndTheOthersSearched) {
+  DietlogInstallation inst;
+  std::filesystem::remove(inst.dir / "FOOD/FRUITS.DAT");
+  DietlogRun r(inst,
+               "AB"
+               "r");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Row(24), "Not searched: FRUITS AND FRUIT JUICES: FRUITS.DAT is not there");
+  EXPECT_EQ(r.Row(6), "    1  RICE, WHITE, CKD                CEREAL GRAINS AND PASTA");
+}
+
+}  // namespace
+}  // namespace nutra::test

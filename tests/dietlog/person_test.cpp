@@ -1,0 +1,163 @@
+// DIETLOG's person: the installation's default person at start, the person list, the password
+// rule (the person's own or the master password, typed as "*"), also for a default person, and
+// persons whose requirement file is missing or of another version, for whom nothing is created.
+#include <gtest/gtest.h>
+
+#include "tests/dietlog/dietlog_fixture.h"
+
+namespace nutra::test {
+namespace {
+
+// Persons: ANN SMITH (SMIT2, password "ROSE" when asked for), BOB JONES (JONE3).
+void WritePersons(const DietlogInstallation& inst, const std::string& annPassword,
+                  const std::string& defaultId) {
+  WriteFile(inst.Person("DIETPRS.PRS"), PersonnelFileBytes({{"SMITH", "ANN", annPassword, "SMIT2"},
+                                                            {"JONES", "BOB", "", "JONE3"}}));
+  WriteFile(inst.dir / "DIETFIG.DAT",
+            ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\", defaultId, "MASTER"));
+}
+
+TEST(DietlogPerson, WithoutADefaultPersonTheListIsShown) {
+  DietlogInstallation inst;
+  WritePersons(inst, "", "");
+  DietlogRun r(inst, "");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.run.Text(1, 25, 15), "CHOOSE A PERSON");
+  EXPECT_EQ(r.Row(5), "  1  ANN                       SMITH");
+  EXPECT_EQ(r.Row(6), "  2  BOB                       JONES");
+  EXPECT_EQ(r.run.screen().At(5, 3).fg, 2);
+
+  DietlogRun bob(inst, "2{ENTER}");
+  ASSERT_TRUE(bob.Go().exhausted);
+  EXPECT_EQ(bob.run.Text(2, 70, 9), "BOB JONES");
+
+  // 0 (or Escape, or a number not in the list and then 0) leaves nobody chosen: the menu says
+  // so and only the choice of a person and the way back work.
+  for (const char* keys : {"0{ENTER}", "{ESC}", "7{ENTER}0{ENTER}"}) {
+    DietlogRun none(inst, std::string(keys) + "1");
+    ASSERT_TRUE(none.Go().exhausted) << keys;
+    EXPECT_EQ(none.Row(6), "Diary of  NO ONE SELECTED") << keys;
+    EXPECT_EQ(none.run.screen().At(6, 11).fg, 4);
+    EXPECT_EQ(none.Row(24),
+              "Choose a person first (2): the diary is kept for one person at a time.");
+  }
+  DietlogRun later(inst, "0{ENTER}22{ENTER}");
+  ASSERT_TRUE(later.Go().exhausted);
+  EXPECT_EQ(later.run.Text(2, 70, 9), "BOB JONES");
+}
+
+TEST(DietlogPerson, APasswordIsAskedTypedAsStarsAndTheMasterPasswordOpensToo) {
+  struct Case {
+    const char* keys;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"1{ENTER}rose{ENTER}", true},    // the person's own, in small letters
+      {"1{ENTER}MASTER{ENTER}", true},  // the suite's master password
+      {"1{ENTER}ROSA{ENTER}", false},     {"1{ENTER}{ENTER}", false},
+      {"1{ENTER}ROSEX{BS}{ENTER}", true},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    WritePersons(inst, "ROSE", "");
+    DietlogRun r(inst, c.keys);
+    ASSERT_TRUE(r.Go().exhausted) << c.keys;
+    if (c.opened) {
+      EXPECT_EQ(r.run.Text(2, 70, 9), "ANN SMITH") << c.keys;
+    } else {
+      EXPECT_EQ(r.run.Text(1, 25, 15), "CHOOSE A PERSON") << c.keys;  // back at the list
+    }
+  }
+  DietlogInstallation inst;
+  WritePersons(inst, "ROSE", "");
+  DietlogRun typing(inst, "1{ENTER}ROS");
+  ASSERT_TRUE(typing.Go().exhausted);
+  EXPECT_EQ(typing.Row(6), "    ANN SMITH is protected by a password.");
+  EXPECT_EQ(typing.run.Text(8, 34, 8), "***     ");
+  EXPECT_EQ(typing.run.screen().At(8, 34).bg, 7);
+  EXPECT_EQ(typing.run.Dump().find("ROS"), std::string::npos);
+
+  DietlogRun wrong(inst, "1{ENTER}ROSA{ENTER}");
+  wrong.run.console.onBeep = [&](const Screen& screen) {
+    EXPECT_EQ(screen.RowTrimmed(12), "    Invalid Password.  Request rejected.");
+  };
+  ASSERT_TRUE(wrong.Go().exhausted);
+  EXPECT_EQ(wrong.run.console.beeps(), 5);
+}
+
+TEST(DietlogPerson, ADefaultPersonWithAPasswordIsAskedForItAtStart) {
+  DietlogInstallation inst;
+  WritePersons(inst, "ROSE", "SMIT2");
+  DietlogRun r(inst, "");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Row(6), "    ANN SMITH is protected by a password.");
+  DietlogRun right(inst, "ROSE{ENTER}");
+  ASSERT_TRUE(right.Go().exhausted);
+  EXPECT_EQ(right.run.Text(1, 25, 16), "DAILY FOOD DIARY");
+  DietlogRun wrong(inst, "X{ENTER}");
+  ASSERT_TRUE(wrong.Go().exhausted);
+  EXPECT_EQ(wrong.run.Text(1, 25, 15), "CHOOSE A PERSON");
+}
+
+TEST(DietlogPerson, WithoutAUsableRequirementFileNothingIsLoggedOrCreated) {
+  struct Case {
+    const char* what;
+    std::string bytes;  // empty: no file
+    const char* reason;
+  };
+  RequirementFixture other;
+  other.version = "VERSION 2.0";
+  const std::string good = RequirementFileBytes(RequirementFixture());
+  const Case cases[] = {
+      {"missing", "", "    BOB JONES has no requirement file (PERSONS\\JONE3.PRS)."},
+      {"other version", RequirementFileBytes(other),
+       "    BOB JONES's requirement file PERSONS\\JONE3.PRS is of another version."},
+      {"short", good.substr(0, 371 * 40),
+       "    BOB JONES's requirement file PERSONS\\JONE3.PRS is damaged (too short)."},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    WritePersons(inst, "", "JONE3");
+    if (c.bytes.empty())
+      std::filesystem::remove(inst.Person("JONE3.PRS"));
+    else
+      WriteFile(inst.Person("JONE3.PRS"), c.bytes);
+    // A missing file: first the suite's disk-swap dialogue, given up with Escape.
+    const std::string giveUp = c.bytes.empty() ? "{ESC}" : "";
+    if (c.bytes.empty()) {
+      DietlogRun dialogue(inst, "");
+      ASSERT_TRUE(dialogue.Go().exhausted);
+      EXPECT_EQ(dialogue.Row(2),
+                "JONE3.PRS, the program to keep the food diary is not on this disk");
+    }
+    DietlogRun r(inst, giveUp);
+    ASSERT_TRUE(r.Go().exhausted) << c.what;
+    EXPECT_EQ(r.Row(8), c.reason) << c.what;
+    EXPECT_EQ(r.run.screen().At(8, 5).fg, 4);
+    DietlogRun after(inst, giveUp + "x");  // the key: the person list, nobody chosen
+    ASSERT_TRUE(after.Go().exhausted);
+    EXPECT_EQ(after.run.Text(1, 25, 15), "CHOOSE A PERSON") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(inst.Person("JONE3.LOG"))) << c.what;
+    EXPECT_EQ(std::filesystem::exists(inst.Person("JONE3.PRS")), !c.bytes.empty()) << c.what;
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(ReadFile(inst.Person("JONE3.PRS")), c.bytes) << c.what;
+    }
+  }
+}
+
+TEST(DietlogPerson, APersonnelFileThatCannotBeReadIsNamed) {
+  DietlogInstallation inst;
+  WriteFile(inst.dir / "DIETFIG.DAT",
+            ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\", "", ""));
+  WriteFile(inst.Person("DIETPRS.PRS"), PersonnelFileBytes({}, "VERSION 2.0"));
+  DietlogRun r(inst, "");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Row(8), "    The personnel file PERSONS\\DIETPRS.PRS is of another version.");
+  std::filesystem::remove(inst.Person("DIETPRS.PRS"));
+  DietlogRun missing(inst, "{ESC}");  // the disk-swap dialogue given up
+  ASSERT_TRUE(missing.Go().exhausted);
+  EXPECT_EQ(missing.Row(8), "    The personnel file PERSONS\\DIETPRS.PRS is not there.");
+}
+
+}  // namespace
+}  // namespace nutra::test

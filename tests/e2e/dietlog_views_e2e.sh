@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# DIETLOG's views over time on a real terminal: a new installation (the starter food
+# database), ANN SMITH introduced through NEEDCALC, three foods and a weight logged in DIETLOG
+# on the 1st and 2nd of December 2026 (G goes to the date), then the week and month views, the
+# nutrient choice, the top foods and the weights, the print of the month to LPT1.TXT and the
+# way back to the day screen and the central menu. $1 is the directory of the built programs.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+e2e_init "${1:-}"
+
+inst="$E2E_WORK/inst"
+"$E2E_BIN/nutralog-install" --master-password MASTER "$inst" >/dev/null ||
+  e2e_fail "the installer failed"
+
+e2e_start "$inst" "$E2E_BIN/needcalc"
+e2e_wait_for "Working files for  -NO ONE SELECTED"
+e2e_keys 2
+e2e_wait_for "ADD A NEW PERSON TO THE FILE"
+e2e_run_line Smith
+e2e_wait_for "First Name"
+e2e_run_line Ann
+e2e_wait_for "Put in a password (8 characters max)"
+e2e_keys Enter
+e2e_wait_for "Use Metric System (Y/N)"
+e2e_keys Enter
+e2e_wait_for "Working files for  -ANN"
+e2e_keys 5 7
+e2e_wait_for "CENTRAL MENU"
+e2e_keys 3
+e2e_wait_for "Who would you like to keep the diary for?"
+e2e_run_line 1
+e2e_wait_for "DAILY FOOD DIARY"
+
+# go_to DATE; add NAME SERVINGS: the day screen's G, and A with the first food found.
+go_to() {
+  e2e_keys G
+  e2e_wait_for "Go to the date"
+  e2e_run_line "$1"
+}
+add() {
+  e2e_keys A
+  e2e_wait_for "Add to which meal?"
+  e2e_keys Enter
+  e2e_wait_for "FIND A FOOD"
+  e2e_type "$1"
+  e2e_wait_for "    1  $1"
+  e2e_keys Enter
+  e2e_wait_for "Standard Serving Sizes for"
+  e2e_keys S
+  e2e_run_line "$2"
+  e2e_wait_for "(Y/N)"
+  e2e_keys Y
+  e2e_wait_for "DAILY FOOD DIARY"
+}
+go_to 12-01-2026
+e2e_wait_for "TUESDAY 1 DECEMBER 2026"
+add "PIZZA, CHEESE" 3
+e2e_keys W
+e2e_wait_for "Weight this day in pounds"
+e2e_run_line 174
+e2e_keys Right
+e2e_wait_for "WEDNESDAY 2 DECEMBER 2026"
+add "MILK, WHOLE" 2
+add "CHEESE, CHEDDAR" 4
+
+# The week of the 2nd, one row per day against the requirement.
+e2e_keys V
+e2e_wait_for "CALORIES (KCAL) - WEEK 11-29-2026 TO 12-05-2026"
+e2e_expect_line " MON  11-30-2026                 not logged"
+e2e_expect_line " TUE  12-01-2026    853.8   38%  ██████████████░░░░░░░░░░░░░░░░░░░░░░"
+e2e_expect_line "Days logged 2 of 7"
+
+# The month of sodium as a chart, its top foods, the weights, and back to the month.
+e2e_keys N
+e2e_wait_for "CHOOSE A NUTRIENT"
+e2e_keys F M
+e2e_wait_for "SODIUM (MG) - DECEMBER 2026"
+e2e_expect_line "      0  1       5         10        15        20        25          31"
+e2e_expect_colour "2300" 31  # the upper limit's label, in red
+e2e_keys F
+e2e_wait_for "TOP FOODS FOR SODIUM (MG) - DECEMBER 2026"
+e2e_expect_line "  1  PIZZA, CHEESE, REG CRUST          1  1919.7   67%   █████████████"
+e2e_keys W
+e2e_wait_for "WEIGHT (LBS) - DECEMBER 2026"
+e2e_wait_for "Weighed 1 day  first 174.0  last 174.0  change 0.0"
+e2e_keys M
+e2e_wait_for "SODIUM (MG) - DECEMBER 2026"
+
+# The print: the month's report appended to LPT1.TXT, one row per day.
+e2e_keys P
+e2e_wait_for "Printed to the printer (LPT1.TXT)"
+lpt="$inst/LPT1.TXT"
+[ -f "$lpt" ] || e2e_fail "no LPT1.TXT"
+grep -q $'^SODIUM (MG) - DECEMBER 2026  ANN SMITH\r$' "$lpt" || e2e_fail "no title in LPT1.TXT"
+grep -q $'^TUE  12-01-2026    1919.7  ' "$lpt" || e2e_fail "no row of the 1st in LPT1.TXT"
+grep -q $'^Days logged 2 of 31\r$' "$lpt" || e2e_fail "no summary in LPT1.TXT"
+[ "$(tr -cd '\f' <"$lpt" | wc -c)" -eq 1 ] || e2e_fail "LPT1.TXT does not end the report once"
+
+# Escape: the day screen as it was; its menu; the central menu.
+e2e_keys Escape
+e2e_wait_for "WEDNESDAY 2 DECEMBER 2026"
+e2e_keys Escape
+e2e_wait_for "3 - Week, month and year views, top foods, weight trend"
+e2e_keys 4
+e2e_wait_for "CENTRAL MENU"
+echo "PASS dietlog views"

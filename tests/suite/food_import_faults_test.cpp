@@ -1,0 +1,87 @@
+// An import stopped at any write: the import is run failing its k-th write and every later
+// one (a full disk, or a process killed there), for every k. Every file must stay whole with
+// nothing lost, and running the same import again must leave exactly the files an import
+// that was never stopped leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "suite/food_import.h"
+#include "tests/support/data_invariants.h"
+#include "tests/support/headless.h"
+#include "tests/support/installation_fixture.h"
+
+namespace nutra::suite {
+namespace {
+
+using test::TempDir;
+
+// The food directory's files (the import writes nowhere else).
+std::map<std::string, std::string> FoodFiles(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir + "/FOOD"))
+    if (e.is_regular_file())
+      out[std::filesystem::relative(e.path(), dir).string()] = test::ReadFile(e.path().string());
+  return out;
+}
+
+const char* kTable =
+    "category,category_file,name,units_per_serving,serving_code,ounces,grams,calories_kcal,"
+    "carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg,phosphorus_mg,potassium_mg,"
+    "magnesium_mg,iron_mg,thiamin_mg,niacin_mg,vitamin_a_iu,riboflavin_mg,vitamin_c_mg,"
+    "vitamin_d_iu\n"
+    "SNACKS,SNACKS,PRETZELS,1,2,1,28,108,22,1,3,1,385,10,32,41,10,1.2,.13,1.5,0,.08,0,0\n"
+    "DAIRY AND EGG PRODUCTS,DAIRY,YOGURT,1,2,8,227,140,16,3,12,0,160,400,320,530,40,.2,.1,.3,"
+    "100,.5,2,0\n"
+    "SNACKS,SNACKS,POPCORN,1,2,.3,8,31,6,.4,1,1.2,1,1,29,24,12,.3,0,.2,16,0,0,0\n"
+    "SWEETS,SWEETS,FUDGE,1,11,.6,17,70,13,2,.4,.1,8,8,12,23,6,.3,0,0,7,0,0,0\n";
+
+struct Outcome {
+  ExitStatus status;
+  std::string err;
+  long writes;
+};
+
+Outcome Import(const std::string& dir, long failAt) {
+  ImportFoodsOptions options;
+  options.installation = dir;
+  options.input = "-";
+  std::istringstream in(kTable);
+  std::ostringstream out, err;
+  ToolInstallation inst(dir);
+  if (failAt > 0)
+    inst.files.InjectFault(FileSystem::FaultOp::kWrite, failAt, FileError::kDiskFull, true);
+  ExitStatus status = ImportFoodsInto(inst, options, {in, out, err});
+  return {status, err.str(), inst.files.writes()};
+}
+
+TEST(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
+  TempDir t;
+  test::WriteStandardInstallation(t / "whole");
+  Outcome whole = Import(t / "whole", 0);
+  ASSERT_EQ(whole.status, ExitStatus::kOk) << whole.err;
+  const auto expected = FoodFiles(t / "whole");
+  ASSERT_GE(whole.writes, 9);  // two new categories (file, record, count) and four foods
+
+  for (long k = 1; k <= whole.writes; ++k) {
+    std::string dir = t / ("run" + std::to_string(k));
+    test::WriteStandardInstallation(dir);
+    test::InstallationContents before = test::CheckInstallation(dir);
+    Outcome stopped = Import(dir, k);
+    EXPECT_EQ(stopped.status, ExitStatus::kFailure) << "write " << k;
+    EXPECT_NE(stopped.err.find("error 61"), std::string::npos) << stopped.err;
+    EXPECT_NE(stopped.err.find("run the import again"), std::string::npos) << stopped.err;
+    test::InstallationContents after = test::CheckInstallation(dir);
+    EXPECT_TRUE(after.ok()) << "write " << k << ": " << after.problems.front();
+    EXPECT_TRUE(test::MissingItems(before, after).empty()) << "write " << k;
+
+    Outcome again = Import(dir, 0);
+    EXPECT_EQ(again.status, ExitStatus::kOk) << "write " << k << ": " << again.err;
+    EXPECT_EQ(FoodFiles(dir), expected) << "write " << k;
+  }
+}
+
+}  // namespace
+}  // namespace nutra::suite

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# cmake --install puts the nutralog tool and a manual page for each of its commands (and the
+# installer) under the prefix; each page renders without warnings in 80 columns, and the
+# installed tool works on an installation made by the installed installer.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for page in nutralog nutralog-export-foods nutralog-export-diary nutralog-export-requirements \
+            nutralog-import-foods nutralog-persons nutralog-install; do
+  file="$prefix/share/man/man1/$page.1"
+  [ -f "$file" ] || fail "no manual page $page.1"
+  warnings=$(groff -man -Tutf8 -ww -z "$file" 2>&1)
+  [ -z "$warnings" ] || fail "$page.1: $warnings"
+  text=$(MANWIDTH=80 man -l "$file" 2>/dev/null)
+  echo "$text" | grep -q "^NAME" || fail "$page.1 does not render"
+  while IFS= read -r line; do  # characters, not bytes: the pages hold typographic quotes
+    [ "${#line}" -le 80 ] || fail "$page.1 has a line wider than 80 columns: $line"
+  done <<< "$text"
+done
+
+"$prefix/bin/nutralog" --help | grep -q "^Usage: nutralog COMMAND" || fail "nutralog --help"
+"$prefix/bin/nutralog-install" --master-password SECRET "$prefix/home" >/dev/null
+"$prefix/bin/nutralog" export-foods -c DAIRY -o "$prefix/dairy.csv" "$prefix/home"
+sed -n 2p "$prefix/dairy.csv" | grep -q "^DAIRY AND EGG PRODUCTS,DAIRY," ||
+  fail "the installed tool's export"
+echo "ok"

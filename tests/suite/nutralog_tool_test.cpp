@@ -1,0 +1,657 @@
+// The nutralog tool as a user runs it: the built program on fixture installations, its exit
+// statuses, what it writes to standard output and error, and the files it leaves. Exports of
+// the food database, a diary and requirements; imports with refused rows, the limits of the
+// database, the round trip of an export into an empty installation byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "pantry/pantry_program.h"
+#include "platform/child_process.h"
+#include "records/config_file.h"
+#include "records/diary_file.h"
+#include "records/fixed_text.h"
+#include "records/personnel_file.h"
+#include "records/requirement_file.h"
+#include "suite/csv_table.h"
+#include "tests/support/headless.h"
+#include "tests/support/installation_fixture.h"
+
+namespace nutra {
+namespace {
+
+using test::FixtureCategory;
+using test::FixtureFood;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+ChildRun Tool(std::vector<std::string> args, std::string_view input = "") {
+  args.insert(args.begin(), NUTRALOG_TOOL);
+  return RunChild(args, "", input);
+}
+
+std::map<std::string, std::string> AllFiles(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    if (e.is_regular_file())
+      out[std::filesystem::relative(e.path(), dir).string()] = ReadFile(e.path().string());
+  return out;
+}
+
+// The food records (2 to the header's count) of a food file, and its count.
+std::vector<std::string> FoodRecords(const std::string& path) {
+  std::string bytes = ReadFile(path);
+  int last = static_cast<int>(std::stod(test::RecordOf(bytes, 132, 1).substr(0, 30)));
+  std::vector<std::string> out;
+  for (int r = 2; r <= last; ++r) out.push_back(test::RecordOf(bytes, 132, r));
+  return out;
+}
+
+// The categories of CATTY.DAT: file name -> display name.
+std::map<std::string, std::string> Categories(const std::string& dir) {
+  std::string bytes = ReadFile(dir + "/FOOD/CATTY.DAT");
+  std::map<std::string, std::string> out;
+  int last = static_cast<int>(std::stod(bytes.substr(0, 8)));
+  for (int r = 2; r <= last; ++r) {
+    std::string rec = test::RecordOf(bytes, 36, r);
+    out[records::TrimTrailingBlanks(rec.substr(0, 8))] =
+        records::TrimTrailingBlanks(rec.substr(8, 26));
+  }
+  return out;
+}
+
+void WriteEmptyInstallation(const std::string& dir) {
+  test::WriteInstallation(dir, {{"PERSITM", "PERSONAL ITEMS", {}}}, {});
+}
+
+const char* kHeading =
+    "category,category_file,name,serving_type,units_per_serving,serving_code,ounces,grams,"
+    "calories_kcal,carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg,phosphorus_mg,"
+    "potassium_mg,magnesium_mg,iron_mg,thiamin_mg,niacin_mg,vitamin_a_iu,riboflavin_mg,"
+    "vitamin_c_mg,vitamin_d_iu\r\n";
+
+// One row of the foods table: the category's names, the food's name and its calories; the
+// other values small and fixed.
+std::string Row(const std::string& category, const std::string& file, const std::string& name,
+                const std::string& calories = "100") {
+  return category + "," + file + "," + suite::CsvCell(name) + ",Cup,001,02,8,227," + calories +
+         ",10,2,3,0,50,100,80,150,12,.5,.1,1.2,500,.2,2,40\r\n";
+}
+
+// ---- The command line ----
+
+TEST(NutralogTool, HelpFitsEightyColumnsAndUsageErrorsExitWithTwo) {
+  for (const char* command :
+       {"", "export-foods", "export-diary", "export-requirements", "import-foods", "persons"}) {
+    std::vector<std::string> args;
+    if (*command) args.push_back(command);
+    args.push_back("--help");
+    ChildRun r = Tool(args);
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_EQ(r.err, "") << command;
+    EXPECT_NE(r.out.find("Usage: nutralog " + std::string(command)), std::string::npos);
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_LE(line.size(), 80u) << command << ": " << line;
+  }
+  struct Case {
+    std::vector<std::string> args;
+    const char* words;
+  };
+  const Case usage[] = {
+      {{}, "no command given"},
+      {{"frobnicate"}, "frobnicate"},
+      {{"export-foods"}, "no installation directory"},
+      {{"export-foods", "--bogus", "x"}, "--bogus"},
+      {{"export-foods", "-f", "xml", "x"}, "unknown format 'xml'"},
+      {{"export-diary", "--from", "2026-02-30", "x"}, "--from 2026-02-30 is not a date"},
+      {{"export-diary", "--from", "2026-12-02", "--to", "2026-12-01", "x"}, "is after --to"},
+      {{"import-foods", "x"}, "give the installation directory and the CSV file"},
+      {{"import-foods", "--file", "SNACKS", "x", "y"}, "--file names the file"},
+      {{"import-foods", "-c", "A NAME LONGER THAN TWENTY-SIX", "x", "y"}, "1 to 26 characters"},
+  };
+  for (const Case& c : usage) {
+    ChildRun r = Tool(c.args);
+    EXPECT_EQ(r.status, 2) << c.words;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("nutralog", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+  }
+}
+
+TEST(NutralogTool, AnythingButAnInstallationFailsWithOneAndSaysWhy) {
+  TempDir t;
+  std::filesystem::create_directories(t / "empty");
+  test::WriteStandardInstallation(t / "old");
+  WriteFile(t / "old/DIETFIG.DAT",
+            test::ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\", "", "MASTER"));
+  test::WriteStandardInstallation(t / "broken");
+  std::filesystem::remove(t / "broken/FOOD/FRUITS.DAT");
+  struct Case {
+    std::string dir;
+    const char* words;
+  };
+  const Case cases[] = {
+      {t / "none", "no such directory"},
+      {t / "empty", "no installation here (DIETFIG.DAT is missing)"},
+      {t / "old", "DIETFIG.DAT is of another version (VERSION 2.0)"},
+      {t / "broken", "category FRUITS AND FRUIT JUICES: FOOD\\FRUITS.DAT is missing"},
+  };
+  for (const Case& c : cases) {
+    ChildRun r = Tool({"export-foods", c.dir});
+    EXPECT_EQ(r.status, 1) << c.dir;
+    EXPECT_EQ(r.out, "") << c.dir;  // nothing half-exported
+    EXPECT_NE(r.err.find("nutralog: export-foods: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+  }
+}
+
+// ---- Exporting foods ----
+
+TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  ChildRun csv = Tool({"export-foods", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.err, "");
+  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  ASSERT_TRUE(table.ok);
+  ASSERT_EQ(table.records.size(), 7u);  // the heading and six foods
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), kHeading);
+  const std::vector<std::string> milk = {"DAIRY AND EGG PRODUCTS",
+                                         "DAIRY",
+                                         "MILK, WHOLE",
+                                         "Average",
+                                         "001",
+                                         "01",
+                                         "8.61",
+                                         "244",
+                                         "149",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1",
+                                         "1"};
+  EXPECT_EQ(table.records[1].cells, milk);
+  EXPECT_NE(csv.out.find("\"MILK, WHOLE\""), std::string::npos);  // the comma is quoted
+
+  ChildRun json = Tool({"export-foods", "--format", "json", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  ASSERT_EQ(doc["categories"].size(), 4u);
+  const nlohmann::json& apple = doc["categories"][1]["foods"][0];
+  EXPECT_EQ(doc["categories"][1]["file"], "FRUITS");
+  EXPECT_EQ(apple["name"], "APPLE, RAW");
+  EXPECT_EQ(apple["serving"]["grams"], 182);
+  EXPECT_EQ(apple["serving"]["ounces"], 6.42);
+  EXPECT_EQ(apple["serving"]["type"], "Average");
+  EXPECT_EQ(apple["nutrients"]["calories_kcal"], 95);
+  EXPECT_EQ(apple["nutrients"].size(), 17u);
+  EXPECT_EQ(doc["units"]["sodium_mg"], "mg");
+  EXPECT_EQ(doc["categories"][3]["foods"].size(), 0u);  // PERSONAL ITEMS, empty
+}
+
+TEST(NutralogTool, ChosenCategoriesAndAnOutputFile) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  ChildRun r = Tool({"export-foods", "-o", t / "out.csv", "-c", "fruits", "-c",
+                     "Cereal Grains and Pasta", t.path()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  suite::CsvReadResult table = suite::ReadCsv(ReadFile(t / "out.csv"));
+  ASSERT_EQ(table.records.size(), 4u);
+  EXPECT_EQ(table.records[1].cells[2], "APPLE, RAW");
+  EXPECT_EQ(table.records[3].cells[2], "RICE, WHITE, CKD");
+  EXPECT_FALSE(std::filesystem::exists(t / "out.csv.part"));
+
+  ChildRun missing = Tool({"export-foods", "-c", "SWEETS", "-o", t / "no.csv", t.path()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("no category \"SWEETS\""), std::string::npos) << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(t / "no.csv"));
+
+  auto before = AllFiles(t.path());
+  for (const char* data : {"FOOD/CATTY.DAT", "FOOD/NEW.CSV", "DIETFIG.DAT", "PERSONS/SMIT2.PRS"}) {
+    ChildRun over = Tool({"export-foods", "-o", t / data, t.path()});
+    EXPECT_EQ(over.status, 1) << data;
+    EXPECT_NE(over.err.find("is among the installation's data files"), std::string::npos)
+        << over.err;
+  }
+  EXPECT_EQ(AllFiles(t.path()), before);
+}
+
+// ---- The round trip ----
+
+// Foods whose texts are not all in the form the import writes: typed in PANTRY without the
+// leading blank, with blanks inside, a zero filled in by the form, names with quotes, commas
+// and code page 437 letters, the same name twice.
+void WriteOddFoods(const std::string& dir) {
+  auto food = [](std::string name, std::string values) {
+    return test::Pad(name, 30) + values + "\r\n";
+  };
+  std::string values = std::string("2125 ") + "12  0" + "  2.5" + " 1   " + "0    " + "02125" +
+                       std::string(11 * 5, ' ') + " 1E3 " + "  .5 " + "1  " + "8 ";
+  ASSERT_EQ(values.size(), 100u);
+  std::string header =
+      test::Pad(" 5", 30) + " " + test::Pad("VERSION 1.1A", 14) + std::string(85, ' ') + "\r\n";
+  WriteFile(dir + "/FOOD/ODD.DAT", header + food("CAF\x90 \"AU LAIT\", 1/2 \xAB", values) +
+                                       food("DUP", values) + food(" LEADING BLANK", values) +
+                                       food("DUP", values));
+  WriteFile(dir + "/FOOD/CATTY.DAT", test::CategoryDirectoryFixture({
+                                         {"DAIRY", "DAIRY AND EGG PRODUCTS", {}},
+                                         {"FRUITS", "FRUITS AND FRUIT JUICES", {}},
+                                         {"GRAINS", "CEREAL GRAINS AND PASTA", {}},
+                                         {"PERSITM", "PERSONAL ITEMS", {}},
+                                         {"ODD", "ODD TEXTS \x84", {}},
+                                     }));
+}
+
+void ExpectSameFoods(const std::string& from, const std::string& to) {
+  std::map<std::string, std::string> source = Categories(from), target = Categories(to);
+  EXPECT_EQ(source, target);
+  for (const auto& [file, name] : source)
+    EXPECT_EQ(FoodRecords(from + "/FOOD/" + file + ".DAT"),
+              FoodRecords(to + "/FOOD/" + file + ".DAT"))
+        << name;
+}
+
+TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods) {
+  TempDir t;
+  test::WriteStandardInstallation(t / "from");
+  WriteOddFoods(t / "from");
+  WriteFile(t / "from/FOOD/PERSITM.DAT", test::FoodFileFixture({{"MY STEW", 12, 340, 410}}));
+  ChildRun out = Tool({"export-foods", "-o", t / "foods.csv", t / "from"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  WriteEmptyInstallation(t / "to");
+  ChildRun in = Tool({"import-foods", t / "to", t / "foods.csv"});
+  ASSERT_EQ(in.status, 0) << in.err;
+  EXPECT_EQ(in.err, "");
+  EXPECT_NE(in.out.find("11 foods added"), std::string::npos) << in.out;
+  ExpectSameFoods(t / "from", t / "to");
+  // And the second export is the first one.
+  ChildRun again = Tool({"export-foods", "-c", "ODD", "-c", "DAIRY", t / "to"});
+  ChildRun first = Tool({"export-foods", "-c", "ODD", "-c", "DAIRY", t / "from"});
+  EXPECT_EQ(again.out, first.out);
+}
+
+TEST(NutralogTool, TheStarterDatabaseMakesTheRoundTrip) {
+  TempDir t;
+  ChildRun install =
+      RunChild({NUTRALOG_INSTALLER, "--master-password", "SECRET", t / "demo"}, "", "");
+  ASSERT_EQ(install.status, 0) << install.err;
+  ChildRun out = Tool({"export-foods", "-o", t / "foods.csv", t / "demo"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  WriteEmptyInstallation(t / "to");
+  ChildRun in = Tool({"import-foods", t / "to", t / "foods.csv"});
+  ASSERT_EQ(in.status, 0) << in.err;
+  ExpectSameFoods(t / "demo", t / "to");
+}
+
+// ---- Importing ----
+
+TEST(NutralogTool, RefusedRowsAreReportedWithTheirLinesAndNothingIsWritten) {
+  struct Case {
+    std::string body;  // after the heading (line 1)
+    std::vector<std::string> reports;
+  };
+  const std::string good = Row("SNACKS", "SNACKS", "PRETZELS");
+  const Case cases[] = {
+      {good + "SNACKS,SNACKS,CHIPS,Cup,001\r\n", {"line 3: the row has 5 cells, the heading 25"}},
+      {Row("SNACKS", "SNACKS", "CHIPS", "lots"),
+       {"line 2: calories_kcal: \"lots\" is not a number"}},
+      {Row("SNACKS", "SNACKS", "A FOOD NAME OF THIRTY-ONE CHARS"),
+       {"line 2: the name \"A FOOD NAME OF THIRTY-ONE CHARS\" has 31 characters, more than 30"}},
+      {Row("SNACKS", "SNACKS", " "), {"line 2: no name"}},
+      {Row("A CATEGORY NAME TOO LONG TO FIT", "LONG", "X"),
+       {"line 2: the category", "more than 26"}},
+      {Row("SNACKS", "A/B", "X"), {"line 2: new category SNACKS: the category file name \"A/B\""}},
+      {Row("DEVICES", "CON", "X"),
+       {"line 2: new category DEVICES: the category file name CON names no file"}},
+      {Row("MORE DAIRY", "DAIRY", "X"),
+       {"line 2: new category MORE DAIRY: the file name DAIRY is category DAIRY AND EGG "
+        "PRODUCTS's"}},
+      {Row("DAIRY AND EGG PRODUCTS", "DAIRY", "MILK, WHOLE"),
+       {"line 2: category DAIRY AND EGG PRODUCTS already holds a food named MILK, WHOLE (food 2) "
+        "with other values; existing foods are never changed"}},
+      {good + Row("SNACKS", "SNACKS", "CAF\xE2\x82\xAC") + good + "\"open,\r\n",
+       {"line 3: the name holds a character",
+        "line 5: the file stops being a CSV table here: a quoted cell is never closed",
+        "2 rows refused; nothing was imported"}},
+      {Row("SNACKS", "SNACKS", "X") + Row("SNACKS", "NIBBLES", "Y"),
+       {"line 3: category SNACKS is given the file name SNACKS on line 2, here NIBBLES"}},
+  };
+  for (const Case& c : cases) {
+    TempDir t;
+    test::WriteStandardInstallation(t.path());
+    WriteFile(t / "in.csv", kHeading + c.body);
+    auto before = AllFiles(t.path());
+    ChildRun r = Tool({"import-foods", t.path(), t / "in.csv"});
+    EXPECT_EQ(r.status, 1) << c.body;
+    EXPECT_EQ(r.out, "");
+    for (const std::string& words : c.reports)
+      EXPECT_NE(r.err.find(words), std::string::npos) << "want: " << words << "\ngot: " << r.err;
+    EXPECT_NE(r.err.find("nothing was imported"), std::string::npos);
+    EXPECT_EQ(AllFiles(t.path()), before) << c.body;
+  }
+}
+
+TEST(NutralogTool, AHeadingThatLacksColumnsIsRefusedAtLineOne) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  WriteFile(t / "in.csv", "category,category_file,name,calories\r\nSNACKS,SNACKS,X,1\r\n");
+  auto before = AllFiles(t.path());
+  ChildRun r = Tool({"import-foods", t.path(), t / "in.csv"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("in.csv, line 1: the heading lacks the columns units_per_serving, "
+                       "serving_code, ounces, grams, calories_kcal"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(AllFiles(t.path()), before);
+  WriteFile(t / "semicolons.csv", "category;category_file;name;units_per_serving\r\n");
+  ChildRun semicolons = Tool({"import-foods", t.path(), t / "semicolons.csv"});
+  EXPECT_EQ(semicolons.status, 1);
+  EXPECT_NE(semicolons.err.find("separated by semicolons, not commas"), std::string::npos)
+      << semicolons.err;
+  WriteFile(t / "empty.csv", "");
+  ChildRun empty = Tool({"import-foods", t.path(), t / "empty.csv"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_NE(empty.err.find("the file is empty"), std::string::npos) << empty.err;
+  ChildRun absent = Tool({"import-foods", t.path(), t / "absent.csv"});
+  EXPECT_EQ(absent.status, 1);
+  EXPECT_NE(absent.err.find("absent.csv: No such file or directory"), std::string::npos);
+}
+
+TEST(NutralogTool, ImportedFoodsAppearInPantry) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  std::string csv =
+      std::string(" Name ,units_per_serving,serving_code,ounces,grams,") +
+      "calories_kcal,carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg," +
+      "phosphorus_mg,potassium_mg,magnesium_mg,iron_mg,thiamin_mg,niacin_mg," +
+      "vitamin_a_iu,riboflavin_mg,vitamin_c_mg,vitamin_d_iu,usda_ndb\n" +
+      "Oat bar,1,11,1.5,42.5,190.25,29,7,4,3,150,20,100,130,30,1.2,.1,.8,0,.05,0,0,X\n" +
+      "\"TRAIL MIX, SWEET\",1,2,5.3,150,693,67,44,21,0,344,0,0,0,0,0,0,0,0,0,0,0,Y\n";
+  ChildRun r = Tool({"import-foods", "-c", "my snacks", t.path(), "-"}, csv);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "2 foods added: MY SNACKS (new category) 2\n");
+  EXPECT_NE(r.err.find("not imported: the column usda_ndb"), std::string::npos) << r.err;
+  EXPECT_EQ(Categories(t.path())["MYSNACKS"], "MY SNACKS");
+  std::vector<std::string> foods = FoodRecords(t / "FOOD/MYSNACKS.DAT");
+  ASSERT_EQ(foods.size(), 2u);
+  EXPECT_EQ(foods[0].substr(0, 50),
+            test::Pad("Oat bar", 30) + " 1.5 " + " 42.5" + " 190 " + " 29  ");
+  EXPECT_EQ(foods[0].substr(125),
+            "001"
+            "11"
+            "\r\n");
+
+  test::HeadlessRun run(t.path(), "15{ENTER}");
+  run.Run(RunPantry);
+  EXPECT_EQ(run.Text(10, 1, 14), "  2 Oat bar   ") << run.Dump();
+  EXPECT_EQ(run.Text(10, 40, 20), "  3 TRAIL MIX, SWEET");
+}
+
+TEST(NutralogTool, ASecondRunLeavesTheFoodsThereAndCompletesAStoppedOne) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  WriteFile(t / "a.csv", kHeading + Row("SNACKS", "SNACKS", "PRETZELS"));
+  WriteFile(t / "ab.csv", kHeading + Row("SNACKS", "SNACKS", "PRETZELS") +
+                              Row("DAIRY AND EGG PRODUCTS", "DAIRY", "YOGURT") +
+                              Row("SWEETS", "SWEETS", "FUDGE"));
+  ASSERT_EQ(Tool({"import-foods", t.path(), t / "a.csv"}).status, 0);
+  // A run stopped after creating a category's file, before listing it, left it behind.
+  WriteFile(t / "FOOD/SWEETS.DAT", test::FoodFileFixture({}));
+  ChildRun r = Tool({"import-foods", t.path(), t / "ab.csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "2 foods added: DAIRY AND EGG PRODUCTS 1, SWEETS (new category) 1; 1 row was a food "
+            "already there, left as it is\n");
+  EXPECT_EQ(FoodRecords(t / "FOOD/SNACKS.DAT").size(), 1u);
+  EXPECT_EQ(FoodRecords(t / "FOOD/DAIRY.DAT").size(), 4u);
+  EXPECT_EQ(FoodRecords(t / "FOOD/SWEETS.DAT").size(), 1u);
+  auto before = AllFiles(t.path());
+  ChildRun check = Tool({"import-foods", "--check", t.path(), t / "ab.csv"});
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.out,
+            "0 foods can be added; 3 rows were foods already there, left as they "
+            "are; nothing was changed\n");
+  EXPECT_EQ(AllFiles(t.path()), before);
+  // A file of the category's name that holds anything is not taken over.
+  WriteFile(t / "FOOD/NUTS.DAT", "not a food file");
+  ChildRun nuts = Tool({"import-foods", "-c", "NUTS", t.path(), t / "a.csv"});
+  EXPECT_EQ(nuts.status, 1);
+  EXPECT_NE(nuts.err.find("a file NUTS.DAT is already in the food directory; choose another "
+                          "with --file"),
+            std::string::npos)
+      << nuts.err;
+  ChildRun other = Tool({"import-foods", "-c", "NUTS", "--file", "nuts2", t.path(), t / "a.csv"});
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(Categories(t.path())["NUTS2"], "NUTS");
+}
+
+TEST(NutralogTool, TheDatabaseKeepsItsLimitsOfFiftyCategoriesAndThreeHundredNinetyNineFoods) {
+  TempDir t;
+  std::vector<FixtureCategory> categories;
+  for (int i = 1; i <= 47; ++i)
+    categories.push_back({"C" + std::to_string(i), "CATEGORY " + std::to_string(i), {}});
+  std::vector<FixtureFood> foods;
+  for (int i = 1; i <= 397; ++i) foods.push_back({"FOOD " + std::to_string(i), 1, 28, 10});
+  categories.push_back({"FULL", "NEARLY FULL", foods});
+  categories.push_back({"PERSITM", "PERSONAL ITEMS", {}});
+  test::WriteInstallation(t.path(), categories, {});
+  // 49 categories and 397 foods: one new category and two more foods fit, nothing more.
+  WriteFile(t / "in.csv", kHeading + Row("NEARLY FULL", "FULL", "FOOD 398") +
+                              Row("NEW ONE", "NEW1", "A") + Row("NEARLY FULL", "FULL", "FOOD 399") +
+                              Row("NEARLY FULL", "FULL", "FOOD 400") + Row("NEW TWO", "NEW2", "B"));
+  auto before = AllFiles(t.path());
+  ChildRun r = Tool({"import-foods", t.path(), t / "in.csv"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("line 5: category NEARLY FULL is full: it would hold more than 399 foods"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("line 6: new category NEW TWO: the food database holds 50 categories, "
+                       "the most it can"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("line 2"), std::string::npos);
+  EXPECT_EQ(AllFiles(t.path()), before);
+  // Without the two rows beyond the limits the rest goes in, to the limits.
+  WriteFile(t / "in.csv", kHeading + Row("NEARLY FULL", "FULL", "FOOD 398") +
+                              Row("NEW ONE", "NEW1", "A") + Row("NEARLY FULL", "FULL", "FOOD 399"));
+  ChildRun fits = Tool({"import-foods", t.path(), t / "in.csv"});
+  EXPECT_EQ(fits.status, 0) << fits.err;
+  EXPECT_EQ(Categories(t.path()).size(), 50u);
+  EXPECT_EQ(FoodRecords(t / "FOOD/FULL.DAT").size(), 399u);
+}
+
+// ---- A person's data ----
+
+// Ann Smith (record 2) with requirements and a diary over a month boundary; Bob Jones (3)
+// protected by the password PW.
+void WritePersons(const std::string& dir) {
+  test::WriteStandardInstallation(dir);
+  FileSystem fs(dir);
+  ASSERT_EQ(
+      fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength, OpenMode::kExisting),
+      FileError::kNone);
+  records::RequirementRecord manual, allowance, answers;
+  for (int i = 1; i <= 20; ++i) {
+    manual.SetInt(i, 100 * i);
+    allowance.SetInt(i, i);
+  }
+  answers.SetField(9, "Y ");
+  ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kAllowanceRecord, allowance).ok());
+  ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kAnswersRecord, answers).ok());
+  fs.Close(1);
+
+  ASSERT_EQ(
+      fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting),
+      FileError::kNone);
+  records::Person bob;
+  ASSERT_TRUE(records::ReadPerson(fs, 1, 3, bob).ok());
+  bob.password = records::ScramblePassword(records::FixedWidth("PW", 8));
+  ASSERT_TRUE(records::WriteRecord(fs, 1, 3, records::EncodePerson(bob)).ok());
+  fs.Close(1);
+
+  Diary d;
+  d.dosPath = "PERSONS\\SMIT2.LOG";
+  d.fileId = "SMIT2";
+  auto item = [](CalendarDate date, Meal meal, const char* name, float calories) {
+    DiaryEntry e;
+    e.date = date;
+    e.meal = meal;
+    e.categoryFile = "DAIRY";
+    e.foodRecord = 2;
+    e.foodName = name;
+    e.amount = 1.5;
+    e.unit = AmountUnit::kServings;
+    e.factor = 1.5f;
+    e.unitsPerServing = "001";
+    e.servingCode = "01";
+    e.eaten[0] = calories;
+    e.eaten[5] = 12.5f;
+    return e;
+  };
+  DiaryEntry weight;
+  weight.kind = EntryKind::kWeight;
+  weight.date = {2026, 12, 1};
+  weight.weight = 150.5;
+  DiaryEntry earlier = weight;  // logged after, for a day before
+  earlier.date = {2026, 11, 30};
+  earlier.weight = 151;
+  DiaryEntry deleted = item({2026, 12, 1}, Meal::kLunch, "GONE", 1);
+  deleted.kind = EntryKind::kDeleted;
+  ASSERT_TRUE(AppendEntries(fs, 1, d,
+                            {item({2026, 12, 1}, Meal::kDinner, "MILK, WHOLE", 223.5f),
+                             item({2026, 11, 30}, Meal::kSnack, "EGG, WHOLE", 108),
+                             item({2026, 12, 1}, Meal::kBreakfast, "CHEESE, CHEDDAR", 171), deleted,
+                             weight, item({2026, 12, 2}, Meal::kLunch, "LATER", 5), earlier})
+                  .ok());
+}
+
+TEST(NutralogTool, PersonsAreListedAndChosenByNumberIdentifierOrName) {
+  TempDir t;
+  WritePersons(t.path());
+  ChildRun list = Tool({"persons", t.path()});
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out,
+            "   2  SMIT2     ANN SMITH  (default)\n   3  JONE3     BOB JONES  (password)\n");
+  for (const char* who : {"", "2", "smit2", "Ann Smith"}) {
+    ChildRun r = Tool({"export-requirements", "-p", who, t.path()});
+    EXPECT_EQ(r.status, 0) << who << r.err;
+    EXPECT_NE(r.out.find("1,RECCAL,calories_kcal,kcal,100,1\r\n"), std::string::npos) << who;
+  }
+  ChildRun nobody = Tool({"export-requirements", "-p", "9", t.path()});
+  EXPECT_EQ(nobody.status, 1);
+  EXPECT_NE(nobody.err.find("no person \"9\" (see 'nutralog persons')"), std::string::npos);
+}
+
+TEST(NutralogTool, RequirementsExportBothColumnsWithTheirUnits) {
+  TempDir t;
+  WritePersons(t.path());
+  ChildRun csv = Tool({"export-requirements", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  ASSERT_EQ(table.records.size(), 21u);
+  EXPECT_EQ(table.records[0].cells,
+            (std::vector<std::string>{"entry", "key", "name", "unit", "manual", "allowance"}));
+  EXPECT_EQ(table.records[4].cells,  // metric answers: the weight in kilograms
+            (std::vector<std::string>{"4", "RECWET", "recommended_weight", "kg", "400", "4"}));
+  EXPECT_EQ(table.records[20].cells,
+            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "20"}));
+  ChildRun json = Tool({"export-requirements", "-f", "json", t.path()});
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["person"]["id"], "SMIT2");
+  EXPECT_EQ(doc["requirements"][8]["name"], "sodium_mg");
+  EXPECT_EQ(doc["requirements"][8]["manual"], 900);
+  EXPECT_EQ(doc["requirements"][8]["allowance"], 9);
+}
+
+TEST(NutralogTool, AProtectedPersonsDataNeedsThePasswordOrTheMasterPassword) {
+  TempDir t;
+  WritePersons(t.path());
+  struct Case {
+    std::vector<std::string> options;
+    const char* input;
+    int status;
+    const char* words;
+  };
+  const Case cases[] = {
+      {{}, "", 1, "BOB JONES's data is protected by a password: give it with --password-stdin"},
+      {{"--password-stdin"}, "WRONG\n", 1, "wrong password for BOB JONES"},
+      {{"--password-stdin"}, "pw\n", 0, ""},
+      {{"--password-stdin"}, "master\r\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"export-requirements", "-p", "JONE3"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(t.path());
+    ChildRun r = Tool(args, c.input);
+    EXPECT_EQ(r.status, c.status) << c.input;
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.empty(), c.status != 0);
+  }
+}
+
+TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
+  TempDir t;
+  WritePersons(t.path());
+  ChildRun csv = Tool({"export-diary", "--from", "2026-11-30", "--to", "2026-12-01", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  ASSERT_EQ(table.records.size(), 4u);  // the heading and three items; not the deleted one
+  const std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
+                                            "amount", "unit", "servings",      "calories_kcal"};
+  EXPECT_EQ(
+      std::vector<std::string>(table.records[0].cells.begin(), table.records[0].cells.begin() + 8),
+      heading);
+  EXPECT_EQ(table.records[0].cells.size(), 24u);
+  auto first = [&](size_t r) {
+    const auto& c = table.records[r].cells;
+    return std::vector<std::string>(c.begin(), c.begin() + 8);
+  };
+  EXPECT_EQ(first(1), (std::vector<std::string>{"2026-11-30", "SNACKS", "DAIRY", "EGG, WHOLE",
+                                                "1.5", "servings", "1.5", "108"}));
+  EXPECT_EQ(first(2)[3], "CHEESE, CHEDDAR");  // breakfast before dinner
+  EXPECT_EQ(first(3)[3], "MILK, WHOLE");
+  EXPECT_EQ(table.records[3].cells[7], "223.5");
+  EXPECT_EQ(table.records[3].cells[12], "12.5");  // sodium
+
+  ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2026-12-01", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  ASSERT_EQ(doc["items"].size(), 3u);
+  EXPECT_EQ(doc["items"][2]["food"], "LATER");
+  EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 171);
+  ASSERT_EQ(doc["weights"].size(), 1u);
+  EXPECT_EQ(doc["weights"][0]["weight"], 150.5);
+  ChildRun all = Tool({"export-diary", "-f", "json", t.path()});
+  nlohmann::json whole = nlohmann::json::parse(all.out);
+  ASSERT_EQ(whole["weights"].size(), 2u);
+  EXPECT_EQ(whole["weights"][0]["date"], "2026-11-30");  // by day, not as logged
+  EXPECT_EQ(whole["weights"][0]["unit"], "lb");
+  EXPECT_EQ(doc["person"]["first_name"], "ANN");
+
+  ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(suite::ReadCsv(none.out).records.size(), 1u);  // the heading only
+}
+
+}  // namespace
+}  // namespace nutra
