@@ -52,7 +52,7 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     fs.Close(slot);
     return;
   }
-  cat.usable = true;  // a damaged count: the foods that are there are offered
+  cat.usable = true;                 // a damaged count: the foods that are there are offered
   std::vector<records::Food> foods;  // the whole file in one read
   records::ReadFoods(fs, slot, check.last(), foods);
   for (size_t n = 0; n < foods.size(); ++n) {
