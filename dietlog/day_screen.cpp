@@ -92,16 +92,17 @@ void DrawNutrient(DietlogRunState& s, int k, double amount) {
   label.resize(10, ' ');
   PrintAt(c, row, 40, label + NutrientAmountText(amount));
   PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
+  const double pct = PercentOfTarget(t, amount);
+  const std::string pctText = (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%";
   if (AboveUpperLimit(k, amount)) {
-    PrintAt(c, row, 66, Right(MaskedNumber(PercentOfTarget(t, amount), "###"), 3) + "%", kWarning);
-    PrintAt(c, row, 70, "OVER " + MaskedNumber(info.upperLimit, "####").substr(0, 5), kWarning);
+    if (t.value > 0) PrintAt(c, row, 65, pctText, kWarning);
+    PrintAt(c, row, 70, " OVER " + NumberText(info.upperLimit).substr(1), kWarning);
     return;
   }
   if (t.value <= 0) return;
-  const double pct = PercentOfTarget(t, amount);
   const bool excess = k == 0 && pct > kCalorieExcess;
   const ColorPair colour = excess ? kWarning : pct >= 100 ? kHotKey : kNormal;
-  PrintAt(c, row, 65, (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%", colour);
+  PrintAt(c, row, 65, pctText, colour);
   const int full = std::clamp(static_cast<int>(std::floor(pct / 10)), 0, kBarCells);
   PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
