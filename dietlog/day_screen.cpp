@@ -38,9 +38,13 @@ void DrawHeading(DietlogRunState& s) {
   CommonRunState& c = s.common;
   DiaryBanner(s, "DAILY FOOD DIARY");
   const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
-  PrintAt(c, 2, 1, LongDateText(s.day) + " " + RelativeDay(s));
-  PrintAt(c, 2, 80 - static_cast<int>(std::min<size_t>(name.size(), 40)) - 1, name.substr(0, 40),
-          kReverse);
+  const std::string date = LongDateText(s.day) + " " + RelativeDay(s);
+  PrintAt(c, 2, 1, date);
+  // The name ends at column 78 and never covers the date: a long one is cut.
+  const size_t room = date.size() < 77 ? 77 - date.size() : 0;
+  const size_t width = std::min({name.size(), size_t{40}, room});
+  if (width > 0)
+    PrintAt(c, 2, 79 - static_cast<int>(width), name.substr(0, width), kReverse);
   PrintAt(c, 3, 1, " No Food               Amount    kcal");
   PrintAt(c, 3, 40, "Nutrient     Eaten   Need    %");
 }

@@ -3,6 +3,8 @@
 // their colours, the upper limits), the keys that move between days, and the way back.
 #include <gtest/gtest.h>
 
+#include "records/config_file.h"
+#include "records/personnel_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
 #include "tests/dietlog/year_diary.h"
 
@@ -102,6 +104,30 @@ TEST(DietlogDayScreen, FarAboveAnUpperLimitThePercentStaysReadable) {
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.Row(9).substr(39), "Sodium mg    12000    475>999% OVER 2300");
   EXPECT_EQ(r.run.screen().At(9, 65).fg, 4);
+}
+
+// A long name (25 and 25 characters) beside a long date: the date stays whole, the name is
+// cut one blank after it and still ends at column 78.
+TEST(DietlogDayScreen, ALongNameNeverCoversTheDate) {
+  DietlogInstallation inst;
+  const std::string last = "WORTHINGTON-FITZWILLIAMS";  // 24
+  const std::string first = "ALEXANDRA-KATHERINE-JOAN";  // 24
+  WriteFile(inst.Person("DIETPRS.PRS"),
+            records::EncodePersonnelHeader(3) +
+                records::EncodePerson({last, first,
+                                       records::ScramblePassword(
+                                           Pad("", records::kPersonPasswordWidth)),
+                                       "SMIT2"}) +
+                records::EncodePerson({"JONES", "BOB",
+                                       records::ScramblePassword(
+                                           Pad("", records::kPersonPasswordWidth)),
+                                       "JONE3"}));
+  DietlogRun r(inst, "G9-30-2025{ENTER}");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  const std::string date = "TUESDAY 30 SEPTEMBER 2025 (448 days ago)";
+  EXPECT_EQ(r.Row(2), date + " " + (first + " " + last).substr(0, 77 - date.size()));
+  EXPECT_EQ(r.run.screen().At(2, 41).bg, 0);
+  EXPECT_EQ(r.run.screen().At(2, 78).bg, 7);
 }
 
 TEST(DietlogDayScreen, KeysMoveBetweenDays) {
