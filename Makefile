@@ -48,6 +48,8 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bin/nutralog-bench
+	@if command -v valgrind >/dev/null; then bench/instructions_per_frame.sh build/bench/bin/nutralog-bench; \
+	else echo "(valgrind is not installed: no instruction counts per frame)"; fi
 
 clean:
 	rm -rf build

@@ -1,18 +1,25 @@
-// The measuring tool: first the bytes each scripted key costs on a real pseudo-terminal against
-// the cells it changed, and the start-up cost, as a table; then the Google Benchmark cases.
+// The measuring tool: for each terminal type, the bytes each scripted key costs on a real
+// pseudo-terminal beside what ncurses sends for the same screens and the changed-cells floor;
+// then the start-up against the ncurses anchor, and the Google Benchmark cases.
 //
-//   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE] [benchmark flags]
+//   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE]
+//                  [--startup-runs=N] [--play=I[,ncurses]] [benchmark flags]
 //
 // --show prints the headless screen each scenario starts from and what each key changed;
-// --trace prints the bytes each key sent; --table-only skips the benchmark cases; --term sets
-// the terminal type of the pseudo-terminal (xterm unless given).
+// --trace prints the bytes each key sent; --table-only skips the benchmark cases; --term
+// measures one terminal type (else xterm-256color, tmux-256color, screen-256color and linux);
+// --play plays recorded frame sequence I (0-3) 100 times through the encoder (or ncurses) and
+// ends, for counting instructions under callgrind (bench/instructions_per_frame.sh).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/frame_sequences.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
@@ -24,34 +31,15 @@ constexpr int kCursorPlacement = 8;  // "\033[rr;ccH": the cost of placing the c
 
 struct Options {
   std::string programDir = nutra::ExecutableDir();
+  std::string toolDir = nutra::ExecutableDir();
   bool show = false, trace = false, tableOnly = false;
-  std::string term = "xterm";
-  std::vector<char*> benchmarkArgs;  // what Google Benchmark is given
+  int startupRuns = 40;
+  std::vector<std::string> terms = {"xterm-256color", "tmux-256color", "screen-256color", "linux"};
 };
 
-Options ParseOptions(int argc, char** argv) {
-  Options o;
-  o.benchmarkArgs = {argv[0]};
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--show") == 0)
-      o.show = true;
-    else if (std::strcmp(argv[i], "--trace") == 0)
-      o.trace = true;
-    else if (std::strcmp(argv[i], "--table-only") == 0)
-      o.tableOnly = true;
-    else if (std::strncmp(argv[i], "--term=", 7) == 0)
-      o.term = argv[i] + 7;
-    else if (i == 1 && argv[i][0] != '-')
-      o.programDir = argv[i];
-    else
-      o.benchmarkArgs.push_back(argv[i]);
-  }
-  return o;
-}
-
 std::vector<Scenario> Scenarios() {
-  const Installation kLimits = Installation::kLimits;
-  const Installation kStandard = Installation::kStandard;
+  const Installation kLimits = Installation::kLimits, kStandard = Installation::kStandard,
+                     kStarter = Installation::kStarter;
   const std::string kFoodForm = "Ounces per serving", kQuestionnaire = "Use Metric System";
   // The questionnaire starts on its last row; the height's digits stand on row 3 from column 56.
   const std::string kToHeight = "3{UP}{UP}{UP}{UP}{UP}{UP}{RIGHT}";
@@ -60,12 +48,18 @@ std::vector<Scenario> Scenarios() {
        kFoodForm},
       {"PANTRY food form: typed character", "pantry", kStandard, "21{ENTER}{DOWN}", "1234",
        kFoodForm},
-      {"PANTRY menu: Enter (unchanged redraw)", "pantry", kStandard, "", "{ENTER}{ENTER}{ENTER}",
+      {"PANTRY menu: Enter (unchanged redraw)", "pantry", kStandard, "", "{ENTER}{ENTER}",
        "What do you want to do?"},
-      {"PANTRY category list: paging, numbered", "pantry", kLimits, "1", "NNP",
+      {"PANTRY category list at the limits: numbered", "pantry", kLimits, "1", "NNP",
        "Enter category number:"},
-      {"PANTRY category list: paging, distinct", "pantry", Installation::kLimitsNamed, "1", "NP",
-       "Enter category number:"},
+      {"PANTRY category list at the limits: distinct", "pantry", Installation::kLimitsNamed, "1",
+       "NP", "Enter category number:"},
+      {"PANTRY food list (starter DAIRY): paging", "pantry", kStarter, "61{ENTER}", "NNPP",
+       "Enter number"},
+      {"PANTRY food list (starter FRUITS): paging", "pantry", kStarter, "68{ENTER}", "NNPP",
+       "Enter number"},
+      {"PANTRY food list at the limits: the end page", "pantry", kLimits, "650{ENTER}NNNNNNNNNNNNN",
+       "NP", "Enter number"},
       {"NEEDCALC questionnaire: cursor move", "needcalc", kStandard, "3", "{UP}{UP}{DOWN}",
        kQuestionnaire},
       // the height (row 3) overtyped with 70, then recalculated
@@ -73,7 +67,7 @@ std::vector<Scenario> Scenarios() {
        kQuestionnaire},
       {"NEEDCALC questionnaire: Ctrl-K", "needcalc", kStandard, kToHeight + "70", "{^K}",
        kQuestionnaire},
-      {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", kStandard, "", "{ENTER}{ENTER}",
+      {"NEEDCALC menu: Enter (unchanged redraw)", "needcalc", kStandard, "", "{ENTER}",
        "Calculate Your Daily Requirements"},
       {"DIETLOG day screen, a year: next/previous day", "dietlog", Installation::kDiaryYear, "",
        "{LEFT}{LEFT}{RIGHT}", "choose an item"},
@@ -85,53 +79,119 @@ std::vector<Scenario> Scenarios() {
   };
 }
 
-// Prints the bytes of every key of every scenario; false when a scenario missed its screen.
-bool PrintCostTable(const Options& o, const std::vector<ScenarioCost>& costs) {
+double Ratio(long a, long b) {
+  return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0;
+}
+
+struct Tally {
+  int cases = 0, overNcurses = 0;
+  double worst = 0;  // the highest ratio to ncurses (same colours)
+};
+
+void PrintRow(const Options& o, const std::string& name, const KeyCost& k, long floor, Tally& t) {
+  bool over = k.ncurses >= 0 && k.bytes > k.ncurses;
+  std::printf("%-46s %-6s %6ld %7ld %5.2f %7ld %5.2f %6ld %5.2f%s\n", name.c_str(), k.key.c_str(),
+              k.bytes, k.ncurses, Ratio(k.bytes, k.ncurses), k.ncursesDefault,
+              Ratio(k.bytes, k.ncursesDefault), floor, Ratio(k.bytes, floor),
+              over ? "  over ncurses" : "");
+  if (o.trace) std::printf("    %s\n", Visible(k.output).c_str());
+  if (k.ncurses < 0) return;
+  ++t.cases;
+  t.overNcurses += over ? 1 : 0;
+  t.worst = std::max(t.worst, Ratio(k.bytes, k.ncurses));
+}
+
+// The table of one terminal type; false when a scenario did not reach its screen.
+bool PrintTerminal(const Options& o, const std::string& term) {
+  std::vector<ScenarioCost> costs = MeasureTerminalCost(o.programDir, o.toolDir, Scenarios(), term);
+  std::printf(
+      "Bytes to the terminal, TERM=%s (80 x 25 pseudo-terminal): this project / ncurses on\n"
+      "the same screens, same colours and default colours / the changed-cells floor\n",
+      term.c_str());
+  std::printf("%-46s %-6s %6s %7s %5s %7s %5s %6s %5s\n", "scenario", "key", "bytes", "ncurses",
+              "ratio", "default", "ratio", "floor", "ratio");
   bool allLanded = true;
-  std::printf("Bytes to the terminal per key (80 x 25 pseudo-terminal, TERM=%s)\n", o.term.c_str());
-  std::printf("%-42s %-7s %6s %6s %5s %6s\n", "scenario", "key", "bytes", "cells", "runs", "ratio");
+  Tally tally;
+  std::vector<std::string> firstShown;
   for (const ScenarioCost& sc : costs) {
     if (o.show) std::printf("---- %s: start\n%s", sc.name.c_str(), sc.setupScreen.c_str());
     if (!sc.landed) {
       allLanded = false;
-      std::printf("%-42s did not reach its screen\n", sc.name.c_str());
+      std::printf("%-46s did not reach its screen\n", sc.name.c_str());
+    }
+    std::string program = sc.name.substr(0, sc.name.find(' '));
+    if (std::find(firstShown.begin(), firstShown.end(), program) == firstShown.end()) {
+      firstShown.push_back(program);
+      PrintRow(o, program + " first frame", sc.firstFrame, -1, tally);
     }
     for (size_t i = 0; i < sc.keys.size(); ++i) {
       const KeyCost& k = sc.keys[i];
-      double ratio = static_cast<double>(k.bytes) / static_cast<double>(k.cells + kCursorPlacement);
-      std::printf("%-42s %-7s %6ld %6ld %5ld %6.2f%s\n", sc.name.c_str(), k.key.c_str(), k.bytes,
-                  k.cells, k.runs, ratio, ratio > 2.0 ? "  over" : "");
-      if (o.trace) std::printf("    %s\n", Visible(k.output).c_str());
+      PrintRow(o, sc.name, k, k.cells > 0 ? k.cells + kCursorPlacement : 0, tally);
       if (o.show) std::printf("---- after %s\n%s", k.key.c_str(), sc.keyScreens[i].c_str());
     }
   }
+  KeyCost handOff = MeasureHandOff(o.programDir, term);
+  PrintRow(o, "hand-off PANTRY -> central menu", handOff, handOff.cells + kCursorPlacement, tally);
   std::printf(
-      "(ratio: bytes / (changed cells + one cursor placement of %d bytes), goal <= 2; runs: the "
-      "separate\n stretches of changed cells along the rows, each needing the cursor moved to "
-      "it)\n\n",
-      kCursorPlacement);
+      "(floor: the changed cells + one cursor placement of %d bytes.) %s: %d of %d cases above "
+      "ncurses, the highest ratio %.2f\n\n",
+      kCursorPlacement, term.c_str(), tally.overNcurses, tally.cases, tally.worst);
   return allLanded;
+}
+
+void PrintStartup(const Options& o, const std::string& term) {
+  for (const char* program : {"pantry", "needcalc", "dietlog"}) {
+    StartupCost c = MeasureStartup(o.programDir, o.toolDir, program, o.startupRuns, term);
+    std::printf(
+        "Start-up of %-8s (TERM=%s), to its first frame and out on Ctrl-C: %5.2f ms CPU, the "
+        "ncurses anchor on the same screen %5.2f ms: ratio %.2f (medians of %d runs each, by "
+        "turns); first frame %ld bytes\n",
+        program, term.c_str(), c.cpuMilliseconds, c.anchorMilliseconds,
+        c.cpuMilliseconds / c.anchorMilliseconds, o.startupRuns, c.firstFrameBytes);
+  }
+  StartupCost year = MeasureStartup(o.programDir, o.toolDir, "dietlog", o.startupRuns, term,
+                                    Installation::kDiaryYear);
+  std::printf(
+      "Start-up of dietlog to the day screen with a year (365 x 20 items): %5.2f ms CPU, the "
+      "anchor %5.2f ms: ratio %.2f; first frame %ld bytes\n",
+      year.cpuMilliseconds, year.anchorMilliseconds, year.cpuMilliseconds / year.anchorMilliseconds,
+      year.firstFrameBytes);
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o = ParseOptions(argc, argv);
-  const bool allLanded = PrintCostTable(o, MeasureTerminalCost(o.programDir, Scenarios(), o.term));
-  for (const char* program : {"pantry", "needcalc", "dietlog"}) {
-    StartupCost c = MeasureStartup(o.programDir, program, 5, o.term);
-    std::printf("Start-up of %-8s to its first menu: %6.2f ms CPU, first frame %ld bytes\n",
-                program, c.cpuMilliseconds, c.firstFrameBytes);
+  Options o;
+  std::vector<char*> rest = {argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--show") == 0) {
+      o.show = true;
+    } else if (std::strcmp(argv[i], "--trace") == 0) {
+      o.trace = true;
+    } else if (std::strcmp(argv[i], "--table-only") == 0) {
+      o.tableOnly = true;
+    } else if (std::strncmp(argv[i], "--startup-runs=", 15) == 0) {
+      o.startupRuns = std::max(1, std::atoi(argv[i] + 15));
+    } else if (std::strncmp(argv[i], "--term=", 7) == 0) {
+      o.terms = {argv[i] + 7};
+    } else if (std::strncmp(argv[i], "--play=", 7) == 0) {
+      bool viaNcurses = std::strstr(argv[i], ",ncurses") != nullptr;
+      long n = PlaySequence(static_cast<size_t>(std::atoi(argv[i] + 7)), 100, viaNcurses);
+      std::printf("%ld frames\n", n);
+      return 0;
+    } else if (i == 1 && argv[i][0] != '-') {
+      o.programDir = argv[i];
+    } else {
+      rest.push_back(argv[i]);
+    }
   }
-  StartupCost year = MeasureStartup(o.programDir, "dietlog", 5, o.term, Installation::kDiaryYear);
-  std::printf(
-      "Start-up of dietlog to the day screen with a year (365 x 20 items): %6.2f ms CPU, "
-      "first frame %ld bytes\n",
-      year.cpuMilliseconds, year.firstFrameBytes);
-  std::printf("\n");
+  bool allLanded = true;
+  for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
+  PrintStartup(o, o.terms.front());
   if (!o.tableOnly) {
-    int bargc = static_cast<int>(o.benchmarkArgs.size());
-    benchmark::Initialize(&bargc, o.benchmarkArgs.data());
+    int bargc = static_cast<int>(rest.size());
+    benchmark::Initialize(&bargc, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
   }

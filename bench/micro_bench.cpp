@@ -3,9 +3,12 @@
 // cost) and the headless console's throughput through whole scripted sessions.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/frame_sequences.h"
 #include "bench/limits_installation.h"
 #include "common/numbers.h"
 #include "dietlog/dietlog_program.h"
@@ -14,6 +17,7 @@
 #include "needcalc/requirements.h"
 #include "pantry/pantry_program.h"
 #include "platform/ansi_frame.h"
+#include "platform/ncurses_replay.h"
 #include "tests/dietlog/year_diary.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
@@ -90,6 +94,63 @@ void BM_AnsiFrame(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_AnsiFrame)->Arg(0)->Arg(1);
+
+// The frames of a recorded sequence played forward and back, one frame per key: the frame
+// encoder, and ncurses' own update (doupdate, into /dev/null) on the same screens.
+void CountFrames(benchmark::State& state, size_t framesPerIteration, size_t bytes) {
+  state.counters["ns_per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * framesPerIteration) / 1e9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["bytes_per_frame"] =
+      static_cast<double>(bytes) / static_cast<double>(framesPerIteration);
+}
+
+void BM_EncoderSequence(benchmark::State& state) {
+  const FrameSequence& seq = RecordedSequences()[static_cast<size_t>(state.range(0))];
+  state.SetLabel(seq.name);
+  std::vector<const Screen*> order = PlayOrder(seq);
+  AnsiTerminalTraits traits;
+  traits.sixteenColors = true;
+  AnsiFrameEncoder encoder{traits};
+  encoder.Frame(*order.back());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const Screen* s : order) bytes += encoder.Frame(*s).size();
+  }
+  CountFrames(state, order.size(), bytes);
+}
+BENCHMARK(BM_EncoderSequence)->DenseRange(0, 3);
+
+void BM_NcursesSequence(benchmark::State& state) {
+  const FrameSequence& seq = RecordedSequences()[static_cast<size_t>(state.range(0))];
+  state.SetLabel(seq.name);
+  std::vector<const Screen*> order = PlayOrder(seq);
+  std::FILE* out = std::fopen("/dev/null", "w");
+  std::FILE* in = std::fopen("/dev/null", "r");
+  NcursesReplay replay;
+  std::string why;
+  if (out == nullptr || in == nullptr || !replay.Start(out, in, "xterm-256color", false, why)) {
+    state.SkipWithError("ncurses cannot start on /dev/null");
+  } else {
+    replay.Draw(*order.back());
+    for (auto _ : state) {
+      double seconds = 0;
+      for (const Screen* s : order) {
+        replay.Fill(*s);
+        auto start = std::chrono::steady_clock::now();
+        replay.Update();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+      state.SetIterationTime(seconds);
+    }
+    CountFrames(state, order.size(), 0);
+    replay.End();
+  }
+  if (out) std::fclose(out);
+  if (in) std::fclose(in);
+}
+BENCHMARK(BM_NcursesSequence)->DenseRange(0, 3)->UseManualTime();
 
 // Keys per second through whole sessions of the headless console: twenty looks at a food (menu
 // choice 6, category 1, food 2, amount, a key to go on), then the hand-off.

@@ -52,13 +52,14 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     fs.Close(slot);
     return;
   }
-  cat.usable = true;  // a damaged count: the foods that are there are offered
-  for (int r = 2; r <= check.last(); ++r) {
-    records::Food food;
-    if (!records::ReadFood(fs, slot, r, food).ok()) break;
+  cat.usable = true;                 // a damaged count: the foods that are there are offered
+  std::vector<records::Food> foods;  // the whole file in one read
+  records::ReadFoods(fs, slot, check.last(), foods);
+  for (size_t n = 0; n < foods.size(); ++n) {
+    const records::Food& food = foods[n];
     FoodItem f;
     f.category = k;
-    f.record = r;
+    f.record = static_cast<int>(n) + 2;
     f.name = Trim(food.name);
     f.upperName = Upper(f.name);
     f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));

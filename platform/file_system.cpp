@@ -321,6 +321,35 @@ std::string FileSystem::SlotPath(int slot) const {
   return IsOpen(slot) ? slots_[slot].dosPath : "";
 }
 
+namespace {
+
+// One pwrite of the bytes at the offset (continued when the kernel takes part of them).
+FileError WriteWhole(int fd, off_t offset, const std::string& bytes) {
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) return FromErrno(errno);
+  size_t put = 0;
+  while (put < bytes.size()) {
+    ssize_t n =
+        ::pwrite(fd, bytes.data() + put, bytes.size() - put, offset + static_cast<off_t>(put));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      // A full disk or the file size limit (SIGXFSZ is ignored, so that is EFBIG) stopped the
+      // record part-way: the file goes back to what it was, never a part of a record behind the
+      // last whole one. (Overwriting inside the file needs no new space, so it cannot stop so.)
+      if (put > 0 && offset + static_cast<off_t>(put) > before.st_size) {
+        int ignored = ::ftruncate(fd, before.st_size);
+        (void)ignored;
+      }
+      return FromErrno(err);
+    }
+    put += static_cast<size_t>(n);
+  }
+  return FileError::kNone;
+}
+
+}  // namespace
+
 FileError FileSystem::Read(int slot, long record, std::string& out) {
   out.clear();
   if (!IsOpen(slot)) return FileError::kBadFileName;
@@ -354,28 +383,41 @@ FileError FileSystem::Write(int slot, long record, std::string_view bytes) {
   if (record < 1) return FileError::kBadFileName;
   std::string rec(bytes.substr(0, static_cast<size_t>(s.recordLength)));
   rec.resize(static_cast<size_t>(s.recordLength), ' ');
-  off_t offset = static_cast<off_t>(record - 1) * s.recordLength;
-  struct stat before {};
-  if (::fstat(s.fd, &before) != 0) return FromErrno(errno);
-  size_t put = 0;
-  while (put < rec.size()) {
-    ssize_t n =
-        ::pwrite(s.fd, rec.data() + put, rec.size() - put, offset + static_cast<off_t>(put));
+  return WriteWhole(s.fd, static_cast<off_t>(record - 1) * s.recordLength, rec);
+}
+
+FileError FileSystem::ReadRecords(int slot, long first, long count, std::string& out) {
+  out.clear();
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  ++reads_;
+  const Slot& s = slots_[slot];
+  if (first < 1 || count < 1) return FileError::kPastEnd;
+  out.resize(static_cast<size_t>(count) * static_cast<size_t>(s.recordLength));
+  off_t offset = static_cast<off_t>(first - 1) * s.recordLength;
+  size_t got = 0;
+  while (got < out.size()) {
+    ssize_t n = ::pread(s.fd, out.data() + got, out.size() - got, offset + static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      // A full disk or the file size limit (SIGXFSZ is ignored, so that is EFBIG) stopped the
-      // record part-way: the file goes back to what it was, never a part of a record behind the
-      // last whole one. (Overwriting inside the file needs no new space, so it cannot stop so.)
-      if (put > 0 && offset + static_cast<off_t>(put) > before.st_size) {
-        int ignored = ::ftruncate(s.fd, before.st_size);
-        (void)ignored;
-      }
-      return FromErrno(err);
+      out.clear();
+      return FromErrno(errno);
     }
-    put += static_cast<size_t>(n);
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
   }
-  return FileError::kNone;
+  out.resize(got - got % static_cast<size_t>(s.recordLength));
+  return out.empty() ? FileError::kPastEnd : FileError::kNone;
+}
+
+FileError FileSystem::WriteRecords(int slot, long first, std::string_view bytes) {
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  if (FileError f = CheckFault(FaultOp::kWrite); f != FileError::kNone) return f;
+  const Slot& s = slots_[slot];
+  if (first < 1 || bytes.empty()) return FileError::kBadFileName;
+  const size_t length = static_cast<size_t>(s.recordLength);
+  std::string recs(bytes);
+  recs.resize((recs.size() + length - 1) / length * length, ' ');
+  return WriteWhole(s.fd, static_cast<off_t>(first - 1) * s.recordLength, recs);
 }
 
 long long FileSystem::ByteSize(int slot) const {

@@ -83,6 +83,13 @@ class FileSystem {
   // Writes record n with one pwrite (bytes are cut or blank-padded to the record length);
   // writing behind the end grows the file.
   FileError Write(int slot, long record, std::string_view bytes);
+  // Reads `count` records from record `first` (from 1) with one pread: out holds the whole
+  // records among them that the file holds (fewer only at the file's end; a part record there
+  // is left out). kPastEnd when the file holds none of them. One read.
+  FileError ReadRecords(int slot, long first, long count, std::string& out);
+  // Writes consecutive records from record `first` with one pwrite: the bytes are blank-padded
+  // to whole records. One write, for the counters and the fault injection alike.
+  FileError WriteRecords(int slot, long first, std::string_view bytes);
   // Whole records the file in the slot holds now (0 when closed).
   long RecordCount(int slot) const;
   // The file's length in bytes (-1 when closed); a file cut inside a record shows here.

@@ -51,7 +51,11 @@ PtyProcess::~PtyProcess() {
 }
 
 bool PtyProcess::Start(const std::string& hostPath, const std::string& cwd, int rows, int cols,
-                       const std::string& term, std::string& why) {
+                       const std::string& term, std::string& why,
+                       const std::vector<std::string>& args) {
+  std::vector<char*> argv = {const_cast<char*>(hostPath.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(cols);
@@ -83,8 +87,7 @@ bool PtyProcess::Start(const std::string& hostPath, const std::string& cwd, int 
       rlimit lim{static_cast<rlim_t>(fileSizeLimit_), static_cast<rlim_t>(fileSizeLimit_)};
       ::setrlimit(RLIMIT_FSIZE, &lim);
     }
-    char* argv[] = {const_cast<char*>(hostPath.c_str()), nullptr};
-    ::execv(hostPath.c_str(), argv);
+    ::execv(hostPath.c_str(), argv.data());
     ::_exit(127);
   }
   master_ = master;

@@ -30,9 +30,9 @@ class PtyProcess {
   void HoldHangUp() { holdHangUp_ = true; }
   void LimitFileSize(long bytes) { fileSizeLimit_ = bytes; }
 
-  // Starts hostPath (no arguments) in directory cwd with TERM set to term.
+  // Starts hostPath with the arguments in directory cwd with TERM set to term.
   bool Start(const std::string& hostPath, const std::string& cwd, int rows, int cols,
-             const std::string& term, std::string& why);
+             const std::string& term, std::string& why, const std::vector<std::string>& args = {});
   void Send(std::string_view bytes);
   // Collects output until none has arrived for quietMs, or timeoutMs have passed in all.
   std::string ReadUntilQuiet(int quietMs, int timeoutMs);

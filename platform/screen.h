@@ -52,6 +52,9 @@ class Screen {
   uint8_t fg() const { return fg_; }
   uint8_t bg() const { return bg_; }
   const Cell& At(int row, int col) const { return cells_[row - 1][col - 1]; }
+  const std::array<Cell, kScreenCols>& RowCells(int row) const { return cells_[row - 1]; }
+  // Sets one cell as it stands, for rebuilding a recorded screen; the cursor does not move.
+  void Put(int row, int col, const Cell& cell) { cells_[row - 1][col - 1] = cell; }
   // The 80 character bytes of a row, for tests and for the text dump at program end.
   std::string RowText(int row) const;
   // The row's text with trailing blanks removed.

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/handed_screen.h"
 
 namespace nutra {
 namespace {
@@ -170,6 +171,36 @@ Key MapFunctionKey(wint_t k) {
   return Key();
 }
 
+// The glyphs in the terminal's own encoding (UTF-8 on any current system).
+std::array<std::string, 256> TerminalGlyphs() {
+  std::array<std::string, 256> glyphs;
+  for (int b = 0; b < 256; ++b) {
+    char buf[MB_LEN_MAX];
+    std::mbstate_t st{};
+    size_t n =
+        std::wcrtomb(buf, static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(b))), &st);
+    glyphs[static_cast<size_t>(b)] =
+        n == static_cast<size_t>(-1) ? std::string("?") : std::string(buf, n);
+  }
+  return glyphs;
+}
+
+// The screen the program before this one left on the terminal when it handed off, if any:
+// ncurses is then told the terminal is in order, so that its first update clears nothing.
+bool TakeHandedScreen(Screen& handed) {
+  const char* text = std::getenv(kHandedScreenVariable);
+  bool taken = text != nullptr && DecodeHandedScreen(text, termname(), handed);
+  ::unsetenv(kHandedScreenVariable);
+  if (taken) {
+    clearok(curscr, FALSE);
+    clearok(newscr, FALSE);
+    clearok(stdscr, FALSE);
+    untouchwin(stdscr);
+    refresh();
+  }
+  return taken;
+}
+
 }  // namespace
 
 bool TerminalConsole::Start(std::string& why) {
@@ -215,7 +246,7 @@ bool TerminalConsole::Start(std::string& why) {
   wtimeout(stdscr, 100);
   curs_set(1);
   SetUpAnsiFrames();
-  repaintAll_ = true;
+  repaintAll_ = !handedIn_;
   return true;
 }
 
@@ -229,10 +260,20 @@ void TerminalConsole::SetUpAnsiFrames() {
   bool ansi = cup != nullptr && cup != reinterpret_cast<const char*>(-1) &&
               std::strncmp(cup, "\033[", 2) == 0;
   if (!ansi || !has_colors() || COLORS < 8) return;
-  refresh();  // lets ncurses finish its own start (alternate screen, clear) before our first frame
   AnsiTerminalTraits traits;
   traits.sixteenColors = COLORS >= 16;
   traits.backColorErase = HasFlag("bce");
+  // ncurses takes the default colours only after its first update, which would clear then.
+  Screen handed;
+  handedIn_ = TakeHandedScreen(handed);
+  // Without erasing in colour (screen, tmux) a blank in grey on black would have to be painted
+  // cell by cell; in the terminal's default colours a clear leaves it right. ncurses' own first
+  // clear then is a plain clear too, instead of 2,000 painted blanks.
+  traits.normalIsDefault = !traits.backColorErase && use_default_colors() == OK;
+  // Lets ncurses finish its own start (alternate screen, clear) before our first frame.
+  if (!handedIn_) refresh();
+  traits.scrollRegion = HasString("csr", "\033[%i%p1%d;%p2%dr") && HasString("ri", "\033M");
+  traits.scrollCount = HasString("indn", "\033[%p1%dS") && HasString("rin", "\033[%p1%dT");
   traits.lastCellSafe = HasFlag("xenl") || !HasFlag("am");
   traits.rowAbsolute = HasString("vpa");
   traits.saveRestore = HasString("sc", "\0337") && HasString("rc", "\0338");
@@ -240,18 +281,30 @@ void TerminalConsole::SetUpAnsiFrames() {
   traits.lineFeedIsDown =
       tcgetattr(STDOUT_FILENO, &tio) == 0 && (!(tio.c_oflag & OPOST) || !(tio.c_oflag & ONLCR));
   ansi_.emplace(traits);
-  // The glyphs in the terminal's own encoding (UTF-8 on any current system).
-  std::array<std::string, 256> glyphs;
-  for (int b = 0; b < 256; ++b) {
-    char buf[MB_LEN_MAX];
-    std::mbstate_t st{};
-    size_t n =
-        std::wcrtomb(buf, static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(b))), &st);
-    glyphs[static_cast<size_t>(b)] =
-        n == static_cast<size_t>(-1) ? std::string("?") : std::string(buf, n);
-  }
-  ansi_->SetGlyphs(glyphs);
+  ansi_->SetGlyphs(TerminalGlyphs());
+  // The last row was erased when the program before this one gave the terminal back.
+  if (handedIn_) ansi_->Assume(handed, kScreenRows);
   gAnsiFrames = true;
+}
+
+void TerminalConsole::RestoreForHandOff() {
+  if (started_ && ansi_ && ansi_->knowsTerminal() && !repaintAll_ && !TooSmall()) {
+    char* rmcup = tigetstr(const_cast<char*>("rmcup"));
+    if (rmcup != nullptr && rmcup != reinterpret_cast<char*>(-1)) {
+      savedRmcup_ = rmcup;
+      rmcup[0] = '\0';  // endwin then stays on the alternate screen, which the next program takes
+    }
+    ::setenv(kHandedScreenVariable, EncodeHandedScreen(ansi_->LastSent(), termname()).c_str(), 1);
+    handedOut_ = true;
+  }
+  Restore();
+}
+
+void TerminalConsole::HandOffFailed() {
+  if (!handedOut_) return;
+  handedOut_ = false;
+  ::unsetenv(kHandedScreenVariable);
+  WriteAll(savedRmcup_);
 }
 
 void TerminalConsole::Restore() {

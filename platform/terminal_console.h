@@ -26,6 +26,11 @@ class TerminalConsole : public TextConsole {
   bool Start(std::string& why);
   // Gives the terminal back as it was; safe to call more than once.
   void Restore();
+  // Gives the terminal back for the program this one hands off to, leaving the screen on it
+  // (and, in the environment, what it shows) for that program to take over; HandOffFailed
+  // gives the screen back too when that program could not be started.
+  void RestoreForHandOff();
+  void HandOffFailed();
 
   // A signal that ends the program has arrived and waits for the next key wait.
   static bool TerminationPending();
@@ -55,6 +60,9 @@ class TerminalConsole : public TextConsole {
   // Set when the terminal speaks ANSI: frames are then built here and written in one write,
   // and ncurses only reads keys and sets the terminal up and back.
   std::optional<AnsiFrameEncoder> ansi_;
+  bool handedIn_ = false;   // started on the screen the program before this one left
+  bool handedOut_ = false;  // left the screen for the next program
+  std::string savedRmcup_;  // how the terminal leaves its alternate screen, kept at a hand-off
   Utf8Decoder decoder_;
 };
 

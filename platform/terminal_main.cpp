@@ -46,13 +46,17 @@ int RunOnTerminal(const char* programName, const std::function<void(Platform&)>&
   // The last screen (a farewell, "Returning to Central Menu") reaches the terminal before it is
   // given back; after a Ctrl-C nothing has changed since the key, so nothing more is sent.
   console.Show();
-  console.Restore();
+  if (end.handOff.empty())
+    console.Restore();
+  else
+    console.RestoreForHandOff();
   files.CloseAll();
   if (end.keepScreen && end.handOff.empty()) PrintScreenText(console.screen());
   if (!end.report.empty()) std::fprintf(stderr, "%s: %s\n", programName, end.report.c_str());
   if (!end.handOff.empty()) {
     std::string host = files.HostPath(end.handOff);
     std::string failed = ReplaceProcess(host, end.handOff);
+    console.HandOffFailed();
     std::fprintf(stderr, "%s: cannot start %s: %s\n", programName, end.handOff.c_str(),
                  failed.c_str());
     return kExitFailure;

@@ -1,5 +1,7 @@
 #include "records/category_file.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "records/fixed_text.h"
 #include "records/version.h"
@@ -53,12 +55,13 @@ FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryR
   FileResult r = ReadCategoryHeader(files, slot, out.header, out.headerRead);
   if (!r.ok() || !out.usable()) return r;
   out.bounds = CategoryBounds(out.header.claimedLast, files.RecordCount(slot));
-  for (int k = 1; k <= CategoryCount(out.bounds); ++k) {
-    std::string bytes;
-    r = ReadRecord(files, slot, k + 1, bytes);
-    if (!r.ok() && !r.pastEnd()) return r;
-    out.categories.push_back(DecodeCategory(bytes));
-  }
+  // The whole directory in one read.
+  const int count = CategoryCount(out.bounds);
+  std::vector<std::string> records;
+  r = ReadRecords(files, slot, 2, count, kCategoryRecordLength, records);
+  if (!r.ok()) return r;
+  records.resize(static_cast<size_t>(std::max(count, 0)));
+  for (const std::string& bytes : records) out.categories.push_back(DecodeCategory(bytes));
   return FileResult{};
 }
 

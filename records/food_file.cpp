@@ -133,13 +133,20 @@ FileResult ReadFood(FileSystem& files, int slot, int record, Food& out) {
 
 FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names) {
   names.assign(static_cast<size_t>(last < 1 ? 1 : last) + 1, std::string(kFoodNameWidth, ' '));
-  for (int r = 2; r <= last; ++r) {
-    std::string bytes;
-    FileResult read = ReadRecord(files, slot, r, bytes);
-    if (read.pastEnd()) break;
-    if (!read.ok()) return read;
-    names[static_cast<size_t>(r)] = FixedWidth(bytes, kFoodNameWidth);
-  }
+  // The whole list in one read; foods beyond the file's end keep blank names.
+  std::vector<std::string> foods;
+  FileResult read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, foods);
+  if (!read.ok()) return read;
+  for (size_t i = 0; i < foods.size(); ++i) names[i + 2] = FixedWidth(foods[i], kFoodNameWidth);
+  return FileResult{};
+}
+
+FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out) {
+  out.clear();
+  std::vector<std::string> records;
+  FileResult read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, records);
+  if (!read.ok()) return read;
+  for (const std::string& bytes : records) out.push_back(DecodeFood(bytes));
   return FileResult{};
 }
 

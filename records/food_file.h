@@ -98,6 +98,8 @@ FileResult ReadFood(FileSystem& files, int slot, int record, Food& out);
 // The names of records 2 to last (names[r], 30 characters; names[0] and [1] blank): stops at
 // the first record not wholly in the file, leaving the rest blank.
 FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names);
+// Foods 2 to last with one read: out holds those the file holds whole, in record order.
+FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out);
 
 // The write operations. Each one takes the file's lock for the operation, reads the header
 // again where it rewrites it and keeps every byte of it but the count; a food record is always

@@ -17,6 +17,24 @@ FileResult WriteRecord(FileSystem& files, int slot, long record, std::string_vie
   return FileResult{files.Write(slot, record, bytes), record};
 }
 
+FileResult ReadRecords(FileSystem& files, int slot, long first, long count, size_t length,
+                       std::vector<std::string>& out) {
+  out.clear();
+  if (count < 1) return FileResult{};
+  std::string bytes;
+  FileError e = files.ReadRecords(slot, first, count, bytes);
+  if (e == FileError::kPastEnd) return FileResult{};
+  if (e != FileError::kNone) return FileResult{e, first};
+  for (size_t at = 0; at + length <= bytes.size(); at += length)
+    out.push_back(bytes.substr(at, length));
+  return FileResult{};
+}
+
+FileResult WriteRecords(FileSystem& files, int slot, long first, std::string_view bytes) {
+  if (first < 1) return FileResult{FileError::kPastEnd, first};
+  return FileResult{files.WriteRecords(slot, first, bytes), first};
+}
+
 bool CountHeader::compatible() const {
   return VersionMatches(version);
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -25,6 +26,12 @@ struct FileResult {
 FileResult ReadRecord(FileSystem& files, int slot, long record, std::string& out);
 // One pwrite of the whole record (the file system pads or cuts it to the record length).
 FileResult WriteRecord(FileSystem& files, int slot, long record, std::string_view bytes);
+// Records first to first + count - 1 of length `length` with one read: out holds each of them
+// the file holds whole, in order (fewer at the file's end, none past it; that is no failure).
+FileResult ReadRecords(FileSystem& files, int slot, long first, long count, size_t length,
+                       std::vector<std::string>& out);
+// Consecutive records from `first` with one pwrite: bytes holds them whole (the last is padded).
+FileResult WriteRecords(FileSystem& files, int slot, long first, std::string_view bytes);
 
 // The header of a file that counts its records: the count of the last record in use, as the
 // header holds it (read with the number-reading rule), and the version text as stored.

@@ -102,11 +102,12 @@ FileResult StartRequirementFile(FileSystem& files, int slot) {
 FileResult InitRequirementFile(FileSystem& files, int slot) {
   ScopedFileLock lock(files, slot);
   if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
-  const RequirementRecord zeros;
-  for (int r = 1; r <= kAnswersRecord; ++r) {
-    FileResult w = WriteRequirementRecord(files, slot, r, zeros);
-    if (!w.ok()) return w;
-  }
+  // The day records and the person's value records zeroed in one write, the version record in
+  // another; the file is listed nowhere until the person's record is written after it.
+  std::string zeros;
+  for (int r = 1; r <= kAnswersRecord; ++r) zeros += RequirementRecord().bytes();
+  FileResult w = WriteRecords(files, slot, 1, zeros);
+  if (!w.ok()) return w;
   return WriteRecord(files, slot, kVersionRecord, RequirementVersionRecord());
 }
 

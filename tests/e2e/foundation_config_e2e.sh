@@ -39,7 +39,8 @@ e2e_expect_line "                OR"
 e2e_expect_line "Press   F   to see the files on the disk"
 e2e_expect_line "Press       any other key to exit this segment"
 [ "$(e2e_row 1 | sed 's/ *$//')" = "" ] || e2e_fail "row 1 of the dialogue is not empty"
-e2e_expect_colour "Please put in the disk" 37
+# Grey on black: in tmux (no erasing in colour) the terminal's own default colours (39).
+e2e_expect_colour "Please put in the disk" 39
 
 e2e_keys f
 e2e_wait_for "You are looking for DIETFIG.DAT.  If it is here press RETURN"

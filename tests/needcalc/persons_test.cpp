@@ -503,7 +503,9 @@ TEST(AddPersonBreak, AtEveryWriteLosesNothing) {
     total = r.run.files.writes();
     ASSERT_EQ(inst.Personnel().size(), 4u * kPrsRecord);
   }
-  ASSERT_GT(total, 370);
+  // At least the new requirement file (its start, its records, its version record), the
+  // person's record and the header that lists it.
+  ASSERT_GE(total, 5);
   for (long k = 1; k <= total; ++k) {
     NeedcalcInstallation inst({kAnn, kBob}, "SMIT2");
     install(inst);

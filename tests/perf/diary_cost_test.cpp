@@ -55,8 +55,9 @@ TEST(DiaryCost, TheFoodDatabaseAtItsLimitsIsReadOnceAtTheFirstSearch) {
   const long atStart = start.files.reads();
   HeadlessRun search(dir.path(), "AB");
   ASSERT_TRUE(search.Run(RunDietlog).exhausted);
-  // CATTY.DAT's header and 50 categories, PERSITM.DAT's header, 50 food files of 400 records.
-  const long catalogue = 51 + 1 + 50 * 400;
+  // CATTY.DAT's header and its 50 categories in one read, PERSITM.DAT's header, and each of
+  // the 50 food files' header and its 399 foods in one read.
+  const long catalogue = 2 + 1 + 50 * 2;
   EXPECT_EQ(search.files.reads() - atStart, catalogue);
   HeadlessRun typing(dir.path(),
                      "AB"

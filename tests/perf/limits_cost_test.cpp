@@ -54,18 +54,18 @@ const std::string kLookAtLastPaged = "6NNPNP50{ENTER}NNNNNNNNNNNNNNNNPPPPPPPP400
 
 TEST_F(LimitsCost, StartUpReadsTheDirectoryOnce) {
   Cost start = Run(kHandOff);
-  // The configuration file's records and the 51 records of the directory, each once.
-  EXPECT_GE(start.reads, 51);
-  EXPECT_LE(start.reads, 51 + 8);
+  // The configuration file's records, the directory's header and its 50 categories in one read.
+  EXPECT_GE(start.reads, 2);
+  EXPECT_LE(start.reads, 2 + 8);
   EXPECT_LE(start.opens, 6);
 }
 
 TEST_F(LimitsCost, ChoosingAFoodReadsEachRecordOnceAndPagingReadsNothing) {
   Cost start = Run(kHandOff);
   Cost once = Run(kLookAtLast + kHandOff);
-  // The header, the 399 names and the chosen food; one file opened for them.
-  EXPECT_GE(once.reads - start.reads, 399 + 1);
-  EXPECT_LE(once.reads - start.reads, 399 + 3);
+  // The header, the 399 names in one read and the chosen food; one file opened for them.
+  EXPECT_GE(once.reads - start.reads, 2);
+  EXPECT_LE(once.reads - start.reads, 3);
   EXPECT_LE(once.opens - start.opens, 3);
   // Paging shows what was read: it reads and opens nothing more.
   Cost paged = Run(kLookAtLastPaged + kHandOff);

@@ -14,7 +14,9 @@ namespace {
 
 // A strict model of an ANSI terminal of 80 x 25 (xterm's rules) that fails on anything the
 // encoder must not rely on: an unknown sequence, writing or moving relatively while a wrap is
-// pending, a line feed on the last row, a move off the screen, erasing in reverse video.
+// pending, a line feed on the last row, a move off the screen, erasing in reverse video, a
+// scroll region or a scroll by a count that the terminal's description lacks, a frame that
+// leaves a scroll region set.
 class VirtualTerminal {
  public:
   struct Shown {
@@ -37,8 +39,15 @@ class VirtualTerminal {
         col_ = 1, wrap_ = false;
       } else if (b == '\n') {
         if (!traits_.lineFeedIsDown) return "line feed used where the driver adds a return";
-        if (row_ == 25) return "line feed on the last row scrolls";
-        ++row_, wrap_ = false;
+        if (regionSet_ && row_ == bottom_) {
+          std::string why = ScrollRegion(1);
+          if (!why.empty()) return why;
+        } else if (row_ == 25) {
+          return "line feed on the last row scrolls";
+        } else {
+          ++row_;
+        }
+        wrap_ = false;
       } else if (b == '\b') {
         if (wrap_) return "backspace while a wrap is pending";
         if (col_ > 1) --col_;
@@ -65,6 +74,7 @@ class VirtualTerminal {
   int row() const { return row_; }
   int col() const { return col_; }
   bool wrapPending() const { return wrap_; }
+  bool regionSet() const { return regionSet_; }
   // Writes over a cell behind the encoder's back, as another program might.
   void Scribble(int r, int c) { cells_[r - 1][c - 1] = Shown{'#', 1, 2}; }
 
@@ -75,6 +85,22 @@ class VirtualTerminal {
     return reverse_ ? bg_ : f;
   }
   int ShownBg() const { return reverse_ ? fg_ : bg_; }
+
+  // Moves the rows of the scroll region up by n (down when negative); rows come in erased.
+  std::string ScrollRegion(int n) {
+    if (reverse_ && traits_.backColorErase) return "scroll in reverse video";
+    const Shown erased{' ', -1, traits_.backColorErase ? bg_ : -1};
+    for (int k = 0; k < (n > 0 ? n : -n); ++k) {
+      if (n > 0) {
+        for (int r = top_; r < bottom_; ++r) cells_[r - 1] = cells_[r];
+        cells_[bottom_ - 1].fill(erased);
+      } else {
+        for (int r = bottom_; r > top_; --r) cells_[r - 1] = cells_[r - 2];
+        cells_[top_ - 1].fill(erased);
+      }
+    }
+    return "";
+  }
 
   std::string Escape(const std::string& s, size_t& i) {
     if (i + 1 >= s.size()) return "escape at the end";
@@ -88,6 +114,14 @@ class VirtualTerminal {
         row_ = saved_[0], col_ = saved_[1], fg_ = saved_[2], bg_ = saved_[3];
         bold_ = saved_[4] != 0, reverse_ = saved_[5] != 0, wrap_ = false;
       }
+      return "";
+    }
+    if (k == 'M') {
+      if (!traits_.scrollRegion) return "reverse index outside a scroll region";
+      i += 2;
+      wrap_ = false;
+      if (row_ == top_) return ScrollRegion(-1);
+      if (row_ > 1) --row_;
       return "";
     }
     if (k != '[') return std::string("escape ") + k;
@@ -145,6 +179,17 @@ class VirtualTerminal {
         for (int t = col_; t <= 80; ++t)
           cells_[row_ - 1][t - 1] = Shown{' ', -1, traits_.backColorErase ? bg_ : -1};
         return "";
+      case 'r':
+        if (!traits_.scrollRegion) return "scroll region the terminal lacks";
+        top_ = arg(0, 1), bottom_ = arg(1, 25);
+        if (top_ >= bottom_ || bottom_ > 25) return "bad scroll region";
+        regionSet_ = !(top_ == 1 && bottom_ == 25);
+        row_ = 1, col_ = 1, wrap_ = false;
+        return "";
+      case 'S':
+      case 'T':
+        if (!traits_.scrollCount) return "scroll by a count the terminal lacks";
+        return ScrollRegion(f == 'S' ? arg(0, 1) : -arg(0, 1));
       case 'm':
         if (p.empty()) p.push_back(0);
         for (int v : p) {
@@ -158,6 +203,10 @@ class VirtualTerminal {
             reverse_ = true;
           } else if (v == 27) {
             reverse_ = false;
+          } else if (v == 39) {
+            fg_ = -1;
+          } else if (v == 49) {
+            bg_ = -1;
           } else if (v >= 30 && v <= 37) {
             fg_ = v - 30;
           } else if (v >= 90 && v <= 97) {
@@ -188,6 +237,8 @@ class VirtualTerminal {
   int fg_ = -1, bg_ = -1;
   bool bold_ = false, reverse_ = false;
   std::array<int, 6> saved_{1, 1, -1, -1, 0, 0};
+  int top_ = 1, bottom_ = 25;
+  bool regionSet_ = false;
 };
 
 int AnsiOf(uint8_t dos) {
@@ -196,6 +247,7 @@ int AnsiOf(uint8_t dos) {
 
 // Where the terminal differs from the screen, or empty.
 std::string Difference(const VirtualTerminal& vt, const Screen& s, const AnsiTerminalTraits& t) {
+  if (vt.regionSet()) return "the frame left a scroll region set";
   for (int r = 1; r <= kScreenRows; ++r) {
     for (int c = 1; c <= kScreenCols; ++c) {
       if (r == 25 && c == 80 && !t.lastCellSafe) continue;
@@ -203,6 +255,8 @@ std::string Difference(const VirtualTerminal& vt, const Screen& s, const AnsiTer
       const auto& shown = vt.At(r, c);
       int fg = AnsiOf(cell.fg) + ((cell.fg & 8) ? 8 : 0);
       int bg = AnsiOf(cell.bg) + ((cell.bg & 8) && t.sixteenColors ? 8 : 0);
+      if (t.normalIsDefault && cell.bg == 0) bg = -1;
+      if (t.normalIsDefault && cell.bg == 0 && cell.fg == 7) fg = -1;
       char32_t want = Cp437ToUnicode(cell.ch);
       // An erased cell (the terminal's default foreground) stands for a blank in Normal grey.
       bool erasedNormal = want == U' ' && shown.fg == -1 && cell.fg == 7;
@@ -232,6 +286,14 @@ const std::vector<TraitsCase> kTerminals = {
     {"bottom right unsafe", {true, true, false, true}},
     {"line feed adds return", {false, true, true, false}},
     {"no row move, no cursor save", {true, true, true, true, false, false}},
+    {"no scroll region", {true, true, true, true, true, true, false, false}},
+    {"scroll region, no scroll by a count", {false, true, true, true, true, true, true, false}},
+    {"line feed adds return, no scroll by a count",
+     {true, true, true, false, true, true, true, false}},
+    {"no erase in colour, Normal as default colours",
+     {true, false, true, true, true, true, true, true, true}},
+    {"Normal as default colours, bottom right unsafe",
+     {false, true, false, true, true, true, true, true, true}},
 };
 
 // Sends each frame through the encoder into the terminal and checks the terminal shows it.
@@ -360,6 +422,15 @@ TEST(AnsiFrameTest, RandomEditsShowExactly) {
         int what = pick(0, 19);
         if (what == 0) {
           s.Clear();
+        } else if (what == 1) {
+          // A block of rows moved by whole lines, as a list paged by part of a page.
+          int top = pick(1, 24), bottom = pick(top + 1, 25), d = pick(1, bottom - top);
+          Screen before = s;
+          for (int r = top; r <= bottom; ++r) {
+            int from = pick(0, 1) ? r + d : r - d;
+            if (from < top || from > bottom) continue;
+            for (int c = 1; c <= 80; ++c) s.Put(r, c, before.At(from, c));
+          }
         } else {
           s.SetColor(static_cast<uint8_t>(pick(0, 15)),
                      static_cast<uint8_t>(pick(0, 3) ? 0 : pick(0, 15)));
@@ -428,6 +499,108 @@ TEST(AnsiFrameTest, FirstFrameClearsAndPaintsOnlyWhatIsNotBlank) {
   ASSERT_EQ(link.Send(Screen{}), "");
   EXPECT_EQ(link.last(), "\033[0;37;40m\033[H\033[2J");
   EXPECT_EQ(link.encoder().Reset(), "\033[0m");
+}
+
+}  // namespace
+}  // namespace nutra
+
+namespace nutra {
+namespace {
+
+// A list page like the programs' food lists: a title, numbered names from first on, a prompt.
+Screen ListPage(int first) {
+  Screen s = Menu("FOOD LIST");
+  for (int r = 5; r <= 22; ++r) {
+    s.Locate(r, 1);
+    s.Write(std::string(80, ' '));
+    s.Locate(r, 3);
+    int n = first + r - 5;
+    static const char* const kWords[] = {"APPLES", "BARLEY", "CHEDDAR", "DATES",     "ENDIVE",
+                                         "FIGS",   "GARLIC", "HONEY",   "ICE CREAM", "JAM"};
+    s.Write(std::to_string(n) + " - " + kWords[n % 10] + ", " + kWords[n / 10 % 10] + " AND " +
+            kWords[(n * 7) % 10]);
+  }
+  s.Locate(24, 1);
+  s.Write("Enter food number:");
+  return s;
+}
+
+TEST(AnsiFrameTest, RowsMovedByWholeLinesAreScrolledWhereTheTerminalCan) {
+  struct Case {
+    const char* name;
+    int from, to;  // the first item of the page before and after
+  };
+  const std::vector<Case> cases = {
+      {"back 4 rows", 40, 36}, {"on 7 rows", 40, 47}, {"on 1 row", 40, 41}, {"on 17 rows", 40, 57}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& tc : kTerminals) {
+      SCOPED_TRACE(tc.name);
+      AnsiTerminalTraits noScroll = tc.traits;
+      noScroll.scrollRegion = noScroll.scrollCount = false;
+      Link link(tc.traits), plain(noScroll);
+      for (Link* l : {&link, &plain}) {
+        ASSERT_EQ(l->Send(ListPage(c.from)), "");
+        ASSERT_EQ(l->Send(ListPage(c.to)), "") << l->last();
+      }
+      EXPECT_LE(link.last().size(), plain.last().size()) << link.last();
+      // Where rows scrolled in come blank (in colour, or in the default colours that stand for
+      // Normal), a page moved by a few rows costs the rows that are new.
+      bool scrollsUp = tc.traits.scrollCount || tc.traits.lineFeedIsDown;
+      bool blankIn = tc.traits.backColorErase || tc.traits.normalIsDefault;
+      if (tc.traits.scrollRegion && blankIn && (scrollsUp || c.to < c.from) && c.to - c.from < 17) {
+        EXPECT_LT(link.last().size() * 2, plain.last().size()) << link.last();
+      }
+    }
+  }
+}
+
+TEST(AnsiFrameTest, NormalAsDefaultColoursNeedsNoBlanksPaintedWithoutErasingInColour) {
+  AnsiTerminalTraits t;
+  t.backColorErase = false;
+  Link painted(t);
+  t.normalIsDefault = true;
+  Link byDefault(t);
+  Screen menu = Menu("MENU");
+  ASSERT_EQ(painted.Send(menu), "");
+  ASSERT_EQ(byDefault.Send(menu), "");
+  EXPECT_GT(painted.last().size(), 2000u);
+  EXPECT_LT(byDefault.last().size(), 400u) << byDefault.last();
+  EXPECT_EQ(byDefault.last().substr(0, 10), "\033[m\033[H\033[2J");
+}
+
+}  // namespace
+}  // namespace nutra
+
+namespace nutra {
+namespace {
+
+// The model itself refuses what a terminal's description does not promise.
+TEST(AnsiFrameTest, StrictTerminalRefusesWhatTheDescriptionLacks) {
+  struct Case {
+    const char* name;
+    AnsiTerminalTraits traits;
+    std::string bytes;
+    std::string refusal;  // a part of the message
+  };
+  AnsiTerminalTraits noRegion, noCount;
+  noRegion.scrollRegion = noRegion.scrollCount = false;
+  noCount.scrollCount = false;
+  const std::vector<Case> cases = {
+      {"scroll region", noRegion, "\033[5;22r", "scroll region the terminal lacks"},
+      {"reverse index", noRegion, "\033[5H\033M", "reverse index"},
+      {"scroll by a count", noCount, "\033[5;22r\033[4S", "scroll by a count"},
+      {"line feed on the last row", noRegion, "\033[25H\n", "last row"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VirtualTerminal vt(c.traits);
+    EXPECT_NE(vt.Feed(c.bytes).find(c.refusal), std::string::npos);
+  }
+  VirtualTerminal vt{AnsiTerminalTraits{}};
+  ASSERT_EQ(vt.Feed("\033[5;22r"), "");
+  EXPECT_NE(Difference(vt, Screen{}, AnsiTerminalTraits{}).find("scroll region"),
+            std::string::npos);
 }
 
 }  // namespace

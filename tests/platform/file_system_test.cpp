@@ -62,6 +62,44 @@ TEST(FileSystemTest, HalfRecordAtTheEndIsPastEnd) {
   EXPECT_EQ(fs.RecordCount(1), 1);
 }
 
+// Many records in one read and one write: the same bytes as record by record, counted once.
+TEST(FileSystemTest, RangesOfRecordsTakeOneReadAndOneWrite) {
+  TempDir d;
+  WriteFile(d / "R.DAT", "AAAABBBBCCCCDD");  // three records and a part one
+  FileSystem fs(d.path());
+  ASSERT_EQ(fs.Open(1, "R.DAT", 4, OpenMode::kExisting), FileError::kNone);
+  struct Case {
+    long first, count;
+    FileError error;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {1, 3, FileError::kNone, "AAAABBBBCCCC"},
+      {2, 10, FileError::kNone, "BBBBCCCC"},  // the end of the file; the part record left out
+      {4, 2, FileError::kPastEnd, ""},        // only the part record
+      {0, 2, FileError::kPastEnd, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    long reads = fs.reads();
+    std::string got = "old";
+    EXPECT_EQ(fs.ReadRecords(1, c.first, c.count, got), c.error);
+    EXPECT_EQ(got, c.bytes);
+    EXPECT_EQ(fs.reads(), reads + 1);
+  }
+  ASSERT_EQ(fs.Open(2, "W.DAT", 4, OpenMode::kCreate), FileError::kNone);
+  EXPECT_EQ(fs.WriteRecords(2, 2, "BBBBCCCCD"), FileError::kNone);  // the last padded
+  EXPECT_EQ(fs.writes(), 1);
+  EXPECT_EQ(fs.Write(2, 1, "AAAA"), FileError::kNone);
+  EXPECT_EQ(ReadFile(d / "W.DAT"), "AAAABBBBCCCCD   ");
+  // A failed write of a range writes none of it.
+  fs.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull);
+  EXPECT_EQ(fs.WriteRecords(2, 5, "EEEEFFFF"), FileError::kDiskFull);
+  EXPECT_EQ(fs.RecordCount(2), 4);
+  EXPECT_EQ(fs.WriteRecords(2, 5, "EEEEFFFF"), FileError::kNone);
+  EXPECT_EQ(fs.RecordCount(2), 6);
+}
+
 TEST(FileSystemTest, InjectedFaultsHitTheKthWriteOrOpen) {
   TempDir d;
   FileSystem fs(d.path());
