@@ -257,7 +257,10 @@ void LogWeight(DietlogRunState& s) {
   e.weightUnit = metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
   DiaryResult r;
   if (w == 0) {
-    if (at < 0) return;
+    if (at < 0) {
+      Say(s, "This day has no weight to remove.", false);
+      return;
+    }
     r = DeleteEntry(c.files(), kDiarySlot, s.diary, at);
   } else if (at >= 0) {
     r = ReplaceEntry(c.files(), kDiarySlot, s.diary, at, e);

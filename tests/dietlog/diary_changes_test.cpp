@@ -230,6 +230,12 @@ TEST(DietlogChanges, TheDaysWeight) {
   ASSERT_TRUE(remove.Go().exhausted);
   EXPECT_EQ(remove.Row(24), "The weight of this day was removed.");
   EXPECT_EQ(DayRecord(inst, kToday), std::string(kReqRecord, '\0'));
+  // Once more: there is nothing left to remove, and the user is told so.
+  const std::string diary = inst.DiaryBytes();
+  DietlogRun again(inst, "W0{ENTER}");
+  ASSERT_TRUE(again.Go().exhausted);
+  EXPECT_EQ(again.Row(24), "This day has no weight to remove.");
+  EXPECT_EQ(inst.DiaryBytes(), diary);
 }
 
 TEST(DietlogChanges, PrintingAppendsTheDaysReport) {
