@@ -43,8 +43,7 @@ void DrawHeading(DietlogRunState& s) {
   // The name ends at column 78 and never covers the date: a long one is cut.
   const size_t room = date.size() < 77 ? 77 - date.size() : 0;
   const size_t width = std::min({name.size(), size_t{40}, room});
-  if (width > 0)
-    PrintAt(c, 2, 79 - static_cast<int>(width), name.substr(0, width), kReverse);
+  if (width > 0) PrintAt(c, 2, 79 - static_cast<int>(width), name.substr(0, width), kReverse);
   PrintAt(c, 3, 1, " No Food               Amount    kcal");
   PrintAt(c, 3, 40, "Nutrient     Eaten   Need    %");
 }

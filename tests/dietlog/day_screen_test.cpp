@@ -110,18 +110,16 @@ TEST(DietlogDayScreen, FarAboveAnUpperLimitThePercentStaysReadable) {
 // cut one blank after it and still ends at column 78.
 TEST(DietlogDayScreen, ALongNameNeverCoversTheDate) {
   DietlogInstallation inst;
-  const std::string last = "WORTHINGTON-FITZWILLIAMS";  // 24
+  const std::string last = "WORTHINGTON-FITZWILLIAMS";   // 24
   const std::string first = "ALEXANDRA-KATHERINE-JOAN";  // 24
   WriteFile(inst.Person("DIETPRS.PRS"),
             records::EncodePersonnelHeader(3) +
-                records::EncodePerson({last, first,
-                                       records::ScramblePassword(
-                                           Pad("", records::kPersonPasswordWidth)),
-                                       "SMIT2"}) +
-                records::EncodePerson({"JONES", "BOB",
-                                       records::ScramblePassword(
-                                           Pad("", records::kPersonPasswordWidth)),
-                                       "JONE3"}));
+                records::EncodePerson(
+                    {last, first, records::ScramblePassword(Pad("", records::kPersonPasswordWidth)),
+                     "SMIT2"}) +
+                records::EncodePerson(
+                    {"JONES", "BOB",
+                     records::ScramblePassword(Pad("", records::kPersonPasswordWidth)), "JONE3"}));
   DietlogRun r(inst, "G9-30-2025{ENTER}");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   const std::string date = "TUESDAY 30 SEPTEMBER 2025 (448 days ago)";
