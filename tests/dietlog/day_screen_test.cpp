@@ -106,7 +106,7 @@ TEST(DietlogDayScreen, FarAboveAnUpperLimitThePercentStaysReadable) {
   EXPECT_EQ(r.run.screen().At(9, 65).fg, 4);
 }
 
-// A long name (25 and 25 characters) beside a long date: the date stays whole, the name is
+// A long name (24 and 24 characters) beside a long date: the date stays whole, the name is
 // cut one blank after it and still ends at column 78.
 TEST(DietlogDayScreen, ALongNameNeverCoversTheDate) {
   DietlogInstallation inst;
