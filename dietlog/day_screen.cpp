@@ -38,9 +38,12 @@ void DrawHeading(DietlogRunState& s) {
   CommonRunState& c = s.common;
   DiaryBanner(s, "DAILY FOOD DIARY");
   const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
-  PrintAt(c, 2, 1, LongDateText(s.day) + " " + RelativeDay(s));
-  PrintAt(c, 2, 80 - static_cast<int>(std::min<size_t>(name.size(), 40)) - 1, name.substr(0, 40),
-          kReverse);
+  const std::string date = LongDateText(s.day) + " " + RelativeDay(s);
+  PrintAt(c, 2, 1, date);
+  // The name ends at column 78 and never covers the date: a long one is cut.
+  const size_t room = date.size() < 77 ? 77 - date.size() : 0;
+  const size_t width = std::min({name.size(), size_t{40}, room});
+  if (width > 0) PrintAt(c, 2, 79 - static_cast<int>(width), name.substr(0, width), kReverse);
   PrintAt(c, 3, 1, " No Food               Amount    kcal");
   PrintAt(c, 3, 40, "Nutrient     Eaten   Need    %");
 }
@@ -92,16 +95,17 @@ void DrawNutrient(DietlogRunState& s, int k, double amount) {
   label.resize(10, ' ');
   PrintAt(c, row, 40, label + NutrientAmountText(amount));
   PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
+  const double pct = PercentOfTarget(t, amount);
+  const std::string pctText = (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%";
   if (AboveUpperLimit(k, amount)) {
-    PrintAt(c, row, 66, Right(MaskedNumber(PercentOfTarget(t, amount), "###"), 3) + "%", kWarning);
-    PrintAt(c, row, 70, "OVER " + MaskedNumber(info.upperLimit, "####").substr(0, 5), kWarning);
+    if (t.value > 0) PrintAt(c, row, 65, pctText, kWarning);
+    PrintAt(c, row, 70, " OVER " + NumberText(info.upperLimit).substr(1), kWarning);
     return;
   }
   if (t.value <= 0) return;
-  const double pct = PercentOfTarget(t, amount);
   const bool excess = k == 0 && pct > kCalorieExcess;
   const ColorPair colour = excess ? kWarning : pct >= 100 ? kHotKey : kNormal;
-  PrintAt(c, row, 65, (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%", colour);
+  PrintAt(c, row, 65, pctText, colour);
   const int full = std::clamp(static_cast<int>(std::floor(pct / 10)), 0, kBarCells);
   PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));

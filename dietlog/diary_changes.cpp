@@ -44,6 +44,28 @@ void Reload(DietlogRunState& s) {
   s.diaryState = DiaryState::kRefused;
 }
 
+// Whether the records of the day's entries still hold what s.diary holds. A change another
+// program made in place (a changed amount, a deleted item, a weight) leaves the count alone, so
+// a change of this program after it goes through; the day's record must not be written from
+// the old entries then.
+bool DayIsAsStored(DietlogRunState& s, const CalendarDate& day) {
+  FileSystem& fs = s.common.files();
+  if (fs.Open(kDiarySlot, s.diary.dosPath, kDiaryRecordLength, OpenMode::kExisting) !=
+      FileError::kNone)
+    return false;
+  bool same = true;
+  for (long i : EntriesOfDay(s.diary, day)) {
+    std::string now, expected;
+    if (fs.Read(kDiarySlot, DiaryRecordOfEntry(i), now) != FileError::kNone ||
+        !EncodeDiaryEntry(s.diary.entries[static_cast<size_t>(i)], expected) || now != expected) {
+      same = false;
+      break;
+    }
+  }
+  fs.Close(kDiarySlot);
+  return same;
+}
+
 // After the diary took a change of `day`: the day's record of the requirement file, and the
 // message. A day later than the reference moves the year the day records hold, so then all
 // of them are brought in line.
@@ -53,6 +75,15 @@ void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& d
     Say(s, RefusalText(r), true);
     if (r.status == DiaryStatus::kChanged) Reload(s);
     return;
+  }
+  std::string told = done;
+  if (!DayIsAsStored(s, day)) {
+    Reload(s);
+    if (!s.person.chosen) {
+      Say(s, "The diary cannot be read again after the change; choose the person again.", true);
+      return;
+    }
+    told = "Done. Another program had changed this day meanwhile: it is read again.";
   }
   FileSystem& fs = s.common.files();
   const CalendarDate reference = DayRecordReference(s.diary, s.today);
@@ -71,7 +102,7 @@ void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& d
         true);
     return;
   }
-  Say(s, done, false);
+  Say(s, told, false);
 }
 
 // The meal question, the meals' names shortened to their letters when the line would not fit.
@@ -226,7 +257,10 @@ void LogWeight(DietlogRunState& s) {
   e.weightUnit = metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
   DiaryResult r;
   if (w == 0) {
-    if (at < 0) return;
+    if (at < 0) {
+      Say(s, "This day has no weight to remove.", false);
+      return;
+    }
     r = DeleteEntry(c.files(), kDiarySlot, s.diary, at);
   } else if (at >= 0) {
     r = ReplaceEntry(c.files(), kDiarySlot, s.diary, at, e);

@@ -163,6 +163,16 @@ void DayAxis(CommonRunState& s, int days) {
   }
 }
 
+// The legend of the lines a chart of `rows` rows has drawn: the need's and the upper limit's,
+// each only when it is set and within the scale.
+std::string ChartLegend(const TotalsModel& m, int rows) {
+  std::string text;
+  if (m.requirement > 0 && ChartRowOf(m.requirement, m.scaleTop, rows) >= 0) text = "\xB0 need";
+  if (m.upperLimit && ChartRowOf(*m.upperLimit, m.scaleTop, rows) >= 0)
+    text += std::string(text.empty() ? "" : "  ") + "\xB1 upper limit";
+  return text;
+}
+
 void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                     const TotalsModel& m) {
   ColumnChartSpec spec{m.values, m.requirement, m.upperLimit, m.scaleTop, kChartRows, 1, 1};
@@ -172,7 +182,7 @@ void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewSta
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
   LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, m.upperLimit ? "\xB0 need  \xB1 upper limit" : "\xB0 need");
+  PrintAt(s, 19, 52, ChartLegend(m, kChartRows));
 }
 
 void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
@@ -190,7 +200,7 @@ void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewStat
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
   LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, m.upperLimit ? "\xB0 need  \xB1 upper limit" : "\xB0 need");
+  PrintAt(s, 19, 52, ChartLegend(m, kYearRows));
 }
 
 void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {

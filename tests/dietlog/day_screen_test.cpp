@@ -3,6 +3,8 @@
 // their colours, the upper limits), the keys that move between days, and the way back.
 #include <gtest/gtest.h>
 
+#include "records/config_file.h"
+#include "records/personnel_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
 #include "tests/dietlog/year_diary.h"
 
@@ -76,15 +78,54 @@ TEST(DietlogDayScreen, AboveAnUpperLimitTheDayWarnsInRed) {
                "S2{ENTER}"
                "Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
-  EXPECT_EQ(r.run.Text(9, 40, 39), "Sodium mg   2400.0    475 505%OVER 2300");
-  EXPECT_EQ(r.run.screen().At(9, 70).fg, 4);
-  EXPECT_EQ(r.run.screen().At(9, 66).fg, 4);
+  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg   2400.0    475 505% OVER 2300");
+  EXPECT_EQ(r.run.screen().At(9, 71).fg, 4);
+  EXPECT_EQ(r.run.screen().At(9, 67).fg, 4);
   EXPECT_EQ(r.Row(24), "Stored: SALTY SOUP, 2 serv.");
   // The next key shows the warning on the status line.
   DietlogRun again(inst, "");
   ASSERT_TRUE(again.Go().exhausted);
   EXPECT_EQ(again.Row(24), "Above the adult upper limit: Sodium");
   EXPECT_EQ(again.run.screen().At(24, 1).fg, 4);
+}
+
+// Far above a limit the percent keeps its column (no stars, no text run into the limit), and
+// the row stays inside the screen.
+TEST(DietlogDayScreen, FarAboveAnUpperLimitThePercentStaysReadable) {
+  DietlogInstallation inst;
+  std::string food = FoodRecordFixture({"SALTY SOUP", 8, 227, 80});
+  food.replace(65, 5, " 1200");
+  WriteFile(inst.dir / "FOOD/PERSITM.DAT", Pad(" 2", 31) + Pad("VERSION 1.1A", 99) + "\r\n" + food);
+  DietlogRun r(inst,
+               "AD"
+               "SOUP{ENTER}"
+               "S10{ENTER}"
+               "Y");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg    12000    475>999% OVER 2300");
+  EXPECT_EQ(r.run.screen().At(9, 65).fg, 4);
+}
+
+// A long name (24 and 24 characters) beside a long date: the date stays whole, the name is
+// cut one blank after it and still ends at column 78.
+TEST(DietlogDayScreen, ALongNameNeverCoversTheDate) {
+  DietlogInstallation inst;
+  const std::string last = "WORTHINGTON-FITZWILLIAMS";   // 24
+  const std::string first = "ALEXANDRA-KATHERINE-JOAN";  // 24
+  WriteFile(inst.Person("DIETPRS.PRS"),
+            records::EncodePersonnelHeader(3) +
+                records::EncodePerson(
+                    {last, first, records::ScramblePassword(Pad("", records::kPersonPasswordWidth)),
+                     "SMIT2"}) +
+                records::EncodePerson(
+                    {"JONES", "BOB",
+                     records::ScramblePassword(Pad("", records::kPersonPasswordWidth)), "JONE3"}));
+  DietlogRun r(inst, "G9-30-2025{ENTER}");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  const std::string date = "TUESDAY 30 SEPTEMBER 2025 (448 days ago)";
+  EXPECT_EQ(r.Row(2), date + " " + (first + " " + last).substr(0, 77 - date.size()));
+  EXPECT_EQ(r.run.screen().At(2, 41).bg, 0);
+  EXPECT_EQ(r.run.screen().At(2, 78).bg, 7);
 }
 
 TEST(DietlogDayScreen, KeysMoveBetweenDays) {

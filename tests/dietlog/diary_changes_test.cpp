@@ -4,6 +4,8 @@
 // change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "needcalc/needcalc_program.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
@@ -228,6 +230,12 @@ TEST(DietlogChanges, TheDaysWeight) {
   ASSERT_TRUE(remove.Go().exhausted);
   EXPECT_EQ(remove.Row(24), "The weight of this day was removed.");
   EXPECT_EQ(DayRecord(inst, kToday), std::string(kReqRecord, '\0'));
+  // Once more: there is nothing left to remove, and the user is told so.
+  const std::string diary = inst.DiaryBytes();
+  DietlogRun again(inst, "W0{ENTER}");
+  ASSERT_TRUE(again.Go().exhausted);
+  EXPECT_EQ(again.Row(24), "This day has no weight to remove.");
+  EXPECT_EQ(inst.DiaryBytes(), diary);
 }
 
 TEST(DietlogChanges, PrintingAppendsTheDaysReport) {
@@ -311,6 +319,57 @@ TEST(DietlogChanges, AChangeAnotherProgramMadeMeanwhileIsKeptAndReadAgain) {
   EXPECT_EQ(d.entries[1].foodName, "RICE OF THE OTHER");
   EXPECT_EQ(d.entries[2].foodName, "APPLE, RAW");
   EXPECT_EQ(FieldInt(inst.Requirements("SMIT2"), kToday, 2), 3);
+}
+
+// Another program changes this day in place meanwhile (deletes the milk, or changes its
+// amount): the count stays, so this program's change goes through, and then the day is read
+// again, so that neither the day record nor the screen keeps the other's old item.
+TEST(DietlogChanges, AnInPlaceChangeOfAnotherProgramIsNotUndoneInTheDayRecord) {
+  struct Case {
+    const char* name;
+    bool deleteMilk;
+    int items;
+  };
+  const Case cases[] = {{"delete", true, 1}, {"change", false, 2}};
+  const std::string keys =
+      "AL"
+      "APP{ENTER}"
+      "S1{ENTER}"
+      "Y";
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    {
+      DietlogRun first(inst, kAddMilk);
+      ASSERT_TRUE(first.Go().exhausted);
+    }
+    DietlogRun r(inst, keys);
+    r.run.console.onKeyWait = [&](const Screen&, size_t key) {
+      if (key + 1 != ParseKeys(keys).size()) return;  // before the Y
+      FileSystem other(inst.dir.path());
+      Diary d;
+      ASSERT_TRUE(LoadDiary(other, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+      if (c.deleteMilk) {
+        ASSERT_TRUE(DeleteEntry(other, 3, d, 0).ok());
+      } else {
+        DiaryEntry less = d.entries[0];
+        less.factor = 0.1f;  // a tenth of a serving
+        for (float& v : less.eaten) v *= 0.1f / d.entries[0].factor;
+        ASSERT_TRUE(ReplaceEntry(other, 3, d, 0, less).ok());
+      }
+    };
+    ASSERT_TRUE(r.Go().exhausted) << c.name << r.run.Dump();
+    const std::string req = inst.Requirements("SMIT2");
+    // The day record holds the day as the diary has it.
+    const Diary d = inst.LoadedDiary();
+    double calories = 0;
+    for (const DiaryEntry& e : d.entries)
+      if (e.kind == EntryKind::kItem) calories += e.eaten[0];
+    EXPECT_EQ(FieldInt(req, kToday, 2), c.items) << c.name;
+    EXPECT_EQ(FieldInt(req, kToday, 1), std::lrint(calories)) << c.name;
+    EXPECT_EQ(r.Row(24), "Done. Another program had changed this day meanwhile: it is read again.")
+        << c.name;
+    EXPECT_EQ(r.Row(5).find("MILK") != std::string::npos, !c.deleteMilk) << c.name << r.run.Dump();
+  }
 }
 
 TEST(DietlogChanges, ADamagedDiaryIsNeverWritten) {

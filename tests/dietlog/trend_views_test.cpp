@@ -250,8 +250,31 @@ TEST_F(TrendViewsTest, YearChartShowsTheMonthlyAverages) {
   EXPECT_EQ(Row(6), "   3000");
   EXPECT_EQ(Row(7), "         ▄▄▄");
   Run("NF{LEFT}");  // the days above the sodium limit over the year
-  EXPECT_EQ(Row(19), "Days above the upper limit of  2300.0 MG: 3        ░ need  ▒ upper limit");
+  // The monthly averages stay far below the limit, so its line is above the scale: the legend
+  // names only the need's.
+  EXPECT_EQ(Row(19), "Days above the upper limit of  2300.0 MG: 3        ░ need");
+  for (int r = 6; r <= 15; ++r) EXPECT_EQ(Row(r).find("▒"), std::string::npos) << r;
   EXPECT_TRUE(Red(*run, 19, 1));
+}
+
+// The legend below a chart names only the lines drawn: a nutrient without a requirement has
+// no need line, and calories no upper limit.
+TEST_F(TrendViewsTest, AChartsLegendNamesOnlyTheLinesItDraws) {
+  struct Case {
+    const char* keys;
+    const char* legend;
+  };
+  const Case cases[] = {
+      {"M", "░ need"},
+      {"MNB", ""},
+      {"YNB", ""},
+      {"MNF", "░ need  ▒ upper limit"},
+  };
+  for (const Case& c : cases) {
+    Run(c.keys);
+    const std::string row = Row(19);
+    EXPECT_EQ(row.size() > 51 ? row.substr(51) : "", c.legend) << c.keys << "\n" << row;
+  }
 }
 
 TEST_F(TrendViewsTest, TopFoodsRankWhatBroughtTheNutrientWithAmountsAndShares) {
