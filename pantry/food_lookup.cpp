@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/serving_sizes.h"
 #include "pantry/category_directory.h"
 #include "pantry/food_file.h"
 #include "pantry/food_form.h"
@@ -13,25 +14,6 @@
 
 namespace nutra {
 namespace {
-
-// Standard serving sizes of common foods, shown below the food's own sizes on the amount screen.
-constexpr std::array<const char*, 15> kServingSizeHelp = {
-    "almonds 12 = 2 tbsp = 15 grams        apple 1 = 1/3 lb = 150 grams",
-    "bacon  2 thick strips = 25 grams      beans  1/2 cup = 130 grams",
-    "cornbread   2.25'x2.25'x0.5' = 55 grams",
-    " beef 2 slices  3'x2'x 0.25' = 80 grams",
-    "butter 1 tsp = 1 pat = 5 grams        cake  3'x3.5'x0.5' = 30 grams",
-    "oatmeal .5 cup = 120grams             corn flakes .5 cup = 50 grams",
-    "chicken breast   .5 = 100grams        chicken leg 1 = 55grams",
-    "peas  .5 cup = 125 grams              chili   1 cup = 255 grams",
-    "cookies  4 = 55grams                  egg white = 17grams",
-    "egg yoke = 33grams                    oils .5 cup = 100grams",
-    "oils  1 tbsp = 12 grams               guacamole  .5 cup = 120 grams",
-    "mushrooms .5 cup = 35 grams           pies 1/6 of 9'' 160 grams",
-    "pizza 1/8 of 14'' = 65 grams          popcorn 1 cup = 10 grams",
-    "pork  2.5x2.5x.75 = 85grams           rice 2/3 cup = 135 grams",
-    "salad dressing  1 tbsp = 15 grams     tortilla 6' diam = 30 grams",
-};
 
 constexpr int kMessageRow = 6;  // cleared with 64 blanks; the amount screen's refusals go here
 
@@ -55,8 +37,7 @@ std::string Label(const PantryRunState& s, int field) {
 
 void ShowServingSizeHelp(CommonRunState& c) {
   for (int row = 8; row <= 23; ++row) Blanks(c, row, 1, 79);
-  Locate(c, 8, 1);
-  for (const char* line : kServingSizeHelp) PrintLine(c, line);
+  PrintServingSizeGuide(c);
 }
 
 // The three unit rows with the hot-key letters, the chosen one highlighted.
