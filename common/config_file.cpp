@@ -2,6 +2,7 @@
 
 #include "common/console.h"
 #include "common/file_locator.h"
+#include "common/hand_off.h"
 #include "platform/program_end.h"
 #include "records/fixed_text.h"
 
@@ -54,6 +55,16 @@ void ConfigCheck(CommonRunState& s) {
     s.config.personDataDir = records::TrimTrailingBlanks(person);
   }
   if (!settings.statusText.empty()) Blanks(s, 24, 1, 79);
+}
+
+void AbortUnlessConfigCurrent(CommonRunState& s) {
+  if (s.config.current) return;
+  Cls(s);
+  PrintLine(s, "The configuration file is not the current version");
+  PrintLine(s);
+  PrintLine(s, "ABORTING TO CENTRAL MENU");
+  PressAnyKey(s);
+  ReturnToCentralMenu(s);
 }
 
 }  // namespace nutra

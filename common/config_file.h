@@ -19,5 +19,8 @@ using records::VersionMatches;
 // Finds DIETFIG.DAT (with the missing-file dialogue), ends the program with the red warning
 // when it stays missing, and fills s.config. A file shorter than four records is not current.
 void ConfigCheck(CommonRunState& s);
+// After ConfigCheck: when s.config is not of the current version, says so on a clear screen,
+// waits for a key and goes back to the central menu; otherwise does nothing.
+void AbortUnlessConfigCurrent(CommonRunState& s);
 
 }  // namespace nutra

@@ -69,14 +69,7 @@ void StartScreen(DietlogRunState& s) {
   PrintAt(c, 4, 14, kTitle, kBanner);
   StatusLine(c, "Checking for valid Configuration file");
   ConfigCheck(c);
-  if (!c.config.current) {
-    Cls(c);
-    PrintLine(c, "The configuration file is not the current version");
-    PrintLine(c);
-    PrintLine(c, "ABORTING TO CENTRAL MENU");
-    PressAnyKey(c);
-    ReturnToCentralMenu(c);
-  }
+  AbortUnlessConfigCurrent(c);
 }
 
 }  // namespace

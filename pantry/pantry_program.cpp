@@ -103,14 +103,7 @@ void RunPantry(Platform& platform) {
   StartScreen(s);
   WorkingStatus(c, "Checking for valid Configuration file");
   ConfigCheck(c);
-  if (!c.config.current) {
-    Cls(c);
-    PrintLine(c, "The configuration file is not the current version");
-    PrintLine(c);
-    PrintLine(c, "ABORTING TO CENTRAL MENU");
-    PressAnyKey(c);
-    ReturnToCentralMenu(c);
-  }
+  AbortUnlessConfigCurrent(c);
   WorkingStatus(c, "Reading In Variables");
   SetFoodFormLabels(s);
   LoadCategoryDirectory(s);
