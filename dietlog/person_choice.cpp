@@ -6,6 +6,7 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/password_rejection.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/targets.h"
 
@@ -13,7 +14,6 @@ namespace nutra {
 namespace {
 
 constexpr int kListRows = 15;
-constexpr ColorPair kRejectBar{0, 4};
 
 std::string Trim(std::string_view t) {
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
@@ -80,19 +80,7 @@ bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
   PrintAt(c, 8, 5, "Please put in your password: ");
   std::string typed = MaskedEntry(s, 8, 34, 8);
   if (PasswordOpens(p, typed, c.config.masterPassword)) return true;
-  Locate(c, 11, 5);
-  SetColor(c, kRejectBar);
-  Print(c, std::string(50, ' '));
-  PrintAt(c, 12, 5, "Invalid Password.  Request rejected.", kWarning);
-  Locate(c, 13, 5);
-  SetColor(c, kRejectBar);
-  Print(c, std::string(50, ' '));
-  SetColor(c, kNormal);
-  for (int i = 0; i < 5; ++i) {
-    ShortPause(c, 200);
-    Beep(c);
-  }
-  ShortPause(c);
+  ShowPasswordRejected(c, ScreenPlace{11, 5}, kWarning);
   return false;
 }
 

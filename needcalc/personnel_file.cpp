@@ -7,6 +7,7 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
+#include "common/password_rejection.h"
 #include "needcalc/requirement_file.h"
 #include "needcalc/requirements.h"
 #include "records/fixed_text.h"
@@ -20,7 +21,6 @@ constexpr int kLockSlot = 3;  // the personnel file's lock while a person is add
 constexpr size_t kNameWidth = records::kPersonNameWidth;
 constexpr size_t kPasswordWidth = records::kPersonPasswordWidth;
 constexpr int kListPause = 20;
-constexpr ColorPair kRejectBar{0, 4};
 
 constexpr const char* kNoticeTitle =
     "               [                  N O T I C E                   ]";
@@ -104,18 +104,7 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   if (master != blank && entry == master) return true;
   PrintLine(c);
   PrintLine(c);
-  SetColor(c, kRejectBar);
-  PrintLine(c, std::string(50, ' '));
-  SetColor(c, kNormal);
-  PrintLine(c, "Invalid Password.  Request rejected.");
-  SetColor(c, kRejectBar);
-  PrintLine(c, std::string(50, ' '));
-  SetColor(c, kNormal);
-  for (int i = 0; i < 5; ++i) {
-    ShortPause(c, 200);
-    Beep(c);
-  }
-  ShortPause(c);
+  ShowPasswordRejected(c, std::nullopt, kNormal);
   return false;
 }
 
