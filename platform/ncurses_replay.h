@@ -3,10 +3,10 @@
 // screen (SCREEN) on the given streams and the colour pairs it allocated.
 #pragma once
 
-#include <array>
 #include <cstdio>
 #include <string>
 
+#include "platform/curses_cells.h"
 #include "platform/screen.h"
 
 namespace nutra {
@@ -35,13 +35,8 @@ class NcursesReplay {
   void End();
 
  private:
-  short PairFor(uint8_t fg, uint8_t bg);
-
   void* screen_ = nullptr;  // the SCREEN
-  bool defaultColors_ = false;
-  bool manyColors_ = false;
-  std::array<short, 256> pairs_{};
-  short nextPair_ = 1;
+  CursesCellWriter cells_;
 };
 
 }  // namespace nutra

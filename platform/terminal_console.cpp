@@ -109,12 +109,6 @@ bool CanAddressCursor() {
          tigetflag(const_cast<char*>("hc")) <= 0 && tigetflag(const_cast<char*>("gn")) <= 0;
 }
 
-// DOS numbers blue in bit 0 and red in bit 2, ANSI the other way round.
-short AnsiColor(uint8_t dos) {
-  uint8_t low = dos & 7;
-  return static_cast<short>(((low & 1) << 2) | (low & 2) | ((low & 4) >> 2));
-}
-
 void WriteAll(const std::string& bytes) {
   std::fflush(stdout);  // whatever ncurses or stdio holds goes first
   size_t put = 0;
@@ -233,16 +227,8 @@ bool TerminalConsole::Start(std::string& why) {
   started_ = true;
   gCursesActive = true;
   InstallSignalHandlers();
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  set_escdelay(25);
-  if (has_colors()) {
-    start_color();
-    manyColors_ = COLORS >= 16;
-  }
+  SetCursesKeyModes();
+  cells_.StartColors(false);
   wtimeout(stdscr, 100);
   curs_set(1);
   SetUpAnsiFrames();
@@ -370,21 +356,6 @@ void TerminalConsole::Resume() {
   Flush();
 }
 
-short TerminalConsole::PairFor(uint8_t fg, uint8_t bg) {
-  if (!has_colors()) return 0;
-  int index = (fg & 15) * 16 + (bg & 15);
-  if (pairs_[index] != 0) return pairs_[index];
-  short f = AnsiColor(fg), b = AnsiColor(bg);
-  if (manyColors_) {
-    if (fg & 8) f = static_cast<short>(f + 8);
-    if (bg & 8) b = static_cast<short>(b + 8);
-  }
-  if (nextPair_ >= COLOR_PAIRS) return 0;
-  init_pair(nextPair_, f, b);
-  pairs_[index] = nextPair_;
-  return nextPair_++;
-}
-
 bool TerminalConsole::TooSmall() const {
   return LINES < kScreenRows || COLS < kScreenCols;
 }
@@ -439,12 +410,7 @@ void TerminalConsole::Flush() {
     for (int c = 1; c <= kScreenCols; ++c) {
       const Cell& cell = screen_.At(r, c);
       if (!repaintAll_ && cell == shown_.At(r, c)) continue;
-      wchar_t wc[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
-      attr_t attrs = A_NORMAL;
-      if (!manyColors_ && (cell.fg & 8)) attrs |= A_BOLD;
-      cchar_t cc;
-      setcchar(&cc, wc, attrs, PairFor(cell.fg, cell.bg), nullptr);
-      mvadd_wchnstr(r - 1, c - 1, &cc, 1);
+      cells_.Put(r, c, cell);
     }
   }
   shown_ = screen_;

@@ -5,11 +5,11 @@
 // included.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "platform/ansi_frame.h"
+#include "platform/curses_cells.h"
 #include "platform/text_console.h"
 #include "platform/utf8_decoder.h"
 
@@ -44,7 +44,6 @@ class TerminalConsole : public TextConsole {
   void Flush();
   bool TooSmall() const;
   void ShowSizeNotice();
-  short PairFor(uint8_t fg, uint8_t bg);
   void CheckSignals();
   void Suspend();
   void Resume();
@@ -54,9 +53,7 @@ class TerminalConsole : public TextConsole {
   Screen shown_;
   bool repaintAll_ = true;
   bool started_ = false;
-  bool manyColors_ = false;
-  std::array<short, 256> pairs_{};
-  short nextPair_ = 1;
+  CursesCellWriter cells_;
   // Set when the terminal speaks ANSI: frames are then built here and written in one write,
   // and ncurses only reads keys and sets the terminal up and back.
   std::optional<AnsiFrameEncoder> ansi_;
