@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <ostream>
+#include <string>
 
 #include "suite/food_export.h"
 #include "suite/food_import.h"
@@ -47,39 +48,41 @@ const char* kExportFoodsHelp =
     "                         may be given more than once\n"
     "  -h, --help             show this help and exit\n";
 
-const char* kExportDiaryHelp =
-    "Usage: nutralog export-diary [-f csv|json] [-o FILE] [-p PERSON]\n"
-    "                             [--from DATE] [--to DATE] [--password-stdin]\n"
-    "                             INSTALLATION\n"
-    "\n"
-    "Writes a person's diary over a range of days: one row per item with its date,\n"
-    "meal, food, amount and the nutrients it brought.\n"
-    "\n"
-    "Options:\n"
+// The options both of a person's exports take first.
+const char* kPersonExportOptions =
     "  -f, --format FORMAT    csv (the default) or json\n"
     "  -o, --output FILE      write FILE instead of standard output\n"
     "  -p, --person PERSON    the person's number or identifier (see 'nutralog\n"
     "                         persons') or \"FIRST LAST\"; the default person if not\n"
-    "                         given\n"
+    "                         given\n";
+
+const std::string kExportDiaryHelp =
+    std::string(
+        "Usage: nutralog export-diary [-f csv|json] [-o FILE] [-p PERSON]\n"
+        "                             [--from DATE] [--to DATE] [--password-stdin]\n"
+        "                             INSTALLATION\n"
+        "\n"
+        "Writes a person's diary over a range of days: one row per item with its date,\n"
+        "meal, food, amount and the nutrients it brought.\n"
+        "\n"
+        "Options:\n") +
+    kPersonExportOptions +
     "      --from DATE        the first day, YYYY-MM-DD (default: the first logged)\n"
     "      --to DATE          the last day, YYYY-MM-DD (default: the last logged)\n"
     "      --password-stdin   read the person's password from standard input\n"
     "  -h, --help             show this help and exit\n";
 
-const char* kExportRequirementsHelp =
-    "Usage: nutralog export-requirements [-f csv|json] [-o FILE] [-p PERSON]\n"
-    "                                    [--password-stdin] INSTALLATION\n"
-    "\n"
-    "Writes a person's daily requirements as NEEDCALC last saved them: one row per\n"
-    "entry (daily calories, the three body figures, the 16 other nutrients) with\n"
-    "its unit, the person's own (manual) value and the recommended allowance.\n"
-    "\n"
-    "Options:\n"
-    "  -f, --format FORMAT    csv (the default) or json\n"
-    "  -o, --output FILE      write FILE instead of standard output\n"
-    "  -p, --person PERSON    the person's number or identifier (see 'nutralog\n"
-    "                         persons') or \"FIRST LAST\"; the default person if not\n"
-    "                         given\n"
+const std::string kExportRequirementsHelp =
+    std::string(
+        "Usage: nutralog export-requirements [-f csv|json] [-o FILE] [-p PERSON]\n"
+        "                                    [--password-stdin] INSTALLATION\n"
+        "\n"
+        "Writes a person's daily requirements as NEEDCALC last saved them: one row per\n"
+        "entry (daily calories, the three body figures, the 16 other nutrients) with\n"
+        "its unit, the person's own (manual) value and the recommended allowance.\n"
+        "\n"
+        "Options:\n") +
+    kPersonExportOptions +
     "      --password-stdin   read the person's password from standard input\n"
     "  -h, --help             show this help and exit\n";
 
@@ -197,7 +200,7 @@ std::string UnexpectedWord(const std::string& word) {
   return "unexpected argument '" + word + "'";
 }
 
-const char* HelpOf(const std::string& command) {
+std::string HelpOf(const std::string& command) {
   if (command == "export-foods") return kExportFoodsHelp;
   if (command == "export-diary") return kExportDiaryHelp;
   if (command == "export-requirements") return kExportRequirementsHelp;
