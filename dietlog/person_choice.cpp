@@ -92,7 +92,7 @@ void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
   const int n = static_cast<int>(list.persons.size());
   for (int i = 0; i < kListRows && first + i < n; ++i) {
     const PersonEntry& p = list.persons[static_cast<size_t>(first + i)];
-    PrintAt(c, 5 + i, 1, MaskedNumber(first + i + 1, "###"), kHotKey);
+    PrintAt(c, 5 + i, 1, MaskedNumber(p.record, "###"), kHotKey);
     PrintAt(c, 5 + i, 6, p.firstName.substr(0, 25));
     PrintAt(c, 5 + i, 32, p.lastName.substr(0, 25));
     if (HasPassword(p)) PrintAt(c, 5 + i, 59, "(password)");
@@ -249,9 +249,13 @@ bool ChoosePerson(DietlogRunState& s) {
     if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
     const double v = ReadNumber(entry);
     if (entry.empty() || v == 0) return false;
+    // A person is known by the record number NEEDCALC and the tool also show.
     const int number = static_cast<int>(v);
-    if (v != number || number < 1 || number > n) continue;
-    const PersonEntry p = list.persons[static_cast<size_t>(number - 1)];
+    if (v != number) continue;
+    const auto found = std::find_if(list.persons.begin(), list.persons.end(),
+                                    [&](const PersonEntry& p) { return p.record == number; });
+    if (found == list.persons.end()) continue;
+    const PersonEntry p = *found;
     if (!PasswordAccepted(s, p)) continue;
     if (OpenPerson(s, p)) return true;
   }

@@ -3,6 +3,10 @@
 // persons whose requirement file is missing or of another version, for whom nothing is created.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "needcalc/needcalc_program.h"
+#include "suite/nutralog_tool.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
 namespace nutra::test {
@@ -23,17 +27,20 @@ TEST(DietlogPerson, WithoutADefaultPersonTheListIsShown) {
   DietlogRun r(inst, "");
   ASSERT_TRUE(r.Go().exhausted);
   EXPECT_EQ(r.run.Text(1, 25, 15), "CHOOSE A PERSON");
-  EXPECT_EQ(r.Row(5), "  1  ANN                       SMITH");
-  EXPECT_EQ(r.Row(6), "  2  BOB                       JONES");
+  // Numbered by their records in the personnel file, as everywhere in the suite.
+  EXPECT_EQ(r.Row(5), "  2  ANN                       SMITH");
+  EXPECT_EQ(r.Row(6), "  3  BOB                       JONES");
   EXPECT_EQ(r.run.screen().At(5, 3).fg, 2);
 
-  DietlogRun bob(inst, "2{ENTER}");
+  DietlogRun bob(inst, "3{ENTER}");
   ASSERT_TRUE(bob.Go().exhausted);
   EXPECT_EQ(bob.run.Text(2, 70, 9), "BOB JONES");
 
-  // 0 (or Escape, or a number not in the list and then 0) leaves nobody chosen: the menu says
-  // so and only the choice of a person and the way back work.
-  for (const char* keys : {"0{ENTER}", "{ESC}", "7{ENTER}0{ENTER}"}) {
+  // 0 (or Escape, or a number no person has, such as 1, the personnel file's header, and then
+  // 0) leaves nobody chosen: the menu says so and only the choice of a person and the way back
+  // work.
+  for (const char* keys :
+       {"0{ENTER}", "{ESC}", "7{ENTER}0{ENTER}", "1{ENTER}0{ENTER}", "4{ENTER}0{ENTER}"}) {
     DietlogRun none(inst, std::string(keys) + "1");
     ASSERT_TRUE(none.Go().exhausted) << keys;
     EXPECT_EQ(none.Row(6), "Diary of  NO ONE SELECTED") << keys;
@@ -41,9 +48,80 @@ TEST(DietlogPerson, WithoutADefaultPersonTheListIsShown) {
     EXPECT_EQ(none.Row(24),
               "Choose a person first (2): the diary is kept for one person at a time.");
   }
-  DietlogRun later(inst, "0{ENTER}22{ENTER}");
+  DietlogRun later(inst, "0{ENTER}23{ENTER}");
   ASSERT_TRUE(later.Go().exhausted);
   EXPECT_EQ(later.run.Text(2, 70, 9), "BOB JONES");
+}
+
+// The number a person has in DIETLOG's list is the one NEEDCALC's list and the nutralog tool
+// give the same person, and typing it opens that person.
+TEST(DietlogPerson, APersonHasTheSameNumberInDietlogNeedcalcAndTheTool) {
+  DietlogInstallation inst;
+  WritePersons(inst, "", "");
+  DietlogRun list(inst, "");
+  ASSERT_TRUE(list.Go().exhausted);
+  HeadlessRun needcalc(inst.dir.path(), "1");  // Work A Different Person
+  ASSERT_TRUE(needcalc.Run(RunNeedcalc).exhausted);
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(suite::RunNutralogTool({"nutralog", "persons", inst.dir.path()}, {in, out, err}),
+            suite::ExitStatus::kOk)
+      << err.str();
+  const std::string tool = out.str();
+
+  auto screenText = [](const HeadlessRun& run) {
+    std::string text;
+    for (int r = 1; r <= kScreenRows; ++r) text += run.Row(r) + "\n";
+    return text;
+  };
+  // The number at the start of the first line of the text that names the person.
+  auto numberOf = [](const std::string& text, const std::string& name) {
+    const size_t at = text.find(name);
+    if (at == std::string::npos) return -1;
+    const size_t line = text.rfind('\n', at);
+    return std::stoi(text.substr(line == std::string::npos ? 0 : line + 1));
+  };
+  struct Case {
+    const char* name;  // as DIETLOG's list shows it
+    const char* needcalcName;
+    const char* toolName;
+  };
+  const Case cases[] = {{"ANN                       SMITH", "ANN", "ANN SMITH"},
+                        {"BOB                       JONES", "BOB", "BOB JONES"}};
+  for (const Case& c : cases) {
+    const int shown = numberOf(screenText(list.run), c.name);
+    EXPECT_EQ(numberOf(screenText(needcalc), c.needcalcName), shown) << c.toolName;
+    EXPECT_EQ(numberOf(tool, c.toolName), shown) << c.toolName;
+    DietlogRun open(inst, std::to_string(shown) + "{ENTER}");
+    ASSERT_TRUE(open.Go().exhausted);
+    EXPECT_EQ(open.run.Text(2, 70, 9), c.toolName);
+  }
+}
+
+// Past the first page the numbers go on with the records: N shows the sixteenth person as 17,
+// P goes back, and 17 opens that person from either page.
+TEST(DietlogPerson, TheNextPageGoesOnWithTheRecordNumbers) {
+  DietlogInstallation inst;
+  std::vector<FixturePerson> persons;
+  for (int i = 1; i <= 16; ++i)
+    persons.push_back(
+        {"LAST" + std::to_string(i), "FIRST" + std::to_string(i), "", "P" + std::to_string(i)});
+  WriteFile(inst.Person("DIETPRS.PRS"), PersonnelFileBytes(persons));
+  WriteFile(inst.dir / "DIETFIG.DAT",
+            ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\", "", ""));
+  inst.WriteRequirements("P16", RequirementFixture());
+  DietlogRun next(inst, "N");  // N and P need no Enter
+  ASSERT_TRUE(next.Go().exhausted);
+  EXPECT_EQ(next.Row(5), " 17  FIRST16                   LAST16");
+  EXPECT_EQ(next.Row(6), "");
+  DietlogRun back(inst, "NP");
+  ASSERT_TRUE(back.Go().exhausted);
+  EXPECT_EQ(back.Row(19), " 16  FIRST15                   LAST15");
+  for (const char* keys : {"17{ENTER}", "N17{ENTER}"}) {
+    DietlogRun open(inst, keys);
+    ASSERT_TRUE(open.Go().exhausted) << keys;
+    EXPECT_EQ(open.run.Text(2, 65, 14), "FIRST16 LAST16") << keys;
+  }
 }
 
 TEST(DietlogPerson, APasswordIsAskedTypedAsStarsAndTheMasterPasswordOpensToo) {
@@ -52,10 +130,10 @@ TEST(DietlogPerson, APasswordIsAskedTypedAsStarsAndTheMasterPasswordOpensToo) {
     bool opened;
   };
   const Case cases[] = {
-      {"1{ENTER}rose{ENTER}", true},    // the person's own, in small letters
-      {"1{ENTER}MASTER{ENTER}", true},  // the suite's master password
-      {"1{ENTER}ROSA{ENTER}", false},     {"1{ENTER}{ENTER}", false},
-      {"1{ENTER}ROSEX{BS}{ENTER}", true},
+      {"2{ENTER}rose{ENTER}", true},    // the person's own, in small letters
+      {"2{ENTER}MASTER{ENTER}", true},  // the suite's master password
+      {"2{ENTER}ROSA{ENTER}", false},     {"2{ENTER}{ENTER}", false},
+      {"2{ENTER}ROSEX{BS}{ENTER}", true},
   };
   for (const Case& c : cases) {
     DietlogInstallation inst;
@@ -70,14 +148,14 @@ TEST(DietlogPerson, APasswordIsAskedTypedAsStarsAndTheMasterPasswordOpensToo) {
   }
   DietlogInstallation inst;
   WritePersons(inst, "ROSE", "");
-  DietlogRun typing(inst, "1{ENTER}ROS");
+  DietlogRun typing(inst, "2{ENTER}ROS");
   ASSERT_TRUE(typing.Go().exhausted);
   EXPECT_EQ(typing.Row(6), "    ANN SMITH is protected by a password.");
   EXPECT_EQ(typing.run.Text(8, 34, 8), "***     ");
   EXPECT_EQ(typing.run.screen().At(8, 34).bg, 7);
   EXPECT_EQ(typing.run.Dump().find("ROS"), std::string::npos);
 
-  DietlogRun wrong(inst, "1{ENTER}ROSA{ENTER}");
+  DietlogRun wrong(inst, "2{ENTER}ROSA{ENTER}");
   wrong.run.console.onBeep = [&](const Screen& screen) {
     EXPECT_EQ(screen.RowTrimmed(12), "    Invalid Password.  Request rejected.");
   };

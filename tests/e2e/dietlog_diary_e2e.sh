@@ -37,8 +37,8 @@ e2e_wait_for "CENTRAL MENU"
 # DIETLOG: no default person, so the person list.
 e2e_keys 3
 e2e_wait_for "CHOOSE A PERSON"
-e2e_expect_line "  1  ANN                       SMITH"
-e2e_run_line 1
+e2e_expect_line "  2  ANN                       SMITH"
+e2e_run_line 2
 e2e_wait_for "DAILY FOOD DIARY"
 e2e_wait_for "ANN SMITH"
 e2e_wait_for "Calories      0.00   2243"
@@ -125,7 +125,7 @@ e2e_wait_for "CENTRAL MENU"
 # Back in DIETLOG: everything as it was.
 e2e_keys 3
 e2e_wait_for "CHOOSE A PERSON"
-e2e_run_line 1
+e2e_run_line 2
 e2e_wait_for "1 MILK, WHOLE, 3.25%      8 oz   138"
 e2e_keys Escape
 e2e_wait_for "Diary of  -ANN SMITH"
@@ -144,7 +144,7 @@ e2e_write_ttycheck "$work/ttycheck.sh"
 sum_before="$(md5sum <"$log")"
 e2e_run_line "clear; sh $work/dietlog.sh; echo \"ended with status \$?\"; sh $work/ttycheck.sh"
 e2e_wait_for "CHOOSE A PERSON"
-e2e_run_line 1
+e2e_run_line 2
 e2e_wait_for "DAILY FOOD DIARY"
 kill -TERM "$(cat "$work/pid")" || e2e_fail "cannot signal DIETLOG"
 e2e_wait_for "ended with status 143"

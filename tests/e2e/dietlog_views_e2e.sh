@@ -28,7 +28,7 @@ e2e_keys 5 7
 e2e_wait_for "CENTRAL MENU"
 e2e_keys 3
 e2e_wait_for "Who would you like to keep the diary for?"
-e2e_run_line 1
+e2e_run_line 2
 e2e_wait_for "DAILY FOOD DIARY"
 
 # go_to DATE; add NAME SERVINGS: the day screen's G, and A with the first food found.
