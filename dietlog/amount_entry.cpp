@@ -8,8 +8,8 @@
 #include "common/serving_sizes.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/targets.h"
-#include "pantry/food_form.h"
-#include "pantry/food_scaling.h"
+#include "records/food_scaling.h"
+#include "records/serving_types.h"
 
 namespace nutra {
 namespace {

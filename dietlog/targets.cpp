@@ -1,7 +1,7 @@
 #include "dietlog/targets.h"
 
 #include "common/numbers.h"
-#include "needcalc/allowances.h"
+#include "records/allowances.h"
 #include "records/nutrients.h"
 
 namespace nutra {

@@ -3,8 +3,8 @@
 // screens that edit and show the figures (side column, manual input, report).
 #pragma once
 
-#include "needcalc/allowances.h"
 #include "needcalc/questionnaire.h"
 #include "needcalc/requirement_set.h"
 #include "needcalc/requirements_calc.h"
 #include "needcalc/requirements_report.h"
+#include "records/allowances.h"

@@ -5,8 +5,8 @@
 
 #include "common/console.h"
 #include "common/numbers.h"
-#include "needcalc/allowances.h"
 #include "needcalc/questionnaire.h"
+#include "records/allowances.h"
 
 namespace nutra {
 namespace {
@@ -91,6 +91,11 @@ BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s) {
     m.heightInches = m.heightInches / kCentimetresPerInch;
   }
   return m;
+}
+
+void SetAllowances(NeedcalcRunState& s, double age, char sex) {
+  for (int entry : kAllowanceEntries)
+    s.requirements[static_cast<size_t>(entry)].allowance = AllowanceText(age, sex, entry);
 }
 
 void CalculateRequirements(NeedcalcRunState& s) {

@@ -15,6 +15,10 @@ struct RecommendedWeight {
 // The recommended weight of a medium frame for the sex ('M' or 'F') and the whole inches.
 RecommendedWeight RecommendedWeightFor(char sex, int wholeInches);
 
+// Writes allowance entries 7 and 9 to 20 for the age (years) and sex ('M' or 'F'): the texts of
+// the allowance tables.
+void SetAllowances(NeedcalcRunState& s, double age, char sex);
+
 // Checks and repairs the questionnaire answers 1-5, 7 and 9 (s.questionnaire), and fills entries 1
 // to 4 of the manual column, entry 1 and 7 to 20 of the allowance column and the working figures.
 // All arithmetic is in single precision; a whole part is the value rounded down.

@@ -28,32 +28,6 @@ constexpr RowText kOtherRows[] = {
     {records::kServingCodeField, "Code for serving ,0 for help", "Code for serving"},
 };
 
-constexpr std::array<const char*, 24> kServingTypes = {
-    "",
-    "Average",
-    "Cup",
-    "Cut 2 in x 2 in x 1/4 in",
-    "Fruit",
-    "Link",
-    "Medium",
-    "Order",
-    "Ounces",
-    "Pat",
-    "Pie",
-    "Piece",
-    "Serving",
-    "Slice",
-    "Slice 1/12 of cake",
-    "Slice 1/16 of cake",
-    "Slice 1/17 of cake",
-    "Slice 1/9 of cake",
-    "Teaspoon",
-    "Tablespoon",
-    "Glass",
-    "Bottle/Can",
-    "Shots",
-    "Wine Glass",
-};
 constexpr int kServingTypeCount = 23;
 
 // The row's name in the message that refuses a value too long for its field.
@@ -104,11 +78,6 @@ void SetFoodFormLabels(PantryRunState& s) {
     const records::Nutrient n = records::NutrientAt(i);
     s.formLabels[static_cast<size_t>(records::FieldOfNutrient(n))] = records::InfoOf(n).formLabel;
   }
-}
-
-std::string ServingTypeName(int code) {
-  if (code < 1 || code > kServingTypeCount) return "";
-  return kServingTypes[static_cast<size_t>(code)];
 }
 
 Food NewFoodValues() {

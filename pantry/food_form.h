@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pantry/pantry_state.h"
+#include "records/serving_types.h"
 
 namespace nutra {
 
@@ -13,8 +14,6 @@ inline constexpr double kGramsPerOunce = 28.3498;
 
 // Fills s.formLabels (rows 1 to 22).
 void SetFoodFormLabels(PantryRunState& s);
-// The name of serving type code (1 to 23 named; any other code gives "").
-std::string ServingTypeName(int code);
 Food NewFoodValues();
 Food EditFoodForm(PantryRunState& s, Food food);
 void ChooseServingType(PantryRunState& s, Food& food);

@@ -10,7 +10,8 @@
 #include "pantry/category_directory.h"
 #include "pantry/food_file.h"
 #include "pantry/food_form.h"
-#include "pantry/food_scaling.h"
+#include "records/food_scaling.h"
+#include "records/serving_types.h"
 
 namespace nutra {
 namespace {

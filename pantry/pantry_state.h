@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/common_state.h"
-#include "pantry/food_scaling.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
+#include "records/food_scaling.h"
 
 namespace nutra {
 

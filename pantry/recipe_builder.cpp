@@ -11,7 +11,8 @@
 #include "pantry/food_file.h"
 #include "pantry/food_form.h"
 #include "pantry/food_lookup.h"
-#include "pantry/food_scaling.h"
+#include "records/food_scaling.h"
+#include "records/serving_types.h"
 
 namespace nutra {
 namespace {

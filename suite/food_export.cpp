@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pantry/food_form.h"
 #include "platform/cp437.h"
 #include "records/category_file.h"
+#include "records/serving_types.h"
 #include "suite/cp437_text.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"

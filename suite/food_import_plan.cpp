@@ -4,9 +4,9 @@
 #include <map>
 
 #include "pantry/category_directory.h"
-#include "pantry/food_form.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
+#include "records/serving_types.h"
 #include "suite/cp437_text.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"

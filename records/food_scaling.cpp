@@ -1,4 +1,4 @@
-#include "pantry/food_scaling.h"
+#include "records/food_scaling.h"
 
 #include <cmath>
 #include <cstdint>

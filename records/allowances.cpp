@@ -1,12 +1,11 @@
-#include "needcalc/allowances.h"
+#include "records/allowances.h"
 
 namespace nutra {
 namespace {
 
-constexpr int kNutrients = 13;
-// The requirement entries the nutrient tables fill, in the order of a table row.
-constexpr int kAllowanceEntry[kNutrients] = {7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr int kNutrients = static_cast<int>(kAllowanceEntries.size());
 
+// The nutrients of a table row, in the order of kAllowanceEntries:
 // protein, sodium, calcium, phosphorus, potassium, magnesium, iron, B1, B3, A, B2, C, D
 using AllowanceRow = const char* [kNutrients];
 
@@ -48,16 +47,10 @@ const AllowanceRow& RowFor(double age, char sex) {
 
 }  // namespace
 
-void SetAllowances(NeedcalcRunState& s, double age, char sex) {
-  const AllowanceRow& row = RowFor(age, sex);
-  for (int i = 0; i < kNutrients; ++i)
-    s.requirements[static_cast<size_t>(kAllowanceEntry[i])].allowance = row[i];
-}
-
 std::string AllowanceText(double age, char sex, int entry) {
   const AllowanceRow& row = RowFor(age, sex);
   for (int i = 0; i < kNutrients; ++i)
-    if (kAllowanceEntry[i] == entry) return row[i];
+    if (kAllowanceEntries[static_cast<size_t>(i)] == entry) return row[i];
   return "";
 }
 
