@@ -321,6 +321,10 @@ DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::s
   }
   if (e != FileError::kNone) return FileFailure(e);
   d.exists = true;
+  // Read under the file's lock, which a change holds only while it writes: without it a
+  // reader could meet an entry half appended by another program and take the diary for
+  // damaged. A file that cannot be locked (opened for reading only) is read as it is.
+  (void)fs.Lock(slot);
   DiaryResult r;
   const long bytes = fs.ByteSize(slot);
   if (bytes % kDiaryRecordLength != 0) {
