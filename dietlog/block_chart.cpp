@@ -55,26 +55,26 @@ int ChartRowOf(double value, double scaleTop, int rows) {
   return rows - 1 - (steps - 1) / 2;
 }
 
-ChartGrid ColumnChart(const ColumnChartSpec& spec) {
-  const int group = spec.barWidth + spec.gapWidth;
-  ChartGrid g(spec.rows, static_cast<int>(spec.values.size()) * group);
-  const int levels = spec.rows * 2;
-  for (size_t i = 0; i < spec.values.size(); ++i) {
-    if (!spec.values[i]) continue;
-    const double v = *spec.values[i];
-    const ColorPair color = spec.upperLimit && v > *spec.upperLimit ? kWarning : kNormal;
-    const int steps = Steps(v, spec.scaleTop, levels);
+ChartGrid ColumnChart(const ColumnChartLayout& layout) {
+  const int group = layout.barWidth + layout.gapWidth;
+  ChartGrid g(layout.rows, static_cast<int>(layout.values.size()) * group);
+  const int levels = layout.rows * 2;
+  for (size_t i = 0; i < layout.values.size(); ++i) {
+    if (!layout.values[i]) continue;
+    const double v = *layout.values[i];
+    const ColorPair color = layout.upperLimit && v > *layout.upperLimit ? kWarning : kNormal;
+    const int steps = Steps(v, layout.scaleTop, levels);
     for (int k = 0; k * 2 < steps; ++k) {  // k: cells from the bottom
       const char ch = steps >= 2 * (k + 1) ? block::kFull : block::kLowerHalf;
-      for (int b = 0; b < spec.barWidth; ++b)
-        g.At(spec.rows - 1 - k, static_cast<int>(i) * group + b) = ChartCell{ch, color};
+      for (int b = 0; b < layout.barWidth; ++b)
+        g.At(layout.rows - 1 - k, static_cast<int>(i) * group + b) = ChartCell{ch, color};
     }
   }
-  if (spec.requirement > 0)
-    LineAcross(g, ChartRowOf(spec.requirement, spec.scaleTop, spec.rows), block::kLightShade,
+  if (layout.requirement > 0)
+    LineAcross(g, ChartRowOf(layout.requirement, layout.scaleTop, layout.rows), block::kLightShade,
                kNormal);
-  if (spec.upperLimit)
-    LineAcross(g, ChartRowOf(*spec.upperLimit, spec.scaleTop, spec.rows), block::kMediumShade,
+  if (layout.upperLimit)
+    LineAcross(g, ChartRowOf(*layout.upperLimit, layout.scaleTop, layout.rows), block::kMediumShade,
                kWarning);
   return g;
 }
@@ -113,25 +113,25 @@ void WeightScale(std::span<const DayValue> values, int rows, double& low, double
   high = low + perRow * rows;
 }
 
-ChartGrid WeightChart(const WeightChartSpec& spec) {
-  ChartGrid g(spec.rows, static_cast<int>(spec.weights.size()) * spec.dayWidth);
-  const int levels = spec.rows * 2;
-  const double range = spec.high - spec.low;
+ChartGrid WeightChart(const WeightChartLayout& layout) {
+  ChartGrid g(layout.rows, static_cast<int>(layout.weights.size()) * layout.dayWidth);
+  const int levels = layout.rows * 2;
+  const double range = layout.high - layout.low;
   if (!(range > 0)) return g;
-  const auto level = [&](double v) { return (v - spec.low) / range * levels; };
-  for (size_t i = 0; i < spec.weights.size(); ++i) {
-    const int left = static_cast<int>(i) * spec.dayWidth;
-    if (i < spec.averages.size() && spec.averages[i]) {
-      const double a = std::clamp(level(*spec.averages[i]), 0.0, static_cast<double>(levels));
+  const auto level = [&](double v) { return (v - layout.low) / range * levels; };
+  for (size_t i = 0; i < layout.weights.size(); ++i) {
+    const int left = static_cast<int>(i) * layout.dayWidth;
+    if (i < layout.averages.size() && layout.averages[i]) {
+      const double a = std::clamp(level(*layout.averages[i]), 0.0, static_cast<double>(levels));
       const int cellsHigh = (static_cast<int>(std::lround(a)) + 1) / 2;
       for (int k = 0; k < cellsHigh; ++k)
-        for (int b = 0; b < spec.dayWidth; ++b)
-          g.At(spec.rows - 1 - k, left + b) = ChartCell{block::kLightShade, kNormal};
+        for (int b = 0; b < layout.dayWidth; ++b)
+          g.At(layout.rows - 1 - k, left + b) = ChartCell{block::kLightShade, kNormal};
     }
-    if (!spec.weights[i]) continue;
+    if (!layout.weights[i]) continue;
     const int step =
-        std::clamp(static_cast<int>(std::floor(level(*spec.weights[i]))), 0, levels - 1);
-    g.At(spec.rows - 1 - step / 2, left) =
+        std::clamp(static_cast<int>(std::floor(level(*layout.weights[i]))), 0, levels - 1);
+    g.At(layout.rows - 1 - step / 2, left) =
         ChartCell{step % 2 == 0 ? block::kLowerHalf : block::kUpperHalf, kNormal};
   }
   return g;

@@ -54,7 +54,7 @@ class ChartGrid {
 // the value; 1 for a value of 0 or less.
 double RoundScaleTop(double value);
 
-struct ColumnChartSpec {
+struct ColumnChartLayout {
   std::vector<DayValue> values;      // one per column group; nothing draws no bar
   double requirement = 0;            // 0: no requirement line
   std::optional<double> upperLimit;  // drawn when within the scale
@@ -66,7 +66,7 @@ struct ColumnChartSpec {
 
 // Half-row steps: a value is its share of scaleTop in steps of half a row, at least one step
 // when above 0. Bars above the upper limit are drawn in the warning colours.
-ChartGrid ColumnChart(const ColumnChartSpec& spec);
+ChartGrid ColumnChart(const ColumnChartLayout& layout);
 // The chart row (0 at the top) whose cell holds the value's level, or -1 when it is at 0 or
 // above the scale.
 int ChartRowOf(double value, double scaleTop, int rows);
@@ -75,7 +75,7 @@ int ChartRowOf(double value, double scaleTop, int rows);
 std::vector<ChartCell> RowBar(double value, double requirement, std::optional<double> upperLimit,
                               double scaleTop, int width);
 
-struct WeightChartSpec {
+struct WeightChartLayout {
   std::vector<DayValue> weights;   // one per day
   std::vector<DayValue> averages;  // the moving average, one per day
   double low = 0;                  // the value of the chart's bottom edge
@@ -86,7 +86,7 @@ struct WeightChartSpec {
 
 // Each day's moving average as a light-shaded column from the bottom, the day's own weight as
 // a half block at its level in the day's first column.
-ChartGrid WeightChart(const WeightChartSpec& spec);
+ChartGrid WeightChart(const WeightChartLayout& layout);
 // Round edges for a weight chart holding the values: steps of 1, 2, 5, 10 ... so that the
 // range fills rows/2 to rows steps.
 void WeightScale(std::span<const DayValue> values, int rows, double& low, double& high);

@@ -175,8 +175,8 @@ std::string ChartLegend(const TotalsModel& m, int rows) {
 
 void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                     const TotalsModel& m) {
-  ColumnChartSpec spec{m.values, m.requirement, m.upperLimit, m.scaleTop, kChartRows, 1, 1};
-  DrawChart(s, ColumnChart(spec), kChartTop, kChartLeft);
+  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, m.scaleTop, kChartRows, 1, 1};
+  DrawChart(s, ColumnChart(layout), kChartTop, kChartLeft);
   ChartLabels(s, m, kChartRows);
   DayAxis(s, m.period.days);
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
@@ -187,8 +187,8 @@ void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewSta
 
 void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                    const TotalsModel& m) {
-  ColumnChartSpec spec{m.values, m.requirement, m.upperLimit, m.scaleTop, kYearRows, 3, 2};
-  DrawChart(s, ColumnChart(spec), kChartTop, kChartLeft);
+  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, m.scaleTop, kYearRows, 3, 2};
+  DrawChart(s, ColumnChart(layout), kChartTop, kChartLeft);
   ChartLabels(s, m, kYearRows);
   for (int i = 0; i < 12; ++i) {
     const int col = kChartLeft + 5 * i;
@@ -249,11 +249,11 @@ void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& 
   }
   std::vector<DayValue> both = m.weights;
   both.insert(both.end(), m.averages.begin(), m.averages.end());
-  WeightChartSpec spec{m.weights, m.averages, 0, 1, kChartRows, 2};
-  WeightScale(both, kChartRows, spec.low, spec.high);
-  DrawChart(s, WeightChart(spec), kChartTop, kChartLeft);
-  PrintAt(s, kChartTop, 1, MaskedNumber(spec.high, "######.#"));
-  PrintAt(s, kChartTop + kChartRows - 1, 1, MaskedNumber(spec.low, "######.#"));
+  WeightChartLayout layout{m.weights, m.averages, 0, 1, kChartRows, 2};
+  WeightScale(both, kChartRows, layout.low, layout.high);
+  DrawChart(s, WeightChart(layout), kChartTop, kChartLeft);
+  PrintAt(s, kChartTop, 1, MaskedNumber(layout.high, "######.#"));
+  PrintAt(s, kChartTop + kChartRows - 1, 1, MaskedNumber(layout.low, "######.#"));
   DayAxis(s, m.period.days);
   PrintAt(s, 18, 1,
           "Weighed " + std::to_string(m.weighed) + (m.weighed == 1 ? " day" : " days") +

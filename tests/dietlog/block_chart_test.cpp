@@ -26,8 +26,8 @@ TEST(BlockChart, ScaleTopsAreRoundNumbersAtOrAboveTheValue) {
 
 TEST(BlockChart, ColumnChartDrawsHalfRowStepsWithTheRequirementAndLimitLines) {
   // Scale 400 on four rows: 50 per half row. Requirement 200, upper limit 300.
-  ColumnChartSpec spec{{std::nullopt, 50, 100, 400, 350}, 200, 300, 400, 4, 1, 1};
-  const ChartGrid g = ColumnChart(spec);
+  ColumnChartLayout layout{{std::nullopt, 50, 100, 400, 350}, 200, 300, 400, 4, 1, 1};
+  const ChartGrid g = ColumnChart(layout);
   ASSERT_EQ(g.cols(), 10);
   EXPECT_EQ(Row(g, 0), "      █ ▄ ");
   EXPECT_EQ(Row(g, 1), "▒▒▒▒▒▒█▒█▒");  // the upper limit at 300
@@ -40,8 +40,8 @@ TEST(BlockChart, ColumnChartDrawsHalfRowStepsWithTheRequirementAndLimitLines) {
 }
 
 TEST(BlockChart, ColumnChartShowsTinyValuesAndCutsValuesAboveTheScale) {
-  ColumnChartSpec spec{{0.01, 0, 900}, 0, std::nullopt, 400, 2, 2, 0};
-  const ChartGrid g = ColumnChart(spec);
+  ColumnChartLayout layout{{0.01, 0, 900}, 0, std::nullopt, 400, 2, 2, 0};
+  const ChartGrid g = ColumnChart(layout);
   EXPECT_EQ(Row(g, 0), "    ██");
   EXPECT_EQ(Row(g, 1), "▄▄  ██");  // a logged 0 draws nothing; above 0 at least half a row
 }
@@ -72,9 +72,9 @@ TEST(BlockChart, DayRowBarsShowWhatIsShortOfAndBeyondTheRequirement) {
 }
 
 TEST(BlockChart, WeightChartMarksEachWeighingAboveTheShadedAverage) {
-  WeightChartSpec spec{
+  WeightChartLayout layout{
       {170, std::nullopt, 171, std::nullopt}, {170, 170, 170.5, 170.5}, 168, 172, 2, 2};
-  const ChartGrid g = WeightChart(spec);
+  const ChartGrid g = WeightChart(layout);
   EXPECT_EQ(Row(g, 0), "▄   ▀░░░");
   EXPECT_EQ(Row(g, 1), "░░░░░░░░");
 
