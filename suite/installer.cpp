@@ -261,6 +261,17 @@ bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, st
   return true;
 }
 
+// CATTY.DAT's records: the starter categories, the personal category last, and the header.
+static std::vector<std::pair<long, std::string>> CategoryRecords(const StarterDatabase& foods) {
+  std::vector<std::pair<long, std::string>> catalog;
+  long n = 1;
+  for (const StarterCategory& c : foods.categories)
+    catalog.emplace_back(++n, records::EncodeCategory({c.fileName, c.displayName}));
+  catalog.emplace_back(++n, records::EncodeCategory({kPersonalFile, kPersonalName}));
+  catalog.emplace_back(1, records::EncodeCategoryHeader(static_cast<int>(n)));
+  return catalog;
+}
+
 InstallReport Install(FileSystem& files, const InstallOptions& options) {
   InstallReport report;
   Installation in(files, report);
@@ -283,12 +294,8 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
     if (!in.FoodFile(c.fileName, c.foods)) return report;
   if (!in.FoodFile(kPersonalFile, {})) return report;
 
-  std::vector<std::pair<long, std::string>> catalog;
-  long n = 1;
-  for (const StarterCategory& c : foods.categories)
-    catalog.emplace_back(++n, records::EncodeCategory({c.fileName, c.displayName}));
-  catalog.emplace_back(++n, records::EncodeCategory({kPersonalFile, kPersonalName}));
-  catalog.emplace_back(1, records::EncodeCategoryHeader(static_cast<int>(n)));
+  const std::vector<std::pair<long, std::string>> catalog = CategoryRecords(foods);
+  const long n = static_cast<long>(catalog.size());  // the last record: one per category + 1
   if (!in.NewFile(std::string(kFoodDirectory) + records::kCategoryFileName,
                   records::kCategoryRecordLength, catalog,
                   " (" + std::to_string(n - 1) + " categories, " + std::to_string(foods.foodCount) +

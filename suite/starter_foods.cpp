@@ -96,8 +96,7 @@ std::string FittedNumber(double value, size_t width) {
   if (out[0] == ' ' && out.size() - 1 <= width && out.find('E') == std::string::npos)
     return out.substr(1);
   // Otherwise the value is rounded to the digits the field holds (11.792 in 5 is " 11.8").
-  if (RoundedToFit(value, width, true, out) || RoundedToFit(value, width, false, out))
-    return out;
+  if (RoundedToFit(value, width, true, out) || RoundedToFit(value, width, false, out)) return out;
   double mag = std::fabs(value);
   std::string sign = value < 0 ? "-" : "";
   if (mag < 1) return FittedNumber(0, width);  // smaller than the field shows: its decimals go
@@ -163,6 +162,16 @@ bool FoodOfRow(const Cell& cell, records::Food& food, std::string& why) {
   return true;
 }
 
+// The first column the table needs that its header does not name; nullptr when it has all.
+const char* MissingColumn(const std::map<std::string, size_t>& column) {
+  for (const char* need :
+       {"category", "category_file", "name", "units_per_serving", "serving_code"})
+    if (!column.count(need)) return need;
+  for (const char* need : kNumberColumns)
+    if (!column.count(need)) return need;
+  return nullptr;
+}
+
 }  // namespace
 
 bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error) {
@@ -189,11 +198,8 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
     if (column.empty()) {
       for (size_t i = 0; i < cells.size(); ++i) column[cells[i]] = i;
       columns = cells.size();
-      for (const char* need :
-           {"category", "category_file", "name", "units_per_serving", "serving_code"})
-        if (!column.count(need)) return fail(std::string("no column ") + need);
-      for (const char* need : kNumberColumns)
-        if (!column.count(need)) return fail(std::string("no column ") + need);
+      if (const char* missing = MissingColumn(column))
+        return fail(std::string("no column ") + missing);
       continue;
     }
     if (cells.size() != columns)
