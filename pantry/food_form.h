@@ -6,11 +6,10 @@
 #include <string>
 
 #include "pantry/pantry_state.h"
+#include "records/food_scaling.h"
 #include "records/serving_types.h"
 
 namespace nutra {
-
-inline constexpr double kGramsPerOunce = 28.3498;
 
 // Fills s.formLabels (rows 1 to 22).
 void SetFoodFormLabels(PantryRunState& s);

@@ -39,8 +39,9 @@ bool IsLeftOver(ToolInstallation& inst, const std::string& path) {
 
 // The category given with -c, as the suite's bytes in capitals (typed names are capitals).
 bool ReadTarget(const ImportFoodsOptions& o, ImportTarget& target, std::string& why) {
+  target.takeNearest = o.takeNearest;
   if (o.category.empty()) return true;
-  Cp437Text name = Utf8ToCp437(o.category);
+  Cp437Text name = Utf8ToCp437(o.category, o.takeNearest);
   std::string display = name.ok ? records::TrimTrailingBlanks(Upper(name.bytes)) : "";
   if (!name.ok || display.find_first_not_of(' ') == std::string::npos ||
       display.size() > records::kCategoryDisplayNameWidth) {
@@ -141,6 +142,10 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     out += "; " + std::to_string(plan.alreadyThere) +
            (plan.alreadyThere == 1 ? " row was a food" : " rows were foods") +
            " already there, left as " + (plan.alreadyThere == 1 ? "it is" : "they are");
+  if (plan.repeated > 0)
+    out += "; " + std::to_string(plan.repeated) +
+           (plan.repeated == 1 ? " row repeated an earlier row" : " rows repeated earlier rows") +
+           ", added once";
   if (checkOnly) out += "; nothing was changed";
   return out + "\n";
 }
