@@ -77,6 +77,10 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
   std::string line;
   std::getline(io.in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty()) {
+    why = "no password given (--password-stdin reads it from the first line of standard input)";
+    return false;
+  }
   std::string entry = records::FixedWidth(Upper(line), records::kPersonPasswordWidth);
   std::string master =
       records::FixedWidth(inst.config.masterPassword(), records::kPersonPasswordWidth);

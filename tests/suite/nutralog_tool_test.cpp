@@ -642,6 +642,8 @@ TEST(NutralogTool, AProtectedPersonsDataNeedsThePasswordOrTheMasterPassword) {
       {{"--password-stdin"}, "WRONG\n", 1, "wrong password for BOB JONES"},
       {{"--password-stdin"}, "pw\n", 0, ""},
       {{"--password-stdin"}, "master\r\n", 0, ""},
+      {{"--password-stdin"}, "", 1, "nutralog: export-requirements: no password given"},
+      {{"--password-stdin"}, "\n", 1, "nutralog: export-requirements: no password given"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"export-requirements", "-p", "JONE3"};
