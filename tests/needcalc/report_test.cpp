@@ -210,13 +210,30 @@ TEST(ReportTest, ValuesAsTheirNumbersRoundedToOneDecimal) {
   EXPECT_EQ(f.run.Text(21, 40, 16), "     0.0     7.5");
 }
 
-TEST(ReportTest, MetricFiguresAreShownInPoundsAndInches) {
-  ReportFixture f("N ");
-  f.s.questionnaire[3].answer = "180";
-  f.s.questionnaire[4].answer = "80";
-  f.s.questionnaire[9].answer = "Y";
-  f.Run(ShowRequirements);
-  EXPECT_EQ(f.run.Row(2), "WT= 176.368 lbs.  HT= 70.94116 Inches              Manual    RDA");
+// The weight and height as the person typed them, in the person's own units; the headings of
+// a metric line over the figures, where the usual line has them.
+TEST(ReportTest, WeightAndHeightAreShownInThePersonsOwnUnitsAsTyped) {
+  struct Case {
+    const char *height, *weight, *metric;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"180", "80", "Y", "WT= 80 kg  HT= 180 cm                    Manual    RDA"},
+      {"165.5", "62.5", "Y", "WT= 62.5 kg  HT= 165.5 cm                Manual    RDA"},
+      {"70", "176", "N", "WT= 176 lbs.  HT= 70 Inches              Manual    RDA"},
+      {"70.5", "176.5", "N", "WT= 176.5 lbs.  HT= 70.5 Inches              Manual    RDA"},
+  };
+  for (const Case& c : cases) {
+    ReportFixture f("N ");
+    f.s.questionnaire[3].answer = c.height;
+    f.s.questionnaire[4].answer = c.weight;
+    f.s.questionnaire[9].answer = c.metric;
+    f.Run(ShowRequirements);
+    EXPECT_EQ(f.run.Row(2), c.line);
+    if (*c.metric == 'Y') {
+      EXPECT_EQ(f.run.Row(2).find("Manual"), 41u) << "over the figures";
+    }
+  }
 }
 
 TEST(ReportTest, PrinterThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
@@ -261,20 +278,19 @@ struct ProgramFixture {
   NeedcalcInstallation inst;
 };
 
-constexpr const char* kAnnsWeightLine =
-    "WT= 130 lbs.  HT= 64 Inches              Manual    RDA";
+constexpr const char* kAnnsWeightLine = "WT= 130 lbs.  HT= 64 Inches              Manual    RDA";
 
 bool IsMenu(const NeedcalcRun& r) {
   return r.Row(4).find("REQUIREMENTS DETERMINATION/MODIFICATION") != std::string::npos;
 }
 
 // The report heads with the chosen person's own weight and height, not the figures of the
-// calculation made at start on the default answers; metric answers are shown converted.
+// calculation made at start on the default answers; metric answers in kilograms and centimetres.
 TEST(ReportProgramTest, ShowsThePersonsOwnWeightAndHeight) {
   ProgramFixture metric(true);
   NeedcalcRun r(metric.inst, "6N");
   ASSERT_TRUE(r.Go().exhausted);
-  EXPECT_EQ(r.Row(2), "WT= 130.0714 lbs.  HT= 64.24117 Inches              Manual    RDA");
+  EXPECT_EQ(r.Row(2), "WT= 59 kg  HT= 163 cm                    Manual    RDA");
 
   ProgramFixture p;
   NeedcalcRun before(p.inst, "6N");
