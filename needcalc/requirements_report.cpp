@@ -44,8 +44,7 @@ class ReportDevice {
       s_.common.screen().NewLine();
       return;
     }
-    if (!failed_)
-      failed_ = s_.common.files().Append(kPrinterFile, line_ + "\r\n") != FileError::kNone;
+    if (!failed_) failed_ = AppendToPrinter(s_.common, line_ + "\r\n") != FileError::kNone;
     line_.clear();
   }
   void Line(std::string_view text = {}) {

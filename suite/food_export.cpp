@@ -67,8 +67,7 @@ bool SameCategory(const CategorySnapshot& c, std::string_view wanted) {
   auto upper = [](std::string_view s) {
     std::string out(s);
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    for (char& ch : out)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    for (char& ch : out) ch = static_cast<char>(Cp437Capital(static_cast<uint8_t>(ch)));
     return out;
   };
   return upper(c.displayName) == upper(wanted) || upper(c.fileName) == upper(wanted);
@@ -127,8 +126,8 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   std::string problems;
   for (const CategorySnapshot& c : chosen)
     if (!c.readable && c.fileName != records::kNoFileName)
-      problems +=
-          (problems.empty() ? "" : "\n") + ("category " + c.displayName + ": " + c.unreadable);
+      problems += (problems.empty() ? "" : "\n") +
+                  ("category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable);
   if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");
   std::string data =
       options.target.format == TableFormat::kJson ? FoodsJson(chosen) : FoodsCsv(chosen);

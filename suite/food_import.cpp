@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "pantry/category_directory.h"
+#include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "suite/cp437_text.h"
@@ -15,10 +16,10 @@ namespace {
 
 constexpr const char* kCommand = "import-foods";
 
+// In capitals as the programs store typed names (u-umlaut as U-umlaut too).
 std::string Upper(std::string_view s) {
   std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = static_cast<char>(Cp437Capital(static_cast<uint8_t>(c)));
   return out;
 }
 
@@ -73,7 +74,7 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
     made = records::CreateFoodFile(inst.files, kDataSlot);
   inst.files.Close(kDataSlot);
   if (e == FileError::kAlreadyExists) {
-    why = path + " was made by another program while importing";
+    why = Cp437ToUtf8(path) + " was made by another program while importing";
     return false;
   }
   if (!made.ok()) {
@@ -134,8 +135,8 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     bool created = a.category >= database.size();
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
-    parts += (parts.empty() ? "" : ", ") + c.displayName + (created ? " (new category) " : " ") +
-             std::to_string(a.foods.size());
+    parts += (parts.empty() ? "" : ", ") + Cp437ToUtf8(c.displayName) +
+             (created ? " (new category) " : " ") + std::to_string(a.foods.size());
   }
   if (!parts.empty()) out += ": " + parts;
   if (plan.alreadyThere > 0)

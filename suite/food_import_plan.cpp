@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "pantry/category_directory.h"
+#include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "records/food_scaling.h"
@@ -22,10 +23,10 @@ std::string TrimRight(std::string_view s) {
   return end == std::string_view::npos ? "" : std::string(s.substr(0, end + 1));
 }
 
+// In capitals as the programs store typed names (u-umlaut as U-umlaut too).
 std::string Upper(std::string_view s) {
   std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = static_cast<char>(Cp437Capital(static_cast<uint8_t>(c)));
   return out;
 }
 
@@ -309,12 +310,12 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
     const CategorySnapshot& c = Category(i);
     if (!SameName(c.displayName, display)) continue;
     if (!c.readable) {
-      why = "category " + c.displayName + ": " + c.unreadable;
+      why = "category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable;
       return false;
     }
     if (i >= database_.size() && !file.empty() && file != c.fileName) {
-      why = "category " + display + " is given the file name " + c.fileName + " on line " +
-            std::to_string(createdOn_[i]) + ", here " + file;
+      why = "category " + Cp437ToUtf8(display) + " is given the file name " + c.fileName +
+            " on line " + std::to_string(createdOn_[i]) + ", here " + file;
       return false;
     }
     index = i;
@@ -328,23 +329,23 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
                           std::string& why) {
   const std::string hint = target_.category.empty() ? "" : "; choose another with --file";
   if (!CheckFileName(file, why)) {
-    why = "new category " + display + ": " + why + hint;
+    why = "new category " + Cp437ToUtf8(display) + ": " + why + hint;
     return false;
   }
   size_t total = database_.size() + plan_.newCategories.size();
   for (size_t i = 0; i < total; ++i)
     if (Upper(Category(i).fileName) == file) {
-      why = "new category " + display + ": the file name " + file + " is category " +
-            Category(i).displayName + "'s" + hint;
+      why = "new category " + Cp437ToUtf8(display) + ": the file name " + file + " is category " +
+            Cp437ToUtf8(Category(i).displayName) + "'s" + hint;
       return false;
     }
   if (target_.fileExists && target_.fileExists(file)) {
-    why = "new category " + display + ": a file " + file + ".DAT is already in the food directory" +
-          hint;
+    why = "new category " + Cp437ToUtf8(display) + ": a file " + file +
+          ".DAT is already in the food directory" + hint;
     return false;
   }
   if (total >= static_cast<size_t>(kMostCategories)) {
-    why = "new category " + display + ": the food database holds " +
+    why = "new category " + Cp437ToUtf8(display) + ": the food database holds " +
           std::to_string(kMostCategories) + " categories, the most it can";
     return false;
   }
@@ -376,13 +377,13 @@ bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& wh
   }
   for (size_t j = 0; j < c.foods.size(); ++j)
     if (SameName(c.foods[j][kNameField], food[kNameField])) {
-      why = "category " + c.displayName + " already holds a food named " +
-            TrimRight(c.foods[j][kNameField]) + " (food " + std::to_string(j + 2) +
+      why = "category " + Cp437ToUtf8(c.displayName) + " already holds a food named " +
+            Cp437ToUtf8(TrimRight(c.foods[j][kNameField])) + " (food " + std::to_string(j + 2) +
             ") with other values; existing foods are never changed";
       return false;
     }
   if (counts_[category] >= kMostFoods) {
-    why = "category " + c.displayName + " is full: it would hold more than " +
+    why = "category " + Cp437ToUtf8(c.displayName) + " is full: it would hold more than " +
           std::to_string(kMostFoods) + " foods";
     return false;
   }

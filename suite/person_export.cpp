@@ -18,10 +18,10 @@ namespace {
 
 using records::TrimTrailingBlanks;
 
+// In capitals as the programs store typed names (u-umlaut as U-umlaut too).
 std::string Upper(std::string_view s) {
   std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = static_cast<char>(Cp437Capital(static_cast<uint8_t>(c)));
   return out;
 }
 
@@ -68,8 +68,8 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
                       ToolStreams io, std::string& why) {
   const std::string blank(records::kPersonPasswordWidth, ' ');
   if (p.person.password == records::ScramblePassword(blank)) return true;
-  std::string who =
-      TrimTrailingBlanks(p.person.firstName) + " " + TrimTrailingBlanks(p.person.lastName);
+  std::string who = Cp437ToUtf8(TrimTrailingBlanks(p.person.firstName) + " " +
+                                TrimTrailingBlanks(p.person.lastName));
   if (!o.passwordFromStdin) {
     why = who + "'s data is protected by a password: give it with --password-stdin";
     return false;
@@ -144,14 +144,15 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
   if (!records::IsFileNameSafe(name.fileId))
-    return Fail(io, command, "the identifier \"" + name.fileId + "\" cannot name a file");
+    return Fail(io, command,
+                "the identifier \"" + Cp437ToUtf8(name.fileId) + "\" cannot name a file");
   Diary diary;
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
   DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
   if (!r.ok())
-    return Fail(
-        io, command,
-        path + " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
+    return Fail(io, command,
+                Cp437ToUtf8(path) +
+                    " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
   std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
                                                                  : DiaryCsv(diary, range);
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 
@@ -19,8 +20,9 @@ bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int
                   std::string& why) {
   FileError e = inst.files.Open(slot, path, recordLength, OpenMode::kExisting);
   if (e == FileError::kNone) return true;
-  why = path + (e == FileError::kNotFound || e == FileError::kPathNotFound ? " is missing"
-                                                                           : ": " + Words(e));
+  why = Cp437ToUtf8(path) + (e == FileError::kNotFound || e == FileError::kPathNotFound
+                                 ? " is missing"
+                                 : ": " + Words(e));
   return false;
 }
 
@@ -174,7 +176,7 @@ bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
                       records::RequirementSet& out, std::string& why) {
   std::string path = PersonPath(inst, records::RequirementFileName(fileId));
   if (!records::IsFileNameSafe(TrimTrailingBlanks(fileId))) {
-    why = "the identifier \"" + fileId + "\" cannot name a file";
+    why = "the identifier \"" + Cp437ToUtf8(fileId) + "\" cannot name a file";
     return false;
   }
   if (!OpenExisting(inst, kDataSlot, path, records::kRequirementRecordLength, why)) return false;
@@ -182,11 +184,11 @@ bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
   records::FileResult r =
       records::ReadRequirementRecord(inst.files, kDataSlot, records::kVersionRecord, version);
   if (r.pastEnd() || (r.ok() && !records::RequirementVersionMatches(version.bytes()))) {
-    why = path + " is not a requirement file of this version";
+    why = Cp437ToUtf8(path) + " is not a requirement file of this version";
   } else if (r.ok()) {
     r = records::ReadRequirementSet(inst.files, kDataSlot, out);
   }
-  if (!r.ok() && why.empty()) why = path + ": " + Words(r.error);
+  if (!r.ok() && why.empty()) why = Cp437ToUtf8(path) + ": " + Words(r.error);
   inst.files.Close(kDataSlot);
   return why.empty();
 }
