@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   }
   options.starterFoods = text.str();
   options.masterPassword = parsed.masterPassword;
+  options.printerCodePage437 = parsed.printerCodePage437;
   if (options.masterPassword.empty()) {
     options.masterPassword = RandomMasterPassword();
     options.passwordGenerated = true;

@@ -2,6 +2,7 @@
 // (the file LPT1.TXT in the current directory).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -319,6 +320,35 @@ TEST(ReportProgramTest, PrintsToLpt1AndReturnsToTheMenu) {
                          Pad("SMITH", 25) + "\r\n\r\n" + kAnnsWeightLine + "\r\n\r\n"),
             std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+}
+
+// A person typed as "müller anna": stored in capitals as the code page writes them (ü as Ü),
+// the requirement file named in UTF-8 (MÜLL2.PRS, which ls shows as it is), and the printed
+// report in UTF-8, or in code page 437 bytes when the installation chose them.
+TEST(ReportProgramTest, ANonAsciiPersonsFilesAndReportAreUtf8) {
+  for (bool dos : {false, true}) {
+    NeedcalcInstallation inst;
+    if (dos) {
+      std::string config = ReadFile(inst.Path("DIETFIG.DAT"));
+      config.replace(2 * 68 + 62, 4, "437 ");
+      WriteFile(inst.Path("DIETFIG.DAT"), config);
+    }
+    NeedcalcRun r(inst, AddPersonKeys("m\x81ller", "anna", "") + "{ENTER}6y");
+    ASSERT_TRUE(r.Go().exhausted);
+    ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+    EXPECT_NE(inst.Personnel().find("M\x9ALLER"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(inst.Path("PERSONS")))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DIETPRS.PRS", "M\xC3\x9CLL2.PRS"}));
+    const std::string printed = ReadFile(inst.Path("LPT1.TXT"));
+    const std::string name = dos ? "M\x9ALLER" : "M\xC3\x9CLLER";
+    EXPECT_NE(printed.find("Suggested Daily Requirements  ANNA" + std::string(21, ' ') + name),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+  }
 }
 
 TEST(ReportProgramTest, PrinterNotReadyLeavesTheProgramAtTheMenu) {

@@ -541,6 +541,20 @@ TEST(InstallerCommand, ThePasswordComesFromStandardInput) {
   }
 }
 
+// The printer's character set: UTF-8 unless chosen, kept where older versions never read.
+TEST(InstallerCommand, ThePrinterFileIsUtf8UnlessCodePage437IsChosen) {
+  for (bool dos : {false, true}) {
+    TempDir t;
+    std::vector<std::string> argv = {NUTRALOG_INSTALLER, "--password-stdin"};
+    if (dos) argv.push_back("--printer-cp437");
+    argv.push_back(t / "demo");
+    ChildRun r = RunChild(argv, "", "pw\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(RecordOf(ReadFile(t / "demo/DIETFIG.DAT"), 68, 3).substr(62),
+              dos ? "437 \r\n" : "    \r\n");
+  }
+}
+
 TEST(InstallerCommand, AnErrorGivesTheErrorAndOneHint) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--force", "x"}, "unknown option --force"},

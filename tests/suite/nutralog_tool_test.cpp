@@ -951,5 +951,60 @@ TEST(NutralogTool, CharactersOutsideTheCharacterSetAreNamedWithTheNearestOffered
   }
 }
 
+// ---- A person whose name is not ASCII ----
+
+// Anna Müller's files as an older version named them, with the code page byte (M\x9ALL2.PRS),
+// and her data protected: every message and table of the tool is UTF-8, she is found by her
+// name typed in small letters, and her diary file is found under its old name.
+TEST(NutralogTool, ANonAsciiPersonsNameIsUtf8InEveryMessage) {
+  TempDir t;
+  test::WriteInstallation(t.path(), {{"PERSITM", "PERSONAL ITEMS", {}}}, {{"M\x9ALLER", "ANNA"}});
+  FileSystem fs(t.path());
+  ASSERT_EQ(
+      fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting),
+      FileError::kNone);
+  records::Person anna;
+  ASSERT_TRUE(records::ReadPerson(fs, 1, 2, anna).ok());
+  ASSERT_EQ(anna.fileId, test::Pad("M\x9ALL2", 8));
+  anna.password = records::ScramblePassword(records::FixedWidth("PW", 8));
+  ASSERT_TRUE(records::WriteRecord(fs, 1, 2, records::EncodePerson(anna)).ok());
+  fs.Close(1);
+  ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\x9ALL2.PRS"));  // the old byte name
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\M\x9ALL2.LOG", "M\x9ALL2", d).ok());
+  DiaryEntry weight;
+  weight.kind = EntryKind::kWeight;
+  weight.date = {2026, 12, 1};
+  weight.weight = 63.1f;
+  weight.weightUnit = WeightUnit::kKilograms;
+  ASSERT_TRUE(AppendEntries(fs, 1, d, {weight}).ok());
+  ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\xC3\x9CLL2.LOG"));  // a new name: UTF-8
+
+  ChildRun list = Tool({"persons", t.path()});
+  EXPECT_EQ(list.out, "   2  M\xC3\x9CLL2     ANNA M\xC3\x9CLLER  (password)  (default)\n");
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"export-requirements", "-p", "anna m\xC3\xBCller", t.path()},
+       "nutralog: export-requirements: ANNA M\xC3\x9CLLER's data is protected by a password: "
+       "give it with --password-stdin\n"},
+      {{"export-diary", "-p", "M\xC3\xBCll2", "--password-stdin", t.path()},
+       "nutralog: export-diary: wrong password for ANNA M\xC3\x9CLLER\n"},
+  };
+  for (const auto& [args, err] : refused) {
+    ChildRun r = Tool(args, "nope\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, err);
+  }
+  ChildRun json =
+      Tool({"export-diary", "-f", "json", "-p", "2", "--password-stdin", t.path()}, "pw\n");
+  ASSERT_EQ(json.status, 0) << json.err;
+  nlohmann::json doc = nlohmann::json::parse(json.out);  // throws on text that is not UTF-8
+  EXPECT_EQ(doc["person"]["last_name"], "M\xC3\x9CLLER");
+  EXPECT_EQ(doc["person"]["id"], "M\xC3\x9CLL2");
+  ASSERT_EQ(doc["weights"].size(), 1u);
+  EXPECT_EQ(doc["weights"][0]["weight"].get<double>(), 63.1);
+  ChildRun req = Tool({"export-requirements", "-p", "2", "--password-stdin", t.path()}, "pw\n");
+  EXPECT_EQ(req.status, 0) << req.err;  // the requirement file under its old byte name
+}
+
 }  // namespace
 }  // namespace nutra
