@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/form_editor.h"
-#include "common/numbers.h"
 #include "needcalc/requirements_calc.h"
 
 namespace nutra {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "nutrition/food_scaling.h"
+#include "nutrition/serving_types.h"
 #include "pantry/pantry_state.h"
-#include "records/food_scaling.h"
-#include "records/serving_types.h"
 
 namespace nutra {
 

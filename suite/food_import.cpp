@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "pantry/category_directory.h"
+#include "base/cp437_text.h"
+#include "base/text.h"
 #include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
-#include "suite/cp437_text.h"
 #include "suite/food_import_plan.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
@@ -15,13 +15,6 @@ namespace nutra::suite {
 namespace {
 
 constexpr const char* kCommand = "import-foods";
-
-// In capitals as the programs store typed names (u-umlaut as U-umlaut too).
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(Cp437Capital(static_cast<uint8_t>(c)));
-  return out;
-}
 
 std::string Words(FileError e) {
   return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
@@ -43,7 +36,7 @@ bool ReadTarget(const ImportFoodsOptions& o, ImportTarget& target, std::string& 
   target.takeNearest = o.takeNearest;
   if (o.category.empty()) return true;
   Cp437Text name = Utf8ToCp437(o.category, o.takeNearest);
-  std::string display = name.ok ? records::TrimTrailingBlanks(Upper(name.bytes)) : "";
+  std::string display = name.ok ? TrimRight(Upper(name.bytes)) : "";
   if (!name.ok || display.find_first_not_of(' ') == std::string::npos ||
       display.size() > records::kCategoryDisplayNameWidth) {
     why = "-c " + o.category + ": a category's display name is 1 to 26 characters" +

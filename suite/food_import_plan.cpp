@@ -4,31 +4,20 @@
 #include <cctype>
 #include <map>
 
-#include "common/numbers.h"
-#include "pantry/category_directory.h"
+#include "base/cp437_text.h"
+#include "base/csv_table.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "nutrition/food_scaling.h"
+#include "nutrition/serving_types.h"
 #include "platform/cp437.h"
 #include "records/category_file.h"
+#include "records/file_names.h"
 #include "records/fixed_text.h"
-#include "records/food_scaling.h"
-#include "records/serving_types.h"
-#include "suite/cp437_text.h"
-#include "suite/csv_table.h"
 #include "suite/food_table.h"
 
 namespace nutra::suite {
 namespace {
-
-std::string TrimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? "" : std::string(s.substr(0, end + 1));
-}
-
-// In capitals as the programs store typed names (u-umlaut as U-umlaut too).
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(Cp437Capital(static_cast<uint8_t>(c)));
-  return out;
-}
 
 // Names are the same when they differ only in the case of their letters and trailing blanks.
 bool SameName(std::string_view a, std::string_view b) {
@@ -76,11 +65,11 @@ bool CheckFileName(const std::string& name, std::string& why) {
     return false;
   }
   for (char c : name)
-    if (!IsFileNameCharacter(c)) {
+    if (!records::IsFileNameCharacter(c)) {
       why = "the category file name \"" + name + "\" holds a character a file name cannot";
       return false;
     }
-  if (IsDeviceName(name) || name == "NO-FILE") {
+  if (records::IsDeviceName(name) || name == "NO-FILE") {
     why = "the category file name " + name + " names no file the suite can use";
     return false;
   }

@@ -1,11 +1,11 @@
-#include "suite/cp437_text.h"
+#include "base/cp437_text.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/cp437.h"
 
-namespace nutra::suite {
+namespace nutra {
 namespace {
 
 // Decodes one character at pos (advancing pos); -1 for a byte sequence that is not UTF-8.
@@ -116,4 +116,4 @@ Cp437Text Utf8ToCp437(std::string_view utf8, bool takeNearest) {
   return out;
 }
 
-}  // namespace nutra::suite
+}  // namespace nutra

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace nutra::suite {
+namespace nutra {
 
 struct Cp437Text {
   bool ok = false;
@@ -26,4 +26,4 @@ Cp437Text Utf8ToCp437(std::string_view utf8, bool takeNearest = false);
 // "Ł", "o" for "ø", "OE" for "Œ", "'" for a typographic apostrophe); "" when there is none.
 std::string NearestCp437(char32_t cp);
 
-}  // namespace nutra::suite
+}  // namespace nutra
