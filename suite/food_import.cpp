@@ -71,7 +71,7 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
     return false;
   }
   if (!made.ok()) {
-    why = path + ": " + Words(made.error);
+    why = Cp437ToUtf8(path) + ": " + Words(made.error);
     return false;
   }
   std::string dir = FoodPath(inst, records::kCategoryFileName);
@@ -87,9 +87,9 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
         count, r);
   inst.files.Close(kListSlot);
   if (!r.ok())
-    why = dir + ": " + Words(r.error);
+    why = Cp437ToUtf8(dir) + ": " + Words(r.error);
   else if (added != records::CategoryAppend::kAppended)
-    why = dir + " was changed by another program while importing";
+    why = Cp437ToUtf8(dir) + " was changed by another program while importing";
   return why.empty();
 }
 
@@ -107,15 +107,15 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
   int last = check.last();
   if (r.ok() &&
       (check.state != records::FoodFileState::kUsable || last != static_cast<int>(heldBefore) + 1))
-    why = path + " was changed by another program while importing";
+    why = Cp437ToUtf8(path) + " was changed by another program while importing";
   for (size_t i = 0; r.ok() && why.empty() && i < foods.size(); ++i, ++last)
     r = records::AppendFood(inst.files, kDataSlot, last, FoodOfFields(foods[i]));
   inst.files.Unlock(kDataSlot);
   inst.files.Close(kDataSlot);
   if (r.error == FileError::kChanged)
-    why = path + " was changed by another program while importing";
+    why = Cp437ToUtf8(path) + " was changed by another program while importing";
   else if (!r.ok())
-    why = path + ": " + Words(r.error);
+    why = Cp437ToUtf8(path) + ": " + Words(r.error);
   return why.empty();
 }
 

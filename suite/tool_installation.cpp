@@ -36,16 +36,17 @@ void ReadCategoryFoods(ToolInstallation& inst, CategorySnapshot& c) {
   records::FoodFileCheck check;
   records::FileResult r = records::CheckFoodFile(inst.files, kDataSlot, check);
   if (r.ok() && check.state == records::FoodFileState::kIncompatible) {
-    c.unreadable = path + " is not a food file of this version";
+    c.unreadable = Cp437ToUtf8(path) + " is not a food file of this version";
   } else if (r.ok() && check.state == records::FoodFileState::kDamaged) {
-    c.unreadable = path + " is damaged: its header counts records the file does not hold";
+    c.unreadable =
+        Cp437ToUtf8(path) + " is damaged: its header counts records the file does not hold";
   }
   for (int n = 2; r.ok() && c.unreadable.empty() && n <= check.last(); ++n) {
     records::Food food;
     r = records::ReadFood(inst.files, kDataSlot, n, food);
     if (r.ok()) c.foods.push_back(FieldsOfFood(food));
   }
-  if (!r.ok()) c.unreadable = path + ": " + Words(r.error);
+  if (!r.ok()) c.unreadable = Cp437ToUtf8(path) + ": " + Words(r.error);
   c.readable = c.unreadable.empty();
   if (!c.readable) c.foods.clear();
   inst.files.Close(kDataSlot);
@@ -113,14 +114,14 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
   records::FileResult r = records::ReadCategoryDirectory(inst.files, kListSlot, dir);
   inst.files.Close(kListSlot);
   if (!r.ok()) {
-    why = path + ": " + Words(r.error);
+    why = Cp437ToUtf8(path) + ": " + Words(r.error);
   } else if (!dir.usable()) {
-    why = path + " is not a category directory of this version";
+    why = Cp437ToUtf8(path) + " is not a category directory of this version";
   } else if (dir.bounds.beyondLimit(records::kMaxCategories)) {
-    why = path + " lists more than " + std::to_string(records::kMaxCategories) +
+    why = Cp437ToUtf8(path) + " lists more than " + std::to_string(records::kMaxCategories) +
           " categories, more than the programs work with";
   } else if (!dir.bounds.matches()) {
-    why = path + " is damaged: its header counts categories the file does not hold";
+    why = Cp437ToUtf8(path) + " is damaged: its header counts categories the file does not hold";
   }
   if (!why.empty()) return false;
   for (const records::Category& c : dir.categories) {
@@ -155,18 +156,19 @@ bool ReadPersons(ToolInstallation& inst, std::vector<PersonEntry>& out, std::str
   bool headerRead = false;
   records::FileResult r = records::ReadPersonnelHeader(inst.files, kListSlot, header, headerRead);
   if (r.ok() && (!headerRead || !header.compatible())) {
-    why = path + " is not a personnel file of this version";
+    why = Cp437ToUtf8(path) + " is not a personnel file of this version";
   } else if (r.ok()) {
     records::RecordBounds b =
         records::PersonnelBounds(header.claimedLast, inst.files.RecordCount(kListSlot));
-    if (!b.matches()) why = path + " is damaged: its header counts persons it does not hold";
+    if (!b.matches())
+      why = Cp437ToUtf8(path) + " is damaged: its header counts persons it does not hold";
     for (int n = 2; r.ok() && why.empty() && n <= b.usable; ++n) {
       PersonEntry e{n, {}};
       r = records::ReadPerson(inst.files, kListSlot, n, e.person);
       if (r.ok()) out.push_back(e);
     }
   }
-  if (!r.ok()) why = path + ": " + Words(r.error);
+  if (!r.ok()) why = Cp437ToUtf8(path) + ": " + Words(r.error);
   inst.files.Close(kListSlot);
   return why.empty();
 }
