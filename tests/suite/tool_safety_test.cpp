@@ -1,0 +1,204 @@
+// The command-line tools where a user's shell or files are hostile: an output file whose name
+// (or its part file's) is taken by a link, a FIFO or a directory; the file size limit of
+// `ulimit -f` on an export, an import and the installer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/child_process.h"
+#include "platform/special_files.h"
+#include "tests/support/data_invariants.h"
+#include "tests/support/headless.h"
+#include "tests/support/installation_fixture.h"
+
+namespace nutra {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+// Every run under an alarm: a tool that waits for a FIFO's reader ends with 128 + SIGALRM.
+constexpr unsigned kTimeout = 30;
+
+ChildRun Tool(std::vector<std::string> args, ChildLimits limits = {}) {
+  args.insert(args.begin(), NUTRALOG_TOOL);
+  limits.timeoutSeconds = kTimeout;
+  return RunChild(args, "", "", limits);
+}
+
+std::map<std::string, std::string> FilesUnder(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && !e.is_symlink())
+      out[fs::relative(e.path(), dir).string()] = ReadFile(e.path().string());
+  return out;
+}
+
+// ---- The output file ----
+
+enum class Squatter { kLink, kDanglingLink, kFifo, kDirectory };
+
+// What stands in the way, made at path: a link to the 10-byte file outside, a link to nothing,
+// a FIFO nobody reads, a directory with a file in it.
+void Place(Squatter s, const std::string& path, const std::string& outside,
+           const std::string& nowhere) {
+  switch (s) {
+    case Squatter::kLink:
+      fs::create_symlink(outside, path);
+      break;
+    case Squatter::kDanglingLink:
+      fs::create_symlink(nowhere, path);
+      break;
+    case Squatter::kFifo:
+      ASSERT_TRUE(MakeFifo(path));
+      break;
+    case Squatter::kDirectory:
+      fs::create_directory(path);
+      WriteFile(path + "/inside", "kept");
+      break;
+  }
+}
+
+TEST(ToolOutputFile, ALinkFifoOrDirectoryAtTheFileOrItsPartFileIsRefusedAndLeftAlone) {
+  struct Case {
+    Squatter squatter;
+    bool atPart;  // at out.csv.part instead of out.csv
+    const char* words;
+  };
+  const Case cases[] = {
+      {Squatter::kLink, false, "out.csv: cannot write: a symbolic link is in its place"},
+      {Squatter::kDanglingLink, false, "out.csv: cannot write: a symbolic link is in its place"},
+      {Squatter::kFifo, false, "out.csv: cannot write: a FIFO, device or socket is in its place"},
+      {Squatter::kDirectory, false, "out.csv: cannot write: a directory is in its place"},
+      {Squatter::kLink, true, "out.csv.part: cannot write: a symbolic link is in its place"},
+      {Squatter::kDanglingLink, true,
+       "out.csv.part: cannot write: a symbolic link is in its place"},
+      {Squatter::kFifo, true, "out.csv.part: cannot write: a FIFO, device or socket is in its"},
+      {Squatter::kDirectory, true, "out.csv.part: cannot write: a directory is in its place"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    TempDir t;
+    test::WriteStandardInstallation(t / "inst");
+    const std::string out = t / "out.csv", part = out + ".part";
+    const std::string outside = t / "outside.txt", nowhere = t / "nowhere.txt";
+    WriteFile(outside, "0123456789");
+    Place(c.squatter, c.atPart ? part : out, outside, nowhere);
+    const auto installation = FilesUnder(t / "inst");
+
+    ChildRun r = Tool({"export-foods", "-o", out, t / "inst"});
+    EXPECT_EQ(r.status, 1) << r.err;  // 142: it hung on the FIFO
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(outside), "0123456789");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+    EXPECT_EQ(fs::exists(fs::symlink_status(c.atPart ? out : part)), false);
+    fs::file_status left = fs::symlink_status(c.atPart ? part : out);
+    EXPECT_EQ(fs::is_symlink(left),
+              c.squatter == Squatter::kLink || c.squatter == Squatter::kDanglingLink);
+    EXPECT_EQ(fs::is_fifo(left), c.squatter == Squatter::kFifo);
+    if (c.squatter == Squatter::kDirectory) {
+      EXPECT_EQ(ReadFile((c.atPart ? part : out) + "/inside"), "kept");
+    }
+    EXPECT_EQ(FilesUnder(t / "inst"), installation);
+  }
+}
+
+TEST(ToolOutputFile, APlainFileIsReplacedWholeAndAPartFileLeftByAStoppedRunIsTakenOver) {
+  TempDir t;
+  test::WriteStandardInstallation(t / "inst");
+  ChildRun fresh = Tool({"export-foods", "-o", t / "fresh.csv", t / "inst"});
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  const std::string expected = ReadFile(t / "fresh.csv");
+  ASSERT_NE(expected.find("APPLE, RAW"), std::string::npos);
+
+  WriteFile(t / "out.csv", std::string(100000, 'x'));      // longer than the export
+  WriteFile(t / "out.csv.part", std::string(50000, 'y'));  // a run stopped part-way
+  ChildRun r = Tool({"export-foods", "-o", t / "out.csv", t / "inst"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(t / "out.csv"), expected);
+  EXPECT_FALSE(fs::exists(t / "out.csv.part"));
+
+  ChildRun noDir = Tool({"export-foods", "-o", t / "missing/out.csv", t / "inst"});
+  EXPECT_EQ(noDir.status, 1);
+  EXPECT_NE(noDir.err.find("the directory it goes in is missing"), std::string::npos) << noDir.err;
+}
+
+// ---- The file size limit ----
+
+// A table of n foods for a new category: one food file of 132 bytes a food.
+std::string ManyFoods(int n) {
+  std::string csv =
+      "category,category_file,name,units_per_serving,serving_code,ounces,grams,calories_kcal,"
+      "carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg,phosphorus_mg,potassium_mg,"
+      "magnesium_mg,iron_mg,thiamin_mg,niacin_mg,vitamin_a_iu,riboflavin_mg,vitamin_c_mg,"
+      "vitamin_d_iu\r\n";
+  for (int i = 1; i <= n; ++i)
+    csv += "SNACKS,SNACKS,SNACK " + std::to_string(i) +
+           ",1,2,1,28,108,22,1,3,1,385,10,32,41,10,1.2,.13,1.5,0,.08,0,0\r\n";
+  return csv;
+}
+
+// Every record file of the installation holds whole records.
+void ExpectWholeRecords(const std::string& dir) {
+  test::InstallationContents contents = test::CheckInstallation(dir);
+  EXPECT_TRUE(contents.ok()) << contents.problems.front();
+  for (const auto& [name, bytes] : FilesUnder(dir + "/FOOD"))
+    EXPECT_EQ(bytes.size() % (name == "CATTY.DAT" ? 36 : 132), 0u) << name;
+}
+
+TEST(ToolFileSizeLimit, AnImportAndAnExportStoppedByTheLimitSaySoAndLeaveWholeFiles) {
+  TempDir t;
+  test::WriteStandardInstallation(t / "inst");
+  test::WriteStandardInstallation(t / "unlimited");
+  WriteFile(t / "foods.csv", ManyFoods(300));  // a food file of 39,732 bytes
+  const ChildLimits limit{20000, 0};
+
+  ChildRun stopped = Tool({"import-foods", t / "inst", t / "foods.csv"}, limit);
+  EXPECT_EQ(stopped.status, 1) << stopped.err;  // 153: killed by SIGXFSZ
+  EXPECT_NE(stopped.err.find("Disk full (error 61)"), std::string::npos) << stopped.err;
+  EXPECT_NE(stopped.err.find("run the import again"), std::string::npos) << stopped.err;
+  ExpectWholeRecords(t / "inst");
+  EXPECT_LE(fs::file_size(t / "inst/FOOD/SNACKS.DAT"), 20000u);
+
+  ChildRun again = Tool({"import-foods", t / "inst", t / "foods.csv"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  ChildRun whole = Tool({"import-foods", t / "unlimited", t / "foods.csv"});
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(FilesUnder(t / "inst/FOOD"), FilesUnder(t / "unlimited/FOOD"));
+
+  ChildRun exported = Tool({"export-foods", "-o", t / "out.csv", t / "inst"}, limit);
+  EXPECT_EQ(exported.status, 1) << exported.err;
+  EXPECT_NE(exported.err.find("out.csv: cannot write: the disk is full or the file size limit"),
+            std::string::npos)
+      << exported.err;
+  EXPECT_FALSE(fs::exists(t / "out.csv"));
+  EXPECT_FALSE(fs::exists(t / "out.csv.part"));
+}
+
+TEST(ToolFileSizeLimit, AnInstallationStoppedByTheLimitIsCompletedByTheNextRun) {
+  TempDir t;
+  ChildRun whole = RunChild({NUTRALOG_INSTALLER, t / "whole"}, "", "");
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  // The largest starter food file holds about 13,000 bytes.
+  for (long limit : {2000L, 10000L}) {
+    SCOPED_TRACE(limit);
+    const std::string dir = t / ("inst" + std::to_string(limit));
+    ChildRun stopped = RunChild({NUTRALOG_INSTALLER, dir}, "", "", {limit, kTimeout});
+    EXPECT_EQ(stopped.status, 1) << stopped.err;
+    EXPECT_NE(stopped.out.find("Disk full"), std::string::npos) << stopped.out;
+    EXPECT_NE(stopped.err.find("is not complete"), std::string::npos) << stopped.err;
+    for (const auto& [name, bytes] : FilesUnder(dir + "/FOOD"))
+      EXPECT_EQ(bytes.size() % (name == "FOOD/CATTY.DAT" ? 36 : 132), 0u) << name;
+
+    ChildRun again = RunChild({NUTRALOG_INSTALLER, dir}, "", "", {0, kTimeout});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(FilesUnder(dir + "/FOOD"), FilesUnder(t / "whole/FOOD"));
+  }
+}
+
+}  // namespace
+}  // namespace nutra
