@@ -1,5 +1,7 @@
 #include "suite/csv_table.h"
 
+#include <utility>
+
 namespace nutra::suite {
 namespace {
 
@@ -22,21 +24,29 @@ class CsvReader {
       if (!ReadRecord(record.cells)) {
         result.faultLine = faultLine_;
         result.fault = fault_;
+        result.lineEnds = lineEnds_;
         return result;
       }
       result.records.push_back(std::move(record));
     }
     result.ok = true;
+    result.lineEnds = lineEnds_;
     return result;
   }
 
  private:
-  bool AtLineEnd() const {
-    return text_[pos_] == '\n' ||
-           (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
+  bool AtLineEnd() const { return text_[pos_] == '\n' || text_[pos_] == '\r'; }
+  bool AtCrLf() const {
+    return text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
   }
   void SkipLineEnd() {
-    pos_ += text_[pos_] == '\r' ? 2 : 1;
+    if (AtCrLf()) {
+      ++lineEnds_.crlf;
+      pos_ += 2;
+    } else {
+      ++(text_[pos_] == '\r' ? lineEnds_.cr : lineEnds_.lf);
+      ++pos_;
+    }
     ++line_;
   }
   bool Fail(int line, std::string why) {
@@ -87,7 +97,8 @@ class CsvReader {
           return Fail(line_, "text after the closing quote of a cell");
         return true;
       }
-      if (c == '\n') ++line_;
+      // A line break inside the cell is the cell's own; it counts for the lines all the same.
+      if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) ++line_;
       cell.push_back(c);
     }
   }
@@ -97,6 +108,7 @@ class CsvReader {
   int line_ = 1;
   int faultLine_ = 0;
   std::string fault_;
+  LineEndCounts lineEnds_;
 };
 
 bool NeedsQuotes(std::string_view cell) {
@@ -106,6 +118,20 @@ bool NeedsQuotes(std::string_view cell) {
 }
 
 }  // namespace
+
+std::string LineEndForm(const LineEndCounts& counts) {
+  const std::pair<size_t, const char*> forms[] = {
+      {counts.lf, "LF"}, {counts.crlf, "CR LF"}, {counts.cr, "CR"}};
+  std::string only, mixed;
+  int used = 0;
+  for (const auto& [count, name] : forms) {
+    if (count == 0) continue;
+    ++used;
+    only = name;
+    mixed += (mixed.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+  }
+  return used > 1 ? "mixed: " + mixed : only;
+}
 
 CsvReadResult ReadCsv(std::string_view text) {
   return CsvReader(text).ReadAll();

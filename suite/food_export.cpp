@@ -8,6 +8,7 @@
 #include "suite/cp437_text.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"
+#include "suite/message_text.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
@@ -120,7 +121,8 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
         chosen.push_back(c);
         found = true;
       }
-    if (!found) return Fail(io, command, "no category \"" + wanted + "\" (see its list in PANTRY)");
+    if (!found)
+      return Fail(io, command, "no category " + Quoted(wanted) + " (see its list in PANTRY)");
   }
   if (options.categories.empty()) chosen = all;
   std::string problems;

@@ -1,6 +1,7 @@
 // The command-line tools where a user's shell or files are hostile: an output file whose name
 // (or its part file's) is taken by a link, a FIFO or a directory; the file size limit of
-// `ulimit -f` on an export, an import and the installer.
+// `ulimit -f` on an export, an import and the installer; tables made to flood standard error
+// (a 20 MB cell, 100,000 bad rows) and tables with each form of line end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -140,6 +141,115 @@ std::string ManyFoods(int n) {
     csv += "SNACKS,SNACKS,SNACK " + std::to_string(i) +
            ",1,2,1,28,108,22,1,3,1,385,10,32,41,10,1.2,.13,1.5,0,.08,0,0\r\n";
   return csv;
+}
+
+// ---- What the import says ----
+
+ChildRun Import(const std::string& inst, const std::string& table, bool check = false) {
+  std::vector<std::string> args = {"import-foods", inst, table};
+  if (check) args.insert(args.begin() + 1, "--check");
+  return Tool(args);
+}
+
+TEST(ToolMessages, AHugeCellIsQuotedAsAShortPieceWithItsLength) {
+  TempDir t;
+  test::WriteStandardInstallation(t / "inst");
+  const std::string huge(20 * 1024 * 1024, 'X');  // 20,971,520 characters
+  struct Case {
+    const char* where;
+    std::string row;
+    std::string words;
+  };
+  const std::string rest = ",1,2,1,28,108,22,1,3,1,385,10,32,41,10,1.2,.13,1.5,0,.08,0,0\r\n";
+  const Case cases[] = {
+      {"name", "SNACKS,SNACKS," + huge + rest,
+       "the name \"" + std::string(40, 'X') + "…\" (20,971,520 characters) is longer than 30\n"},
+      {"calories", "SNACKS,SNACKS,PRETZELS,1,2,1,28," + huge + rest.substr(rest.find(",22")),
+       "calories_kcal: \"" + std::string(40, 'X') + "…\" (20,971,520 characters) is not a number"},
+      {"file name", "SNACKS," + huge + ",PRETZELS" + rest,
+       "the category file name \"" + std::string(40, 'X') + "…\" (20,971,520 characters) is not"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    WriteFile(t / "in.csv", ManyFoods(0) + c.row);
+    ChildRun r = Import(t / "inst", t / "in.csv");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_LT(r.err.size(), 1000u);
+  }
+}
+
+TEST(ToolMessages, AHundredThousandBadRowsGetTwentyLinesAndTheirCount) {
+  TempDir t;
+  test::WriteStandardInstallation(t / "inst");
+  std::string table = ManyFoods(0);
+  for (int i = 0; i < 100000; ++i) table += "SNACKS,SNACKS,X,1,99\r\n";  // 5 cells of 24
+  WriteFile(t / "in.csv", table);
+  const auto before = FilesUnder(t / "inst");
+  ChildRun r = Import(t / "inst", t / "in.csv");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("in.csv, line 2: the row has 5 cells, the heading 24"), std::string::npos)
+      << r.err.substr(0, 2000);
+  EXPECT_NE(r.err.find("in.csv, line 21: the row has 5 cells"), std::string::npos);
+  EXPECT_EQ(r.err.find("in.csv, line 22:"), std::string::npos);
+  EXPECT_NE(r.err.find("… and 99,980 more rows refused\n"), std::string::npos);
+  EXPECT_NE(r.err.find("100,000 rows refused; nothing was imported"), std::string::npos);
+  EXPECT_LT(r.err.size(), 3000u);
+  EXPECT_EQ(FilesUnder(t / "inst"), before);
+}
+
+// A table of two foods with LF, CR LF or CR alone as its line ends, and a name with a line
+// break inside its quotes: the same foods go in, on the same lines; the unusual forms are named.
+TEST(ToolMessages, EveryLineEndFormIsReadAndTheUnusualOnesNamed) {
+  struct Case {
+    const char* form;
+    const char* end;
+    const char* note;  // on standard error, "" for none
+  };
+  const Case cases[] = {
+      {"LF", "\n", ""},
+      {"CR LF", "\r\n", ""},
+      {"CR", "\r", "in.csv: its lines end in CR alone"},
+  };
+  std::map<std::string, std::string> first;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    TempDir t;
+    test::WriteStandardInstallation(t / "inst");
+    std::string table =
+        ManyFoods(2) +
+        "SNACKS,SNACKS,\"TWO\r\nLINES\",1,2,1,28,1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,7,8\r\n";
+    std::string converted;
+    for (size_t i = 0; i < table.size(); ++i) {
+      if (table.compare(i, 2, "\r\n") == 0) {
+        converted += c.end;
+        ++i;
+      } else {
+        converted += table[i];
+      }
+    }
+    WriteFile(t / "in.csv", converted);
+    ChildRun r = Import(t / "inst", t / "in.csv");
+    // The name with the line break is refused (a control character) on line 4, after two foods.
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("in.csv, line 4: the name holds a control character"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("1 row refused"), std::string::npos) << r.err;
+    if (*c.note) {
+      EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.err.find("line end"), std::string::npos) << r.err;
+    }
+    // Without that row the two foods go in, the same whatever the line ends.
+    WriteFile(t / "in.csv", converted.substr(0, converted.find("SNACKS,SNACKS,\"TWO")));
+    ChildRun fine = Import(t / "inst", t / "in.csv");
+    EXPECT_EQ(fine.status, 0) << fine.err;
+    EXPECT_NE(fine.out.find("2 foods added: SNACKS (new category) 2"), std::string::npos)
+        << fine.out;
+    auto files = FilesUnder(t / "inst/FOOD");
+    if (first.empty()) first = files;
+    EXPECT_EQ(files, first);
+  }
 }
 
 // Every record file of the installation holds whole records.
