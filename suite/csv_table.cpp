@@ -137,6 +137,28 @@ CsvReadResult ReadCsv(std::string_view text) {
   return CsvReader(text).ReadAll();
 }
 
+namespace {
+
+bool StartsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+// The text starts with an apostrophe that a guard put there (or would have).
+bool StartsWithGuard(std::string_view text) {
+  return text.size() >= 2 && text[0] == '\'' && (StartsFormula(text[1]) || text[1] == '\'');
+}
+
+}  // namespace
+
+std::string FormulaGuarded(std::string_view text) {
+  if (text.empty() || !(StartsFormula(text[0]) || StartsWithGuard(text))) return std::string(text);
+  return "'" + std::string(text);
+}
+
+std::string WithoutFormulaGuard(std::string_view cell) {
+  return std::string(StartsWithGuard(cell) ? cell.substr(1) : cell);
+}
+
 std::string CsvCell(std::string_view cell) {
   if (!NeedsQuotes(cell)) return std::string(cell);
   std::string out = "\"";

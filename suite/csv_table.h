@@ -36,6 +36,15 @@ struct CsvReadResult {
 // text, a quote inside a cell that does not start with one, or text after a closing quote.
 CsvReadResult ReadCsv(std::string_view text);
 
+// A text cell that a spreadsheet would take for a formula (its first character one of
+// = + - @, a tab or a carriage return) is written with an apostrophe before it, which a
+// spreadsheet shows as text and does not show; a text that starts with an apostrophe before
+// one of those (or before another apostrophe) gets one more, so that reading takes back
+// exactly one: WithoutFormulaGuard(FormulaGuarded(t)) == t for every text. Number cells are
+// never guarded: "-2.5" stays a number.
+std::string FormulaGuarded(std::string_view text);
+std::string WithoutFormulaGuard(std::string_view cell);
+
 // One cell, quoted when it needs to be.
 std::string CsvCell(std::string_view cell);
 // One record: the cells separated by commas, ended by CRLF.

@@ -28,15 +28,17 @@ std::vector<std::string> FoodRow(const CategorySnapshot& category, const FoodFie
   std::vector<std::string> row;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.name == std::string(kCategoryColumn)) {
-      row.push_back(Cp437ToUtf8(category.displayName));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(category.displayName)));
     } else if (c.name == std::string(kCategoryFileColumn)) {
-      row.push_back(Cp437ToUtf8(category.fileName));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(category.fileName)));
     } else if (c.name == std::string(kServingTypeColumn)) {
       row.push_back(ServingType(food));
     } else if (c.field == kNameField) {
-      row.push_back(Cp437ToUtf8(TrimRight(food[kNameField])));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(TrimRight(food[kNameField]))));
     } else {
-      row.push_back(NumberFieldCell(c.field, food[static_cast<size_t>(c.field)]));
+      // A stored text that is no number (a damaged file) is guarded as text is.
+      std::string cell = NumberFieldCell(c.field, food[static_cast<size_t>(c.field)]);
+      row.push_back(NumberFieldText(c.field, cell).ok ? cell : FormulaGuarded(cell));
     }
   }
   return row;

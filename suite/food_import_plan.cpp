@@ -35,7 +35,7 @@ bool SameName(std::string_view a, std::string_view b) {
 // A text cell of the table as the suite's bytes, without its trailing blanks, within width.
 bool TextCell(std::string_view cell, size_t width, const char* what, std::string& out,
               std::string& why) {
-  Cp437Text text = Utf8ToCp437(cell);
+  Cp437Text text = Utf8ToCp437(WithoutFormulaGuard(cell));
   if (!text.ok) {
     why = std::string("the ") + what + " " + text.fault;
     return false;
@@ -239,7 +239,7 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
     if (!TextCell(row.cells[column_.at(kCategoryColumn)], records::kCategoryDisplayNameWidth,
                   "category", display, why))
       return false;
-    file = Upper(TrimRight(row.cells[column_.at(kCategoryFileColumn)]));
+    file = Upper(TrimRight(WithoutFormulaGuard(row.cells[column_.at(kCategoryFileColumn)])));
   }
   for (size_t i = 0; i < database_.size() + plan_.newCategories.size(); ++i) {
     const CategorySnapshot& c = Category(i);

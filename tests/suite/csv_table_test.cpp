@@ -67,6 +67,34 @@ TEST(CsvTable, EveryLineEndFormIsReadAndNamed) {
   EXPECT_EQ(LineEndForm(ReadCsv("one line").lineEnds), "");
 }
 
+// What a spreadsheet would run as a formula gets an apostrophe before it; reading takes back
+// exactly the one the writer added, also from a text that starts with apostrophes itself.
+TEST(CsvTable, FormulaCellsAreGuardedAndTheGuardIsTakenBackExactly) {
+  struct Case {
+    std::string text, guarded;
+  };
+  const Case cases[] = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+1+1", "'+1+1"},
+      {"-LOW FAT-", "'-LOW FAT-"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tX", "'\tX"},
+      {"\rX", "'\rX"},
+      {"'=X", "''=X"},  // already an apostrophe before a formula: one more
+      {"''", "'''"},
+      {"'TIS", "'TIS"},  // an apostrophe before anything else is the text's own
+      {"'", "'"},
+      {" =X", " =X"},  // a blank first: text to a spreadsheet
+      {"MILK, WHOLE", "MILK, WHOLE"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormulaGuarded(c.text), c.guarded) << c.text;
+    EXPECT_EQ(WithoutFormulaGuard(c.guarded), c.text) << c.text;
+  }
+}
+
 TEST(CsvTable, FaultsNameTheLineAndKeepTheRecordsBefore) {
   struct Case {
     const char* text;

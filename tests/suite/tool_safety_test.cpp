@@ -1,14 +1,17 @@
 // The command-line tools where a user's shell or files are hostile: an output file whose name
 // (or its part file's) is taken by a link, a FIFO or a directory; the file size limit of
 // `ulimit -f` on an export, an import and the installer; tables made to flood standard error
-// (a 20 MB cell, 100,000 bad rows) and tables with each form of line end.
+// (a 20 MB cell, 100,000 bad rows) and tables with each form of line end; food names that a
+// spreadsheet would run as formulas.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/child_process.h"
 #include "platform/special_files.h"
+#include "suite/csv_table.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
@@ -250,6 +253,53 @@ TEST(ToolMessages, EveryLineEndFormIsReadAndTheUnusualOnesNamed) {
     if (first.empty()) first = files;
     EXPECT_EQ(files, first);
   }
+}
+
+// ---- Formulas ----
+
+TEST(ToolFormulas, FormulaNamesAreGuardedInCsvKeptInJsonAndComeBackTheSame) {
+  const std::vector<std::string> names = {
+      "=HYPERLINK(\"http://x\",\"y\")", "=cmd|' /C calc'!A0", "+1+1", "-LOW FAT-", "@SUM(1)",
+      "'=ALREADY GUARDED", "'TIS A FOOD", "PLAIN MILK"};
+  TempDir t;
+  test::WriteInstallation(t / "inst", {{"PERSITM", "PERSONAL ITEMS", {}}}, {});
+  test::WriteInstallation(t / "back", {{"PERSITM", "PERSONAL ITEMS", {}}}, {});
+  // The names in the export's own form, the category's as a spreadsheet saves them (unguarded).
+  std::string table = ManyFoods(0);
+  for (const std::string& n : names)
+    table += "=EVIL,@EVIL," + suite::CsvCell(suite::FormulaGuarded(n)) +
+             ",1,2,1,28,-1,22,1,3,1,385,10,32,41,10,1.2,.13,1.5,0,.08,0,0\r\n";
+  WriteFile(t / "in.csv", table);
+  ChildRun in = Tool({"import-foods", t / "inst", t / "in.csv"});
+  ASSERT_EQ(in.status, 0) << in.err;
+
+  ChildRun csv = Tool({"export-foods", "-o", t / "out.csv", t / "inst"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  suite::CsvReadResult exported = suite::ReadCsv(ReadFile(t / "out.csv"));
+  ASSERT_EQ(exported.records.size(), names.size() + 1);
+  const std::vector<std::string> guarded = {
+      "'=HYPERLINK(\"http://x\",\"y\")", "'=cmd|' /C calc'!A0", "'+1+1", "'-LOW FAT-",
+      "'@SUM(1)", "''=ALREADY GUARDED", "'TIS A FOOD", "PLAIN MILK"};
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::vector<std::string>& cells = exported.records[i + 1].cells;
+    EXPECT_EQ(cells[0], "'=EVIL");
+    EXPECT_EQ(cells[1], "'@EVIL");
+    EXPECT_EQ(cells[2], guarded[i]);
+    EXPECT_EQ(cells[8], "-1");  // a number is never guarded
+  }
+
+  ChildRun json = Tool({"export-foods", "-f", "json", t / "inst"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["categories"][1]["name"], "=EVIL");
+  EXPECT_EQ(doc["categories"][1]["file"], "@EVIL");
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(doc["categories"][1]["foods"][i]["name"], names[i]);
+
+  // The CSV imported elsewhere gives back the very files.
+  ChildRun back = Tool({"import-foods", t / "back", t / "out.csv"});
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(FilesUnder(t / "back/FOOD"), FilesUnder(t / "inst/FOOD"));
 }
 
 // Every record file of the installation holds whole records.
