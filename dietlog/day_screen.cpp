@@ -190,6 +190,16 @@ void DrawDay(DietlogRunState& s) {
   Locate(c, 24, 80);
 }
 
+// A day the screen may go to: one the diary holds entries on, or any up to kMostDaysAhead after
+// today (a year typed wrong, 9999 for 2026, would otherwise make a day no one meant).
+bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
+  if (WithinDaysAhead(d, s.today) || s.diary.byDay.count(DaySerial(d)) > 0) return true;
+  s.message = DateText(d) + " is more than " + std::to_string(kMostDaysAhead) +
+              " days after today: not a day to log yet.";
+  s.messageIsWarning = true;
+  return false;
+}
+
 void GoToDate(DietlogRunState& s) {
   CommonRunState& c = s.common;
   ShowStatus(s, "Go to the date (mm-dd-yyyy, or mm-dd): ", false);
@@ -203,13 +213,14 @@ void GoToDate(DietlogRunState& s) {
     s.messageIsWarning = true;
     return;
   }
+  if (!MayGoTo(s, d)) return;
   s.day = d;
   s.selected = 0;
 }
 
 void MoveDay(DietlogRunState& s, long days) {
   const CalendarDate d = AddDays(s.day, days);
-  if (!IsValidDate(d)) return;
+  if (!IsValidDate(d) || !MayGoTo(s, d)) return;
   s.day = d;
   s.selected = 0;
 }
