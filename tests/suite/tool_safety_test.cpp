@@ -258,9 +258,14 @@ TEST(ToolMessages, EveryLineEndFormIsReadAndTheUnusualOnesNamed) {
 // ---- Formulas ----
 
 TEST(ToolFormulas, FormulaNamesAreGuardedInCsvKeptInJsonAndComeBackTheSame) {
-  const std::vector<std::string> names = {
-      "=HYPERLINK(\"http://x\",\"y\")", "=cmd|' /C calc'!A0", "+1+1", "-LOW FAT-", "@SUM(1)",
-      "'=ALREADY GUARDED", "'TIS A FOOD", "PLAIN MILK"};
+  const std::vector<std::string> names = {"=HYPERLINK(\"http://x\",\"y\")",
+                                          "=cmd|' /C calc'!A0",
+                                          "+1+1",
+                                          "-LOW FAT-",
+                                          "@SUM(1)",
+                                          "'=ALREADY GUARDED",
+                                          "'TIS A FOOD",
+                                          "PLAIN MILK"};
   TempDir t;
   test::WriteInstallation(t / "inst", {{"PERSITM", "PERSONAL ITEMS", {}}}, {});
   test::WriteInstallation(t / "back", {{"PERSITM", "PERSONAL ITEMS", {}}}, {});
@@ -277,9 +282,14 @@ TEST(ToolFormulas, FormulaNamesAreGuardedInCsvKeptInJsonAndComeBackTheSame) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   suite::CsvReadResult exported = suite::ReadCsv(ReadFile(t / "out.csv"));
   ASSERT_EQ(exported.records.size(), names.size() + 1);
-  const std::vector<std::string> guarded = {
-      "'=HYPERLINK(\"http://x\",\"y\")", "'=cmd|' /C calc'!A0", "'+1+1", "'-LOW FAT-",
-      "'@SUM(1)", "''=ALREADY GUARDED", "'TIS A FOOD", "PLAIN MILK"};
+  const std::vector<std::string> guarded = {"'=HYPERLINK(\"http://x\",\"y\")",
+                                            "'=cmd|' /C calc'!A0",
+                                            "'+1+1",
+                                            "'-LOW FAT-",
+                                            "'@SUM(1)",
+                                            "''=ALREADY GUARDED",
+                                            "'TIS A FOOD",
+                                            "PLAIN MILK"};
   for (size_t i = 0; i < names.size(); ++i) {
     const std::vector<std::string>& cells = exported.records[i + 1].cells;
     EXPECT_EQ(cells[0], "'=EVIL");
@@ -337,6 +347,10 @@ TEST(ToolFileSizeLimit, AnImportAndAnExportStoppedByTheLimitSaySoAndLeaveWholeFi
       << exported.err;
   EXPECT_FALSE(fs::exists(t / "out.csv"));
   EXPECT_FALSE(fs::exists(t / "out.csv.part"));
+  // Standard output is a file under the same limit here.
+  ChildRun piped = Tool({"export-foods", t / "inst"}, {2000, 0});
+  EXPECT_EQ(piped.status, 1) << piped.err;
+  EXPECT_NE(piped.err.find("cannot write standard output"), std::string::npos) << piped.err;
 }
 
 TEST(ToolFileSizeLimit, AnInstallationStoppedByTheLimitIsCompletedByTheNextRun) {
