@@ -194,8 +194,13 @@ ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& opt
   ImportPlan plan = PlanFoodImport(csv, database, target);
   const std::string input = options.input == "-" ? "standard input" : options.input;
   if (!plan.unusedColumns.empty()) {
+    // The first ones by name, the rest counted.
+    constexpr size_t kNamed = 10;
     std::string list;
-    for (const std::string& c : plan.unusedColumns) list += (list.empty() ? "" : ", ") + c;
+    for (size_t i = 0; i < plan.unusedColumns.size() && i < kNamed; ++i)
+      list += (list.empty() ? "" : ", ") + plan.unusedColumns[i];
+    if (plan.unusedColumns.size() > kNamed)
+      list += " … and " + WithThousands(plan.unusedColumns.size() - kNamed) + " more";
     io.err << "nutralog: " << kCommand << ": " << input << ": not imported: the column"
            << (plan.unusedColumns.size() > 1 ? "s " : " ") << list << "\n";
   }

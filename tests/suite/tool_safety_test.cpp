@@ -182,6 +182,27 @@ TEST(ToolMessages, AHugeCellIsQuotedAsAShortPieceWithItsLength) {
   }
 }
 
+TEST(ToolMessages, AHeadingOfAHundredThousandUnknownColumnsNamesTenOfThem) {
+  TempDir t;
+  test::WriteStandardInstallation(t / "inst");
+  std::string heading = ManyFoods(0), row = ManyFoods(1).substr(heading.size());
+  heading.resize(heading.size() - 2);
+  row.resize(row.size() - 2);
+  for (int i = 1; i <= 100000; ++i) {
+    heading += ",extra" + std::to_string(i);
+    row += ",x";
+  }
+  WriteFile(t / "in.csv", heading + "\r\n" + row + "\r\n");
+  ChildRun r = Import(t / "inst", t / "in.csv", true);
+  EXPECT_EQ(r.status, 0) << r.err.substr(0, 2000);
+  EXPECT_NE(r.err.find("not imported: the columns extra1, extra2, extra3, extra4, extra5, "
+                       "extra6, extra7, extra8, extra9, extra10 … and 99,990 more\n"),
+            std::string::npos)
+      << r.err.substr(0, 2000);
+  EXPECT_LT(r.err.size(), 1000u);
+  EXPECT_NE(r.out.find("1 food can be added"), std::string::npos) << r.out;
+}
+
 TEST(ToolMessages, AHundredThousandBadRowsGetTwentyLinesAndTheirCount) {
   TempDir t;
   test::WriteStandardInstallation(t / "inst");
