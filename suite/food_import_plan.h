@@ -10,7 +10,7 @@
 
 #include "records/category_file.h"
 #include "records/food_file.h"
-#include "suite/csv_table.h"
+#include "base/csv_table.h"
 #include "suite/food_table.h"
 
 namespace nutra::suite {

@@ -11,7 +11,7 @@
 
 #include "platform/child_process.h"
 #include "platform/special_files.h"
-#include "suite/csv_table.h"
+#include "base/csv_table.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
@@ -293,7 +293,7 @@ TEST(ToolFormulas, FormulaNamesAreGuardedInCsvKeptInJsonAndComeBackTheSame) {
   // The names in the export's own form, the category's as a spreadsheet saves them (unguarded).
   std::string table = ManyFoods(0);
   for (const std::string& n : names)
-    table += "=EVIL,@EVIL," + suite::CsvCell(suite::FormulaGuarded(n)) +
+    table += "=EVIL,@EVIL," + CsvCell(FormulaGuarded(n)) +
              ",1,2,1,28,-1,22,1,3,1,385,10,32,41,10,1.2,.13,1.5,0,.08,0,0\r\n";
   WriteFile(t / "in.csv", table);
   ChildRun in = Tool({"import-foods", t / "inst", t / "in.csv"});
@@ -301,7 +301,7 @@ TEST(ToolFormulas, FormulaNamesAreGuardedInCsvKeptInJsonAndComeBackTheSame) {
 
   ChildRun csv = Tool({"export-foods", "-o", t / "out.csv", t / "inst"});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  suite::CsvReadResult exported = suite::ReadCsv(ReadFile(t / "out.csv"));
+  CsvReadResult exported = ReadCsv(ReadFile(t / "out.csv"));
   ASSERT_EQ(exported.records.size(), names.size() + 1);
   const std::vector<std::string> guarded = {"'=HYPERLINK(\"http://x\",\"y\")",
                                             "'=cmd|' /C calc'!A0",
