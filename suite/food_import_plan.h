@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/csv_table.h"
 #include "records/category_file.h"
 #include "records/food_file.h"
-#include "base/csv_table.h"
 #include "suite/food_table.h"
 
 namespace nutra::suite {

@@ -7,6 +7,7 @@
 
 #include "base/cp437_text.h"
 #include "base/text.h"
+#include "installation/persons.h"
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
 #include "records/requirement_file.h"
@@ -14,7 +15,6 @@
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
-#include "installation/persons.h"
 
 namespace nutra::suite {
 namespace {

@@ -9,9 +9,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "base/csv_table.h"
 #include "platform/child_process.h"
 #include "platform/special_files.h"
-#include "base/csv_table.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
