@@ -12,7 +12,9 @@
 #include "base/csv_table.h"
 #include "platform/child_process.h"
 #include "platform/special_files.h"
+#include "suite/person_tables.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/diary_entries.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -331,6 +333,22 @@ TEST(ToolFormulas, FormulaNamesAreGuardedInCsvKeptInJsonAndComeBackTheSame) {
   ChildRun back = Tool({"import-foods", t / "back", t / "out.csv"});
   ASSERT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(FilesUnder(t / "back/FOOD"), FilesUnder(t / "inst/FOOD"));
+}
+
+// The diary's CSV guards the food's name and category file as the food table does; its JSON
+// keeps them as they are.
+TEST(ToolFormulas, DiaryNamesAreGuardedInCsvAndKeptInJson) {
+  DiaryEntry e = test::Eaten({2026, 12, 22}, {});
+  e.foodName = "=cmd|' /C calc'!A0";
+  e.categoryFile = "@FILE";
+  const Diary diary = test::DiaryOf({e});
+  CsvReadResult csv = ReadCsv(suite::DiaryCsv(diary, {}));
+  ASSERT_EQ(csv.records.size(), 2u);
+  EXPECT_EQ(csv.records[1].cells[2], "'@FILE");
+  EXPECT_EQ(csv.records[1].cells[3], "'=cmd|' /C calc'!A0");
+  auto json = nlohmann::json::parse(suite::DiaryJson({}, diary, {}));
+  EXPECT_EQ(json["items"][0]["food"], "=cmd|' /C calc'!A0");
+  EXPECT_EQ(json["items"][0]["category_file"], "@FILE");
 }
 
 // Every record file of the installation holds whole records.
