@@ -303,8 +303,22 @@ void DiaryBanner(DietlogRunState& s, const std::string& title) {
 
 void ShowStatus(DietlogRunState& s, const std::string& text, bool warning) {
   CommonRunState& c = s.common;
-  Blanks(c, 24, 1, 79);
-  PrintAt(c, 24, 1, text.substr(0, 79), warning ? kWarning : kNormal);
+  constexpr size_t kWidth = 79;
+  Blanks(c, 24, 1, kWidth);
+  const ColorPair colour = warning ? kWarning : kNormal;
+  if (text.size() <= kWidth) {
+    PrintAt(c, 24, 1, text, colour);
+    return;
+  }
+  // A longer message (a failure's words after the program's own) goes on over the free bottom
+  // row, broken between words, so that its end is never lost.
+  size_t end = text.rfind(' ', kWidth);
+  if (end == std::string::npos || end == 0) end = kWidth;
+  size_t rest = end;
+  while (rest < text.size() && text[rest] == ' ') ++rest;
+  PrintAt(c, 24, 1, text.substr(0, end), colour);
+  Blanks(c, 25, 1, kWidth);
+  PrintAt(c, 25, 1, text.substr(rest, kWidth), colour);
 }
 
 void DayScreen(DietlogRunState& s) {

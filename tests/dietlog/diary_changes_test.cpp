@@ -305,6 +305,33 @@ TEST(DietlogChanges, APrinterFileThatIsNoPlainFileIsReportedWholeOnEveryScreen) 
   }
 }
 
+// A status message longer than the status line (the reason of a failure after DIETLOG's own
+// words) goes on over the bottom row, broken between words, never cut.
+TEST(DietlogChanges, ALongStatusMessageIsKeptWhole) {
+  struct Case {
+    long write;  // the write that fails, counted from the Y that stores
+    const char* row24;
+    const char* row25;
+  };
+  const Case cases[] = {
+      {3, "The diary could not be written (Not a plain file (a FIFO, device or socket is",
+       "in its place)); nothing was stored."},
+      {4, "Diary changed; day record not written (Not a plain file (a FIFO, device or",
+       "socket is in its place)): redone at next start"},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    DietlogRun r(inst, kAddMilk);
+    r.run.console.onKeyWait = [&](const Screen&, size_t key) {
+      if (key + 1 == ParseKeys(kAddMilk).size())  // before the Y that stores
+        r.run.files.InjectFault(FileSystem::FaultOp::kWrite, c.write, FileError::kNotRegularFile);
+    };
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+    EXPECT_EQ(r.Row(24), c.row24);
+    EXPECT_EQ(r.Row(25), c.row25);
+  }
+}
+
 TEST(DietlogChanges, AFullDiskChangesNothingAndSaysSo) {
   DietlogInstallation inst;
   DietlogRun r(inst, kAddMilk);
