@@ -76,6 +76,10 @@ bool ReadSecretLine(const std::string& prompt, std::string& line) {
   return any;
 }
 
+void IgnoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::string ReplaceProcess(const std::string& hostPath, const std::string& name) {
   char* argv[] = {const_cast<char*>(name.c_str()), nullptr};
   ::execv(hostPath.c_str(), argv);

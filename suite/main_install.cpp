@@ -65,6 +65,7 @@ int UsageError(const std::string& error) {
 
 int main(int argc, char** argv) {
   using namespace nutra::suite;
+  nutra::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   InstallArgs parsed;
   std::string error;

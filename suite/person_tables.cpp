@@ -136,8 +136,8 @@ std::string DiaryCsv(const Diary& diary, const DayRange& days) {
       const DiaryEntry* e = items[next];
       std::vector<std::string> row = {IsoDate(e->date),
                                       MealName(e->meal),
-                                      Cp437ToUtf8(e->categoryFile),
-                                      Cp437ToUtf8(e->foodName),
+                                      FormulaGuarded(Cp437ToUtf8(e->categoryFile)),
+                                      FormulaGuarded(Cp437ToUtf8(e->foodName)),
                                       ValueText(static_cast<float>(e->amount)),
                                       UnitName(e->unit),
                                       ValueText(e->factor)};

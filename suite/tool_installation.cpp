@@ -117,7 +117,7 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
     why = Cp437ToUtf8(path) + ": " + Words(r.error);
   } else if (!dir.usable()) {
     why = Cp437ToUtf8(path) + " is not a category directory of this version";
-  } else if (dir.bounds.beyondLimit(records::kMaxCategories)) {
+  } else if (records::ListsTooManyCategories(dir.bounds)) {
     why = Cp437ToUtf8(path) + " lists more than " + std::to_string(records::kMaxCategories) +
           " categories, more than the programs work with";
   } else if (!dir.bounds.matches()) {
