@@ -9,44 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "installation/persons.h"
+#include "installation/requirements.h"
 #include "platform/file_system.h"
 #include "records/diary_file.h"
 
 namespace nutra {
-
-struct PersonEntry {
-  int record = 0;         // the person's record number in the personnel file
-  std::string lastName;   // trailing blanks removed
-  std::string firstName;  // trailing blanks removed
-  std::string password;   // 8 characters, scrambled as stored
-  std::string fileId;     // 8 characters as stored
-};
-
-enum class PersonsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
-struct PersonList {
-  PersonsStatus status = PersonsStatus::kOk;
-  FileError error = FileError::kNone;  // kUnreadable: why the file could not be opened
-  std::vector<PersonEntry> persons;
-};
-PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir);
-
-
-// What a person's requirement file holds that the diary uses: the 20 manual values (record
-// 367), the 20 allowances (record 371), and the sex, age and unit answers (record 369).
-struct SavedRequirements {
-  std::array<int, 21> manual{};     // entries 1 to 20 (index 0 unused)
-  std::array<int, 21> allowance{};  // entries 1 to 20
-  char sex = 'M';
-  int age = 0;
-  bool metric = false;
-};
-enum class RequirementsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
-// error: for kUnreadable, why the file could not be opened.
-RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
-                                         SavedRequirements& out, FileError& error);
-std::string RequirementFileName(const PersonEntry& p);  // "SMIT2.PRS"
-// No character a file name cannot hold, so that the identifier stays in the person directory.
-bool FileIdIsSafe(std::string_view fileId);
 
 struct FoodCategory {
   std::string fileName;     // trailing blanks removed

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "installation/requirements.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 
@@ -13,13 +14,18 @@ std::string Words(FileError e) {
   return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
 }
 
+// Why an existing file of the installation could not be opened.
+std::string OpenFailure(const std::string& path, FileError e) {
+  return path + (e == FileError::kNotFound || e == FileError::kPathNotFound ? " is missing"
+                                                                            : ": " + Words(e));
+}
+
 // Opens an existing file of the installation, or says why not.
 bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int recordLength,
                   std::string& why) {
   FileError e = inst.files.Open(slot, path, recordLength, OpenMode::kExisting);
   if (e == FileError::kNone) return true;
-  why = path + (e == FileError::kNotFound || e == FileError::kPathNotFound ? " is missing"
-                                                                           : ": " + Words(e));
+  why = OpenFailure(path, e);
   return false;
 }
 
@@ -145,28 +151,24 @@ records::Food FoodOfFields(const FoodFields& fields) {
   return food;
 }
 
-bool ReadPersons(ToolInstallation& inst, std::vector<PersonEntry>& out, std::string& why) {
+bool ReadPersons(ToolInstallation& inst, std::vector<PersonRecord>& out, std::string& why) {
   out.clear();
-  std::string path = PersonPath(inst, records::kPersonnelFileName);
-  if (!OpenExisting(inst, kListSlot, path, records::kPersonnelRecordLength, why)) return false;
-  records::PersonnelHeader header;
-  bool headerRead = false;
-  records::FileResult r = records::ReadPersonnelHeader(inst.files, kListSlot, header, headerRead);
-  if (r.ok() && (!headerRead || !header.compatible())) {
+  const std::string path = PersonPath(inst, records::kPersonnelFileName);
+  const PersonnelRead read = ReadPersonnel(inst.files, kListSlot, path);
+  if (!read.opened()) {
+    why = OpenFailure(path, read.openError);
+  } else if (!read.header.ok()) {
+    why = path + ": " + Words(read.header.error);
+  } else if (!read.compatible()) {
     why = path + " is not a personnel file of this version";
-  } else if (r.ok()) {
-    records::RecordBounds b =
-        records::PersonnelBounds(header.claimedLast, inst.files.RecordCount(kListSlot));
-    if (!b.matches()) why = path + " is damaged: its header counts persons it does not hold";
-    for (int n = 2; r.ok() && why.empty() && n <= b.usable; ++n) {
-      PersonEntry e{n, {}};
-      r = records::ReadPerson(inst.files, kListSlot, n, e.person);
-      if (r.ok()) out.push_back(e);
-    }
+  } else if (!read.bounds.matches()) {
+    why = path + " is damaged: its header counts persons it does not hold";
+  } else if (!read.personFailure.ok()) {
+    why = path + ": " + Words(read.personFailure.error);
   }
-  if (!r.ok()) why = path + ": " + Words(r.error);
-  inst.files.Close(kListSlot);
-  return why.empty();
+  if (!why.empty()) return false;
+  out = read.persons;
+  return true;
 }
 
 bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
@@ -176,18 +178,19 @@ bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
     why = "the identifier \"" + fileId + "\" cannot name a file";
     return false;
   }
-  if (!OpenExisting(inst, kDataSlot, path, records::kRequirementRecordLength, why)) return false;
-  records::RequirementRecord version;
-  records::FileResult r =
-      records::ReadRequirementRecord(inst.files, kDataSlot, records::kVersionRecord, version);
-  if (r.pastEnd() || (r.ok() && !records::RequirementVersionMatches(version.bytes()))) {
+  const RequirementFileRead read = ReadRequirementFile(inst.files, kDataSlot, path);
+  if (!read.opened()) {
+    why = OpenFailure(path, read.openError);
+  } else if (read.version.pastEnd() || (read.version.ok() && !read.versionMatches)) {
     why = path + " is not a requirement file of this version";
-  } else if (r.ok()) {
-    r = records::ReadRequirementSet(inst.files, kDataSlot, out);
+  } else if (!read.version.ok()) {
+    why = path + ": " + Words(read.version.error);
+  } else if (!read.set.ok()) {
+    why = path + ": " + Words(read.set.error);
   }
-  if (!r.ok() && why.empty()) why = path + ": " + Words(r.error);
-  inst.files.Close(kDataSlot);
-  return why.empty();
+  if (!why.empty()) return false;
+  out = read.values;
+  return true;
 }
 
 }  // namespace nutra::suite
