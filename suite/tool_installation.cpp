@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "installation/food_catalogue.h"
 #include "installation/requirements.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
@@ -29,30 +30,31 @@ bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int
   return false;
 }
 
-// The category's food file read whole into the snapshot, or the reason it cannot be.
-void ReadCategoryFoods(ToolInstallation& inst, CategorySnapshot& c) {
-  if (c.fileName == records::kNoFileName) {
-    c.unreadable = "it has no food file (NO-FILE)";
-    return;
-  }
-  std::string path = FoodPath(inst, c.fileName + ".DAT");
-  if (!OpenExisting(inst, kDataSlot, path, records::kFoodRecordLength, c.unreadable)) return;
-  records::FoodFileCheck check;
-  records::FileResult r = records::CheckFoodFile(inst.files, kDataSlot, check);
-  if (r.ok() && check.state == records::FoodFileState::kIncompatible) {
+// The category as the import and the export take it: its foods, or why it cannot be read.
+CategorySnapshot SnapshotOf(const ToolInstallation& inst, const CategoryRead& k) {
+  CategorySnapshot c;
+  c.fileName = k.fileName;
+  c.displayName = k.displayName;
+  const std::string path = FoodPath(inst, k.fileName + ".DAT");
+  if (!k.hasFile) {
+    c.unreadable = k.fileName == records::kNoFileName
+                       ? "it has no food file (NO-FILE)"
+                       : "its file name \"" + k.fileName + "\" names no file the suite can use";
+  } else if (!k.opened()) {
+    c.unreadable = OpenFailure(path, k.openError);
+  } else if (!k.check.ok()) {
+    c.unreadable = path + ": " + Words(k.check.error);
+  } else if (k.header.state == records::FoodFileState::kIncompatible) {
     c.unreadable = path + " is not a food file of this version";
-  } else if (r.ok() && check.state == records::FoodFileState::kDamaged) {
+  } else if (k.header.state == records::FoodFileState::kDamaged) {
     c.unreadable = path + " is damaged: its header counts records the file does not hold";
+  } else if (!k.foodsRead.ok()) {
+    c.unreadable = path + ": " + Words(k.foodsRead.error);
   }
-  for (int n = 2; r.ok() && c.unreadable.empty() && n <= check.last(); ++n) {
-    records::Food food;
-    r = records::ReadFood(inst.files, kDataSlot, n, food);
-    if (r.ok()) c.foods.push_back(FieldsOfFood(food));
-  }
-  if (!r.ok()) c.unreadable = path + ": " + Words(r.error);
   c.readable = c.unreadable.empty();
-  if (!c.readable) c.foods.clear();
-  inst.files.Close(kDataSlot);
+  if (c.readable)
+    for (const records::Food& food : k.foods) c.foods.push_back(FieldsOfFood(food));
+  return c;
 }
 
 }  // namespace
@@ -111,29 +113,22 @@ std::string PersonPath(const ToolInstallation& inst, const std::string& name) {
 bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out,
                       std::string& why) {
   out.clear();
-  std::string path = FoodPath(inst, records::kCategoryFileName);
-  if (!OpenExisting(inst, kListSlot, path, records::kCategoryRecordLength, why)) return false;
-  records::CategoryDirectoryRead dir;
-  records::FileResult r = records::ReadCategoryDirectory(inst.files, kListSlot, dir);
-  inst.files.Close(kListSlot);
-  if (!r.ok()) {
-    why = path + ": " + Words(r.error);
-  } else if (!dir.usable()) {
+  const std::string path = FoodPath(inst, records::kCategoryFileName);
+  const FoodDatabaseRead read = nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir);
+  if (!read.opened()) {
+    why = OpenFailure(path, read.openError);
+  } else if (!read.directory.ok()) {
+    why = path + ": " + Words(read.directory.error);
+  } else if (!read.list.usable()) {
     why = path + " is not a category directory of this version";
-  } else if (dir.bounds.beyondLimit(records::kMaxCategories)) {
+  } else if (read.list.bounds.beyondLimit(records::kMaxCategories)) {
     why = path + " lists more than " + std::to_string(records::kMaxCategories) +
           " categories, more than the programs work with";
-  } else if (!dir.bounds.matches()) {
+  } else if (!read.list.bounds.matches()) {
     why = path + " is damaged: its header counts categories the file does not hold";
   }
   if (!why.empty()) return false;
-  for (const records::Category& c : dir.categories) {
-    CategorySnapshot s;
-    s.fileName = TrimRight(c.fileName);
-    s.displayName = TrimRight(c.displayName);
-    ReadCategoryFoods(inst, s);
-    out.push_back(std::move(s));
-  }
+  for (const CategoryRead& k : read.categories) out.push_back(SnapshotOf(inst, k));
   return true;
 }
 
