@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
 #include "records/requirement_file.h"
+#include "suite/message_text.h"
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
@@ -50,7 +51,7 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecor
     return true;
   }
   why = wanted.empty() ? "no person given, and the installation has no default person"
-                       : "no person \"" + wanted + "\"";
+                       : "no person " + Quoted(wanted);
   why += " (see 'nutralog persons')";
   return false;
 }
@@ -82,9 +83,9 @@ bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
 
 bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
   if (!o.from.empty() && !ParseIsoDate(o.from, range.from))
-    why = "--from " + o.from + " is not a date YYYY-MM-DD";
+    why = "--from " + Piece(o.from) + " is not a date YYYY-MM-DD";
   else if (!o.to.empty() && !ParseIsoDate(o.to, range.to))
-    why = "--to " + o.to + " is not a date YYYY-MM-DD";
+    why = "--to " + Piece(o.to) + " is not a date YYYY-MM-DD";
   else if (range.to < range.from)
     why = "--from " + o.from + " is after --to " + o.to;
   return why.empty();

@@ -121,7 +121,7 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
     why = path + ": " + Words(read.directory.error);
   } else if (!read.list.usable()) {
     why = path + " is not a category directory of this version";
-  } else if (read.list.bounds.beyondLimit(records::kMaxCategories)) {
+  } else if (records::ListsTooManyCategories(read.list.bounds)) {
     why = path + " lists more than " + std::to_string(records::kMaxCategories) +
           " categories, more than the programs work with";
   } else if (!read.list.bounds.matches()) {
