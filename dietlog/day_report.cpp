@@ -58,7 +58,8 @@ std::string DayReportText(const DietlogRunState& s) {
     std::string text = Fit(std::string(info.label) + " (" + info.unit + ")", 18) +
                        MaskedNumber(amount, "#######.##") +
                        Right(target.value > 0 ? target.text : "-", 10);
-    if (target.value > 0) text += MaskedNumber(PercentOfTarget(target, amount), "#######") + "%";
+    if (target.value > 0)
+      text += MaskedNumber(ShownPercent(PercentOfTarget(target, amount)), "#######") + "%";
     if (AboveUpperLimit(k, amount))
       text +=
           "  ABOVE THE UPPER LIMIT OF " + NumberText(info.upperLimit).substr(1) + " " + info.unit;

@@ -95,8 +95,8 @@ void DrawNutrient(DietlogRunState& s, int k, double amount) {
   label.resize(10, ' ');
   PrintAt(c, row, 40, label + NutrientAmountText(amount));
   PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
-  const double pct = PercentOfTarget(t, amount);
-  const std::string pctText = (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%";
+  const int pct = ShownPercent(PercentOfTarget(t, amount));
+  const std::string pctText = (pct > 999 ? ">999" : Right(std::to_string(pct), 4)) + "%";
   if (AboveUpperLimit(k, amount)) {
     if (t.value > 0) PrintAt(c, row, 65, pctText, kWarning);
     PrintAt(c, row, 70, " OVER " + NumberText(info.upperLimit).substr(1), kWarning);
@@ -104,9 +104,9 @@ void DrawNutrient(DietlogRunState& s, int k, double amount) {
   }
   if (t.value <= 0) return;
   const bool excess = k == 0 && pct > kCalorieExcess;
-  const ColorPair colour = excess ? kWarning : pct >= 100 ? kHotKey : kNormal;
+  const ColorPair colour = excess ? kWarning : RequirementMet(pct) ? kHotKey : kNormal;
   PrintAt(c, row, 65, pctText, colour);
-  const int full = std::clamp(static_cast<int>(std::floor(pct / 10)), 0, kBarCells);
+  const int full = BarCellsOfPercent(pct, kBarCells);
   PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
 }

@@ -89,6 +89,48 @@ TEST(DietlogDayScreen, AboveAnUpperLimitTheDayWarnsInRed) {
   EXPECT_EQ(again.run.screen().At(24, 1).fg, 4);
 }
 
+// The percent and the bar follow one figure, the percent rounded to a whole: Vitamin D against
+// Ann's 400 IU. 150 + 9.98 IU are 39.995 %, shown as 40 % beside four cells; 399.2 IU are
+// 99.8 %, shown as 100 % beside a full bar in green, as the requirement shown met.
+TEST(DietlogDayScreen, ThePercentAndTheBarShowTheSameFigure) {
+  struct Case {
+    std::vector<const char*> vitaminD;  // IU of each food, one serving each
+    const char* percent;                // columns 65 to 69 of the Vit D row
+    int cells;                          // full cells of the bar
+    int fg;                             // the colour of the percent and the bar
+  };
+  const std::string dot(1, '\xFA'), cell(1, '\xDB');
+  auto bar = [&](int full) {
+    std::string b;
+    for (int i = 0; i < 10; ++i) b += i < full ? cell : dot;
+    return b;
+  };
+  const Case cases[] = {
+      {{"150", "9.98"}, "  40%", 4, 7},
+      {{"399.2"}, " 100%", 10, 2},
+      {{"157.9"}, "  39%", 3, 7},  // 39.475 %
+      {{"399.9", "399.9"}, " 200%", 10, 2},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    std::string foods =
+        Pad(" " + std::to_string(c.vitaminD.size() + 1), 31) + Pad("VERSION 1.1A", 99) + "\r\n";
+    std::string keys;
+    for (size_t f = 0; f < c.vitaminD.size(); ++f) {
+      std::string food = FoodRecordFixture({"SUNNY FOOD " + std::to_string(f + 1), 1, 28, 10});
+      food.replace(120, 5, Pad(c.vitaminD[f], 5));  // Vit D: the last nutrient field
+      foods += food;
+      keys += "ABSUNNY FOOD " + std::to_string(f + 1) + "{ENTER}S1{ENTER}Y";
+    }
+    WriteFile(inst.dir / "FOOD/PERSITM.DAT", foods);
+    DietlogRun r(inst, keys);
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+    EXPECT_EQ(r.run.Text(20, 65, 15), std::string(c.percent) + bar(c.cells)) << c.percent;
+    EXPECT_EQ(r.run.screen().At(20, 68).fg, c.fg) << c.percent;
+    EXPECT_EQ(r.run.screen().At(20, 70).fg, c.fg) << c.percent;
+  }
+}
+
 // Far above a limit the percent keeps its column (no stars, no text run into the limit), and
 // the row stays inside the screen.
 TEST(DietlogDayScreen, FarAboveAnUpperLimitThePercentStaysReadable) {
