@@ -1,6 +1,7 @@
 #include "dietlog/amount_entry.h"
 
 #include <array>
+#include <cmath>
 
 #include "common/console.h"
 #include "common/line_input.h"
@@ -15,7 +16,7 @@ namespace nutra {
 namespace {
 
 constexpr int kMessageRow = 6;
-constexpr int kAmountWidth = 5;
+constexpr int kAmountWidth = 6;  // "327.67", the most servings an item holds
 
 // The labels of the value rows, as PANTRY's look-up shows them.
 constexpr std::array<const char*, kServingValues> kValueLabels = {
@@ -76,6 +77,26 @@ void Refusal(CommonRunState& c, const std::string& text) {
   Beep(c);
 }
 
+// The amount's figure as typed: "12", "327.67", ".5".
+std::string AmountFigure(double amount) {
+  const std::string t = NumberText(amount);
+  return t.substr(!t.empty() && t[0] == ' ' ? 1 : 0);
+}
+
+// The ounces or grams of the item: the amount itself in the unit it was typed in; the other
+// weight from it by the food's own ratio of grams to ounces (12 oz of a cup of 8.36 oz and
+// 237 g are 340.19 g), so that neither is moved by the rounding of the serving factor; from
+// the servings when the amount is in servings or the food lacks the typed weight's partner.
+double WeightEaten(const DiaryEntry& e, AmountUnit weight) {
+  const float ounces = e.perServing[0], grams = e.perServing[1];
+  if (e.unit == weight) return e.amount;
+  if (e.unit == AmountUnit::kOunces && weight == AmountUnit::kGrams && ounces > 0)
+    return std::floor(e.amount * grams / ounces * 100 + 1e-9) / 100;
+  if (e.unit == AmountUnit::kGrams && weight == AmountUnit::kOunces && grams > 0)
+    return std::floor(e.amount * ounces / grams * 100 + 1e-9) / 100;
+  return ScaledValue(e.factor, weight == AmountUnit::kOunces ? ounces : grams);
+}
+
 double DayAmount(const DietlogRunState& s, int k, long without) {
   double total = 0;
   for (long i : EntriesOfDay(s.diary, s.day)) {
@@ -111,20 +132,24 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
   CommonRunState& c = s.common;
   DrawAmountScreen(s, e);
   AmountUnit unit = e.unit;
+  // An item being changed starts at its amount in its unit; a new one at an empty field.
+  std::string start = e.amount > 0 ? AmountFigure(e.amount) : "";
   for (;;) {
     DrawUnitRows(c, unit);
     const int row = UnitRow(unit);
-    Blanks(c, row, 1, 6);
-    PrintAt(c, row, 1, "0");
+    Blanks(c, row, 1, kAmountWidth);
+    if (start.size() > static_cast<size_t>(kAmountWidth)) start.clear();
+    PrintAt(c, row, 1, start.empty() ? "0" : "");
     Locate(c, row, 1);
     c.lineInput.numeric = true;
     c.lineInput.maxLength = kAmountWidth;
     c.lineInput.endWhenFull = false;
     c.lineInput.hotKeys = "ASOG";
-    LineInput(c);
+    LineInputFrom(c, start);
     const std::string entry = c.lineInput.text;
     if (entry == "S" || entry == "O" || entry == "G") {
       UnitOfLetter(entry[0], unit);
+      start.clear();
       Blanks(c, kMessageRow, 1, 79);
       continue;
     }
@@ -169,15 +194,14 @@ bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
   Cls(c);
   PrintAt(c, 1, 1, "Name----------------------");
   PrintAt(c, 1, 29, e.foodName);
-  std::string amount = NumberText(e.amount);
   PrintAt(c, 2, 1,
-          "Amount eaten  " + amount.substr(amount[0] == ' ' ? 1 : 0) + " " + UnitName(e.unit) +
-              " = " + NumberText(e.factor).substr(1) + " servings");
+          "Amount eaten  " + AmountFigure(e.amount) + " " + UnitName(e.unit) + " = " +
+              NumberText(e.factor).substr(1) + " servings");
   PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
   for (int i = 0; i < kServingValues; ++i) {
     const int row = 4 + i;
     PrintAt(c, row, 1, kValueLabels[static_cast<size_t>(i)]);
-    const double value = i < 2 ? ScaledValue(e.factor, e.perServing[static_cast<size_t>(i)])
+    const double value = i < 2 ? WeightEaten(e, i == 0 ? AmountUnit::kOunces : AmountUnit::kGrams)
                                : e.eaten[static_cast<size_t>(i - 2)];
     PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
     if (i < 2) continue;

@@ -86,6 +86,7 @@ TEST(DietlogChanges, AmountsOutOfRangeAreRefusedWithAReason) {
       {"1..2{ENTER}", "\"1..2\" is not an amount: type it again"},
       {"-2{ENTER}", "The amount must be more than 0"},
       {"S400{ENTER}", "That is more than 327.67 servings: type a smaller amount"},
+      {"S327.68{ENTER}", "That is more than 327.67 servings: type a smaller amount"},
       {"G99999{ENTER}", "That is more than 327.67 servings: type a smaller amount"},
       {"G.001{ENTER}", "\".001\" is not an amount: type it again"},
       {"G.01{ENTER}", "That is less than a hundredth of a serving: type a larger amount"},
@@ -136,6 +137,67 @@ TEST(DietlogChanges, ChangingAnAmountRewritesTheItemInPlace) {
   DietlogRun none(empty, "E");
   ASSERT_TRUE(none.Go().exhausted);
   EXPECT_EQ(none.Row(24), "This day has no item yet: A adds one.");
+}
+
+// E opens the amount screen at the item's own amount, on its unit's row: Enter keeps it,
+// Backspace edits it, a typed figure replaces it, a unit letter starts that unit afresh.
+TEST(DietlogChanges, ChangingAnAmountStartsAtTheItemsAmountAndUnit) {
+  DietlogInstallation inst;
+  {
+    DietlogRun r(inst, kAddMilk);  // 8 oz
+    ASSERT_TRUE(r.Go().exhausted);
+  }
+  DietlogRun screen(inst, "{DOWN}E");
+  ASSERT_TRUE(screen.Go().exhausted) << screen.run.Dump();
+  EXPECT_EQ(screen.run.Text(4, 1, 14), "8     Ounces  ");
+  EXPECT_EQ(screen.run.screen().At(4, 8).bg, 7);  // the unit's row is the chosen one
+  EXPECT_EQ(screen.run.Text(3, 1, 6), "      ");
+  struct Case {
+    const char* keys;
+    const char* stored;  // the status line after storing
+  };
+  const Case cases[] = {
+      {"{ENTER}Y", "Changed: MILK, WHOLE, now 8 oz."},
+      {"12{ENTER}Y", "Changed: MILK, WHOLE, now 12 oz."},
+      {"{BS}6{ENTER}Y", "Changed: MILK, WHOLE, now 6 oz."},
+      {"G200{ENTER}Y", "Changed: MILK, WHOLE, now 200 g."},
+      {"S{ENTER}", ""},  // servings start empty: Enter asks for the amount
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation fresh;
+    DietlogRun add(fresh, kAddMilk);
+    ASSERT_TRUE(add.Go().exhausted);
+    DietlogRun r(fresh, std::string("{DOWN}E") + c.keys);
+    ASSERT_TRUE(r.Go().exhausted) << c.keys;
+    if (*c.stored == 0) {
+      EXPECT_EQ(r.Row(6), "Type the amount eaten, then Enter") << c.keys;
+      continue;
+    }
+    EXPECT_EQ(r.Row(24), c.stored) << c.keys << "\n" << r.run.Dump();
+  }
+}
+
+// The amount field holds the most servings an item can hold, and the values screen shows the
+// weight as it was typed: 12 oz of milk (8.61 oz, 244 g a serving) are 12.00 oz and
+// 12 x 244 / 8.61 = 340.0697, cut to 340.06 g, though the item counts as 1.39 servings.
+TEST(DietlogChanges, TheAmountIsShownAsTyped) {
+  DietlogInstallation inst;
+  DietlogRun most(inst, "ABMIL{ENTER}S327.67{ENTER}");
+  ASSERT_TRUE(most.Go().exhausted) << most.run.Dump();
+  EXPECT_EQ(most.Row(2), "Amount eaten  327.67 servings = 327.67 servings");
+  DietlogRun r(inst, "ABMIL{ENTER}O12{ENTER}");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.Row(2), "Amount eaten  12 oz = 1.39 servings");
+  EXPECT_EQ(r.run.Text(4, 40, 9), "    12.00");
+  EXPECT_EQ(r.run.Text(5, 40, 9), "   340.06");
+  DietlogRun grams(inst, "ABMIL{ENTER}G250{ENTER}");  // 250 x 8.61 / 244 = 8.8217
+  ASSERT_TRUE(grams.Go().exhausted);
+  EXPECT_EQ(grams.run.Text(4, 40, 9), "     8.82");
+  EXPECT_EQ(grams.run.Text(5, 40, 9), "   250.00");
+  DietlogRun stored(inst, "ABMIL{ENTER}S327.67{ENTER}Y");
+  ASSERT_TRUE(stored.Go().exhausted);
+  EXPECT_EQ(stored.Row(24), "Stored: MILK, WHOLE, 327.67 serv.");
+  EXPECT_FLOAT_EQ(inst.LoadedDiary().entries[0].factor, 327.67f);
 }
 
 TEST(DietlogChanges, DeletingAsksFirstAndMarksTheItemDeleted) {
