@@ -111,21 +111,34 @@ void DrawNutrient(DietlogRunState& s, int k, double amount) {
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
 }
 
-void DrawFoot(DietlogRunState& s, const DayTotals& t) {
+// Row 21: the day's weight, then the nutrients above their upper limits in red or, on a day
+// without any, the colours' legend. The status row below stays free for the chosen item and
+// the messages, so that both are seen at once.
+void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
   CommonRunState& c = s.common;
   Locate(c, 21, 1);
+  std::string weight;
   if (t.hasWeight) {
-    Print(c, "Weight " + NumberText(t.weight).substr(1) +
-                 (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ");
+    weight = "Weight " + NumberText(t.weight).substr(1) +
+             (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ";
+    Print(c, weight);
   }
-  SetColor(c, kWarning);
-  Print(c, "RED");
-  SetColor(c, kNormal);
-  Print(c, " above a limit  ");
-  SetColor(c, kHotKey);
-  Print(c, "GREEN");
-  SetColor(c, kNormal);
-  Print(c, " hot key, need met");
+  if (!over.empty()) {
+    std::string text = "Above the adult upper limit: " + over;
+    if (weight.size() + text.size() > 79) text = text.substr(0, 79 - weight.size() - 3) + "...";
+    SetColor(c, kWarning);
+    Print(c, text);
+    SetColor(c, kNormal);
+  } else {
+    SetColor(c, kWarning);
+    Print(c, "RED");
+    SetColor(c, kNormal);
+    Print(c, " above a limit  ");
+    SetColor(c, kHotKey);
+    Print(c, "GREEN");
+    SetColor(c, kNormal);
+    Print(c, " hot key, need met");
+  }
   struct HotKey {
     int row;
     const char* key;
@@ -169,15 +182,13 @@ void DrawDay(DietlogRunState& s) {
   DrawItems(s, rows);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
   for (int k = 0; k < kNutrients; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
-  DrawFoot(s, t);
   std::string over;
   for (int k = 0; k < kNutrients; ++k)
     if (AboveUpperLimit(k, t.nutrients[static_cast<size_t>(k)]))
       over += std::string(over.empty() ? "" : ", ") + NutrientOf(k).label;
+  DrawFoot(s, t, over);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);
-  } else if (!over.empty()) {
-    ShowStatus(s, "Above the adult upper limit: " + over, true);
   } else if (s.selected > 0) {
     const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
     ShowStatus(s,

@@ -82,11 +82,31 @@ TEST(DietlogDayScreen, AboveAnUpperLimitTheDayWarnsInRed) {
   EXPECT_EQ(r.run.screen().At(9, 71).fg, 4);
   EXPECT_EQ(r.run.screen().At(9, 67).fg, 4);
   EXPECT_EQ(r.Row(24), "Stored: SALTY SOUP, 2 serv.");
-  // The next key shows the warning on the status line.
-  DietlogRun again(inst, "");
-  ASSERT_TRUE(again.Go().exhausted);
-  EXPECT_EQ(again.Row(24), "Above the adult upper limit: Sodium");
-  EXPECT_EQ(again.run.screen().At(24, 1).fg, 4);
+  // The warning stands on the row above the keys in place of the colours' legend, and the
+  // status line is free for the item chosen with the arrows: both are seen at once.
+  EXPECT_EQ(r.Row(21), "Above the adult upper limit: Sodium");
+  EXPECT_EQ(r.run.screen().At(21, 1).fg, 4);
+  struct Case {
+    const char* keys;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"{DOWN}", "1 SALTY SOUP, 2 serv (PERSITM)"},
+      {"{UP}", "1 SALTY SOUP, 2 serv (PERSITM)"},
+      {"{DOWN}{DOWN}", "1 SALTY SOUP, 2 serv (PERSITM)"},
+  };
+  for (const Case& c : cases) {
+    DietlogRun again(inst, c.keys);
+    ASSERT_TRUE(again.Go().exhausted);
+    EXPECT_EQ(again.Row(24), c.status) << c.keys;
+    EXPECT_EQ(again.Row(21), "Above the adult upper limit: Sodium") << c.keys;
+    EXPECT_EQ(again.run.screen().At(7, 5).bg, *c.keys ? 7 : 0) << c.keys;  // the soup
+  }
+  // A day within the limits keeps the legend there.
+  DietlogRun before(inst, "{LEFT}");
+  ASSERT_TRUE(before.Go().exhausted);
+  EXPECT_EQ(before.Row(21), "RED above a limit  GREEN hot key, need met");
 }
 
 // The percent and the bar follow one figure, the percent rounded to a whole: Vitamin D against
