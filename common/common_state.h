@@ -19,6 +19,8 @@ struct LineInputState {
   bool endWhenFull = false;  // see EntryRules::fullEntryEnds
   std::string hotKeys;       // upper-case letters that end a numeric entry at once
   bool concealed = false;    // a password: each character typed is shown as "*"
+  bool helpKeyEnds = false;  // F1 ends the entry (the ending key) for a help screen; this
+                             // entry only: LineInput clears it
   // Results of the last call.
   std::string text;
   Key endingKey;

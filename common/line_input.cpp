@@ -88,6 +88,7 @@ void ReadEntry(CommonRunState& s, bool replaceStart = false) {
   for (;;) {
     int c = ReadEntryKey(s);
     if (c == code::kCtrlC) EndOnBreak(s);
+    if (li.helpKeyEnds && li.endingKey == ExtendedKey(scan::kF1)) return;
     if (li.numeric && c == code::kEnter) {
       li.badNumber = IsBadNumber(li.text);
       return;
@@ -151,6 +152,7 @@ void LineInput(CommonRunState& s) {
   li.badNumber = false;
   li.endingKey.clear();
   ReadEntry(s);
+  li.helpKeyEnds = false;
   SetColor(s, kNormal);
 }
 
@@ -164,6 +166,7 @@ void LineInputFrom(CommonRunState& s, std::string_view start) {
     li.text.push_back(c);
   }
   ReadEntry(s, !li.text.empty());
+  li.helpKeyEnds = false;
   SetColor(s, kNormal);
 }
 

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/serving_sizes.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/targets.h"
 #include "records/food_scaling.h"
 #include "records/serving_types.h"
@@ -68,7 +69,11 @@ void DrawAmountScreen(DietlogRunState& s, const DiaryEntry& e) {
   SetColor(c, kHotKey);
   Print(c, "A");
   SetColor(c, kNormal);
-  Print(c, " or Esc gives up");
+  Print(c, " or Esc gives up;  ");
+  SetColor(c, kHotKey);
+  Print(c, "F1");
+  SetColor(c, kNormal);
+  Print(c, " help");
 }
 
 void Refusal(CommonRunState& c, const std::string& text) {
@@ -144,9 +149,15 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
     c.lineInput.numeric = true;
     c.lineInput.maxLength = kAmountWidth;
     c.lineInput.endWhenFull = false;
-    c.lineInput.hotKeys = "ASOG";
+    c.lineInput.hotKeys = "ASOG?";
+    c.lineInput.helpKeyEnds = true;
     LineInputFrom(c, start);
     const std::string entry = c.lineInput.text;
+    if (entry == "?" || IsHelpKey(c.lineInput.endingKey, HelpKeys::kF1)) {
+      ShowHelp(c, HelpTopic::kAmount);
+      DrawAmountScreen(s, e);
+      continue;
+    }
     if (entry == "S" || entry == "O" || entry == "G") {
       UnitOfLetter(entry[0], unit);
       start.clear();
@@ -188,8 +199,10 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
   }
 }
 
-bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
-                   const std::string& question) {
+namespace {
+
+void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
+                const std::string& question) {
   CommonRunState& c = s.common;
   Cls(c);
   PrintAt(c, 1, 1, "Name----------------------");
@@ -213,8 +226,24 @@ bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
       PrintAt(c, row, 65, " OVER " + NumberText(NutrientOf(k).upperLimit).substr(1), kWarning);
   }
   PrintAt(c, 23, 1, question + " (Y/N) ", kHotKey);
+  PrintAt(c, 24, 1, "F1", kHotKey);
+  Print(c, " help");
+  Locate(c, 23, static_cast<int>(question.size()) + 8);
+}
+
+}  // namespace
+
+bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
+                   const std::string& question) {
+  CommonRunState& c = s.common;
+  DrawValues(s, e, without, question);
   for (;;) {
     Key k = WaitKey(c);
+    if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+      ShowHelp(c, HelpTopic::kValues);
+      DrawValues(s, e, without, question);
+      continue;
+    }
     if (k == "Y") return true;
     if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
   }

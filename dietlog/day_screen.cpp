@@ -8,6 +8,7 @@
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/targets.h"
 
 namespace nutra {
@@ -147,9 +148,10 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
   static constexpr HotKey kKeys[] = {
       {22, "PgUp PgDn \x1B \x1A", " day"},
       {22, "T", " today"},
-      {22, "G", " go to a date"},
+      {22, "G", " go to date"},
       {22, "\x18 \x19", " choose an item"},
       {22, "V", " views"},
+      {22, "F1", " help"},
       {23, "A", " add"},
       {23, "E", " change amount"},
       {23, "D", " delete"},
@@ -240,6 +242,10 @@ bool RunViewKey(DietlogRunState& s, int code) {
 bool DayKey(DietlogRunState& s, const Key& k) {
   const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
   const int items = ItemCount(rows);
+  if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+    ShowHelp(s.common, HelpTopic::kDay);
+    return true;
+  }
   if (IsExtended(k)) {
     const int scan = static_cast<unsigned char>(k[1]);
     if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);

@@ -7,6 +7,7 @@
 #include "common/file_locator.h"
 #include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 
 namespace nutra {
 namespace {
@@ -209,6 +210,10 @@ FinderStep NumberKey(DietlogRunState& s, Finder& f, int code, FoodItem& out) {
 }
 
 FinderStep FinderKey(DietlogRunState& s, Finder& f, const Key& k, FoodItem& out) {
+  if (IsHelpKey(k, HelpKeys::kF1)) {  // ? and letters are typed into the name
+    ShowHelp(s.common, HelpTopic::kFinder);
+    return FinderStep::kGoOn;
+  }
   if (IsExtended(k)) {
     const int scan = static_cast<unsigned char>(k[1]);
     if (scan == scan::kUp) MoveHighlight(f, -1);

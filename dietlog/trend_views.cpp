@@ -8,6 +8,7 @@
 #include "common/console.h"
 #include "common/numbers.h"
 #include "dietlog/block_chart.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
 
@@ -64,10 +65,16 @@ void DrawKeys(CommonRunState& s, TrendView view) {
              {"T", "Today"},
              {"\x18\x19", "More foods"},
              {"P", "Print"},
-             {"Esc", "Back"}});
+             {"Esc", "Back"},
+             {"F1", "Help"}});
   } else {
     KeyHelp(s, 23,
-            {{"W", "Weight"}, {"N", "Nutrient"}, {"T", "Today"}, {"P", "Print"}, {"Esc", "Back"}});
+            {{"W", "Weight"},
+             {"N", "Nutrient"},
+             {"T", "Today"},
+             {"P", "Print"},
+             {"Esc", "Back"},
+             {"F1", "Help"}});
   }
 }
 
@@ -272,7 +279,7 @@ void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& 
 }
 
 // The list of the seventeen nutrients, A to Q; one letter chooses, Escape keeps the nutrient.
-void ChooseNutrient(CommonRunState& s, const TrendInputs& in, TrendViewState& st) {
+void DrawNutrientChoice(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
   Cls(s);
   ShowBanner(s, 15);
   PrintAt(s, 4, 1, "CHOOSE A NUTRIENT");
@@ -285,16 +292,34 @@ void ChooseNutrient(CommonRunState& s, const TrendInputs& in, TrendViewState& st
   }
   ShowLegend(s);
   StatusLine(s, "Press the letter of a nutrient, Esc keeps " +
-                    in.nutrients[static_cast<size_t>(st.nutrient)].name);
+                    in.nutrients[static_cast<size_t>(st.nutrient)].name + ", F1 help");
+}
+
+void ChooseNutrient(CommonRunState& s, const TrendInputs& in, TrendViewState& st) {
+  DrawNutrientChoice(s, in, st);
   for (;;) {
     const Key k = WaitKey(s);
     if (k == CharKey(code::kEscape)) return;
+    if (IsHelpKey(k, HelpKeys::kF1AndQuestionMark)) {
+      ShowHelp(s, HelpTopic::kNutrientChoice);
+      DrawNutrientChoice(s, in, st);
+      continue;
+    }
     if (!IsExtended(k) && k.size() == 1 && k[0] >= 'A' && k[0] < 'A' + kTrendNutrients) {
       st.nutrient = k[0] - 'A';
       st.foodsShownFrom = 0;
       return;
     }
   }
+}
+
+HelpTopic HelpTopicOf(const TrendViewState& st) {
+  if (st.view == TrendView::kWeight) return HelpTopic::kWeight;
+  if (st.view == TrendView::kFoods) return HelpTopic::kFoods;
+  const PeriodKind span = ShownPeriod(st).kind;
+  return span == PeriodKind::kYear    ? HelpTopic::kYear
+         : span == PeriodKind::kMonth ? HelpTopic::kMonth
+                                      : HelpTopic::kWeek;
 }
 
 PeriodKind StepOf(const TrendViewState& st) {
@@ -392,7 +417,9 @@ void RunTrendViews(CommonRunState& s, const TrendInputs& in, TrendViewState& st)
     message.clear();
     const Key k = WaitKey(s);
     if (k == CharKey(code::kEscape)) return;
-    if (k == "N") {
+    if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+      ShowHelp(s, HelpTopicOf(st));
+    } else if (k == "N") {
       ChooseNutrient(s, in, st);
     } else if (k == "P") {
       const bool printed = PrintTrendView(s, in, st);

@@ -89,7 +89,7 @@ TEST_F(TrendProgramTest, TheDayScreensKeysAndTheMenuOpenTheViewsAtTheDayShown) {
        "CALORIES (KCAL) - JANUARY 2027"},
       {"Y", "CALORIES (KCAL) - YEAR 2026"},
       {"R", "TOP FOODS FOR CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
-      {"H", "WEIGHT (LBS) - DECEMBER 2026"},
+      {"VW", "WEIGHT (LBS) - DECEMBER 2026"},
       {"{ESC}3", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
   };
   for (const Case& c : cases) {
@@ -186,7 +186,7 @@ TEST_F(TrendProgramTest, TopFoodsOfTheWeekForTheChosenNutrient) {
 }
 
 TEST_F(TrendProgramTest, AWeightLoggedOnTheDayScreenJoinsTheMonthsWeights) {
-  Run("W178{ENTER}H");
+  Run("W178{ENTER}VW");
   EXPECT_TRUE(Row(4).starts_with("WEIGHT (LBS) - DECEMBER 2026"));
   EXPECT_TRUE(Row(18).starts_with("Weighed 4 days  first 179.9  last 178.0  change -1.9 "))
       << Row(18);
@@ -203,7 +203,7 @@ TEST_F(TrendProgramTest, AMetricPersonsWeightsAreInKilograms) {
   ann.answers[5] = Int16Bytes(45);
   ann.answers[9] = "Y ";  // metric
   inst.WriteRequirements("SMIT2", ann);
-  Run("H");
+  Run("VW");
   EXPECT_TRUE(Row(4).starts_with("WEIGHT (KG) - DECEMBER 2026"));
   EXPECT_TRUE(Row(18).starts_with("Weighed 3 days  first 81.6  last 80.7  change -0.9 "))
       << Row(18);

@@ -232,7 +232,7 @@ TEST_F(TrendViewsTest, TheNutrientListOffersAllSeventeenByLetter) {
   EXPECT_EQ(Row(13), "    H PHOSPHORUS (MG)                    Q VIT D (IU)");
   EXPECT_EQ(run->screen().At(6, 7).bg, kReverse.bg);  // the nutrient in force
   EXPECT_EQ(run->screen().At(6, 5).fg, kHotKey.fg);
-  EXPECT_EQ(Row(24), "Press the letter of a nutrient, Esc keeps CALORIES");
+  EXPECT_EQ(Row(24), "Press the letter of a nutrient, Esc keeps CALORIES, F1 help");
 }
 
 TEST_F(TrendViewsTest, YearChartShowsTheMonthlyAverages) {
