@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/calendar.h"
 #include "common/program_settings.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -40,6 +41,7 @@ struct ConfigResults {
   std::string personDataDir;
   std::string defaultPersonId;
   std::string masterPassword;
+  DateForm dateForm = DateForm::kIso;  // the short dates the screens show and prompt for
 };
 
 struct CommonRunState {

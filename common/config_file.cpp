@@ -45,6 +45,7 @@ void ConfigCheck(CommonRunState& s) {
   s.config.current = true;
   s.config.defaultPersonId = file.defaultPersonId();
   s.config.masterPassword = file.masterPassword();
+  s.config.dateForm = file.monthFirstDates() ? DateForm::kMonthFirst : DateForm::kIso;
   const std::string& food = file.foodDir.directory;
   const std::string& person = file.personDir.directory;
   if (settings.directoryEndsAtFirstBlank) {

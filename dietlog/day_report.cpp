@@ -32,7 +32,7 @@ std::string DayReportText(const DietlogRunState& s) {
   line("Print Out as of " + c.platform.clock.TimeText() + "   on " + c.platform.clock.DateText());
   line();
   line("Daily Food Diary  " + s.person.entry.firstName + " " + s.person.entry.lastName);
-  line(LongDateText(s.day) + "   (" + DateText(s.day) + ")");
+  line(LongDateText(s.day) + "   (" + ShortDate(s.day, c.config.dateForm) + ")");
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
   if (t.hasWeight)
     line("Weight " + NumberText(t.weight).substr(1) +

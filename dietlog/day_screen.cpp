@@ -205,13 +205,16 @@ void DrawDay(DietlogRunState& s) {
 
 void GoToDate(DietlogRunState& s) {
   CommonRunState& c = s.common;
-  ShowStatus(s, "Go to the date (mm-dd-yyyy, or mm-dd): ", false);
-  Blanks(c, 24, 40, 10, kReverse);
-  Locate(c, 24, 40);
-  const std::string typed = BoxedEntry(c, 24, 40, 10);
+  // The prompt shows the installation's form; any form of a date is taken, also the heading's
+  // "2 JANUARY 2027" (hence the long box).
+  const std::string prompt =
+      std::string("Go to the date (") + DateFormPattern(c.config.dateForm) + "): ";
+  ShowStatus(s, prompt, false);
+  const int col = static_cast<int>(prompt.size()) + 1;
+  const std::string typed = BoxedEntry(c, 24, col, 80 - col);
   if (typed.empty() || KeyCode(c.lineInput.endingKey) == code::kEscape) return;
   CalendarDate d;
-  if (!ParseTypedDate(typed, s.day, d)) {
+  if (!ParseDate(typed, s.day.year, d)) {
     s.message = "There is no such date: " + typed;
     s.messageIsWarning = true;
     return;

@@ -1,5 +1,7 @@
 #include "dietlog/diary_changes.h"
 
+#include <algorithm>
+
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/numbers.h"
@@ -10,6 +12,10 @@
 
 namespace nutra {
 namespace {
+
+std::string Shown(const DietlogRunState& s, const CalendarDate& d) {
+  return ShortDate(d, s.common.config.dateForm);
+}
 
 void Say(DietlogRunState& s, const std::string& text, bool warning) {
   s.message = text;
@@ -144,10 +150,10 @@ bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
   CommonRunState& c = s.common;
   ShowStatus(s, prompt, false);
   const int col = static_cast<int>(prompt.size()) + 2;
-  const std::string typed = BoxedEntry(c, 24, col, 10);
+  const std::string typed = BoxedEntry(c, 24, col, std::max(10, 80 - col));
   if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
   if (typed.empty()) return true;  // the default stays
-  if (!ParseTypedDate(typed, s.day, out)) {
+  if (!ParseDate(typed, s.day.year, out)) {
     Say(s, "There is no such date: " + typed, true);
     return false;
   }
@@ -160,7 +166,7 @@ void AddItem(DietlogRunState& s) {
   Meal meal = DefaultMeal(s);
   if (!AskMeal(s, "Add to which meal?", meal)) return;
   FoodItem food;
-  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + DateText(s.day);
+  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + Shown(s, s.day);
   if (!FindFood(s, title, food)) return;
   DiaryEntry e = ItemOfFood(s, food);
   e.meal = meal;
@@ -199,9 +205,9 @@ void DeleteItem(DietlogRunState& s, long entry) {
 
 void CopyMeal(DietlogRunState& s) {
   CalendarDate from = AddDays(s.day, -1);
-  if (!AskDate(s, "Copy a meal of which day? (Enter: " + DateText(from) + ")", from)) return;
+  if (!AskDate(s, "Copy a meal of which day? (Enter: " + Shown(s, from) + ")", from)) return;
   Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Which meal of " + DateText(from) + "?", meal)) return;
+  if (!AskMeal(s, "Which meal of " + Shown(s, from) + "?", meal)) return;
   std::vector<DiaryEntry> copies;
   for (long i : EntriesOfDay(s.diary, from)) {
     const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
@@ -210,7 +216,7 @@ void CopyMeal(DietlogRunState& s) {
     copy.date = s.day;
     copies.push_back(copy);
   }
-  const std::string what = std::string(MealName(meal)) + " of " + DateText(from);
+  const std::string what = std::string(MealName(meal)) + " of " + Shown(s, from);
   if (copies.empty()) {
     Say(s, what + " has no item to copy.", true);
     return;

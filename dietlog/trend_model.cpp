@@ -25,13 +25,13 @@ Period ShownPeriod(const TrendViewState& state) {
   return PeriodAround(state.span, state.anchor);
 }
 
-std::string SpanTitle(const Period& p) {
+std::string SpanTitle(const Period& p, DateForm form) {
   const CalendarDate first = DateOfSerial(p.firstDay);
   switch (p.kind) {
     case PeriodKind::kDay:
-      return "DAY " + DateText(first);
+      return "DAY " + ShortDate(first, form);
     case PeriodKind::kWeek:
-      return "WEEK " + DateText(first) + " TO " + DateText(DateOfSerial(p.lastDay()));
+      return "WEEK " + ShortDate(first, form) + " TO " + ShortDate(DateOfSerial(p.lastDay()), form);
     case PeriodKind::kMonth:
       return std::string(MonthName(first.month)) + " " + std::to_string(first.year);
     case PeriodKind::kYear:

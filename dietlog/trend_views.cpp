@@ -118,7 +118,8 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
   for (int i = 0; i < m.period.days; ++i) {
     const int row = 7 + i;
     const CalendarDate d = DateOfSerial(m.period.firstDay + i);
-    PrintAt(s, row, 2, std::string(WeekdayAbbreviation(Weekday(d))) + "  " + DateText(d));
+    PrintAt(s, row, 2,
+            std::string(WeekdayAbbreviation(Weekday(d))) + "  " + ShortDate(d, in.dateForm));
     const DayValue& v = m.values[static_cast<size_t>(i)];
     if (!v) {
       PrintAt(s, row, kRowBarLeft, "not logged");
@@ -251,7 +252,8 @@ void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& 
   const WeightModel m = BuildWeight(in, st);
   if (m.weighed == 0) {
     PrintAt(s, 8, 5,
-            "No weight logged in " + SpanTitle(m.period) + " (W on the day screen logs one)");
+            "No weight logged in " + SpanTitle(m.period, in.dateForm) +
+                " (W on the day screen logs one)");
     return;
   }
   std::vector<DayValue> both = m.weights;
@@ -333,7 +335,7 @@ void DrawTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewStat
   const Period p = ShownPeriod(st);
   switch (st.view) {
     case TrendView::kTotals: {
-      DrawFrame(s, in, NutrientTitle(n) + " - " + SpanTitle(p));
+      DrawFrame(s, in, NutrientTitle(n) + " - " + SpanTitle(p, in.dateForm));
       const TotalsModel m = BuildTotals(in, st);
       if (p.kind == PeriodKind::kYear) {
         DrawYearChart(s, in, st, m);
@@ -345,13 +347,13 @@ void DrawTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewStat
       break;
     }
     case TrendView::kFoods:
-      DrawFrame(s, in, "TOP FOODS FOR " + NutrientTitle(n) + " - " + SpanTitle(p));
+      DrawFrame(s, in, "TOP FOODS FOR " + NutrientTitle(n) + " - " + SpanTitle(p, in.dateForm));
       DrawFoods(s, in, st);
       break;
     case TrendView::kWeight:
       DrawFrame(s, in,
                 std::string("WEIGHT (") + (in.weightShownIn == WeightUnit::kPounds ? "LBS" : "KG") +
-                    ") - " + SpanTitle(p));
+                    ") - " + SpanTitle(p, in.dateForm));
       DrawWeight(s, in, st);
       break;
   }

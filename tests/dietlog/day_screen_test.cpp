@@ -208,6 +208,14 @@ TEST(DietlogDayScreen, KeysMoveBetweenDays) {
       {"G2-29-2027{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)", "There is no such date: 2-29-2027"},
       {"G{ESC}", "TUESDAY 22 DECEMBER 2026 (today)", ""},
       {"G12-31-9999{ENTER}{RIGHT}", "FRIDAY 31 DECEMBER 9999 (in 2912087 days)", ""},
+      // Every form the suite shows a date in: ISO, the month first, the heading's own words.
+      {"G2027-01-01{ENTER}", "FRIDAY 1 JANUARY 2027 (in 10 days)", ""},
+      {"G01-02-2027{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"GSATURDAY 2 JANUARY 2027{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"G2 jan 2027{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"G20270102{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"GFRIDAY 2 JANUARY 2027{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)",
+       "There is no such date: FRIDAY 2 JANUARY 2027"},
   };
   for (const Case& c : cases) {
     DietlogInstallation inst;
@@ -215,6 +223,37 @@ TEST(DietlogDayScreen, KeysMoveBetweenDays) {
     ASSERT_TRUE(r.Go().exhausted) << c.keys;
     EXPECT_EQ(r.Row(2).substr(0, std::string(c.date).size()), c.date) << c.keys;
     EXPECT_EQ(r.Row(24), c.status) << c.keys;
+  }
+}
+
+// The short dates follow the installation's form: ISO unless the installation settings chose
+// the month first; G takes either whichever is shown.
+TEST(DietlogDayScreen, DatesShowInTheInstallationsForm) {
+  struct Case {
+    const char* dateCode;  // record 2's code D in DIETFIG.DAT
+    const char* prompt;
+    const char* finderTitle;
+  };
+  const Case cases[] = {
+      {"", "Go to the date (yyyy-mm-dd):", "Add to BREAKFAST of 2026-12-22"},
+      {"MDY", "Go to the date (mm-dd-yyyy):", "Add to BREAKFAST of 12-22-2026"},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    std::string config = ReadFile(inst.dir / "DIETFIG.DAT");
+    config.replace(68 + 58, 8, Pad(c.dateCode, 8));
+    WriteFile(inst.dir / "DIETFIG.DAT", config);
+    DietlogRun prompt(inst, "G");
+    ASSERT_TRUE(prompt.Go().exhausted);
+    EXPECT_EQ(prompt.Row(24), c.prompt) << c.dateCode;
+    DietlogRun finder(inst, "AB");
+    ASSERT_TRUE(finder.Go().exhausted);
+    EXPECT_EQ(finder.Row(2), c.finderTitle) << c.dateCode;
+    for (const char* typed : {"G2027-01-02{ENTER}", "G01-02-2027{ENTER}"}) {
+      DietlogRun go(inst, typed);
+      ASSERT_TRUE(go.Go().exhausted);
+      EXPECT_EQ(go.run.Text(2, 1, 23), "SATURDAY 2 JANUARY 2027") << c.dateCode << typed;
+    }
   }
 }
 

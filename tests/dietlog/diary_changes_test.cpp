@@ -240,7 +240,7 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
   // The default day is yesterday, the default meal breakfast.
   DietlogRun r(inst, "C{ENTER}{ENTER}Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
-  EXPECT_EQ(r.Row(24), "Copied 2 items of BREAKFAST of 12-21-2026.");
+  EXPECT_EQ(r.Row(24), "Copied 2 items of BREAKFAST of 2026-12-21.");
   EXPECT_EQ(r.Row(5).substr(0, 15), "  1 MILK, WHOLE");
   EXPECT_EQ(r.Row(6).substr(0, 14), "  2 APPLE, RAW");
   const Diary d = inst.LoadedDiary();
@@ -252,14 +252,14 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
 
   DietlogRun asking(inst, "C{ENTER}");
   ASSERT_TRUE(asking.Go().exhausted);
-  EXPECT_EQ(asking.Row(24), "Which meal of 12-21-2026? B, L, D or S (Enter: BREAKFAST)");
+  EXPECT_EQ(asking.Row(24), "Which meal of 2026-12-21? B, L, D or S (Enter: BREAKFAST)");
 
   struct Case {
     const char* keys;
     const char* message;
   };
   const Case refusals[] = {
-      {"C{ENTER}L", "LUNCH of 12-21-2026 has no item to copy."},
+      {"C{ENTER}L", "LUNCH of 2026-12-21 has no item to copy."},
       {"C12-22{ENTER}B", "That is this day's own meal: choose another day to copy from."},
       {"C2-30{ENTER}", "There is no such date: 2-30"},
       {"C{ENTER}{ENTER}N", ""},
@@ -313,7 +313,7 @@ TEST(DietlogChanges, PrintingAppendsTheDaysReport) {
       "       Your personal diet and nutrition suite\r\n\r\n"
       "Print Out as of 14:05:09   on 12-22-2026\r\n\r\n"
       "Daily Food Diary  ANN SMITH\r\n"
-      "TUESDAY 22 DECEMBER 2026   (12-22-2026)\r\n\r\n";
+      "TUESDAY 22 DECEMBER 2026   (2026-12-22)\r\n\r\n";
   ASSERT_EQ(printed.substr(0, expectedStart.size()), expectedStart);
   EXPECT_NE(printed.find("BREAKFAST                                            138.6 kcal\r\n"
                          "   1  MILK, WHOLE                           8 oz      138.6\r\n"),

@@ -59,7 +59,7 @@ TEST(DietlogFinder, TheListNarrowsWithEveryKeyAndShowsTheCategories) {
                "ap");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.run.Text(1, 25, 11), "FIND A FOOD");
-  EXPECT_EQ(r.Row(2), "Add to BREAKFAST of 12-22-2026");
+  EXPECT_EQ(r.Row(2), "Add to BREAKFAST of 2026-12-22");
   EXPECT_EQ(r.run.Text(3, 1, 10), "Name: AP  ");
   EXPECT_EQ(r.Row(4), "2 foods match");
   EXPECT_EQ(r.Row(6), "    1  APPLE, RAW                      FRUITS AND FRUIT JUICES");

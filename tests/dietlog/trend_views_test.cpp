@@ -119,12 +119,12 @@ bool Red(const HeadlessRun& r, int row, int col) {
 TEST_F(TrendViewsTest, WeekRowsShowEachDayAgainstTheRequirementAcrossTheTurnOfTheYear) {
   Run("");
   EXPECT_EQ(Row(4),
-            "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027                        JANE DOE");
+            "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02                        JANE DOE");
   EXPECT_EQ(Row(6), " DAY  DATE         AMOUNT  NEED  0                                   3000");
-  EXPECT_EQ(Row(7), " SUN  12-27-2026   1800.0   90%  ████████████████████████░░░");
-  EXPECT_EQ(Row(8), " MON  12-28-2026                 not logged");
-  EXPECT_EQ(Row(10), " WED  12-30-2026   1840.0   92%  █████████████████████████░░");
-  EXPECT_EQ(Row(12), " FRI  01-01-2027   2600.0  130%  ███████████████████████████▒▒▒▒▒▒▒▒");
+  EXPECT_EQ(Row(7), " SUN  2026-12-27   1800.0   90%  ████████████████████████░░░");
+  EXPECT_EQ(Row(8), " MON  2026-12-28                 not logged");
+  EXPECT_EQ(Row(10), " WED  2026-12-30   1840.0   92%  █████████████████████████░░");
+  EXPECT_EQ(Row(12), " FRI  2027-01-01   2600.0  130%  ███████████████████████████▒▒▒▒▒▒▒▒");
   EXPECT_EQ(Row(15), "Need  2000.0 KCAL a day: █ up to it, ░ short of it, ▒ beyond it");
   EXPECT_EQ(Row(16), "Average per logged day  2073.3 KCAL 104% of the need");
   EXPECT_EQ(Row(17), "Days logged 6 of 7");
@@ -135,7 +135,7 @@ TEST_F(TrendViewsTest, WeekRowsShowEachDayAgainstTheRequirementAcrossTheTurnOfTh
 TEST_F(TrendViewsTest, DaysAboveTheUpperLimitAreCountedAndShownInRed) {
   state.nutrient = kSodium;
   Run("");
-  EXPECT_EQ(Row(10), " WED  12-30-2026   2500.0  500%  ███████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
+  EXPECT_EQ(Row(10), " WED  2026-12-30   2500.0  500%  ███████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
   EXPECT_TRUE(Red(*run, 10, 20));
   EXPECT_TRUE(Red(*run, 10, 50));   // the part beyond the requirement
   EXPECT_FALSE(Red(*run, 10, 34));  // the part up to it
@@ -177,25 +177,25 @@ TEST_F(TrendViewsTest, ArrowsAndSpanKeysMoveTheView) {
     const char* keys;
     const char* title;
   } cases[] = {
-      {"{RIGHT}", "CALORIES (KCAL) - WEEK 01-03-2027 TO 01-09-2027"},
-      {"{PGUP}{PGUP}", "CALORIES (KCAL) - WEEK 12-13-2026 TO 12-19-2026"},
-      {"{RIGHT}{LEFT}", "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"{RIGHT}", "CALORIES (KCAL) - WEEK 2027-01-03 TO 2027-01-09"},
+      {"{PGUP}{PGUP}", "CALORIES (KCAL) - WEEK 2026-12-13 TO 2026-12-19"},
+      {"{RIGHT}{LEFT}", "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02"},
       {"M{RIGHT}", "CALORIES (KCAL) - JANUARY 2027"},
       {"M{PGDN}{PGDN}{PGUP}", "CALORIES (KCAL) - JANUARY 2027"},
       {"M{LEFT}{LEFT}{LEFT}", "CALORIES (KCAL) - SEPTEMBER 2026"},
       {"Y{LEFT}", "CALORIES (KCAL) - YEAR 2025"},
-      {"yK", "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"yK", "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02"},
       {"M{RIGHT}T", "CALORIES (KCAL) - DECEMBER 2026"},
-      {"T", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"T", "CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
       {"W{RIGHT}", "WEIGHT (LBS) - JANUARY 2027"},
-      {"D{LEFT}", "TOP FOODS FOR CALORIES (KCAL) - DAY 12-29-2026"},
+      {"D{LEFT}", "TOP FOODS FOR CALORIES (KCAL) - DAY 2026-12-29"},
       {"MF{RIGHT}", "TOP FOODS FOR CALORIES (KCAL) - JANUARY 2027"},
       {"MFF", "CALORIES (KCAL) - DECEMBER 2026"},
-      {"DF", "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027"},
-      {"NF", "SODIUM (MG) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"DF", "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02"},
+      {"NF", "SODIUM (MG) - WEEK 2026-12-27 TO 2027-01-02"},
       {"nqm", "VIT D (IU) - DECEMBER 2026"},
-      {"NF{ESC}", "SODIUM (MG) - WEEK 12-27-2026 TO 01-02-2027"},
-      {"NFN{ESC}", "SODIUM (MG) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"NF{ESC}", "SODIUM (MG) - WEEK 2026-12-27 TO 2027-01-02"},
+      {"NFN{ESC}", "SODIUM (MG) - WEEK 2026-12-27 TO 2027-01-02"},
       {"N7R{ESC}M", "CALORIES (KCAL) - DECEMBER 2026"},
   };
   for (const Case& c : cases) {
@@ -221,7 +221,7 @@ TEST_F(TrendViewsTest, TheCalendarsEndsStopTheArrowsAndALongNameMakesWayForTheTi
   in.person = "ALEXANDRA WILHELMINA VON HOHENSTEIN";
   Run("F");
   EXPECT_EQ(Row(4),
-            "TOP FOODS FOR CARBOHYDRATES (G) - WEEK 12-27-2026 TO 01-02-2027  ALEXANDRA WILH");
+            "TOP FOODS FOR CARBOHYDRATES (G) - WEEK 2026-12-27 TO 2027-01-02  ALEXANDRA WILH");
 }
 
 TEST_F(TrendViewsTest, TheNutrientListOffersAllSeventeenByLetter) {
@@ -287,7 +287,7 @@ TEST_F(TrendViewsTest, TopFoodsRankWhatBroughtTheNutrientWithAmountsAndShares) {
   EXPECT_EQ(Row(9), "  3  OATMEAL                          27  2700.0    9%   ██");
   EXPECT_EQ(Row(18), "Total 29100.0 MG from 57 items of 3 foods");
   Run("D");  // the 30th: soup, oatmeal, pickles
-  EXPECT_TRUE(Title("TOP FOODS FOR SODIUM (MG) - DAY 12-30-2026  "));
+  EXPECT_TRUE(Title("TOP FOODS FOR SODIUM (MG) - DAY 2026-12-30  "));
   EXPECT_EQ(Row(7).substr(0, 54), "  1  PICKLES                           1  1600.0   64%");
   Run("{LEFT}{LEFT}");  // the 28th: nothing logged
   EXPECT_EQ(Row(8), "     No food with any SODIUM was logged in this span");
@@ -352,15 +352,15 @@ TEST_F(TrendViewsTest, EveryViewPrintsToThePrinterFileInTheReportStyle) {
     std::vector<std::string> lines;  // lines the report holds, in order
   } cases[] = {
       {"P",
-       {"CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027  JANE DOE",
+       {"CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02  JANE DOE",
         "Need  2000.0 KCAL a day      No upper limit", "Day  Date            Amount % Need",
-        "SUN  12-27-2026    1800.0   90%          ██████████████████░░",
-        "MON  12-28-2026      not logged", "Average per logged day  2073.3 KCAL 104% of the need",
+        "SUN  2026-12-27    1800.0   90%          ██████████████████░░",
+        "MON  2026-12-28      not logged", "Average per logged day  2073.3 KCAL 104% of the need",
         "Days logged 6 of 7"}},
       {"NFMP",
        {"SODIUM (MG) - DECEMBER 2026  JANE DOE",
         "Need   500.0 MG a day      Upper limit  2300.0 MG",
-        "THU  12-10-2026    2500.0  500% ABOVE    █████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+        "THU  2026-12-10    2500.0  500% ABOVE    █████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
         "Days logged 27 of 31", "Days above the upper limit: 3"}},
       {"YP",
        {"CALORIES (KCAL) - YEAR 2026  JANE DOE", "Month        Average % Need  Days logged",
@@ -372,8 +372,8 @@ TEST_F(TrendViewsTest, EveryViewPrintsToThePrinterFileInTheReportStyle) {
         "Total 29100.0 MG from 57 items of 3 foods"}},
       {"WP",
        {"WEIGHT - DECEMBER 2026  JANE DOE", "Date          Weight  7-day average (lbs)",
-        "12-01-2026     180.0     180.0", "12-05-2026     179.0     179.5",
-        "12-07-2026               179.5", "12-30-2026     176.0     176.0",
+        "2026-12-01     180.0     180.0", "2026-12-05     179.0     179.5",
+        "2026-12-07               179.5", "2026-12-30     176.0     176.0",
         "Weighed 4 days   first  180.0  last  176.0  change   -4.0 lbs"}},
   };
   for (const Case& c : cases) {

@@ -147,13 +147,33 @@ TEST(HubMenu, SettingsShowTheInstallation) {
   EXPECT_EQ(h.run.Row(8), "  1 - Food data directory         FOOD\\");
   EXPECT_EQ(h.run.Row(9), "  2 - Person data directory       PERSONS\\");
   EXPECT_EQ(h.run.Row(10), "  3 - Default person              SMIT2  ANN SMITH");
-  EXPECT_EQ(h.run.Row(11), "  4 - Return to Central Menu");
-  EXPECT_EQ(h.run.screen().At(11, 3).fg, 2);
+  EXPECT_EQ(h.run.Row(11), "  4 - Dates shown as              2027-01-31 (ISO)");
+  EXPECT_EQ(h.run.Row(12), "  5 - Return to Central Menu");
+  EXPECT_EQ(h.run.screen().At(12, 3).fg, 2);
 
-  Hub back("44");
+  Hub back("45");
   Install(back);
   ASSERT_TRUE(back.Run().exhausted);
   EXPECT_EQ(back.run.Text(4, 14, 12), "CENTRAL MENU");
+}
+
+// Choice 4 switches the form of the dates the programs show: record 2's last code field holds
+// "MDY" for the month first, blanks for ISO; every other byte of the file stays.
+TEST(HubMenu, SettingsSwitchTheFormOfDates) {
+  Hub once("44");
+  Install(once);
+  const std::string before = once.Config();
+  ASSERT_TRUE(once.Run().exhausted);
+  EXPECT_EQ(once.run.Row(11), "  4 - Dates shown as              01-31-2027 (month first)");
+  std::string expected = before;
+  expected.replace(68 + 58, 8, "MDY     ");
+  EXPECT_EQ(once.Config(), expected);
+  Hub twice("44");
+  Install(twice);
+  test::WriteFile(twice.dir / "DIETFIG.DAT", expected);
+  ASSERT_TRUE(twice.Run().exhausted);
+  EXPECT_EQ(twice.Config(), before);
+  EXPECT_EQ(twice.run.Row(11), "  4 - Dates shown as              2027-01-31 (ISO)");
 }
 
 // Each change writes its whole record and leaves every other byte of the file as it was.
@@ -214,7 +234,7 @@ TEST(HubMenu, LongDirectoriesAreShortenedToFitTheirRow) {
   EXPECT_TRUE(fits(missing.run.Row(17), "FOODDATA", "XY\\ is not a directory; nothing changed"))
       << missing.run.Dump();
 
-  Hub taken("41" + name + "{ENTER}y4");
+  Hub taken("41" + name + "{ENTER}y5");
   Install(taken);
   std::filesystem::create_directories(taken.dir / name);
   std::string question, setting;
