@@ -237,8 +237,8 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
                            "RICE{ENTER}S1{ENTER}Y");
     ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   }
-  // The default day is yesterday, the default meal breakfast.
-  DietlogRun r(inst, "C{ENTER}{ENTER}Y");
+  // The default day is yesterday, the default meal breakfast, into the same meal.
+  DietlogRun r(inst, "C{ENTER}{ENTER}{ENTER}Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.Row(24), "Copied 2 items of BREAKFAST of 2026-12-21.");
   EXPECT_EQ(r.Row(5).substr(0, 15), "  1 MILK, WHOLE");
@@ -253,6 +253,10 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
   DietlogRun asking(inst, "C{ENTER}");
   ASSERT_TRUE(asking.Go().exhausted);
   EXPECT_EQ(asking.Row(24), "Which meal of 2026-12-21? B, L, D or S (Enter: BREAKFAST)");
+  DietlogRun into(inst, "C{ENTER}{ENTER}");
+  ASSERT_TRUE(into.Go().exhausted);
+  EXPECT_EQ(into.Row(24),
+            "BREAKFAST of 2026-12-21 into which meal? B, L, D or S (Enter: BREAKFAST)");
 
   struct Case {
     const char* keys;
@@ -260,9 +264,10 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
   };
   const Case refusals[] = {
       {"C{ENTER}L", "LUNCH of 2026-12-21 has no item to copy."},
-      {"C12-22{ENTER}B", "That is this day's own meal: choose another day to copy from."},
+      {"C12-22{ENTER}B{ENTER}", "That is the meal itself: choose another day or another meal."},
       {"C2-30{ENTER}", "There is no such date: 2-30"},
-      {"C{ENTER}{ENTER}N", ""},
+      {"C{ENTER}{ENTER}{ENTER}N", ""},
+      {"C{ENTER}{ENTER}{ESC}", ""},
   };
   for (const Case& c : refusals) {
     const std::string bytes = inst.DiaryBytes();
@@ -271,6 +276,54 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
     EXPECT_EQ(x.Row(24), c.message) << c.keys;
     EXPECT_EQ(inst.DiaryBytes(), bytes) << c.keys;
   }
+}
+
+// A meal of any day goes into any meal of this day, also another meal of this day itself; when
+// the meal already holds the same items (the same food, place and amount) the question says so.
+TEST(DietlogChanges, CopyingAMealIntoAnotherMeal) {
+  DietlogInstallation inst;
+  {
+    // Yesterday: milk and an apple at breakfast, rice at dinner; today: milk as a snack.
+    DietlogRun r(inst, "{LEFT}" + kAddMilk + "ABAPP{ENTER}S1{ENTER}Y" +
+                           "ADRICE{ENTER}S1{ENTER}Y{RIGHT}" + "ASMIL{ENTER}O8{ENTER}Y");
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  }
+  struct Case {
+    const char* keys;
+    const char* question;
+  };
+  const Case cases[] = {
+      {"C{ENTER}DL", "Copy the 1 item of DINNER of 2026-12-21 to LUNCH? (Y/N)"},
+      {"C{ENTER}BS",
+       "Copy the 2 items of BREAKFAST of 2026-12-21 to SNACKS (1 already there)? (Y/N)"},
+      {"C{ENTER}B{ENTER}", "Copy the 2 items of BREAKFAST of 2026-12-21 to this day? (Y/N)"},
+      {"C{ENTER}S", "SNACKS of 2026-12-21 has no item to copy."},
+      {"C2026-12-22{ENTER}SD", "Copy the 1 item of SNACKS of 2026-12-22 to DINNER? (Y/N)"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = inst.DiaryBytes();
+    DietlogRun ask(inst, c.keys);
+    ASSERT_TRUE(ask.Go().exhausted) << c.keys;
+    EXPECT_EQ(ask.Row(24), c.question) << c.keys << "\n" << ask.run.Dump();
+    EXPECT_EQ(inst.DiaryBytes(), before) << c.keys;
+  }
+  // Dinner of yesterday into today's lunch: the rice stands under LUNCH, logged as lunch.
+  DietlogRun lunch(inst, "C{ENTER}DLY");
+  ASSERT_TRUE(lunch.Go().exhausted);
+  EXPECT_EQ(lunch.Row(24), "Copied 1 item of DINNER of 2026-12-21 into LUNCH.");
+  EXPECT_EQ(lunch.Row(5).substr(0, 5), "LUNCH");
+  EXPECT_EQ(lunch.Row(6).substr(0, 13), "  1 RICE, WHI");
+  Diary d = inst.LoadedDiary();
+  ASSERT_EQ(d.count(), 5);
+  EXPECT_EQ(d.entries[4].meal, Meal::kLunch);
+  EXPECT_EQ(d.entries[4].date, (CalendarDate{2026, 12, 22}));
+  // The same again: the question says that lunch holds it already; N stores nothing.
+  DietlogRun again(inst, "C{ENTER}DL");
+  ASSERT_TRUE(again.Go().exhausted);
+  EXPECT_EQ(again.Row(24), "LUNCH of this day already holds this item: copy again? (Y/N)");
+  DietlogRun no(inst, "C{ENTER}DLN");
+  ASSERT_TRUE(no.Go().exhausted);
+  EXPECT_EQ(inst.LoadedDiary().count(), 5);
 }
 
 TEST(DietlogChanges, TheDaysWeight) {
