@@ -160,7 +160,7 @@ TEST_F(TrendProgramTest, MonthsAndYearsAcrossTheTurnOfTheYear) {
       {"VM{RIGHT}", 18,
        "Average per logged day  1800.0 KCAL  80% of the need       Days logged 4 of 31"},
       {"VM", 18, "Average per logged day  1822.2 KCAL  81% of the need       Days logged 27 of 31"},
-      {"VMNF", 19, "Days above the upper limit of  2300.0 MG: 1        ░ need  ▒ upper limit"},
+      {"VMNF", 19, "Days above the upper limit of  2300.0 MG: 1        ░ need 475  ▒ limit 2300"},
       {"VY", 17, "                                                          1800 1822"},
       {"VY{RIGHT}", 17, "        1800"},
       {"VY{RIGHT}", 18,
@@ -192,9 +192,14 @@ TEST_F(TrendProgramTest, AWeightLoggedOnTheDayScreenJoinsTheMonthsWeights) {
       << Row(18);
   // The 22nd and the 15th are in one window of seven days: (177.9 + 178) / 2.
   EXPECT_EQ(Row(19), "Lowest 177.9  highest 179.9  7-day average on 12-22 178.0");
-  // The shaded average runs to today (the 22nd, columns 52 and 53) and stops there.
-  EXPECT_EQ(run->run.screen().At(16, 53).ch, 0xB0);
-  EXPECT_EQ(run->run.screen().At(16, 54).ch, ' ');
+  // The average's line runs to today (the 22nd, columns 52 and 53) and stops there.
+  bool line22 = false, line23 = false;
+  for (int row = 6; row <= 16; ++row) {
+    line22 = line22 || run->run.screen().At(row, 53).ch == 0xC4;
+    line23 = line23 || run->run.screen().At(row, 54).ch == 0xC4;
+  }
+  EXPECT_TRUE(line22);
+  EXPECT_FALSE(line23);
 }
 
 TEST_F(TrendProgramTest, AMetricPersonsWeightsAreInKilograms) {

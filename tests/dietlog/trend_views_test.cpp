@@ -112,6 +112,12 @@ class TrendViewsTest : public ::testing::Test {
   std::unique_ptr<HeadlessRun> run;
 };
 
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 bool Red(const HeadlessRun& r, int row, int col) {
   return r.screen().At(row, col).fg == kWarning.fg;
 }
@@ -145,31 +151,38 @@ TEST_F(TrendViewsTest, DaysAboveTheUpperLimitAreCountedAndShownInRed) {
   EXPECT_TRUE(Red(*run, 18, 1));
 }
 
+// The sodium of December on a linear scale: the highest day (2500 mg, the pickles) and the
+// need (500) ask for ten rows of 250 mg, so the gridlines are 500 apart and every row is worth
+// the same. A line stands in the row holding its value: the need of 500 in the row from 250 to
+// 500, the limit of 2300 in the top row (2250 to 2500). A day of 900 mg is three rows and a
+// half (875, to the nearest half row).
 TEST_F(TrendViewsTest, MonthChartOfAKnownDiary) {
   state.nutrient = kSodium;
   Run("M");
+  const std::string pickles =
+      "                           █                   █                   █";
   const char* golden[] = {
       "SODIUM (MG) - DECEMBER 2026                                            JANE DOE",
       "",
-      "   3000",
+      "    2500┤▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒",
+      pickles.c_str(),
+      "    2000┤··················█···················█···················█···",
+      pickles.c_str(),
+      "    1500┤··················█···················█···················█···",
+      pickles.c_str(),
+      "    1000┤▄·▄·▄·▄·▄·▄···▄·▄·█·▄·▄·▄···▄·▄·▄·▄·▄·█···▄·▄·▄·▄·▄·▄···▄·█·▄·",
+      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
+      "     500┤█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░",
+      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
+      "       0 1       5         10        15        20        25          31",
       "",
-      "   2300  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒",
-      "                           █                   █                   █",
-      "                           █                   █                   █",
-      "                           █                   █                   █",
-      "                           █                   █                   █",
-      "         ▄ ▄ ▄ ▄ ▄ ▄   ▄ ▄ █ ▄ ▄ ▄   ▄ ▄ ▄ ▄ ▄ █   ▄ ▄ ▄ ▄ ▄ ▄   ▄ █ ▄",
-      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
-      "    500  █░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░",
-      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
-      "      0  1       5         10        15        20        25          31",
       "Average per logged day  1077.8 MG 216% of the need         Days logged 27 of 31",
-      "Days above the upper limit of  2300.0 MG: 3        ░ need  ▒ upper limit",
+      "Days above the upper limit of  2300.0 MG: 3        ░ need 500  ▒ limit 2300",
   };
   for (int i = 0; i < 16; ++i) EXPECT_EQ(Row(4 + i), golden[i]) << "row " << 4 + i;
-  EXPECT_TRUE(Red(*run, 8, 10));    // the upper limit's line
-  EXPECT_TRUE(Red(*run, 9, 28));    // the 10th, above it
-  EXPECT_FALSE(Red(*run, 14, 10));  // the 1st, below it
+  EXPECT_TRUE(Red(*run, 6, 10));    // the upper limit's line
+  EXPECT_TRUE(Red(*run, 8, 28));    // the 10th, above it
+  EXPECT_FALSE(Red(*run, 15, 10));  // the 1st, below it
 }
 
 TEST_F(TrendViewsTest, ArrowsAndSpanKeysMoveTheView) {
@@ -240,19 +253,24 @@ TEST_F(TrendViewsTest, YearChartShowsTheMonthlyAverages) {
   Run("Y{LEFT}");
   EXPECT_TRUE(Title("CALORIES (KCAL) - YEAR 2026"));
   EXPECT_EQ(Row(15), std::string(64, ' ') + "███");
-  EXPECT_EQ(Row(16), "      0  JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC");
+  EXPECT_EQ(Row(16), "       0 JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC");
   EXPECT_EQ(Row(17), std::string(63, ' ') + "1804");
   EXPECT_EQ(Row(18),
             "Average per logged day  1804.4 KCAL  90% of the need       Days logged 27 of 365");
-  EXPECT_EQ(Row(19), "No upper limit for CALORIES                        ░ need");
-  Run("{RIGHT}");  // 2027: January alone, above the requirement
+  EXPECT_EQ(Row(19), "No upper limit for CALORIES                        ░ need 2000");
+  // 2027: January alone, above the requirement. 2600 kcal on ten rows ask for 400 a row (260 is
+  // no round step): gridlines at 800, 1600 ... 4000; the column is 13 half rows, 6.5 rows.
+  Run("{RIGHT}");
   EXPECT_EQ(Row(17), "        2600");
-  EXPECT_EQ(Row(6), "   3000");
-  EXPECT_EQ(Row(7), "         ▄▄▄");
+  EXPECT_EQ(Row(6), "    4000┤" + Repeat("·", 60));
+  EXPECT_EQ(Row(8), "    3200┤" + Repeat("·", 60));
+  EXPECT_EQ(Row(9), "         ▄▄▄");
+  EXPECT_EQ(Row(10), "    2400┤███" + Repeat("·", 57));
+  EXPECT_EQ(Row(11), "         ███" + Repeat("░", 57));  // the need, 2000, in (1600, 2000]
   Run("NF{LEFT}");  // the days above the sodium limit over the year
   // The monthly averages stay far below the limit, so its line is above the scale: the legend
   // names only the need's.
-  EXPECT_EQ(Row(19), "Days above the upper limit of  2300.0 MG: 3        ░ need");
+  EXPECT_EQ(Row(19), "Days above the upper limit of  2300.0 MG: 3        ░ need 500");
   for (int r = 6; r <= 15; ++r) EXPECT_EQ(Row(r).find("▒"), std::string::npos) << r;
   EXPECT_TRUE(Red(*run, 19, 1));
 }
@@ -265,10 +283,10 @@ TEST_F(TrendViewsTest, AChartsLegendNamesOnlyTheLinesItDraws) {
     const char* legend;
   };
   const Case cases[] = {
-      {"M", "░ need"},
+      {"M", "░ need 2000"},
       {"MNB", ""},
       {"YNB", ""},
-      {"MNF", "░ need  ▒ upper limit"},
+      {"MNF", "░ need 500  ▒ limit 2300"},
   };
   for (const Case& c : cases) {
     Run(c.keys);
@@ -318,11 +336,20 @@ TEST_F(TrendViewsTest, WeightsOfTheMonthWithTheirMovingAverage) {
   Run("W");
   EXPECT_TRUE(Title("WEIGHT (LBS) - DECEMBER 2026"));
   EXPECT_EQ(Row(18),
-            "Weighed 4 days  first 180.0  last 176.0  change -4.0     ▄▀ weight  ░ 7-day avg");
+            "Weighed 4 days  first 180.0  last 176.0  change -4.0     ■ weight  ─ 7-day avg");
   // The 30th alone in its window: its average is that weighing.
   EXPECT_EQ(Row(19), "Lowest 176.0  highest 180.0  7-day average on 12-30 176.0");
-  EXPECT_EQ(Row(7), "         ▄");  // 180 on the 1st, the highest mark
-  Run("{RIGHT}");                   // January: the 2nd, averaged with the 30th of December
+  // 176 to 180 lb: steps of 0.5 around 178, from 175.5 on the bottom row to 180.5 on the top;
+  // the whole pounds labelled. 180 on the 1st is the highest mark, its average (180, alone in
+  // its week) a line to the 4th; the 5th weighs 179, its average 179.5 to the 7th, 179 alone
+  // from the 8th to the 11th.
+  EXPECT_EQ(Row(6), "");
+  EXPECT_EQ(Row(7), "   180.0┤■───────");
+  EXPECT_EQ(Row(8), "                 ──────");
+  EXPECT_EQ(Row(9), "   179.0┤        ■     ────────");
+  EXPECT_TRUE(Row(15).starts_with("   176.0┤ ")) << Row(15);
+  EXPECT_EQ(Row(16), "");
+  Run("{RIGHT}");  // January: the 2nd, averaged with the 30th of December
   EXPECT_EQ(Row(19), "Lowest 175.0  highest 175.0  7-day average on 01-02 175.5");
   Run("{RIGHT}");
   EXPECT_EQ(Row(8), "    No weight logged in FEBRUARY 2027 (W on the day screen logs one)");

@@ -75,8 +75,11 @@ e2e_keys N
 e2e_wait_for "CHOOSE A NUTRIENT"
 e2e_keys F M
 e2e_wait_for "SODIUM (MG) - DECEMBER 2026"
-e2e_expect_line "      0  1       5         10        15        20        25          31"
-e2e_expect_colour "2300" 31  # the upper limit's label, in red
+# A linear scale of 200 mg a row (the highest day 1919.7 mg): round gridlines 400 apart, the
+# need of 1075 mg in the row from 1000 to 1200, the limit of 2300 above the scale.
+e2e_expect_line "       0 1       5         10        15        20        25          31"
+e2e_expect_line "    2000┤▄·····························································"
+e2e_expect_line "Days above the upper limit of  2300.0 MG: 0        ░ need 1075"
 e2e_keys F
 e2e_wait_for "TOP FOODS FOR SODIUM (MG) - DECEMBER 2026"
 e2e_expect_line "  1  PIZZA, CHEESE, REG CRUST          1  1919.7   67%   █████████████"
