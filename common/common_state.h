@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "common/program_settings.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

@@ -1,15 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "dietlog/day_report.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/targets.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 namespace {
@@ -90,9 +91,9 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
 void DrawNutrient(DietlogRunState& s, int k, double amount) {
   CommonRunState& c = s.common;
   const int row = kFirstListRow + k;
-  const NutrientInfo& info = NutrientOf(k);
+  const records::NutrientInfo& info = records::InfoAt(k);
   const NutrientTarget& t = s.person.targets[static_cast<size_t>(k)];
-  std::string label = info.shortLabel;
+  std::string label(info.diaryShortLabel);
   label.resize(10, ' ');
   PrintAt(c, row, 40, label + NutrientAmountText(amount));
   PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
@@ -183,11 +184,11 @@ void DrawDay(DietlogRunState& s) {
   DrawHeading(s);
   DrawItems(s, rows);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
-  for (int k = 0; k < kNutrients; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
+  for (int k = 0; k < kNutrientCount; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
   std::string over;
-  for (int k = 0; k < kNutrients; ++k)
+  for (int k = 0; k < kNutrientCount; ++k)
     if (AboveUpperLimit(k, t.nutrients[static_cast<size_t>(k)]))
-      over += std::string(over.empty() ? "" : ", ") + NutrientOf(k).label;
+      over += std::string(over.empty() ? "" : ", ") + std::string(records::InfoAt(k).diaryLabel);
   DrawFoot(s, t, over);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);
@@ -201,6 +202,16 @@ void DrawDay(DietlogRunState& s) {
   s.message.clear();
   s.messageIsWarning = false;
   Locate(c, 24, 80);
+}
+
+// A day the screen may go to: one the diary holds entries on, or any up to kMostDaysAhead after
+// today (a year typed wrong, 9999 for 2026, would otherwise make a day no one meant).
+bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
+  if (WithinDaysAhead(d, s.today) || s.diary.byDay.count(DaySerial(d)) > 0) return true;
+  s.message = DateText(d) + " is more than " + std::to_string(kMostDaysAhead) +
+              " days after today: not a day to log yet.";
+  s.messageIsWarning = true;
+  return false;
 }
 
 void GoToDate(DietlogRunState& s) {
@@ -219,13 +230,14 @@ void GoToDate(DietlogRunState& s) {
     s.messageIsWarning = true;
     return;
   }
+  if (!MayGoTo(s, d)) return;
   s.day = d;
   s.selected = 0;
 }
 
 void MoveDay(DietlogRunState& s, long days) {
   const CalendarDate d = AddDays(s.day, days);
-  if (!IsValidDate(d)) return;
+  if (!IsValidDate(d) || !MayGoTo(s, d)) return;
   s.day = d;
   s.selected = 0;
 }
@@ -311,8 +323,22 @@ void DiaryBanner(DietlogRunState& s, const std::string& title) {
 
 void ShowStatus(DietlogRunState& s, const std::string& text, bool warning) {
   CommonRunState& c = s.common;
-  Blanks(c, 24, 1, 79);
-  PrintAt(c, 24, 1, text.substr(0, 79), warning ? kWarning : kNormal);
+  constexpr size_t kWidth = 79;
+  Blanks(c, 24, 1, kWidth);
+  const ColorPair colour = warning ? kWarning : kNormal;
+  if (text.size() <= kWidth) {
+    PrintAt(c, 24, 1, text, colour);
+    return;
+  }
+  // A longer message (a failure's words after the program's own) goes on over the free bottom
+  // row, broken between words, so that its end is never lost.
+  size_t end = text.rfind(' ', kWidth);
+  if (end == std::string::npos || end == 0) end = kWidth;
+  size_t rest = end;
+  while (rest < text.size() && text[rest] == ' ') ++rest;
+  PrintAt(c, 24, 1, text.substr(0, end), colour);
+  Blanks(c, 25, 1, kWidth);
+  PrintAt(c, 25, 1, text.substr(rest, kWidth), colour);
 }
 
 void DayScreen(DietlogRunState& s) {

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/password_rejection.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/targets.h"
+#include "installation/diary_days.h"
+#include "installation/persons.h"
 
 namespace nutra {
 namespace {
@@ -73,7 +75,7 @@ PersonList LoadPersons(DietlogRunState& s) {
 }
 
 bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
-  if (!HasPassword(p)) return true;
+  if (!HasPassword(p.password)) return true;
   CommonRunState& c = s.common;
   std::string typed;
   for (bool help = true; help;) {
@@ -87,7 +89,7 @@ bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
     typed = MaskedEntry(s, 8, 34, 8, &help);
     if (help) ShowHelp(c, HelpTopic::kPassword);
   }
-  if (PasswordOpens(p, typed, c.config.masterPassword)) return true;
+  if (PasswordOpens(p.password, typed, c.config.masterPassword)) return true;
   ShowPasswordRejected(c, ScreenPlace{11, 5}, kWarning);
   return false;
 }
@@ -103,7 +105,7 @@ void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
     PrintAt(c, 5 + i, 1, MaskedNumber(p.record, "###"), kHotKey);
     PrintAt(c, 5 + i, 6, p.firstName.substr(0, 25));
     PrintAt(c, 5 + i, 32, p.lastName.substr(0, 25));
-    if (HasPassword(p)) PrintAt(c, 5 + i, 59, "(password)");
+    if (HasPassword(p.password)) PrintAt(c, 5 + i, 59, "(password)");
   }
   if (n == 0) PrintAt(c, 5, 6, "The personnel file holds nobody yet: NEEDCALC introduces persons.");
   PrintAt(c, 21, 1, "N", kHotKey);

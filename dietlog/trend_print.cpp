@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "dietlog/block_chart.h"
 #include "dietlog/trend_model.h"
 
@@ -181,11 +181,15 @@ std::vector<std::string> TrendReportLines(const CommonRunState& s, const TrendIn
   return out;
 }
 
-bool PrintTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
+FileError PrintTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
   std::string bytes;
   for (const std::string& line : TrendReportLines(s, in, st)) bytes += line + "\r\n";
   // One append: a report is either in the printer file whole or not at all.
-  return s.files().Append(kPrinterFile, bytes) == FileError::kNone;
+  return s.files().Append(kPrinterFile, bytes);
+}
+
+std::string PrinterNotReady(FileError e) {
+  return std::string("Printer not ready: ") + FileErrorWords(e);
 }
 
 }  // namespace nutra

@@ -54,7 +54,7 @@ const std::string& ConfigFile::defaultPersonId() const {
 }
 
 bool ConfigFile::monthFirstDates() const {
-  return TrimTrailingBlanks(setup.codeD) == kMonthFirstDates;
+  return TrimRight(setup.codeD) == kMonthFirstDates;
 }
 
 void ConfigFile::setMonthFirstDates(bool monthFirst) {

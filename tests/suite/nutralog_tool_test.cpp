@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/csv_table.h"
+#include "base/text.h"
 #include "pantry/pantry_program.h"
 #include "platform/child_process.h"
 #include "records/config_file.h"
@@ -16,7 +18,6 @@
 #include "records/fixed_text.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
-#include "suite/csv_table.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -58,8 +59,7 @@ std::map<std::string, std::string> Categories(const std::string& dir) {
   int last = static_cast<int>(std::stod(bytes.substr(0, 8)));
   for (int r = 2; r <= last; ++r) {
     std::string rec = test::RecordOf(bytes, 36, r);
-    out[records::TrimTrailingBlanks(rec.substr(0, 8))] =
-        records::TrimTrailingBlanks(rec.substr(8, 26));
+    out[TrimRight(rec.substr(0, 8))] = TrimRight(rec.substr(8, 26));
   }
   return out;
 }
@@ -78,7 +78,7 @@ const char* kHeading =
 // other values small and fixed.
 std::string Row(const std::string& category, const std::string& file, const std::string& name,
                 const std::string& calories = "100") {
-  return category + "," + file + "," + suite::CsvCell(name) + ",Cup,001,02,8,227," + calories +
+  return category + "," + file + "," + CsvCell(name) + ",Cup,001,02,8,227," + calories +
          ",10,2,3,0,50,100,80,150,12,.5,.1,1.2,500,.2,2,40\r\n";
 }
 
@@ -162,7 +162,7 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
   ChildRun csv = Tool({"export-foods", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.err, "");
-  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  CsvReadResult table = ReadCsv(csv.out);
   ASSERT_TRUE(table.ok);
   ASSERT_EQ(table.records.size(), 7u);  // the heading and six foods
   EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), kHeading);
@@ -217,7 +217,7 @@ TEST(NutralogTool, ChosenCategoriesAndAnOutputFile) {
                      "Cereal Grains and Pasta", t.path()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  suite::CsvReadResult table = suite::ReadCsv(ReadFile(t / "out.csv"));
+  CsvReadResult table = ReadCsv(ReadFile(t / "out.csv"));
   ASSERT_EQ(table.records.size(), 4u);
   EXPECT_EQ(table.records[1].cells[2], "APPLE, RAW");
   EXPECT_EQ(table.records[3].cells[2], "RICE, WHITE, CKD");
@@ -490,6 +490,55 @@ TEST(NutralogTool, TheDatabaseKeepsItsLimitsOfFiftyCategoriesAndThreeHundredNine
   EXPECT_EQ(FoodRecords(t / "FOOD/FULL.DAT").size(), 399u);
 }
 
+// A database at its limits is worked with, not refused: 49 or 50 categories (the count in
+// CATTY.DAT's header is the last record, 50 or 51), one of them holding 399 foods.
+TEST(NutralogTool, ADatabaseAtItsLimitsExportsAndImports) {
+  struct Case {
+    int categories;
+    bool newCategoryFits;
+  };
+  for (Case c : {Case{49, true}, Case{50, false}}) {
+    SCOPED_TRACE(c.categories);
+    TempDir t;
+    std::vector<FixtureCategory> categories;
+    std::vector<FixtureFood> foods;
+    for (int i = 1; i <= 399; ++i) foods.push_back({"FOOD " + std::to_string(i), 1, 28, 10});
+    categories.push_back({"FULL", "FULL ONE", foods});
+    categories.push_back({"PERSITM", "PERSONAL ITEMS", {}});
+    for (int i = 3; i <= c.categories; ++i)
+      categories.push_back({"C" + std::to_string(i), "CATEGORY " + std::to_string(i), {}});
+    test::WriteInstallation(t.path(), categories, {});
+
+    ChildRun json = Tool({"export-foods", "-f", "json", t.path()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    auto doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["categories"].size(), static_cast<size_t>(c.categories));
+    EXPECT_EQ(doc["categories"][0]["foods"].size(), 399u);
+    ChildRun csv = Tool({"export-foods", "-o", t / "all.csv", t.path()});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(ReadCsv(ReadFile(t / "all.csv")).records.size(), 400u);
+
+    // The full category's own foods come back as they are; a 400th food is refused.
+    ChildRun again = Tool({"import-foods", t.path(), t / "all.csv"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("0 foods added; 399 rows were foods already there"), std::string::npos)
+        << again.out;
+    WriteFile(t / "more.csv", kHeading + Row("FULL ONE", "FULL", "FOOD 400"));
+    ChildRun full = Tool({"import-foods", t.path(), t / "more.csv"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("category FULL ONE is full"), std::string::npos) << full.err;
+
+    // A food for an existing category goes in; a new category only while there is room.
+    WriteFile(t / "one.csv", kHeading + Row("CATEGORY 3", "C3", "A FOOD"));
+    ChildRun one = Tool({"import-foods", t.path(), t / "one.csv"});
+    EXPECT_EQ(one.status, 0) << one.err;
+    WriteFile(t / "new.csv", kHeading + Row("BRAND NEW", "NEW", "B FOOD"));
+    ChildRun made = Tool({"import-foods", t.path(), t / "new.csv"});
+    EXPECT_EQ(made.status, c.newCategoryFits ? 0 : 1) << made.err;
+    EXPECT_EQ(Categories(t.path()).size(), 50u);
+  }
+}
+
 // ---- A person's data ----
 
 // Ann Smith (record 2) with requirements and a diary over a month boundary; Bob Jones (3)
@@ -587,7 +636,7 @@ TEST(NutralogTool, RequirementsExportBothColumnsWithTheirUnits) {
   WritePersons(t.path());
   ChildRun csv = Tool({"export-requirements", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  CsvReadResult table = ReadCsv(csv.out);
   ASSERT_EQ(table.records.size(), 21u);
   EXPECT_EQ(table.records[0].cells,
             (std::vector<std::string>{"entry", "key", "name", "unit", "manual", "allowance"}));
@@ -634,7 +683,7 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   WritePersons(t.path());
   ChildRun csv = Tool({"export-diary", "--from", "2026-11-30", "--to", "2026-12-01", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  CsvReadResult table = ReadCsv(csv.out);
   ASSERT_EQ(table.records.size(), 4u);  // the heading and three items; not the deleted one
   const std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                             "amount", "unit", "servings",      "calories_kcal"};
@@ -670,7 +719,7 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
 
   ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
   EXPECT_EQ(none.status, 0);
-  EXPECT_EQ(suite::ReadCsv(none.out).records.size(), 1u);  // the heading only
+  EXPECT_EQ(ReadCsv(none.out).records.size(), 1u);  // the heading only
 }
 
 // --from and --to take a date in the forms DIETLOG takes at G: ISO, the month first as its
@@ -703,7 +752,7 @@ TEST(NutralogTool, TheDiaryExportTakesEveryFormOfADate) {
       continue;
     }
     ASSERT_EQ(r.status, 0) << c.from << " " << r.err;
-    const suite::CsvReadResult table = suite::ReadCsv(r.out);
+    const CsvReadResult table = ReadCsv(r.out);
     ASSERT_EQ(table.records.size(), 4u) << c.from;
     EXPECT_EQ(table.records[1].cells[0], "2026-11-30") << c.from;
     EXPECT_EQ(table.records[3].cells[0], "2026-12-01") << c.from;
