@@ -135,6 +135,12 @@ TEST(NutralogTool, AnythingButAnInstallationFailsWithOneAndSaysWhy) {
             test::ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\", "", "MASTER"));
   test::WriteStandardInstallation(t / "broken");
   std::filesystem::remove(t / "broken/FOOD/FRUITS.DAT");
+  // A category whose stored file name leads out of the food directory: never opened.
+  test::WriteStandardInstallation(t / "leading");
+  std::string list = ReadFile(t / "leading/FOOD/CATTY.DAT");
+  ASSERT_NE(list.find("FRUITS  "), std::string::npos);
+  list.replace(list.find("FRUITS  "), 8, "..\\FRUIT");
+  WriteFile(t / "leading/FOOD/CATTY.DAT", list);
   struct Case {
     std::string dir;
     const char* words;
@@ -144,6 +150,9 @@ TEST(NutralogTool, AnythingButAnInstallationFailsWithOneAndSaysWhy) {
       {t / "empty", "no installation here (DIETFIG.DAT is missing)"},
       {t / "old", "DIETFIG.DAT is of another version (VERSION 2.0)"},
       {t / "broken", "category FRUITS AND FRUIT JUICES: FOOD\\FRUITS.DAT is missing"},
+      {t / "leading",
+       "category FRUITS AND FRUIT JUICES: its file name \"..\\FRUIT\" names no file the suite can "
+       "use"},
   };
   for (const Case& c : cases) {
     ChildRun r = Tool({"export-foods", c.dir});
