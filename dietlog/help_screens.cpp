@@ -68,7 +68,7 @@ const std::vector<HelpPage>& Pages() {
            "  \x18 \x19 choose an item: its name, amount and category show on the last row",
            "  A   add an item: the meal (B L D S), the food, the amount, Y stores it",
            "  E   change the chosen item's amount     D  delete the chosen item",
-           "  C   copy a meal of another day into a meal of this day",
+           "  C   copy a meal of any day into any meal of this day",
            "  W   the day's weight (0 removes it)     P  print the day (LPT1.TXT)",
            "  V   the views over time; K, M, Y and R open the week, month, year and",
            "      top foods of the week at once (the weights: V, then W)",
