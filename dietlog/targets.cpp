@@ -1,8 +1,5 @@
 #include "dietlog/targets.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/numbers.h"
 #include "nutrition/allowances.h"
 #include "records/nutrients.h"
@@ -51,20 +48,6 @@ void SetTargets(CurrentDiaryPerson& person) {
 
 double PercentOfTarget(const NutrientTarget& t, double amount) {
   return t.value > 0 ? 100.0 * amount / t.value : 0;
-}
-
-int ShownPercent(double percent) {
-  if (!(percent > 0)) return 0;
-  if (percent >= 1e6) return 1000000;
-  return static_cast<int>(std::floor(percent + 0.5));
-}
-
-int BarCellsOfPercent(int shownPercent, int cells) {
-  return std::clamp(shownPercent * cells / 100, 0, cells);
-}
-
-bool RequirementMet(int shownPercent) {
-  return shownPercent >= 100;
 }
 
 }  // namespace nutra

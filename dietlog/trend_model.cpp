@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "dietlog/block_chart.h"
+#include "nutrition/percent_of_need.h"
 
 namespace nutra {
 namespace {
@@ -119,7 +120,7 @@ std::string AmountText(double value) {
 
 std::string PercentText(double value, double requirement) {
   if (!(requirement > 0)) return "    ";
-  return MaskedNumber(RoundHalfEven(value / requirement * 100), "####") + "%";
+  return MaskedNumber(ShownPercent(value / requirement * 100), "####") + "%";
 }
 
 }  // namespace nutra
