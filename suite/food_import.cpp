@@ -103,18 +103,14 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
                  const std::vector<FoodFields>& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
-  records::FoodFileCheck check;
   records::FileResult r{e, 0};
-  // The category's foods are added under one hold of the file's lock, checked under it.
-  if (r.ok()) r = records::FileResult{inst.files.Lock(kDataSlot), 0};
-  if (r.ok()) r = records::CheckFoodFile(inst.files, kDataSlot, check);
-  int last = check.last();
-  if (r.ok() &&
-      (check.state != records::FoodFileState::kUsable || last != static_cast<int>(heldBefore) + 1))
-    why = path + " was changed by another program while importing";
-  for (size_t i = 0; r.ok() && why.empty() && i < foods.size(); ++i, ++last)
-    r = records::AppendFood(inst.files, kDataSlot, last, FoodOfFields(foods[i]));
-  inst.files.Unlock(kDataSlot);
+  if (r.ok()) {
+    // The category's foods are added under one hold of the file's lock, checked under it.
+    std::vector<records::Food> add;
+    for (const FoodFields& f : foods) add.push_back(FoodOfFields(f));
+    r = records::AppendFoodsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1, add)
+            .result;
+  }
   inst.files.Close(kDataSlot);
   if (r.error == FileError::kChanged)
     why = path + " was changed by another program while importing";
