@@ -15,7 +15,8 @@ h1{font-size:22px;margin:0 0 4px}h2{font-size:17px;border-bottom:1px solid #999;
 h3{font-size:14px;margin:16px 0 6px}
 table{border-collapse:collapse;margin:4px 0 12px}th,td{border:1px solid #bbb;padding:2px 5px}
 th{background:#eee;text-align:left}td.n{text-align:right;font-variant-numeric:tabular-nums}
-td.over{color:#b00020;font-weight:bold}table.days{font-size:11px}
+td.over{color:#b00020;font-weight:bold}table.days{font-size:11px}table.days td:first-child{white-space:nowrap}
+.key{font-size:12px}.need{color:#2e7d32}.limit{color:#c62828}
 figure{margin:6px 0 12px;display:inline-block;vertical-align:top}
 figcaption{font-size:12px;color:#333}svg{display:block}
 .note{margin:2px 0}.small{font-size:11px;color:#444}
@@ -53,10 +54,14 @@ std::string Lower(std::string s) {
   return s;
 }
 
+std::string Capitalised(const std::string& word) {
+  return word.substr(0, 1) + Lower(word.substr(1));
+}
+
 std::string DayText(long day) {
   const CalendarDate d = DateOfSerial(day);
   std::string w = WeekdayName(d);
-  return w.substr(0, 1) + Lower(w.substr(1, 2)) + " " + IsoDate(d);
+  return Capitalised(w.substr(0, 3)) + " " + IsoDate(d);
 }
 
 std::string Cell(const std::string& text, const char* cls = "n") {
@@ -210,7 +215,7 @@ std::string ChartsOf(const NutrientSection& n, const ReportNeed& need) {
   s += BarChart(weeks);
   for (const ReportSpan& m : n.months) {
     const CalendarDate first = DateOfSerial(m.firstDay);
-    Bars days{Label(n.nutrient) + " by day, " + Lower(MonthName(first.month)) + " " +
+    Bars days{Label(n.nutrient) + " by day, " + Capitalised(MonthName(first.month)) + " " +
                   std::to_string(first.year),
               {},
               {},
@@ -268,7 +273,9 @@ std::string DaysSection(const ReportPage& p) {
 
 // The weights as dots and their 7-day moving average as a line, on a scale around them.
 std::string WeightChart(const WeightTrend& w, long firstDay, const char* unit) {
-  const double low = *w.lowest, high = *w.highest;
+  double low = *w.lowest, high = *w.highest;
+  for (const DayValue& a : w.averages)
+    if (a) low = std::min(low, *a), high = std::max(high, *a);
   const double pad = std::max((high - low) * 0.1, 1.0);
   const double bottom = low - pad, top = high + pad;
   const size_t n = std::max<size_t>(w.weights.size(), 1);
@@ -370,7 +377,10 @@ std::string ReportHtml(const ReportPage& p) {
       "</p>\n";
   s += PersonSection(p) + NeedsSection(p);
   s += "<section id=\"charts\"><h2>Weeks and months</h2>";
-  if (p.figures.sections.empty()) s += "<p>No nutrient was asked for.</p>";
+  s += "<p class=\"key\">Bars: the day's total, or the average per logged day of a week; red "
+       "where it is above the upper limit. <span class=\"need\">- - -</span> the need, "
+       "<span class=\"limit\">- - -</span> the upper limit (left out where it is far above "
+       "every day).</p>";
   for (const NutrientSection& n : p.figures.sections)
     s += ChartsOf(n, p.needs[static_cast<size_t>(n.nutrient)]);
   s += "</section>\n<section id=\"foods\"><h2>The foods that brought most</h2>";

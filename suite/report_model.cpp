@@ -89,10 +89,14 @@ void AddNotes(const DiaryDigest& digest, const ReportNeeds& needs, ReportFigures
     r.notes.push_back(Plural(empty, "item brings", "items bring") +
                       " no nutrient value at all (a food kept without its figures): the "
                       "totals of their days are too low by what they held.");
+  std::string without;
   for (int k = 0; k < kNutrientCount; ++k)
     if (needs[static_cast<size_t>(k)].value <= 0)
-      r.notes.push_back(std::string(records::InfoOf(records::NutrientAt(k)).diaryLabel) +
-                        ": no need is saved for the person, so no percent is shown.");
+      without += (without.empty() ? "" : ", ") +
+                 std::string(records::InfoOf(records::NutrientAt(k)).diaryLabel);
+  if (!without.empty())
+    r.notes.push_back("No need is saved for the person for " + without +
+                      ": no percent is shown for them.");
   if (r.weight.weighed == 0) r.notes.push_back("No weight is logged in these days.");
 }
 

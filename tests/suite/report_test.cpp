@@ -120,7 +120,10 @@ TEST_F(Report, TopFoodsDaysWeightAndNotes) {
   const std::string notes = html.substr(html.find("id=\"notes\""));
   EXPECT_NE(notes.find("3 days of 7 have no food logged"), std::string::npos);
   EXPECT_NE(notes.find("1 item brings no nutrient value at all"), std::string::npos);
-  EXPECT_NE(notes.find("Iron: no need is saved"), std::string::npos);
+  EXPECT_NE(notes.find("No need is saved for the person for Carbohydrate, Fat, Protein, Fiber, "
+                       "Calcium, Phosphorus, Potassium, Magnesium, Iron, Vit B1, Vit B3, "
+                       "Vit A, Vit B2, Vit C, Vit D: no percent"),
+            std::string::npos);
   EXPECT_EQ(notes.find("No weight is logged"), std::string::npos);
 }
 
