@@ -286,7 +286,7 @@ TEST(Installer, RefusesABadTableOrPasswordAndWritesNothing) {
       "204.4,0.108,0.0,6.0\n";
   const Case cases[] = {
       {"", "secret", "empty"},
-      {std::string(kHeader) + "D,DAIRY,1,\"CHEESE,1 oz" + row, "secret", "not closed"},
+      {std::string(kHeader) + "D,DAIRY,1,\"CHEESE,1 oz" + row, "secret", "never closed"},
       {std::string(kHeader) + "D,DAIRY,1,CHEESE,1 oz,1,8\n", "secret", "cells"},
       {std::string(kHeader) + "D,../X,1,CHEESE,1 oz" + row, "secret", "letters and digits"},
       {std::string(kHeader) + "D,PERSITM,1,CHEESE,1 oz" + row, "secret", "personal"},
