@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
+#include "needcalc/questionnaire.h"
 #include "records/fixed_text.h"
 
 namespace nutra {
@@ -34,11 +35,6 @@ bool ReadOrFail(CommonRunState& c, int record, RequirementRecord& out) {
   if (r.pastEnd()) return false;
   CheckResult(c, r, "reading");
   return true;
-}
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  size_t i = text.find_first_not_of(' ');
-  return i == std::string::npos ? std::string() : text.substr(i);
 }
 
 // A number text of a stored integer as reading gives it back: " 2243" and two blanks.
@@ -252,10 +248,8 @@ void ReadRequirements(NeedcalcRunState& s) {
     std::string field = set.lastAnswers.Field(row - 20);
     s.questionnaire[row].answer = field == std::string(2, '\0') ? "  " : field;
   }
-  for (int row = 1; row <= kQuestions; ++row) {
-    std::string a = WithoutLeadingBlanks(s.questionnaire[row].answer);
-    s.questionnaire[row].answer = a.empty() ? " " : a;  // the form needs one character
-  }
+  for (int row = 1; row <= kQuestions; ++row)
+    s.questionnaire[row].answer = FittedAnswer(row, s.questionnaire[row].answer);
 }
 
 SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
