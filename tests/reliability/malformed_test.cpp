@@ -2,20 +2,23 @@
 // their header, header counts beyond the records or negative, non-numeric or huge, a version
 // text without ".", a size that is not a whole number of records, a directory where a file
 // should be, unreadable and read-only files, a full disk, a missing data directory, names with
-// control and high bytes) applied to the files of both programs. Each must end in a clear
-// message on the screen, or in the program's documented end, never in a crash, a hang or a
-// changed file.
+// control and high bytes) applied to the files of every program and the nutralog tool. Each
+// must end in a clear message on the screen (the tool: on standard error), or in the program's
+// documented end, never in a crash, a hang or a changed file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dietlog/dietlog_program.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "platform/process.h"
+#include "suite/nutralog_tool.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
@@ -26,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Program { kPantry, kNeedcalc };
+enum class Program { kPantry, kNeedcalc, kDietlog, kTool };
 
 // The data files of the standard installation, with what the tests need to reach and change
 // them.
@@ -66,8 +69,9 @@ struct BadInput {
   const DataFile* file;
   Damage damage;
   std::string text;
-  const char* keys;
-  // Shown on some screen of the run (every screen at a key wait or a pause is searched).
+  const char* keys;  // the tool: its command, the installation directory put behind it
+  // Shown on some screen of the run (every screen at a key wait or a pause is searched); the
+  // tool's standard error.
   std::string message;
   // How the run ends: -1 it keeps working until the keys run dry, else the exit status.
   int status;
@@ -279,6 +283,45 @@ std::vector<BadInput> Cases() {
        "Permission denied", kExitFailure},
       {"requirements_disk_full", Program::kNeedcalc, &kRequirements, Damage::kDiskFull, "", kSave,
        "Disk full", kExitFailure},
+
+      // DIETLOG, which opens the default person at its start.
+      {"dietlog_config_missing", Program::kDietlog, &kConfig, Damage::kMissing, "", "xx", noConfig,
+       kExitGaveUp},
+      {"dietlog_personnel_missing", Program::kDietlog, &kPersonnel, Damage::kMissing, "", "{ESC}",
+       "The personnel file PERSONS\\DIETPRS.PRS is not there.", kWorks},
+      {"dietlog_personnel_no_point", Program::kDietlog, &kPersonnel, Damage::kVersion, "VERSION 1",
+       "", "The personnel file PERSONS\\DIETPRS.PRS is of another version.", kWorks},
+      {"dietlog_personnel_short", Program::kDietlog, &kPersonnel, Damage::kShorterThanHeader, "",
+       "", "The personnel file PERSONS\\DIETPRS.PRS is damaged.", kWorks},
+      {"dietlog_requirements_version", Program::kDietlog, &kRequirements, Damage::kVersion,
+       "VERSION 2.0", "", "requirement file PERSONS\\SMIT2.PRS is of another version.", kWorks},
+      {"dietlog_requirements_short", Program::kDietlog, &kRequirements, Damage::kShorterThanHeader,
+       "", "", "requirement file PERSONS\\SMIT2.PRS is damaged (too short).", kWorks},
+      {"dietlog_catty_missing", Program::kDietlog, &kCategories, Damage::kMissing, "", "AB",
+       "CATTY.DAT, the program to keep the food diary is not on this disk", kWorks},
+      {"dietlog_foods_missing", Program::kDietlog, &kFoods, Damage::kMissing, "", "AB",
+       "DAIRY.DAT is not there", kWorks},
+      {"dietlog_foods_no_point", Program::kDietlog, &kFoods, Damage::kVersion, "VERSION 1", "AB",
+       "DAIRY.DAT is not of this version", kWorks},
+
+      // The nutralog tool.
+      {"tool_config_missing", Program::kTool, &kConfig, Damage::kMissing, "", "export-foods",
+       "no installation here (DIETFIG.DAT is missing)", 1},
+      {"tool_catty_missing", Program::kTool, &kCategories, Damage::kMissing, "", "export-foods",
+       "FOOD\\CATTY.DAT is missing", 1},
+      {"tool_catty_no_point", Program::kTool, &kCategories, Damage::kVersion, "VERSION 1",
+       "export-foods", "FOOD\\CATTY.DAT is not a category directory of this version", 1},
+      {"tool_catty_count_2500", Program::kTool, &kCategories, Damage::kCount, "2500",
+       "export-foods",
+       "FOOD\\CATTY.DAT is damaged: its header counts categories the file does not hold", 1},
+      {"tool_foods_no_point", Program::kTool, &kFoods, Damage::kVersion, "VERSION 1",
+       "export-foods", "FOOD\\DAIRY.DAT is not a food file of this version", 1},
+      {"tool_personnel_missing", Program::kTool, &kPersonnel, Damage::kMissing, "", "persons",
+       "PERSONS\\DIETPRS.PRS is missing", 1},
+      {"tool_personnel_count_text", Program::kTool, &kPersonnel, Damage::kCount, "ABC", "persons",
+       "PERSONS\\DIETPRS.PRS is damaged: its header counts persons it does not hold", 1},
+      {"tool_requirements_short", Program::kTool, &kRequirements, Damage::kShorterThanHeader, "",
+       "export-requirements", "PERSONS\\SMIT2.PRS is not a requirement file of this version", 1},
   };
 }
 
@@ -358,8 +401,33 @@ TEST_P(MalformedTest, EndsWithAClearMessage) {
   run.console.recordFrames = true;
   std::string seen;
   run.console.onPause = [&seen](const Screen& s) { seen += ScreenDump(s); };
-  RunResult& r =
-      run.Run([&](Platform& p) { c.program == Program::kPantry ? RunPantry(p) : RunNeedcalc(p); });
+  if (c.program == Program::kTool) {
+    std::vector<std::string> args = {"nutralog"};
+    std::istringstream words(c.keys);
+    for (std::string w; words >> w;) args.push_back(w);
+    args.push_back(dir.path());
+    std::istringstream in;
+    std::ostringstream out, err;
+    const suite::ExitStatus status = suite::RunNutralogTool(args, {in, out, err});
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << "no \"" << c.message << "\" in:\n"
+                                                            << err.str();
+    EXPECT_EQ(static_cast<int>(status), c.status) << err.str();
+    EXPECT_EQ(out.str(), "");  // nothing half-exported
+    if (fs::is_regular_file(path)) {
+      EXPECT_EQ(ReadFile(path), bytesBefore);
+    }
+    return;
+  }
+  RunResult& r = run.Run([&](Platform& p) {
+    switch (c.program) {
+      case Program::kPantry:
+        return RunPantry(p);
+      case Program::kNeedcalc:
+        return RunNeedcalc(p);
+      default:
+        return RunDietlog(p);
+    }
+  });
 
   for (const Screen& s : run.console.frames()) seen += ScreenDump(s);
   seen += run.Dump() + r.end.report;
@@ -404,7 +472,7 @@ std::string CaseName(const ::testing::TestParamInfo<BadInput>& p) {
   return p.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, MalformedTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryProgram, MalformedTest, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace
 }  // namespace nutra::test
