@@ -23,6 +23,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
+#include "tests/support/key_scripts.h"
 
 namespace nutra::test {
 namespace {
@@ -83,10 +84,10 @@ const char* kToFoods = "61{ENTER}xx2{ENTER}1{ENTER}xx8";   // look at the first 
 const char* kStoreRecipe =
     "7MILK{ENTER}1{ENTER}END{ENTER}x2{ENTER}1{ENTER}xSHAKE{ENTER}1{ENTER}1{ENTER}1{ENTER}xY{ENTER}"
     "x8";
-const char* kAddFood = "21{ENTER}KIWI{ENTER}1{ENTER}N";
+const char* kAddFood = keys::kAddKiwiToDairy;
 const char* kToPersons = "{ENTER}x{ENTER}1YY{ENTER}x0{ENTER}{ENTER}x7";  // start, the person list
 const char* kToReport = "{ENTER}x{ENTER}6N{ENTER}x7";                    // start, the report
-const char* kAddPerson = "2DOE{ENTER}JANE{ENTER}{ENTER}{ENTER}";
+const char* kAddPerson = keys::kAddJaneDoe;
 const char* kSave = "3{ENTER}5";
 
 // The run keeps working: it ends by the hand-off or the keys run dry.
@@ -169,9 +170,9 @@ std::vector<BadInput> Cases() {
       {"catty_unreadable", Program::kPantry, &kCategories, Damage::kUnreadable, "", "xx",
        "Permission denied", kExitFailure},
       {"catty_read_only", Program::kPantry, &kCategories, Damage::kReadOnly, "",
-       "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}", "Permission denied", kExitFailure},
+       keys::kAddNewCategory, "Permission denied", kExitFailure},
       {"catty_disk_full", Program::kPantry, &kCategories, Damage::kDiskFull, "",
-       "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}", "Disk full", kExitFailure},
+       keys::kAddNewCategory, "Disk full", kExitFailure},
       {"food_directory_missing", Program::kPantry, &kCategories, Damage::kNoDirectory, "", "xx",
        "a file on subdirectory FOOD  <DIR>, which I can't find.", kExitGaveUp},
       {"catty_display_name_bytes", Program::kPantry, &kCategories, Damage::kNameBytes,
