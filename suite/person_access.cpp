@@ -19,7 +19,7 @@ bool AllDigits(std::string_view s) {
 }
 
 // The person the option names: a number, an identifier, "FIRST LAST"; "" for the default.
-bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecord& out,
+bool ChoosePerson(Installation& inst, const std::string& wanted, PersonRecord& out,
                   std::string& why) {
   std::vector<PersonRecord> persons;
   if (!ReadPersons(inst, persons, why)) return false;
@@ -45,7 +45,7 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecor
 
 // A protected person's data needs the person's password or the suite's master password,
 // given as the first line of standard input.
-bool PasswordAccepted(const ToolInstallation& inst, const PersonRecord& p, const PersonOptions& o,
+bool PasswordAccepted(const Installation& inst, const PersonRecord& p, const PersonOptions& o,
                       ToolStreams io, std::string& why) {
   if (!HasPassword(p.person.password)) return true;
   std::string who = Cp437ToUtf8(TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName));
@@ -75,8 +75,8 @@ PersonName NameOf(const PersonRecord& e) {
 }
 
 // The installation opened and the person chosen and admitted.
-bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
-                PersonRecord& person, std::string& why) {
+bool OpenPerson(const PersonOptions& o, ToolStreams io, Installation& inst, PersonRecord& person,
+                std::string& why) {
   return OpenInstallation(inst, why) && ChoosePerson(inst, o.person, person, why) &&
          PasswordAccepted(inst, person, o, io, why);
 }

@@ -16,8 +16,8 @@ namespace nutra::suite {
 PersonName NameOf(const PersonRecord& e);
 
 // The installation opened and the person chosen and admitted; false with the reason.
-bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
-                PersonRecord& person, std::string& why);
+bool OpenPerson(const PersonOptions& o, ToolStreams io, Installation& inst, PersonRecord& person,
+                std::string& why);
 
 // The days from and to (either "" for the range's end); false with the reason when one is no
 // date or they are the wrong way round.

@@ -20,7 +20,7 @@
 namespace nutra::suite {
 
 ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
-  ToolInstallation inst(options.installation);
+  Installation inst(options.installation);
   std::vector<PersonRecord> persons;
   std::string why;
   if (!OpenInstallation(inst, why) || !ReadPersons(inst, persons, why))
@@ -45,7 +45,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   DayRange range;
   std::string why;
   if (!ReadDayRange(options.from, options.to, range, why)) return UsageError(io, command, why);
-  ToolInstallation inst(options.target.installation);
+  Installation inst(options.target.installation);
   PersonRecord person;
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
@@ -68,7 +68,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
 
 ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStreams io) {
   const char* command = "export-requirements";
-  ToolInstallation inst(options.target.installation);
+  Installation inst(options.target.installation);
   PersonRecord person;
   std::string why;
   records::RequirementSet set;

@@ -46,7 +46,7 @@ CalendarDate Today() {
 }
 
 // The person's saved needs; a person NEEDCALC has not yet worked out is measured against none.
-bool ReadNeeds(ToolInstallation& inst, const PersonRecord& person, SavedRequirements& saved,
+bool ReadNeeds(Installation& inst, const PersonRecord& person, SavedRequirements& saved,
                std::string& why) {
   records::RequirementSet set;
   if (!ReadRequirements(inst, person.person.fileId, set, why)) return false;
@@ -58,7 +58,7 @@ bool ReadNeeds(ToolInstallation& inst, const PersonRecord& person, SavedRequirem
   return false;
 }
 
-bool ReadDiary(ToolInstallation& inst, const PersonRecord& person, Diary& diary, std::string& why) {
+bool ReadDiary(Installation& inst, const PersonRecord& person, Diary& diary, std::string& why) {
   const std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
   const DiaryResult r = LoadDiary(inst.files, kDataSlot, path, NameOf(person).fileId, diary);
   if (r.ok()) return true;
@@ -103,7 +103,7 @@ ExitStatus WriteReport(const ReportOptions& options, ToolStreams io) {
   if (!ReadDayRange(options.from, options.to, range, why) ||
       !ReadNutrients(options.nutrients, nutrients, why))
     return UsageError(io, kCommand, why);
-  ToolInstallation inst(options.target.installation);
+  Installation inst(options.target.installation);
   PersonRecord person;
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, kCommand, why);
   const PersonName name = NameOf(person);
