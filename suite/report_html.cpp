@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "nutrition/percent_of_need.h"
+#include "platform/cp437.h"
 #include "records/nutrients.h"
 
 namespace nutra::suite {
@@ -241,7 +242,7 @@ std::string FoodsOf(const NutrientSection& n) {
   s += "<table><thead><tr><th>Food</th><th>Amount</th><th>Share</th><th>Times eaten</th>"
        "</tr></thead><tbody>";
   for (const Contributor& c : n.foods)
-    s += "<tr><td>" + HtmlEscaped(c.food) + "</td>" + Cell(Amount(c.amount)) +
+    s += "<tr><td>" + HtmlEscaped(Cp437ToUtf8(c.food)) + "</td>" + Cell(Amount(c.amount)) +
          Cell(std::to_string(ShownPercent(c.share * 100)) + "%") + Cell(std::to_string(c.items)) +
          "</tr>";
   return s + "</tbody></table></div>\n";

@@ -11,7 +11,7 @@
 namespace nutra::suite {
 
 struct ReportPerson {
-  std::string name;    // "JANE DOE", UTF-8
+  std::string name;    // "JANE DOE", UTF-8 (the food names come in the suite's code page)
   std::string fileId;  // UTF-8
   int number = 0;
   char sex = 'M';

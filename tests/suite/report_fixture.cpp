@@ -81,11 +81,11 @@ void WriteReportFixture(const std::string& dir) {
   gone.kind = EntryKind::kDeleted;
   ASSERT_TRUE(
       AppendEntries(fs, 1, d,
-                    {Weight({2026, 11, 25}, 152), Item({2026, 11, 29}, "OATMEAL", 300, 100),
+                    {Weight({2026, 11, 25}, 152), Item({2026, 11, 29}, "CAF\x90 OATMEAL", 300, 100),
                      Item({2026, 11, 29}, "SOUP & <CRACKERS>", 500, 1900),
                      Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
                      Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
-                     Item({2026, 12, 2}, "OATMEAL", 300, 100), gone,
+                     Item({2026, 12, 2}, "CAF\x90 OATMEAL", 300, 100), gone,
                      Item({2026, 12, 2}, "BREAD", 200, 400), Weight({2026, 12, 3}, 150),
                      Item({2026, 12, 5}, "BREAD", 200, 400), Item({2026, 12, 5}, "WATER", 0, 0),
                      Weight({2026, 12, 5}, 148), Item({2026, 12, 6}, "LATER", 5000, 5000)})

@@ -102,7 +102,7 @@ TEST_F(Report, TopFoodsDaysWeightAndNotes) {
   EXPECT_EQ(SectionRows(html, "foods-sodium_mg"), (Rows{{"Food", "Amount", "Share", "Times eaten"},
                                                         {"SOUP & <CRACKERS>", "5700.0", "85%", "3"},
                                                         {"BREAD", "800.0", "12%", "2"},
-                                                        {"OATMEAL", "200.0", "3%", "2"}}));
+                                                        {"CAFÉ OATMEAL", "200.0", "3%", "2"}}));
   const Rows days = SectionRows(html, "days");
   ASSERT_EQ(days.size(), 6u);  // the heading and the five days with an item or a weight
   std::vector<std::string> monday = {"Mon 2026-11-30", "2", "1000.0"};
