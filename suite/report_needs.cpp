@@ -29,7 +29,7 @@ ReportNeeds NeedsOfPerson(const SavedRequirements& saved) {
     if (saved.manual[entry] != 0) {
       n.value = saved.manual[entry];
       n.text = IntegerText(saved.manual[entry]);
-      n.source = "own value (NEEDCALC)";
+      n.source = "saved in NEEDCALC";
     } else if (saved.allowance[entry] != 0) {
       n.value = saved.allowance[entry];
       n.text = IntegerText(saved.allowance[entry]);

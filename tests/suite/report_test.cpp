@@ -57,11 +57,11 @@ TEST_F(Report, NeedsTheirSourcesAndTheWeeksAveragesAreThoseWorkedByHand) {
   // Sodium 2000 + 3800 + 500 + 400 mg over the 4 days with food: 1675 a day, 112 % of 1500;
   // 11-30 above the 2300 mg limit. Calories 2500 / 4 = 625, 31 % of 2000.
   EXPECT_EQ(RowOf(needs, "Sodium (mg)"),
-            (std::vector<std::string>{"Sodium (mg)", "1500", "own value (NEEDCALC)", "2300",
-                                      "1675.0", "112%", "1"}));
+            (std::vector<std::string>{"Sodium (mg)", "1500", "saved in NEEDCALC", "2300", "1675.0",
+                                      "112%", "1"}));
   EXPECT_EQ(RowOf(needs, "Calories (kcal)"),
-            (std::vector<std::string>{"Calories (kcal)", "2000", "own value (NEEDCALC)", "",
-                                      "625.0", "31%", ""}));
+            (std::vector<std::string>{"Calories (kcal)", "2000", "saved in NEEDCALC", "", "625.0",
+                                      "31%", ""}));
   EXPECT_EQ(RowOf(needs, "Iron (mg)"),
             (std::vector<std::string>{"Iron (mg)", "", "none saved", "45", "0.0", "", "0"}));
   const Rows person = SectionRows(html, "person");
