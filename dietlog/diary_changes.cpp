@@ -17,22 +17,6 @@ void Say(DietlogRunState& s, const std::string& text, bool warning) {
   s.messageIsWarning = warning;
 }
 
-// What a refused change tells the user; nothing was changed.
-std::string RefusalText(const DiaryResult& r) {
-  switch (r.status) {
-    case DiaryStatus::kFull:
-      return "The diary is full (" + r.detail + "); nothing was stored.";
-    case DiaryStatus::kChanged:
-      return "Not stored: " + r.detail + ". Read again: try once more.";
-    case DiaryStatus::kFileError:
-      return r.error == FileError::kDiskFull
-                 ? "The disk is full: nothing was stored. Make room and try again."
-                 : "The diary could not be written (" + r.detail + "); nothing was stored.";
-    default:
-      return "The diary cannot be written (" + r.detail + "); nothing was stored.";
-  }
-}
-
 DiaryStore StoreOf(DietlogRunState& s) {
   return DiaryStore{s.common.files(),         kDiarySlot, kDietlogSlot, s.diary,
                     s.person.requirementPath, s.today,    s.reference};
@@ -82,18 +66,6 @@ std::string MealQuestion(const std::string& prompt, Meal meal) {
   return full.size() <= 79 ? full : prompt + " B, L, D or S" + tail;
 }
 
-// Asks a meal letter on row 24; the default on Enter. False on Escape.
-bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
-  CommonRunState& c = s.common;
-  for (;;) {
-    ShowStatus(s, MealQuestion(prompt, meal), false);
-    Key k = WaitKey(c);
-    if (k == CharKey(code::kEnter)) return true;
-    if (k == CharKey(code::kEscape)) return false;
-    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) return true;
-  }
-}
-
 bool AskYes(DietlogRunState& s, const std::string& question) {
   ShowStatus(s, question + " (Y/N) ", false);
   for (;;) {
@@ -101,11 +73,6 @@ bool AskYes(DietlogRunState& s, const std::string& question) {
     if (k == "Y") return true;
     if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
   }
-}
-
-Meal DefaultMeal(const DietlogRunState& s) {
-  const long entry = EntryOfItemNumber(DayRows(s.diary, s.day), s.selected);
-  return entry >= 0 ? s.diary.entries[static_cast<size_t>(entry)].meal : s.lastMeal;
 }
 
 // A typed date on row 24 after the prompt; false on Escape or a date that does not exist
@@ -125,6 +92,37 @@ bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
 }
 
 }  // namespace
+
+Meal DefaultMeal(const DietlogRunState& s) {
+  const long entry = EntryOfItemNumber(DayRows(s.diary, s.day), s.selected);
+  return entry >= 0 ? s.diary.entries[static_cast<size_t>(entry)].meal : s.lastMeal;
+}
+
+bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
+  CommonRunState& c = s.common;
+  for (;;) {
+    ShowStatus(s, MealQuestion(prompt, meal), false);
+    Key k = WaitKey(c);
+    if (k == CharKey(code::kEnter)) return true;
+    if (k == CharKey(code::kEscape)) return false;
+    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) return true;
+  }
+}
+
+std::string RefusalText(const DiaryResult& r) {
+  switch (r.status) {
+    case DiaryStatus::kFull:
+      return "The diary is full (" + r.detail + "); nothing was stored.";
+    case DiaryStatus::kChanged:
+      return "Not stored: " + r.detail + ". Read again: try once more.";
+    case DiaryStatus::kFileError:
+      return r.error == FileError::kDiskFull
+                 ? "The disk is full: nothing was stored. Make room and try again."
+                 : "The diary could not be written (" + r.detail + "); nothing was stored.";
+    default:
+      return "The diary cannot be written (" + r.detail + "); nothing was stored.";
+  }
+}
 
 void AddItem(DietlogRunState& s) {
   Meal meal = DefaultMeal(s);

@@ -81,7 +81,10 @@ bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
   PrintAt(c, 6, 5, FullName(p) + " is protected by a password.");
   PrintAt(c, 8, 5, "Please put in your password: ");
   std::string typed = MaskedEntry(s, 8, 34, 8);
-  if (PasswordOpens(p.password, typed, c.config.masterPassword)) return true;
+  if (PasswordOpens(p.password, typed, c.config.masterPassword)) {
+    s.passwordsGiven.insert(p.fileId);
+    return true;
+  }
   ShowPasswordRejected(c, ScreenPlace{11, 5}, kWarning);
   return false;
 }
@@ -159,6 +162,10 @@ std::string MaskedEntry(DietlogRunState& s, int row, int col, int width) {
     }
   }
   return text;
+}
+
+bool PasswordGivenOnce(DietlogRunState& s, const PersonEntry& p) {
+  return s.passwordsGiven.count(p.fileId) > 0 || PasswordAccepted(s, p);
 }
 
 bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
