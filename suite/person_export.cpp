@@ -26,23 +26,23 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
-PersonName NameOf(const PersonEntry& e) {
-  return PersonName{e.number, TrimRight(e.person.fileId), TrimRight(e.person.firstName),
+PersonName NameOf(const PersonRecord& e) {
+  return PersonName{e.record, TrimRight(e.person.fileId), TrimRight(e.person.firstName),
                     TrimRight(e.person.lastName)};
 }
 
 // The person the option names: a number, an identifier, "FIRST LAST"; "" for the default.
-bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonEntry& out,
+bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecord& out,
                   std::string& why) {
-  std::vector<PersonEntry> persons;
+  std::vector<PersonRecord> persons;
   if (!ReadPersons(inst, persons, why)) return false;
-  const PersonEntry* found = nullptr;
+  const PersonRecord* found = nullptr;
   std::string key = Upper(Utf8ToCp437(wanted).bytes);
-  for (const PersonEntry& e : persons) {
+  for (const PersonRecord& e : persons) {
     PersonName n = NameOf(e);
     bool match = wanted.empty() ? e.person.fileId == inst.config.defaultPersonId()
                  : AllDigits(wanted)
-                     ? std::to_string(e.number) == wanted
+                     ? std::to_string(e.record) == wanted
                      : Upper(n.fileId) == key || Upper(n.firstName + " " + n.lastName) == key;
     if (match) found = &e;  // the last one wins, as at NEEDCALC's start
   }
@@ -58,10 +58,10 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonEntry
 
 // A protected person's data needs the person's password or the suite's master password,
 // given as the first line of standard input.
-bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const PersonOptions& o,
+bool PasswordAccepted(const ToolInstallation& inst, const PersonRecord& p, const PersonOptions& o,
                       ToolStreams io, std::string& why) {
   if (!HasPassword(p.person.password)) return true;
-  std::string who = TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName);
+  std::string who = Cp437ToUtf8(TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName));
   if (!o.passwordFromStdin) {
     why = who + "'s data is protected by a password: give it with --password-stdin";
     return false;
@@ -69,14 +69,20 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
   std::string line;
   std::getline(io.in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (PasswordOpens(p.person.password, line, inst.config.masterPassword())) return true;
+  if (line.empty()) {
+    why = "no password given (--password-stdin reads it from the first line of standard input)";
+    return false;
+  }
+  const Cp437Text typed = Utf8ToCp437(line);  // the suite's bytes, as a typed password is
+  if (PasswordOpens(p.person.password, typed.ok ? typed.bytes : line, inst.config.masterPassword()))
+    return true;
   why = "wrong password for " + who;
   return false;
 }
 
 // The installation opened and the person chosen and admitted.
-bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst, PersonEntry& person,
-                std::string& why) {
+bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
+                PersonRecord& person, std::string& why) {
   return OpenInstallation(inst, why) && ChoosePerson(inst, o.person, person, why) &&
          PasswordAccepted(inst, person, o, io, why);
 }
@@ -95,17 +101,17 @@ bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
 
 ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
   ToolInstallation inst(options.installation);
-  std::vector<PersonEntry> persons;
+  std::vector<PersonRecord> persons;
   std::string why;
   if (!OpenInstallation(inst, why) || !ReadPersons(inst, persons, why))
     return Fail(io, "persons", why);
   if (persons.empty())  // said where a script reading the list does not see it
     io.err << "nutralog: persons: the installation has no persons yet (NEEDCALC's choice 2 "
               "adds them)\n";
-  for (const PersonEntry& e : persons) {
+  for (const PersonRecord& e : persons) {
     PersonName n = NameOf(e);
     char number[16];
-    std::snprintf(number, sizeof number, "%4d", e.number);
+    std::snprintf(number, sizeof number, "%4d", e.record);
     io.out << number << "  " << Cp437ToUtf8(records::FixedWidth(n.fileId, 8)) << "  "
            << Cp437ToUtf8(n.firstName + " " + n.lastName)
            << (HasPassword(e.person.password) ? "  (password)" : "")
@@ -120,18 +126,19 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   std::string why;
   if (!ReadRange(options, range, why)) return UsageError(io, command, why);
   ToolInstallation inst(options.target.installation);
-  PersonEntry person;
+  PersonRecord person;
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
   if (!records::IsFileNameSafe(name.fileId))
-    return Fail(io, command, "the identifier \"" + name.fileId + "\" cannot name a file");
+    return Fail(io, command,
+                "the identifier \"" + Cp437ToUtf8(name.fileId) + "\" cannot name a file");
   Diary diary;
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
   DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
   if (!r.ok())
-    return Fail(
-        io, command,
-        path + " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
+    return Fail(io, command,
+                Cp437ToUtf8(path) +
+                    " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
   std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
                                                                  : DiaryCsv(diary, range);
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
@@ -142,7 +149,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
 ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStreams io) {
   const char* command = "export-requirements";
   ToolInstallation inst(options.target.installation);
-  PersonEntry person;
+  PersonRecord person;
   std::string why;
   records::RequirementSet set;
   if (!OpenPerson(options.person, io, inst, person, why) ||
