@@ -8,6 +8,7 @@
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/saved_meals_screen.h"
 #include "dietlog/shared_meal.h"
 #include "dietlog/targets.h"
 #include "nutrition/day_total.h"
@@ -283,6 +284,9 @@ bool DayKey(DietlogRunState& s, const Key& k) {
       break;
     case 'F':
       LogForSeveralPersons(s);
+      break;
+    case 'S':
+      OpenSavedMeals(s);
       break;
     case 'W':
       LogWeight(s);

@@ -66,15 +66,6 @@ std::string MealQuestion(const std::string& prompt, Meal meal) {
   return full.size() <= 79 ? full : prompt + " B, L, D or S" + tail;
 }
 
-bool AskYes(DietlogRunState& s, const std::string& question) {
-  ShowStatus(s, question + " (Y/N) ", false);
-  for (;;) {
-    Key k = WaitKey(s.common);
-    if (k == "Y") return true;
-    if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
-  }
-}
-
 // A typed date on row 24 after the prompt; false on Escape or a date that does not exist
 // (then the message says so).
 bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
@@ -92,6 +83,15 @@ bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
 }
 
 }  // namespace
+
+bool AskYes(DietlogRunState& s, const std::string& question) {
+  ShowStatus(s, question + " (Y/N) ", false);
+  for (;;) {
+    Key k = WaitKey(s.common);
+    if (k == "Y") return true;
+    if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
+  }
+}
 
 Meal DefaultMeal(const DietlogRunState& s) {
   const long entry = EntryOfItemNumber(DayRows(s.diary, s.day), s.selected);

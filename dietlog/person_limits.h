@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dietlog/suite_data.h"
+#include "installation/requirements.h"
 #include "nutrition/day_total.h"
 
 namespace nutra {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "dietlog/person_limits.h"
-#include "dietlog/suite_data.h"
+#include "installation/persons.h"
+#include "installation/requirements.h"
 #include "platform/keys.h"
 #include "records/diary_file.h"
 
