@@ -9,6 +9,7 @@
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/shared_meal.h"
 #include "installation/saved_meals.h"
 
@@ -285,30 +286,6 @@ bool LogMeal(DietlogRunState& s, SavedMealsScreen& m) {
   return false;
 }
 
-void ShowSavedMealsHelp(DietlogRunState& s) {
-  CommonRunState& c = s.common;
-  Cls(c);
-  DiaryBanner(s, "HELP: SAVED MEALS");
-  static const char* kLines[] = {
-      "Meals kept under a name (\"WEEKDAY BREAKFAST\") for every person of the",
-      "installation, in MEALS.DAT beside the persons' files.",
-      "",
-      "  \x18 \x19    choose a meal",
-      "  L      log it into a meal of the day on the day screen: then choose the",
-      "         persons and change any portion (E) before Enter stores it",
-      "  N      save a meal of that day under a name (a name in use: replace it)",
-      "  E      change the meal: an item's amount, an item left out, its name",
-      "  D      delete the meal          Esc  the day screen    F1 ?  this help",
-      "",
-      "A saved meal holds up to twelve items. Go to another day on the day screen",
-      "(PgUp, PgDn, G) to log a saved meal there.",
-  };
-  int row = 4;
-  for (const char* line : kLines) PrintAt(c, row++, 3, line);
-  PrintAt(c, 23, 3, "Press any key");
-  WaitKey(c);
-}
-
 }  // namespace
 
 const std::vector<SavedMealsKey>& SavedMealsKeys() {
@@ -386,7 +363,7 @@ void OpenSavedMeals(DietlogRunState& s) {
         DeleteMeal(s, m);
         break;
       case SavedMealsAction::kHelp:
-        ShowSavedMealsHelp(s);
+        ShowHelp(s.common, HelpTopic::kSavedMeals);
         break;
       default:
         m.line = MoveSavedMealsLine(m.line, static_cast<int>(m.live.size()), a);

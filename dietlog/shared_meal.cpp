@@ -9,6 +9,7 @@
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
 #include "dietlog/targets.h"
 #include "installation/persons.h"
@@ -167,34 +168,6 @@ void DrawShared(DietlogRunState& s, const SharedMeal& m, const std::string& titl
     SetColor(c, kNormal);
     Print(c, std::string(" ") + k.words);
   }
-}
-
-void ShowSharedHelp(DietlogRunState& s) {
-  CommonRunState& c = s.common;
-  Cls(c);
-  DiaryBanner(s, "HELP: A MEAL FOR SEVERAL PERSONS");
-  static const char* kLines[] = {
-      "The items are logged into the diary of every person marked [X], each with",
-      "their own portion: by default the portion that person took of the food the",
-      "last time, else the amount given first.  Each person's day with the meal is",
-      "held against that person's own calories and upper limits: OVER in red and",
-      "the status row say which limits a portion would pass.",
-      "",
-      "  \x18 \x19      choose a person         Space  log for them or not",
-      "  \x1B \x1A      the item whose portions show (PgUp PgDn too)",
-      "  E        change the highlighted person's portion of the item",
-      "  Enter    store: every diary is written, or none of them",
-      "  Esc      give up: nothing is stored      F1 ?  this help",
-      "",
-      "A person with a password is asked for it once in a run of DIETLOG.",
-      "When one diary cannot be written (another program keeps it locked, it is",
-      "damaged, the disk is full) no diary is written and the status row says",
-      "whose and why.",
-  };
-  int row = 4;
-  for (const char* line : kLines) PrintAt(c, row++, 3, line);
-  PrintAt(c, 23, 3, "Press any key");
-  WaitKey(c);
 }
 
 void Toggle(DietlogRunState& s, SharedMeal& m, std::string& status, bool& warning) {
@@ -373,7 +346,7 @@ bool RunSharedMeal(DietlogRunState& s, SharedMeal& m, const std::string& title) 
         if (Store(s, m, status, warning)) return true;
         break;
       case SharedAction::kHelp:
-        ShowSharedHelp(s);
+        ShowHelp(s.common, HelpTopic::kSharedMeal);
         break;
       default:
         ApplyMove(m, a);
