@@ -9,6 +9,7 @@
 
 #include "records/food_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -223,7 +224,7 @@ TEST(DietlogSharedMeal, ADamagedDiaryOrAFullDiskWritesNothing) {
     DietlogRun r(h, kDrinkForSeveral + "{DOWN}{DOWN} {ENTER}");
     // Every write from the first of the store on fails as on a full disk: the first write of
     // the change is ANN's new diary's header (the locks come first, by file: JONE4, SMIT2).
-    r.run.files.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
+    InjectFault(r.run.files, FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
     ASSERT_TRUE(r.Go().exhausted);
     EXPECT_NE(StatusRows(r).find("Nothing was stored: "), std::string::npos) << StatusRows(r);
     EXPECT_NE(StatusRows(r).find("the disk is full."), std::string::npos);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tests/support/diary_entries.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -155,9 +156,9 @@ TEST_F(SharedLogTest, AFaultAtAnyWriteLeavesEveryDiaryWholeWithTheMealOrWithout)
     }
     std::vector<SharedLogTarget> t = Targets();
     const long writesBefore = fs.writes();
-    fs.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+    InjectFault(fs, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
     const SharedLogResult r = LogForSeveral(t, kDay);
-    fs.ClearFaults();
+    ClearFaults(fs);
     const bool fired = fs.writes() - writesBefore >= k;
     int holding = 0;
     for (size_t i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::records {
@@ -168,9 +169,9 @@ TEST(SavedMealFile, AWriteFailingAnywhereLeavesEveryMealAsBeforeOrAsMeant) {
           ASSERT_TRUE(DeleteSavedMeal(fs, 1, f, static_cast<long>(i)).ok());
         }
       const long writes = fs.writes();
-      fs.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+      test::InjectFault(fs, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
       const SavedMealsResult r = c.change(fs, f);
-      fs.ClearFaults();
+      test::ClearFaults(fs);
       const bool fired = fs.writes() - writes >= k;
       FileSystem reader(d.path());
       SavedMealsFile now;
