@@ -14,10 +14,6 @@
 namespace nutra {
 namespace {
 
-std::string Shown(const DietlogRunState& s, const CalendarDate& d) {
-  return ShortDate(d, s.common.config.dateForm);
-}
-
 void Say(DietlogRunState& s, const std::string& text, bool warning) {
   s.message = text;
   s.messageIsWarning = warning;
@@ -116,6 +112,10 @@ size_t ItemsAlreadyThere(const std::vector<DiaryEntry>& copies, std::vector<Diar
 
 }  // namespace
 
+std::string ShownDate(const DietlogRunState& s, const CalendarDate& d) {
+  return ShortDate(d, s.common.config.dateForm);
+}
+
 bool AskYes(DietlogRunState& s, const std::string& question) {
   ShowStatus(s, question + " (Y/N) ", false);
   for (;;) {
@@ -160,7 +160,7 @@ void AddItem(DietlogRunState& s) {
   Meal meal = DefaultMeal(s);
   if (!AskMeal(s, "Add to which meal?", meal)) return;
   FoodItem food;
-  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + Shown(s, s.day);
+  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
   if (!FindFood(s, title, food)) return;
   DiaryEntry e = ItemOfFood(s, food);
   e.meal = meal;
@@ -201,10 +201,10 @@ void DeleteItem(DietlogRunState& s, long entry) {
 
 void CopyMeal(DietlogRunState& s) {
   CalendarDate from = AddDays(s.day, -1);
-  if (!AskDate(s, "Copy a meal of which day? (Enter: " + Shown(s, from) + ")", from)) return;
+  if (!AskDate(s, "Copy a meal of which day? (Enter: " + ShownDate(s, from) + ")", from)) return;
   Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Which meal of " + Shown(s, from) + "?", meal)) return;
-  const std::string what = std::string(MealName(meal)) + " of " + Shown(s, from);
+  if (!AskMeal(s, "Which meal of " + ShownDate(s, from) + "?", meal)) return;
+  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s, from);
   std::vector<DiaryEntry> copies = MealItems(s.diary, from, meal);
   if (copies.empty()) {
     Say(s, what + " has no item to copy.", true);

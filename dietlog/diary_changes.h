@@ -21,6 +21,8 @@ void LogWeight(DietlogRunState& s);
 bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal);
 // The meal of the highlighted item, else the meal last added to.
 Meal DefaultMeal(const DietlogRunState& s);
+// A short date in the form the installation settings choose.
+std::string ShownDate(const DietlogRunState& s, const CalendarDate& d);
 // A question on row 24 answered with Y (true) or N, Enter, Escape.
 bool AskYes(DietlogRunState& s, const std::string& question);
 // What a refused diary change tells the user; nothing was changed.

@@ -96,8 +96,8 @@ void Draw(DietlogRunState& s, const SavedMealsScreen& m) {
   Cls(c);
   DiaryBanner(s, "SAVED MEALS");
   PrintAt(c, 2, 1,
-          "Logged into a meal of " + DateText(s.day) + " for " + s.person.entry.firstName + " " +
-              s.person.entry.lastName + " (and others)");
+          "Logged into a meal of " + ShownDate(s, s.day) + " for " + s.person.entry.firstName +
+              " " + s.person.entry.lastName + " (and others)");
   PrintAt(c, 3, 1, " No  Name                            Items    kcal");
   const int n = static_cast<int>(m.live.size());
   const int first = std::clamp(m.line - (kRows - 1), 0, std::max(0, n - kRows));
@@ -143,13 +143,13 @@ bool AskName(DietlogRunState& s, const std::string& prompt, std::string& name,
 
 void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
   Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Save which meal of " + DateText(s.day) + "?", meal)) return;
+  if (!AskMeal(s, "Save which meal of " + ShownDate(s, s.day) + "?", meal)) return;
   SavedMeal saved;
   for (long i : EntriesOfDay(s.diary, s.day)) {
     const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
     if (e.kind == EntryKind::kItem && e.meal == meal) saved.items.push_back(SavedItemOf(e));
   }
-  const std::string what = std::string(MealName(meal)) + " of " + DateText(s.day);
+  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
   if (saved.items.empty() ||
       saved.items.size() > static_cast<size_t>(records::kMaxSavedMealItems)) {
     m.status = saved.items.empty()
@@ -275,7 +275,7 @@ bool LogMeal(DietlogRunState& s, SavedMealsScreen& m) {
   if (chosen == nullptr) return false;
   const SavedMeal meal = *chosen;
   Meal into = s.lastMeal;
-  if (!AskMeal(s, "Log " + meal.name + " into which meal of " + DateText(s.day) + "?", into))
+  if (!AskMeal(s, "Log " + meal.name + " into which meal of " + ShownDate(s, s.day) + "?", into))
     return false;
   std::vector<DiaryEntry> items;
   for (const records::SavedMealItem& item : meal.items)

@@ -139,7 +139,7 @@ void DrawShared(DietlogRunState& s, const SharedMeal& m, const std::string& titl
   CommonRunState& c = s.common;
   Cls(c);
   DiaryBanner(s, "A MEAL FOR SEVERAL PERSONS");
-  PrintAt(c, 2, 1, title + " into " + MealName(m.meal) + " of " + DateText(m.day));
+  PrintAt(c, 2, 1, title + " into " + MealName(m.meal) + " of " + ShownDate(s, m.day));
   const DiaryEntry& item = m.items[static_cast<size_t>(m.item)];
   PrintAt(c, 3, 1,
           "Item " + std::to_string(m.item + 1) + " of " + std::to_string(m.items.size()) + ": " +
@@ -373,9 +373,9 @@ void LogForSeveralPersons(DietlogRunState& s) {
   if (food) {
     if (!AskMeal(s, "Into which meal?", meal)) return;
     FoodItem found;
-    if (!FindFood(s,
-                  "For several persons: " + std::string(MealName(meal)) + " of " + DateText(s.day),
-                  found))
+    if (!FindFood(
+            s, "For several persons: " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day),
+            found))
       return;
     DiaryEntry e = ItemOfFood(s, found);
     e.meal = meal;

@@ -43,7 +43,7 @@ TEST(DietlogSavedMeals, AMealOfTheDayIsSavedUnderItsName) {
   DietlogRun r(inst, kSaveBreakfast);
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.run.Text(1, 25, 11), "SAVED MEALS");
-  EXPECT_EQ(r.Row(24), "Saved BREAKFAST of 12-22-2026 as WEEKDAY BREAKFAST.");
+  EXPECT_EQ(r.Row(24), "Saved BREAKFAST of 2026-12-22 as WEEKDAY BREAKFAST.");
   // The list: the name, two items, 138.57 + 114 = 252.57 kcal; the items below it.
   EXPECT_EQ(r.Row(5), "  1  WEEKDAY BREAKFAST                  2     253");
   EXPECT_EQ(r.Row(20), "MILK, WHOLE 8 oz; CHEESE, CHEDDAR 1 oz");
@@ -144,7 +144,7 @@ TEST(DietlogSavedMeals, WhatCannotBeSavedIsRefusedWithTheReason) {
     std::string status;
   };
   const Case cases[] = {
-      {"SNL", "LUNCH of 12-22-2026 has no item to save."},
+      {"SNL", "LUNCH of 2026-12-22 has no item to save."},
       {kBreakfast + "SNB   {ENTER}", "Not saved: a saved meal needs a name."},
   };
   for (const Case& c : cases) {
