@@ -233,6 +233,26 @@ TEST(DietlogSharedMeal, ADamagedDiaryOrAFullDiskWritesNothing) {
   }
 }
 
+// A count that cannot be written once the others are (the one way a change goes part-way):
+// the diaries are locked by file (JONE3, JONE4, SMIT2), each new diary's header and item are
+// written first (six writes), then the counts; the eighth write, TIM's count, fails and so
+// does every later one. BOB holds the meal, TIM and ANN do not, and the screen says so.
+TEST(DietlogSharedMeal, ACountFailingPartWaySaysWhoHoldsTheMeal) {
+  Household h;
+  DietlogRun r(h, kDrinkForSeveral + "{DOWN} {DOWN} {ENTER}");
+  r.run.console.onKeyWait = [&](const Screen&, size_t key) {
+    if (key + 1 == ParseKeys(kDrinkForSeveral + "{DOWN} {DOWN} {ENTER}").size())
+      InjectFault(r.run.files, FileSystem::FaultOp::kWrite, 8, FileError::kDiskFull, true);
+  };
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(StatusRows(r),
+            "Stored only for BOB JONES: TIM JONES's diary PERSONS\\JONE4.LOG refused it: the "
+            "disk is full.");
+  EXPECT_TRUE(DinnerDrink(h.LoadedDiary("JONE3")));
+  EXPECT_EQ(h.LoadedDiary("JONE4").count(), 0);
+  EXPECT_EQ(h.LoadedDiary("SMIT2").count(), 0);
+}
+
 TEST(DietlogSharedMeal, AProtectedPersonIsAskedForThePasswordOnceARun) {
   Household h("KITE");
   // A wrong password leaves TIM out; the right one takes him; a second meal in the same run
