@@ -1,6 +1,7 @@
 #include "dietlog/saved_meals_screen.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/numbers.h"
 #include "common/console.h"
@@ -174,84 +175,142 @@ void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
     if (m.live[i] == at) m.line = static_cast<int>(i);
 }
 
-// The meal's items to change: Up/Down choose, E the amount, X leaves the item out, R renames,
-// Enter stores, Esc gives up.
+// The screen that changes a saved meal: its keys as a table, the meal being changed.
+enum class ChangeAction { kNone, kUp, kDown, kAmount, kLeaveOut, kRename, kStore, kGiveUp, kHelp };
+struct ChangeKey {
+  ChangeAction action;
+  const char* name;
+  const char* words;
+};
+constexpr ChangeKey kChangeKeys[] = {
+    {ChangeAction::kUp, "\x18 \x19", "item"},    {ChangeAction::kAmount, "E", "amount"},
+    {ChangeAction::kLeaveOut, "X", "leave out"}, {ChangeAction::kRename, "R", "rename"},
+    {ChangeAction::kStore, "Enter", "store"},    {ChangeAction::kGiveUp, "Esc", "give up"},
+    {ChangeAction::kHelp, "F1", "help"},
+};
+
+ChangeAction ChangeActionOf(const Key& k) {
+  if (k == ExtendedKey(scan::kUp)) return ChangeAction::kUp;
+  if (k == ExtendedKey(scan::kDown)) return ChangeAction::kDown;
+  if (k == ExtendedKey(scan::kF1) || k == "?") return ChangeAction::kHelp;
+  if (k.size() != 1) return ChangeAction::kNone;
+  switch (std::toupper(static_cast<unsigned char>(k[0]))) {
+    case 'E':
+      return ChangeAction::kAmount;
+    case 'X':
+      return ChangeAction::kLeaveOut;
+    case 'R':
+      return ChangeAction::kRename;
+    case code::kEnter:
+      return ChangeAction::kStore;
+    case code::kEscape:
+      return ChangeAction::kGiveUp;
+    default:
+      return ChangeAction::kNone;
+  }
+}
+
+struct MealChange {
+  long index = 0;  // the meal's record (index into the file's meals)
+  SavedMeal meal;  // as changed so far
+  int item = 0;    // the item highlighted
+  std::string status;
+};
+
+void DrawChange(DietlogRunState& s, const MealChange& ch) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "CHANGE A SAVED MEAL");
+  PrintAt(c, 2, 1, ch.meal.name);
+  for (size_t i = 0; i < ch.meal.items.size(); ++i) {
+    const DiaryEntry e = DiaryItemOf(ch.meal.items[i], s.day, Meal::kBreakfast);
+    PrintAt(c, 4 + static_cast<int>(i), 1,
+            Fit(MaskedNumber(static_cast<double>(i + 1), "###") + "  " + Fit(e.foodName, 31) +
+                    Fit(AmountText(e), 12) + MaskedNumber(e.eaten[0], "######") + " kcal",
+                79),
+            static_cast<int>(i) == ch.item ? kReverse : kNormal);
+  }
+  Locate(c, 22, 1);
+  for (const ChangeKey& k : kChangeKeys) {
+    if (k.action != ChangeAction::kUp) Print(c, "  ");
+    SetColor(c, kHotKey);
+    Print(c, k.name);
+    SetColor(c, kNormal);
+    Print(c, std::string(" ") + k.words);
+  }
+  ShowStatus(s, ch.status, true);
+}
+
+void ChangeAmount(DietlogRunState& s, MealChange& ch) {
+  if (ch.meal.items.empty()) return;
+  DiaryEntry e = DiaryItemOf(ch.meal.items[static_cast<size_t>(ch.item)], s.day, Meal::kBreakfast);
+  if (AskAmount(s, e)) ch.meal.items[static_cast<size_t>(ch.item)] = SavedItemOf(e);
+}
+
+void LeaveOut(MealChange& ch) {
+  const int n = static_cast<int>(ch.meal.items.size());
+  if (n <= 1) {
+    ch.status = "A saved meal keeps one item at least: D on the list deletes the meal.";
+    return;
+  }
+  ch.meal.items.erase(ch.meal.items.begin() + ch.item);
+  ch.item = std::min(ch.item, n - 2);
+}
+
+void Rename(DietlogRunState& s, SavedMealsScreen& m, MealChange& ch) {
+  std::string name;
+  if (!AskName(s, "New name:", name, m)) {
+    ch.status = m.status;
+    m.status.clear();
+    return;
+  }
+  const long same = FindSavedMeal(m.file, name);
+  if (same >= 0 && same != ch.index)
+    ch.status = name + " is the name of another saved meal.";
+  else
+    ch.meal.name = name;
+}
+
+// Changes the highlighted meal until Enter stores it or Escape gives up.
 void ChangeMeal(DietlogRunState& s, SavedMealsScreen& m) {
   if (Chosen(m) == nullptr) return;
-  const long index = m.live[static_cast<size_t>(m.line)];
-  SavedMeal meal = *Chosen(m);
-  CommonRunState& c = s.common;
-  int item = 0;
-  std::string status;
+  MealChange ch{m.live[static_cast<size_t>(m.line)], *Chosen(m), 0, ""};
   for (;;) {
-    Cls(c);
-    DiaryBanner(s, "CHANGE A SAVED MEAL");
-    PrintAt(c, 2, 1, meal.name);
-    for (size_t i = 0; i < meal.items.size(); ++i) {
-      DiaryEntry e = DiaryItemOf(meal.items[i], s.day, Meal::kBreakfast);
-      PrintAt(c, 4 + static_cast<int>(i), 1,
-              Fit(MaskedNumber(static_cast<double>(i + 1), "###") + "  " + Fit(e.foodName, 31) +
-                      Fit(AmountText(e), 12) + MaskedNumber(e.eaten[0], "######") + " kcal",
-                  79),
-              static_cast<int>(i) == item ? kReverse : kNormal);
-    }
-    PrintAt(c, 22, 1, "\x18 \x19", kHotKey);
-    Print(c, " item  ");
-    for (const char* k : {"E", "X", "R", "Enter", "Esc"}) {
-      SetColor(c, kHotKey);
-      Print(c, k);
-      SetColor(c, kNormal);
-      Print(c, std::string(k) == "E"       ? " amount  "
-               : std::string(k) == "X"     ? " leave out  "
-               : std::string(k) == "R"     ? " rename  "
-               : std::string(k) == "Enter" ? " store the changes  "
-                                           : " give up");
-    }
-    ShowStatus(s, status, true);
-    status.clear();
-    const Key k = ReadKeyOrBreak(c);
-    const int n = static_cast<int>(meal.items.size());
-    const std::string upper =
-        k.size() == 1
-            ? std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k[0]))))
-            : "";
-    if (k == ExtendedKey(scan::kUp) && n > 0) item = item == 0 ? n - 1 : item - 1;
-    if (k == ExtendedKey(scan::kDown) && n > 0) item = item + 1 >= n ? 0 : item + 1;
-    if (k == CharKey(code::kEscape)) {
-      m.status = "The saved meal was not changed.";
-      m.warning = false;
-      return;
-    }
-    if (upper == "E" && n > 0) {
-      DiaryEntry e = DiaryItemOf(meal.items[static_cast<size_t>(item)], s.day, Meal::kBreakfast);
-      if (AskAmount(s, e)) meal.items[static_cast<size_t>(item)] = SavedItemOf(e);
-    }
-    if (upper == "X" && n > 0) {
-      if (n == 1) {
-        status = "A saved meal keeps one item at least: D on the list deletes the meal.";
-      } else {
-        meal.items.erase(meal.items.begin() + item);
-        item = std::min(item, n - 2);
+    DrawChange(s, ch);
+    ch.status.clear();
+    const int n = static_cast<int>(ch.meal.items.size());
+    switch (ChangeActionOf(ReadKeyOrBreak(s.common))) {
+      case ChangeAction::kUp:
+        ch.item = MoveSavedMealsLine(ch.item, n, SavedMealsAction::kUp);
+        break;
+      case ChangeAction::kDown:
+        ch.item = MoveSavedMealsLine(ch.item, n, SavedMealsAction::kDown);
+        break;
+      case ChangeAction::kAmount:
+        ChangeAmount(s, ch);
+        break;
+      case ChangeAction::kLeaveOut:
+        LeaveOut(ch);
+        break;
+      case ChangeAction::kRename:
+        Rename(s, m, ch);
+        break;
+      case ChangeAction::kHelp:
+        ShowHelp(s.common, HelpTopic::kSavedMeals);
+        break;
+      case ChangeAction::kGiveUp:
+        m.status = "The saved meal was not changed.";
+        m.warning = false;
+        return;
+      case ChangeAction::kStore: {
+        const SavedMealsResult r =
+            ReplaceSavedMeal(s.common.files(), kDietlogSlot, m.file, ch.index, ch.meal);
+        Done(m, r, "Changed " + ch.meal.name + ".");
+        if (r.status == SavedMealsStatus::kChanged) Reload(s, m);
+        return;
       }
-    }
-    if (upper == "R") {
-      std::string name;
-      if (AskName(s, "New name:", name, m)) {
-        const long same = FindSavedMeal(m.file, name);
-        if (same >= 0 && same != index)
-          status = name + " is the name of another saved meal.";
-        else
-          meal.name = name;
-      } else if (m.warning) {
-        status = m.status;
-        m.status.clear();
-      }
-    }
-    if (k == CharKey(code::kEnter)) {
-      const SavedMealsResult r = ReplaceSavedMeal(c.files(), kDietlogSlot, m.file, index, meal);
-      Done(m, r, "Changed " + meal.name + ".");
-      if (r.status == SavedMealsStatus::kChanged) Reload(s, m);
-      return;
+      default:
+        break;
     }
   }
 }

@@ -224,8 +224,50 @@ std::string NameList(const SharedMeal& m, const std::vector<size_t>& who) {
   return t;
 }
 
-// Writes every chosen diary or none; true when they were written (the day screen's message
-// set), false with the status saying whose diary refused and why.
+// After the meal went into the diaries of `holding`: who went above a limit with it (their
+// diaries hold it now, so their day alone), " Above the adult upper limit: TIM JONES (Sodium)."
+std::string LimitsPassedText(const SharedMeal& m, const std::vector<size_t>& holding) {
+  std::string over;
+  for (size_t i : holding) {
+    const Diner& d = m.diners[i];
+    const PersonLimitCheck lim =
+        CheckPersonLimits(d.saved, ComputeDayTotals(*d.diary, m.day).nutrients);
+    if (lim.over.empty()) continue;
+    over += (over.empty() ? " Above the " + lim.limitsName + ": " : std::string("; ")) +
+            Name(d.entry) + " (";
+    for (size_t j = 0; j < lim.over.size(); ++j)
+      over += std::string(j == 0 ? "" : ", ") +
+              std::string(records::InfoAt(lim.over[j].nutrient).diaryLabel);
+    over += ")";
+  }
+  return over.empty() ? over : over + ".";
+}
+
+// The current person's diary could not be read again after another program changed it:
+// nobody is current any more, as after any change of the day screen.
+void FollowCurrent(DietlogRunState& s, const Diner& d, bool lost) {
+  if (!d.current || !lost) return;
+  s.person.chosen = false;
+  s.diaryState = DiaryState::kRefused;
+}
+
+// Writes every chosen diary or none (installation/shared_log), each in a slot of its own.
+SharedLogResult WriteChosen(DietlogRunState& s, SharedMeal& m, const std::vector<size_t>& chosen) {
+  std::vector<DiaryStore> stores;
+  stores.reserve(chosen.size());
+  for (size_t k = 0; k < chosen.size(); ++k) {
+    Diner& d = m.diners[chosen[k]];
+    stores.push_back(DiaryStore{s.common.files(), kFirstSharedSlot + static_cast<int>(k),
+                                kDietlogSlot, *d.diary, d.requirementPath, s.today, *d.reference});
+  }
+  std::vector<SharedLogTarget> targets;
+  for (size_t k = 0; k < chosen.size(); ++k)
+    targets.push_back({&stores[k], EntriesFor(m, m.diners[chosen[k]])});
+  return LogForSeveral(targets, m.day);
+}
+
+// Stores the meal; true when some diary holds it (the day screen's message set), false with
+// the status saying whose diary refused it and why when none does.
 bool Store(DietlogRunState& s, SharedMeal& m, std::string& status, bool& warning) {
   const std::vector<size_t> chosen = ChosenDiners(m);
   if (chosen.empty()) {
@@ -233,54 +275,35 @@ bool Store(DietlogRunState& s, SharedMeal& m, std::string& status, bool& warning
     warning = true;
     return false;
   }
-  std::vector<DiaryStore> stores;
-  stores.reserve(chosen.size());
-  std::vector<SharedLogTarget> targets;
+  const SharedLogResult r = WriteChosen(s, m, chosen);
+  std::vector<size_t> holding;
+  bool dayRecordsWritten = true;
   for (size_t k = 0; k < chosen.size(); ++k) {
-    Diner& d = m.diners[chosen[k]];
-    stores.push_back(DiaryStore{s.common.files(), kFirstSharedSlot + static_cast<int>(k),
-                                kDietlogSlot, *d.diary, d.requirementPath, s.today, *d.reference});
+    if (!r.holds[k]) continue;
+    holding.push_back(chosen[k]);
+    dayRecordsWritten = dayRecordsWritten && r.changes[k].dayRecord.ok();
+    FollowCurrent(s, m.diners[chosen[k]], r.changes[k].lost);
   }
-  for (size_t k = 0; k < chosen.size(); ++k)
-    targets.push_back({&stores[k], EntriesFor(m, m.diners[chosen[k]])});
-  const SharedLogResult r = LogForSeveral(targets, m.day);
-  std::vector<size_t> holding, overs;
-  for (size_t k = 0; k < chosen.size(); ++k)
-    if (r.holds[k]) holding.push_back(chosen[k]);
-  if (r.refusedLost)
-    m.diners[chosen[static_cast<size_t>(r.refused)]].problem = "its diary cannot be read again";
   if (!r.ok()) {
-    const Diner& d = m.diners[chosen[static_cast<size_t>(r.refused)]];
+    Diner& d = m.diners[chosen[static_cast<size_t>(r.refused)]];
+    if (r.refusedLost) d.problem = "its diary cannot be read again";
+    FollowCurrent(s, d, r.refusedLost);
     status = (holding.empty() ? "Nothing was stored: "
                               : "Stored only for " + NameList(m, holding) + ": ") +
              Name(d.entry) + "'s diary " + d.diary->dosPath + " refused it: " + RefusedWhy(r) + ".";
     warning = true;
-    if (holding.empty()) return false;
-  }
-  std::string over;
-  for (size_t i : holding) {
-    const Diner& d = m.diners[i];
-    // The standing after the write: the diary holds the meal now, so the day alone.
-    const PersonLimitCheck lim =
-        CheckPersonLimits(d.saved, ComputeDayTotals(*d.diary, m.day).nutrients);
-    if (lim.over.empty()) continue;
-    over += std::string(over.empty() ? " Above the " + lim.limitsName + ": " : "; ") +
-            Name(d.entry) + " (";
-    for (size_t j = 0; j < lim.over.size(); ++j)
-      over += std::string(j == 0 ? "" : ", ") +
-              std::string(records::InfoAt(lim.over[j].nutrient).diaryLabel);
-    over += ")";
+    if (holding.empty() && s.person.chosen) return false;
+    s.message = status;
+    s.messageIsWarning = true;
+    return true;
   }
   const std::string count =
       std::to_string(m.items.size()) + (m.items.size() == 1 ? " item" : " items");
-  if (r.ok()) {
-    s.message = "Stored " + count + " in " + MealName(m.meal) + " for " + NameList(m, holding) +
-                "." + (over.empty() ? "" : over + ".");
-    s.messageIsWarning = !over.empty();
-  } else {
-    s.message = status;
-    s.messageIsWarning = true;
-  }
+  const std::string over = LimitsPassedText(m, holding);
+  s.message = "Stored " + count + " in " + MealName(m.meal) + " for " + NameList(m, holding) + "." +
+              over +
+              (dayRecordsWritten ? "" : " A day record was not written: redone at next start.");
+  s.messageIsWarning = !over.empty() || !dayRecordsWritten;
   return true;
 }
 
