@@ -118,11 +118,11 @@ bool ItemOfRow(const std::vector<std::string>& row, SavedMealItem& item, std::st
   return true;
 }
 
-std::string PathOf(const ToolInstallation& inst) {
+std::string PathOf(const Installation& inst) {
   return SavedMealsPath(inst.personDir);
 }
 
-bool LoadMeals(ToolInstallation& inst, records::SavedMealsFile& f, std::string& why) {
+bool LoadMeals(Installation& inst, records::SavedMealsFile& f, std::string& why) {
   if (!OpenInstallation(inst, why)) return false;
   const records::SavedMealsResult r = LoadSavedMeals(inst.files, kDataSlot, PathOf(inst), f);
   if (r.ok()) return true;
@@ -234,7 +234,7 @@ bool ParseSavedMealsCsv(const std::string& text, std::vector<SavedMeal>& meals,
 
 ExitStatus ExportMeals(const OutputOptions& options, ToolStreams io) {
   const char* command = "export-meals";
-  ToolInstallation inst(options.installation);
+  Installation inst(options.installation);
   records::SavedMealsFile f;
   std::string why;
   if (!LoadMeals(inst, f, why)) return Fail(io, command, why);
@@ -253,7 +253,7 @@ ExitStatus ImportMeals(const ImportMealsOptions& options, ToolStreams io) {
   std::vector<std::string> problems;
   std::vector<int> lines;
   ParseSavedMealsCsv(text, meals, lines, problems);
-  ToolInstallation inst(options.installation);
+  Installation inst(options.installation);
   records::SavedMealsFile f;
   if (!LoadMeals(inst, f, why)) return Fail(io, command, why);
   std::vector<const SavedMeal*> toAdd;
