@@ -244,7 +244,9 @@ void DrawChange(DietlogRunState& s, const MealChange& ch) {
 void ChangeAmount(DietlogRunState& s, MealChange& ch) {
   if (ch.meal.items.empty()) return;
   DiaryEntry e = DiaryItemOf(ch.meal.items[static_cast<size_t>(ch.item)], s.day, Meal::kBreakfast);
-  if (AskAmount(s, e)) ch.meal.items[static_cast<size_t>(ch.item)] = SavedItemOf(e);
+  if (!AskAmount(s.common, e)) return;
+  s.lastUnit = e.unit;
+  ch.meal.items[static_cast<size_t>(ch.item)] = SavedItemOf(e);
 }
 
 void LeaveOut(MealChange& ch) {

@@ -201,7 +201,8 @@ void ChangePortion(DietlogRunState& s, SharedMeal& m, std::string& status, bool&
     return;
   }
   DiaryEntry e = EntryFor(m, d, static_cast<size_t>(m.item));
-  if (!AskAmount(s, e)) return;
+  if (!AskAmount(s.common, e)) return;
+  s.lastUnit = e.unit;
   d.portions[static_cast<size_t>(m.item)] = Portion{e.amount, e.unit, e.factor, false};
 }
 
@@ -402,7 +403,8 @@ void LogForSeveralPersons(DietlogRunState& s) {
       return;
     DiaryEntry e = ItemOfFood(s, found);
     e.meal = meal;
-    if (!AskAmount(s, e)) return;
+    if (!AskAmount(s.common, e)) return;
+    s.lastUnit = e.unit;
     items.push_back(e);
   } else {
     for (long i : EntriesOfDay(s.diary, s.day)) {
