@@ -9,6 +9,8 @@
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
+#include "dietlog/saved_meals_screen.h"
+#include "dietlog/shared_meal.h"
 #include "dietlog/targets.h"
 #include "nutrition/day_total.h"
 
@@ -299,6 +301,12 @@ bool DayKey(DietlogRunState& s, const Key& k) {
       break;
     case 'C':
       CopyMeal(s);
+      break;
+    case 'F':
+      LogForSeveralPersons(s);
+      break;
+    case 'S':
+      OpenSavedMeals(s);
       break;
     case 'W':
       LogWeight(s);

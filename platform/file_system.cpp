@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,6 +136,8 @@ const char* FileErrorWords(FileError e) {
       return "Changed by another program; nothing was written";
     case FileError::kLockInterrupted:
       return "Interrupted while waiting for another program to finish with the file";
+    case FileError::kLocked:
+      return "Locked by another program";
   }
   return "Unknown error";
 }
@@ -455,6 +458,30 @@ FileError FileSystem::Lock(int slot) {
   while (::fcntl(slots_[slot].fd, F_OFD_SETLKW, &fl) != 0) {
     if (errno != EINTR) return FromErrno(errno);
     if (lockWaitInterrupted_ && lockWaitInterrupted_()) return FileError::kLockInterrupted;
+  }
+  slots_[slot].lockDepth = 1;
+  return FileError::kNone;
+}
+
+FileError FileSystem::LockWithin(int slot, int milliseconds) {
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  if (slots_[slot].lockDepth > 0) {
+    ++slots_[slot].lockDepth;
+    return FileError::kNone;
+  }
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  constexpr int kStepMs = 10;
+  for (int waited = 0;; waited += kStepMs) {
+    if (::fcntl(slots_[slot].fd, F_OFD_SETLK, &fl) == 0) break;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) return FromErrno(errno);
+    if (waited >= milliseconds) return FileError::kLocked;
+    if (lockWaitInterrupted_ && lockWaitInterrupted_()) return FileError::kLockInterrupted;
+    struct timespec step {
+      0, kStepMs * 1000000L
+    };
+    ::nanosleep(&step, nullptr);
   }
   slots_[slot].lockDepth = 1;
   return FileError::kNone;

@@ -101,17 +101,18 @@ records::RecordFile OpenedForChange(FileSystem& fs, int slot, const Diary& d) {
                              d.exists ? OpenMode::kExisting : OpenMode::kCreate);
 }
 
-// Takes the diary's lock and checks under it that the header still counts what d holds. Two
-// programs making the first entry at once both create the file; the one that gets the lock
-// second finds the other's entries and writes nothing.
-DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
-  FileSystem& fs = file.files();
-  const int slot = file.slot();
-  FileError e = file.error();
+// Takes the lock of the diary opened in the slot (openError: how its opening went) and checks
+// under it that the header still counts what d holds. Two programs making the first entry at
+// once both create the file; the one that gets the lock second finds the other's entries and
+// writes nothing. lockWaitMs: how long another program's lock is waited for; -1 as long as it
+// is held.
+DiaryResult CheckLocked(FileSystem& fs, int slot, FileError openError, const Diary& d,
+                        int lockWaitMs) {
+  FileError e = openError;
   if (e == FileError::kNotFound && d.exists)
     return Failure(DiaryStatus::kChanged, "the diary file is no longer there");
   if (e != FileError::kNone) return FileFailure(e);
-  e = fs.Lock(slot);
+  e = lockWaitMs < 0 ? fs.Lock(slot) : fs.LockWithin(slot, lockWaitMs);
   if (e != FileError::kNone) return FileFailure(e);
   if (fs.ByteSize(slot) == 0) {
     if (d.count() == 0) return {};
@@ -130,6 +131,10 @@ DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
   if (count != d.count())
     return Failure(DiaryStatus::kChanged, "another program has changed the diary");
   return {};
+}
+
+DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
+  return CheckLocked(file.files(), file.slot(), file.error(), d, -1);
 }
 
 // Checks that entry index still holds what d holds.
@@ -399,38 +404,55 @@ bool LatestDiaryDay(const Diary& d, CalendarDate& out) {
 }
 
 DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
+  DiaryResult r = OpenDiaryForAppend(fs, slot, d, add, -1);
+  if (r.ok()) r = WriteBehindCount(fs, slot, d, add);
+  if (r.ok()) r = CountAppended(fs, slot, d, add);
+  fs.Close(slot);  // and with it the lock
+  return r;
+}
+
+DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
+                               const std::vector<DiaryEntry>& add, int lockWaitMs) {
   if (d.count() + static_cast<long>(add.size()) > kMaxDiaryEntries)
     return Failure(DiaryStatus::kFull, "the diary holds " + std::to_string(d.count()) +
                                            " entries, the most it can hold is " +
                                            std::to_string(kMaxDiaryEntries));
+  std::string bytes;
+  for (const DiaryEntry& e : add)
+    if (!EncodeDiaryEntry(e, bytes))
+      return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
+  const FileError e = fs.Open(slot, d.dosPath, kDiaryRecordLength,
+                              d.exists ? OpenMode::kExisting : OpenMode::kCreate);
+  return CheckLocked(fs, slot, e, d, lockWaitMs);
+}
+
+DiaryResult WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
+                             const std::vector<DiaryEntry>& add) {
   std::vector<std::string> bytes(add.size());
   for (size_t i = 0; i < add.size(); ++i)
     if (!EncodeDiaryEntry(add[i], bytes[i]))
       return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
+  FileError w = FileError::kNone;
+  if (fs.ByteSize(slot) == 0) w = fs.Write(slot, 1, EncodeDiaryHeader(0, d.fileId));
+  if (w != FileError::kNone) return FileFailure(w, 1);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const long rec = DiaryRecordOfEntry(d.count() + static_cast<long>(i));
+    w = fs.Write(slot, rec, bytes[i]);
+    if (w != FileError::kNone) return FileFailure(w, rec);
+  }
+  return {};
+}
+
+DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
   const long newCount = d.count() + static_cast<long>(add.size());
-  const DiaryResult r = [&]() -> DiaryResult {
-    const records::RecordFile file = OpenedForChange(fs, slot, d);
-    DiaryResult c = LockForChange(file, d);
-    if (!c.ok()) return c;
-    FileError w = FileError::kNone;
-    if (fs.ByteSize(slot) == 0) w = fs.Write(slot, 1, EncodeDiaryHeader(0, d.fileId));
-    if (w != FileError::kNone) return FileFailure(w, 1);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      const long rec = DiaryRecordOfEntry(d.count() + static_cast<long>(i));
-      w = fs.Write(slot, rec, bytes[i]);
-      if (w != FileError::kNone) return FileFailure(w, rec);
-    }
-    w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
-    if (w != FileError::kNone) return FileFailure(w, 1);
-    return {};
-  }();  // the file closed, and with it the lock
-  if (!r.ok()) return r;
+  const FileError w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
+  if (w != FileError::kNone) return FileFailure(w, 1);
   d.exists = true;
   for (const DiaryEntry& e : add) {
     d.entries.push_back(e);
     if (e.kind != EntryKind::kDeleted) d.byDay[DaySerial(e.date)].push_back(d.count() - 1);
   }
-  return r;
+  return {};
 }
 
 DiaryResult ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e) {

@@ -136,6 +136,23 @@ bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate
 // Appends the entries (an item, a copied meal, a day's first weight): their records first,
 // the header's count after. Creates the file when d.exists is false.
 DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
+
+// The same append in its three steps, for a change of several diaries at once that opens and
+// locks every diary before it writes any (installation/shared_log). The slot stays open, and
+// the lock held, until the caller closes it.
+//
+// Opens the diary, takes its lock within lockWaitMs (kFileError with kLocked when another
+// program keeps it) and checks under it that it still holds what d holds; the entries are
+// checked first (room for them, values that fit), before the file is opened.
+DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
+                               const std::vector<DiaryEntry>& add, int lockWaitMs);
+// Writes the entries' records behind the header's count (and the header of a new file, which
+// counts none): they are not yet part of the diary, and a kill here loses nothing of it.
+DiaryResult WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
+                             const std::vector<DiaryEntry>& add);
+// Writes the header that counts them: one write; on success d holds them too.
+DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
+
 // Rewrites entry index in place (a changed amount, a changed weight): one write.
 DiaryResult ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e);
 // Marks entry index deleted in place: one write; no other record moves.

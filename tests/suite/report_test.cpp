@@ -185,6 +185,8 @@ TEST(ReportCommand, RefusalsAndThePasswordOfAProtectedPerson) {
   ASSERT_EQ(all.status, 0) << all.err;
   EXPECT_NE(all.out.find("2026-11-25 to 2026-12-06"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(t / "PERSONS/SMIT2.LOG.part"));
+  EXPECT_NE(Tool({"--help"}).out.find("\n  report               a person's days as an HTML page"),
+            std::string::npos);
 }
 
 TEST(ReportCommand, NutrientsAreNamedByColumnNameOrLabel) {
