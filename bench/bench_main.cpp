@@ -4,14 +4,17 @@
 //
 //   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE]
 //                  [--startup-runs=N] [--diary-runs=N] [--diary-only] [--play=I[,ncurses]]
-//                  [benchmark flags]
+//                  [--write-diary=DIR,YEARS] [benchmark flags]
 //
 // --show prints the headless screen each scenario starts from and what each key changed;
 // --trace prints the bytes each key sent; --table-only skips the benchmark cases; --term
 // measures one terminal type (else xterm-256color, tmux-256color, screen-256color and linux);
 // --diary-runs sets the runs of each figure of the diary at scale (1 and 10 years against
-// sqlite3, cat and DIETLOG without a diary), --diary-only measures only those; --play plays recorded frame sequence I (0-3) 100 times through the encoder (or ncurses) and
-// ends, for counting instructions under callgrind (bench/instructions_per_frame.sh).
+// sqlite3, cat and DIETLOG without a diary), --diary-only measures only those; --play plays
+// recorded frame sequence I (0-3) 100 times through the encoder (or ncurses) and ends, for counting
+// instructions under callgrind (bench/instructions_per_frame.sh);
+// --write-diary writes the diary measurements' installation with YEARS of diary into DIR (for
+// comparing exports by hand) and ends.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -180,6 +183,12 @@ int main(int argc, char** argv) {
       o.startupRuns = std::max(1, std::atoi(argv[i] + 15));
     } else if (std::strncmp(argv[i], "--diary-runs=", 13) == 0) {
       o.diaryRuns = std::max(1, std::atoi(argv[i] + 13));
+    } else if (std::strncmp(argv[i], "--write-diary=", 14) == 0) {
+      std::string arg = argv[i] + 14;
+      size_t comma = arg.find(',');
+      WriteScaleFixture(arg.substr(0, comma),
+                        comma == std::string::npos ? 1 : std::atoi(arg.c_str() + comma + 1));
+      return 0;
     } else if (std::strcmp(argv[i], "--diary-only") == 0) {
       o.diaryOnly = true;
     } else if (std::strncmp(argv[i], "--term=", 7) == 0) {

@@ -32,10 +32,9 @@ constexpr int kScaleCategories = 49;
 constexpr int kScaleFoods = kScaleCategories * kLimitFoods;
 constexpr const char* kDiaryPath = "PERSONS/SMIT2.LOG";
 constexpr const char* kNutrientColumns[kNutrients] = {
-    "calories_kcal", "carbohydrate_g", "fat_g",         "protein_g",    "fiber_g",
-    "sodium_mg",     "calcium_mg",     "phosphorus_mg", "potassium_mg", "magnesium_mg",
-    "iron_mg",       "thiamin_mg",     "niacin_mg",     "vitamin_a_iu", "riboflavin_mg",
-    "vitamin_c_mg",  "vitamin_d_iu"};
+    "calories_kcal", "carbohydrate_g", "fat_g",         "protein_g",    "fiber_g",     "sodium_mg",
+    "calcium_mg",    "phosphorus_mg",  "potassium_mg",  "magnesium_mg", "iron_mg",     "thiamin_mg",
+    "niacin_mg",     "vitamin_a_iu",   "riboflavin_mg", "vitamin_c_mg", "vitamin_d_iu"};
 
 CalendarDate Today() {
   CalendarDate today;
@@ -76,8 +75,8 @@ ChildCost MedianCost(int runs, const std::function<ChildCost()>& once) {
   ChildCost c;
   for (int i = 0; i < runs; ++i) {
     c = once();
-    if (c.status != 0) throw std::runtime_error("a measured job failed (status " +
-                                                std::to_string(c.status) + ")");
+    if (c.status != 0)
+      throw std::runtime_error("a measured job failed (status " + std::to_string(c.status) + ")");
     wall.push_back(c.wallMs);
     cpu.push_back(c.cpuMs);
     rss.push_back(static_cast<double>(c.peakRssKb));
@@ -238,12 +237,13 @@ void WriteDiary(const std::string& dir, int years) {
 void WriteSqliteDatabase(const std::string& programDir, const ScaleFixture& f) {
   const std::string tool = programDir + "/nutralog";
   if (MeasureChild({tool, "export-diary", "-p", "2", f.dir.path()}, "", f.Path("items.csv"))
-          .status != 0 ||
+              .status != 0 ||
       MeasureChild({tool, "export-foods", f.dir.path()}, "", f.Path("foods.csv")).status != 0)
     throw std::runtime_error("the tool's exports failed in " + f.dir.path() + ": " +
                              RunChild({tool, "export-foods", f.dir.path()}, "", "").err);
-  std::string items = "CREATE TABLE items(date TEXT, meal TEXT, category_file TEXT, food TEXT, "
-                      "amount REAL, unit TEXT, servings REAL";
+  std::string items =
+      "CREATE TABLE items(date TEXT, meal TEXT, category_file TEXT, food TEXT, "
+      "amount REAL, unit TEXT, servings REAL";
   for (const char* n : kNutrientColumns) items += std::string(", ") + n + " REAL";
   std::string foods = "CREATE TABLE foods(";
   for (const std::string& h : suite::FoodTableHeading())
@@ -252,7 +252,8 @@ void WriteSqliteDatabase(const std::string& programDir, const ScaleFixture& f) {
                       : " REAL, ");
   foods.resize(foods.size() - 2);
   std::ofstream script(f.Path("make.sql"));
-  script << items << ");\n" << foods << ");\n"
+  script << items << ");\n"
+         << foods << ");\n"
          << "CREATE TABLE foods_in AS SELECT * FROM foods WHERE 0;\n"
          << ".import --csv --skip 1 " << f.Path("items.csv") << " items\n"
          << ".import --csv --skip 1 " << f.Path("foods.csv") << " foods\n"
@@ -324,12 +325,20 @@ bool PrintYears(const std::string& programDir, const ScaleFixture& f, const Star
   const CalendarDate today = Today();
   for (int i = 0; i < queries; ++i)
     weekly << "SELECT date" << SumsOfNutrients() << " FROM items WHERE date BETWEEN '"
-           << suite::IsoDate(AddDays(today, -6)) << "' AND '" << suite::IsoDate(today) << "' GROUP BY date;\n";
+           << suite::IsoDate(AddDays(today, -6)) << "' AND '" << suite::IsoDate(today)
+           << "' GROUP BY date;\n";
   weekly.close();
   const double weekQuery =
-      (MedianCost(runs, [&] { return Run({"sqlite3", f.Path("diary.db")}, f.Path("week.sql")); })
+      (MedianCost(runs,
+                  [&] {
+                    return Run({"sqlite3", f.Path("diary.db")}, f.Path("week.sql"));
+                  })
            .cpuMs -
-       MedianCost(runs, [&] { return Run({"sqlite3", f.Path("diary.db"), "SELECT 1"}); }).cpuMs) /
+       MedianCost(runs,
+                  [&] {
+                    return Run({"sqlite3", f.Path("diary.db"), "SELECT 1"});
+                  })
+           .cpuMs) /
       queries;
   const std::vector<double> keys = MeasureKeys(dietlog, dir, std::max(3, runs / 2));
   for (size_t k = 0; k < keys.size(); ++k)
@@ -349,16 +358,16 @@ bool PrintYears(const std::string& programDir, const ScaleFixture& f, const Star
   const ChildCost json = MedianCost(runs, [&] {
     return Run({tool, "export-diary", "-f", "json", "-p", "2", dir}, "", f.Path("out.json"));
   });
-  rows.push_back({"export-diary CSV (CPU)", csv.cpuMs, sqlCsv.cpuMs, "sqlite3 -csv of the items",
-                  1.0});
+  rows.push_back(
+      {"export-diary CSV (CPU)", csv.cpuMs, sqlCsv.cpuMs, "sqlite3 -csv of the items", 1.0});
   rows.push_back({"", csv.cpuMs, cat.cpuMs, "cat of the diary file", 0});
-  rows.push_back({"export-diary CSV (wall)", csv.wallMs, sqlCsv.wallMs,
-                  "sqlite3 -csv of the items", 0});
+  rows.push_back(
+      {"export-diary CSV (wall)", csv.wallMs, sqlCsv.wallMs, "sqlite3 -csv of the items", 0});
   rows.push_back({"export-diary JSON (CPU)", json.cpuMs, csv.cpuMs, "export-diary CSV", 0});
   rows.push_back({"export-diary JSON: largest resident set", json.peakRssKb / 1024.0,
                   csv.peakRssKb / 1024.0, "export-diary CSV", 2.0, "MB"});
-  rows.push_back({"", csv.peakRssKb / 1024.0, noDiary.rssKb / 1024.0,
-                   "DIETLOG without a diary", 0, "MB"});
+  rows.push_back(
+      {"", csv.peakRssKb / 1024.0, noDiary.rssKb / 1024.0, "DIETLOG without a diary", 0, "MB"});
   return PrintRows("The diary at scale: " + label + " (" +
                        std::to_string(f.years * 365 * (kItemsPerDay + 1)) + " entries)",
                    rows);
@@ -376,8 +385,8 @@ bool PrintFoods(const std::string& programDir, const ScaleFixture& f, int runs) 
     return Run({"sqlite3", "-csv", "-header", f.Path("diary.db"), "SELECT * FROM foods"}, "",
                f.Path("foods-sql.csv"));
   });
-  rows.push_back({"export-foods, " + std::to_string(kScaleFoods) + " foods (CPU)", ours.cpuMs, sql.cpuMs,
-                  "sqlite3 -csv of the foods", 1.0});
+  rows.push_back({"export-foods, " + std::to_string(kScaleFoods) + " foods (CPU)", ours.cpuMs,
+                  sql.cpuMs, "sqlite3 -csv of the foods", 1.0});
   test::TempDir empty;
   std::vector<double> cpu, sqlCpu;
   for (int i = 0; i < runs; ++i) {
@@ -389,19 +398,20 @@ bool PrintFoods(const std::string& programDir, const ScaleFixture& f, int runs) 
     cpu.push_back(c.cpuMs);
     std::filesystem::copy_file(f.Path("diary.db"), empty / "db",
                                std::filesystem::copy_options::overwrite_existing);
-    ChildCost s = Run({"sqlite3", empty / "db", ".import --csv --skip 1 " + f.Path("foods.csv") +
-                                                    " foods_in"});
+    ChildCost s = Run(
+        {"sqlite3", empty / "db", ".import --csv --skip 1 " + f.Path("foods.csv") + " foods_in"});
     sqlCpu.push_back(s.cpuMs);
   }
-  rows.push_back({"import-foods, " + std::to_string(kScaleFoods) + " foods (CPU)", Median(cpu), Median(sqlCpu),
-                  "sqlite3 .import of the same table", 1.0});
+  rows.push_back({"import-foods, " + std::to_string(kScaleFoods) + " foods (CPU)", Median(cpu),
+                  Median(sqlCpu), "sqlite3 .import of the same table", 1.0});
   return PrintRows("The food database at the tool's limits (49 categories of 399 foods)", rows);
 }
 
 }  // namespace
 
-void WriteDiaryYears(const std::string& dir, int years) {
-  WriteDiary(dir, years);
+void WriteScaleFixture(const std::string& dir, int years) {
+  WriteScaleInstallation(dir, true);
+  if (years > 0) WriteDiary(dir, years);
 }
 
 bool PrintDiaryScale(const std::string& programDir, int runs) {

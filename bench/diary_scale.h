@@ -8,9 +8,10 @@
 
 namespace nutra::bench {
 
-// The entries of `years` years of diary ending on `last` for the limits installation's person:
-// each day 20 items of the database's foods (five to a meal) and a weight.
-void WriteDiaryYears(const std::string& dir, int years);
+// Writes into dir the food database at the tool's limits (49 categories of 399 foods) and one
+// person with `years` years of diary ending today: each day 20 items of the database's foods
+// (five to a meal) and a weight.
+void WriteScaleFixture(const std::string& dir, int years);
 
 // Measures and prints the table with its goals; runs is the number of start-ups per figure.
 // False when a goal is missed or a job failed.

@@ -20,10 +20,10 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& cwd,
 
 // What a program run cost, for the measuring tool.
 struct ChildCost {
-  int status = -1;      // as ChildRun's
-  double wallMs = 0;    // from the start to the end
-  double cpuMs = 0;     // user + system time of the program
-  long peakRssKb = 0;   // its largest resident set
+  int status = -1;     // as ChildRun's
+  double wallMs = 0;   // from the start to the end
+  double cpuMs = 0;    // user + system time of the program
+  long peakRssKb = 0;  // its largest resident set
 };
 // Runs argv[0] (found on PATH when it holds no "/") with standard input from the file inPath
 // and standard output to the file outPath ("" for /dev/null both), standard error discarded.

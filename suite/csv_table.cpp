@@ -112,21 +112,29 @@ CsvReadResult ReadCsv(std::string_view text) {
 }
 
 std::string CsvCell(std::string_view cell) {
-  if (!NeedsQuotes(cell)) return std::string(cell);
-  std::string out = "\"";
+  std::string out;
+  AppendCsvCell(out, cell);
+  return out;
+}
+
+void AppendCsvCell(std::string& out, std::string_view cell) {
+  if (!NeedsQuotes(cell)) {
+    out.append(cell);
+    return;
+  }
+  out.push_back('"');
   for (char c : cell) {
     if (c == '"') out.push_back('"');
     out.push_back(c);
   }
   out.push_back('"');
-  return out;
 }
 
 std::string CsvLine(const std::vector<std::string>& cells) {
   std::string out;
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out.push_back(',');
-    out += CsvCell(cells[i]);
+    AppendCsvCell(out, cells[i]);
   }
   out += "\r\n";
   return out;

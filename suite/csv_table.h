@@ -26,8 +26,9 @@ struct CsvReadResult {
 // text, a quote inside a cell that does not start with one, or text after a closing quote.
 CsvReadResult ReadCsv(std::string_view text);
 
-// One cell, quoted when it needs to be.
+// One cell, quoted when it needs to be; appended to out.
 std::string CsvCell(std::string_view cell);
+void AppendCsvCell(std::string& out, std::string_view cell);
 // One record: the cells separated by commas, ended by CRLF.
 std::string CsvLine(const std::vector<std::string>& cells);
 

@@ -75,19 +75,44 @@ bool InRange(const CalendarDate& d, const DayRange& days) {
   return !(d < days.from) && !(days.to < d);
 }
 
-// The items of the range: by day, then by meal, then as they were logged.
-std::vector<const DiaryEntry*> ItemsOf(const Diary& diary, const DayRange& days) {
-  std::vector<const DiaryEntry*> out;
-  for (const auto& [serial, indexes] : diary.byDay)
-    for (long i : indexes) {
-      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
-      if (e.kind == EntryKind::kItem && InRange(e.date, days)) out.push_back(&e);
-    }
-  std::stable_sort(out.begin(), out.end(), [](const DiaryEntry* a, const DiaryEntry* b) {
-    if (a->date != b->date) return a->date < b->date;
-    return static_cast<int>(a->meal) < static_cast<int>(b->meal);
-  });
-  return out;
+bool KeyBefore(const DiaryEntryKey& a, const DiaryEntryKey& b) {
+  if (a.day != b.day) return a.day < b.day;
+  if (a.meal != b.meal) return a.meal < b.meal;
+  return a.index < b.index;
+}
+
+void SortKeys(std::vector<DiaryEntryKey>& keys) {
+  if (!std::is_sorted(keys.begin(), keys.end(), KeyBefore))
+    std::sort(keys.begin(), keys.end(), KeyBefore);
+}
+
+// Each listed entry of the kind, read again in the order: f(entry) for those that still are
+// what the order was made from.
+template <typename F>
+DiaryResult ForEachListed(FileSystem& fs, int slot, long count,
+                          const std::vector<DiaryEntryKey>& keys, EntryKind kind, F&& f) {
+  DiaryRecordReader reader(fs, slot, count, true);
+  DiaryEntry e;
+  for (const DiaryEntryKey& k : keys) {
+    DiaryResult r = reader.Entry(k.index, e);
+    if (!r.ok()) return r;
+    if (e.kind != kind || DaySerial(e.date) != k.day) continue;  // deleted meanwhile
+    f(e);
+  }
+  return {};
+}
+
+// A nlohmann document written at a depth: its lines indented by `indent` more blanks.
+void AppendIndented(std::string& out, const Json& j, int indent) {
+  const std::string text = j.dump(2);
+  const std::string pad(static_cast<size_t>(indent), ' ');
+  size_t start = 0;
+  for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
+    out.append(text, start, nl + 1 - start);
+    out += pad;
+    start = nl + 1;
+  }
+  out.append(text, start);
 }
 
 Json PersonObject(const PersonName& p) {
@@ -120,52 +145,98 @@ bool ParseIsoDate(std::string_view text, CalendarDate& out) {
   return true;
 }
 
-std::string DiaryCsv(const Diary& diary, const DayRange& days) {
+DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
+                             DiaryExportOrder& out) {
+  out = {};
+  DiaryRecordReader reader(fs, slot, count);
+  DiaryEntry e;
+  for (long i = 0; i < count; ++i) {
+    DiaryResult r = reader.Entry(i, e);
+    if (!r.ok()) return r;
+    if (e.kind == EntryKind::kDeleted || !InRange(e.date, days)) continue;
+    DiaryEntryKey k{DaySerial(e.date), static_cast<int>(e.meal), i};
+    if (e.kind == EntryKind::kItem) {
+      out.items.push_back(k);
+    } else {
+      k.meal = 0;
+      out.weights.push_back(k);
+    }
+  }
+  SortKeys(out.items);
+  SortKeys(out.weights);
+  return {};
+}
+
+DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
+                          TableOutput& out) {
   std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                       "amount", "unit", "servings"};
   for (const std::string& n : NutrientNames()) heading.push_back(n);
-  std::string out = CsvLine(heading);
-  for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    std::vector<std::string> row = {
-        IsoDate(e->date),         MealName(e->meal),     Cp437ToUtf8(e->categoryFile),
-        Cp437ToUtf8(e->foodName), AmountText(e->amount), UnitName(e->unit),
-        ValueText(e->factor)};
-    for (float v : e->eaten) row.push_back(ValueText(v));
-    out += CsvLine(row);
-  }
-  return out;
+  out.Write(CsvLine(heading));
+  return ForEachListed(fs, slot, count, order.items, EntryKind::kItem, [&](const DiaryEntry& e) {
+    std::string& b = out.buffer();
+    b += IsoDate(e.date);
+    b += ',';
+    b += MealName(e.meal);
+    b += ',';
+    AppendCsvCell(b, Cp437ToUtf8(e.categoryFile));
+    b += ',';
+    AppendCsvCell(b, Cp437ToUtf8(e.foodName));
+    b += ',';
+    AppendCsvCell(b, AmountText(e.amount));
+    b += ',';
+    b += UnitName(e.unit);
+    b += ',';
+    AppendCsvCell(b, ValueText(e.factor));
+    for (float v : e.eaten) {
+      b += ',';
+      AppendCsvCell(b, ValueText(v));
+    }
+    b += "\r\n";
+    out.Write("");
+  });
 }
 
-std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days) {
+DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
+                           const DiaryExportOrder& order, TableOutput& out) {
+  // The document as nlohmann's dump(2) lays it out, one entry at a time.
   const std::vector<std::string> names = NutrientNames();
-  Json items = Json::array();
-  for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    Json item, nutrients;
-    item["date"] = IsoDate(e->date);
-    item["meal"] = MealName(e->meal);
-    item["category_file"] = Cp437ToUtf8(e->categoryFile);
-    item["food"] = Cp437ToUtf8(e->foodName);
-    item["amount"] = std::strtod(AmountText(e->amount).c_str(), nullptr);
-    item["unit"] = UnitName(e->unit);
-    item["servings"] = ValueNumber(e->factor);
-    for (size_t i = 0; i < names.size(); ++i) nutrients[names[i]] = ValueNumber(e->eaten[i]);
-    item["nutrients"] = nutrients;
-    items.push_back(item);
-  }
-  Json weights = Json::array();
-  for (const auto& [serial, indexes] : diary.byDay)  // by day
-    for (long i : indexes) {
-      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
-      if (e.kind != EntryKind::kWeight || !InRange(e.date, days)) continue;
-      weights.push_back({{"date", IsoDate(e.date)},
-                         {"weight", std::strtod(AmountText(e.weight).c_str(), nullptr)},
-                         {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
-    }
-  Json doc;
-  doc["person"] = PersonObject(person);
-  doc["items"] = items;
-  doc["weights"] = weights;
-  return doc.dump(2) + "\n";
+  out.Write("{\n  \"person\": ");
+  AppendIndented(out.buffer(), PersonObject(person), 2);
+  out.Write(",\n  \"items\": [");
+  bool first = true;
+  DiaryResult r =
+      ForEachListed(fs, slot, count, order.items, EntryKind::kItem, [&](const DiaryEntry& e) {
+        Json item, nutrients;
+        item["date"] = IsoDate(e.date);
+        item["meal"] = MealName(e.meal);
+        item["category_file"] = Cp437ToUtf8(e.categoryFile);
+        item["food"] = Cp437ToUtf8(e.foodName);
+        item["amount"] = std::strtod(AmountText(e.amount).c_str(), nullptr);
+        item["unit"] = UnitName(e.unit);
+        item["servings"] = ValueNumber(e.factor);
+        for (size_t i = 0; i < names.size(); ++i) nutrients[names[i]] = ValueNumber(e.eaten[i]);
+        item["nutrients"] = nutrients;
+        out.buffer() += first ? "\n    " : ",\n    ";
+        first = false;
+        AppendIndented(out.buffer(), item, 4);
+        out.Write("");
+      });
+  if (!r.ok()) return r;
+  out.Write(first ? "],\n  \"weights\": [" : "\n  ],\n  \"weights\": [");
+  first = true;
+  r = ForEachListed(fs, slot, count, order.weights, EntryKind::kWeight, [&](const DiaryEntry& e) {
+    Json w = {{"date", IsoDate(e.date)},
+              {"weight", std::strtod(AmountText(e.weight).c_str(), nullptr)},
+              {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}};
+    out.buffer() += first ? "\n    " : ",\n    ";
+    first = false;
+    AppendIndented(out.buffer(), w, 4);
+    out.Write("");
+  });
+  if (!r.ok()) return r;
+  out.Write(first ? "]\n}\n" : "\n  ]\n}\n");
+  return {};
 }
 
 std::string RequirementsCsv(const RequirementColumns& columns) {

@@ -25,30 +25,63 @@ ExitStatus UsageError(ToolStreams io, std::string_view command, std::string_view
 
 ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::string& path,
                        const std::string& data) {
-  if (path.empty() || path == "-") {
-    io.out << data;
-    io.out.flush();
-    if (!io.out) return Fail(io, command, "cannot write standard output");
+  TableOutput out(io, command, path);
+  if (!out.Open()) return ExitStatus::kFailure;
+  out.Write(data);
+  return out.Finish();
+}
+
+TableOutput::TableOutput(ToolStreams io, std::string_view command, std::string path)
+    : io_(io), command_(command), path_(std::move(path)) {
+  if (!path_.empty() && path_ != "-") part_ = path_ + ".part";
+  buffer_.reserve(kBufferBytes + kBufferBytes / 4);
+}
+
+TableOutput::~TableOutput() {
+  if (finished_ || part_.empty()) return;
+  file_.close();
+  std::error_code ignored;
+  std::filesystem::remove(part_, ignored);
+}
+
+bool TableOutput::Open() {
+  if (part_.empty()) return true;
+  file_.open(part_, std::ios::binary | std::ios::trunc);
+  if (file_) return true;
+  Failed(std::strerror(errno));
+  return false;
+}
+
+void TableOutput::Flush() {
+  if (part_.empty())
+    io_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  else if (file_)
+    file_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
+}
+
+ExitStatus TableOutput::Failed(const std::string& reason) {
+  finished_ = true;
+  file_.close();
+  std::error_code ignored;
+  if (!part_.empty()) std::filesystem::remove(part_, ignored);
+  return Fail(io_, command_, path_ + ": cannot write: " + reason);
+}
+
+ExitStatus TableOutput::Finish() {
+  Flush();
+  if (part_.empty()) {
+    finished_ = true;
+    io_.out.flush();
+    if (!io_.out) return Fail(io_, command_, "cannot write standard output");
     return ExitStatus::kOk;
   }
-  std::string part = path + ".part";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    if (file) file.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (file) file.close();
-    if (!file) {
-      std::string reason = std::strerror(errno);
-      std::error_code ignored;
-      std::filesystem::remove(part, ignored);
-      return Fail(io, command, path + ": cannot write: " + reason);
-    }
-  }
+  if (file_) file_.close();
+  if (!file_) return Failed(std::strerror(errno));
   std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) {
-    std::filesystem::remove(part, ec);
-    return Fail(io, command, path + ": cannot write: " + ec.message());
-  }
+  std::filesystem::rename(part_, path_, ec);
+  if (ec) return Failed(ec.message());
+  finished_ = true;
   return ExitStatus::kOk;
 }
 

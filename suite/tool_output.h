@@ -1,8 +1,9 @@
 // Where the tool's data goes and how its messages read: standard output or a file written
-// whole (a failed write leaves no part of a file behind), and messages on standard error
-// prefixed by the program and command names.
+// whole (a failed write leaves no part of a file behind), a table written as it is made, and
+// messages on standard error prefixed by the program and command names.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,38 @@ ExitStatus UsageError(ToolStreams io, std::string_view command, std::string_view
 // beside it, then renamed over it.
 ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::string& path,
                        const std::string& data);
+
+// A table written as its rows are made, a buffer at a time: to standard output (path "" or
+// "-"), or into a file beside the target that is renamed over it once the table is whole. A
+// table not finished (a failure on the way) leaves no file behind.
+class TableOutput {
+ public:
+  TableOutput(ToolStreams io, std::string_view command, std::string path);
+  ~TableOutput();
+  TableOutput(const TableOutput&) = delete;
+  TableOutput& operator=(const TableOutput&) = delete;
+  // Opens the file beside the target; false (with the message given) when it cannot be made.
+  bool Open();
+  // Appends to the table; the buffer goes out whenever it holds enough.
+  void Write(std::string_view bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBufferBytes) Flush();
+  }
+  std::string& buffer() { return buffer_; }  // to append to in place; Write("") sends it on
+  // Sends the rest and puts the file in the target's place: kOk, or kFailure with the message.
+  ExitStatus Finish();
+
+ private:
+  static constexpr size_t kBufferBytes = 64 * 1024;
+  void Flush();
+  ExitStatus Failed(const std::string& reason);
+  ToolStreams io_;
+  std::string command_;
+  std::string path_, part_;  // part_ "" for standard output
+  std::ofstream file_;
+  std::string buffer_;
+  bool finished_ = false;
+};
 
 // Reads the whole input: standard input for "-", else the file.
 bool ReadInput(ToolStreams io, const std::string& path, std::string& out, std::string& why);
