@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "common/numbers.h"
@@ -12,14 +10,9 @@ namespace nutra {
 namespace {
 
 // A single-precision value stands for the decimal figure it was read from and is shown as (0.29
-// is held as 0.28999999): the shortest decimal text that gives the value back, in double.
+// is held as 0.28999999).
 double DecimalValue(float value) {
-  char buf[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buf, nullptr) == value) break;
-  }
-  return std::strtod(buf, nullptr);
+  return SingleAsDecimal(value);
 }
 
 // The largest whole number not above the value, allowing for the last bits of the double

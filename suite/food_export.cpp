@@ -8,6 +8,7 @@
 #include "suite/cp437_text.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"
+#include "suite/json_number.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
@@ -35,7 +36,7 @@ std::vector<std::string> FoodRow(const CategorySnapshot& category, const FoodFie
     } else if (c.field == kNameField) {
       row.push_back(Cp437ToUtf8(TrimRight(food[kNameField])));
     } else {
-      row.push_back(NumberFieldCell(c.field, food[static_cast<size_t>(c.field)]));
+      row.push_back(NumberFieldCell(food[static_cast<size_t>(c.field)]));
     }
   }
   return row;
@@ -46,7 +47,7 @@ nlohmann::ordered_json FoodObject(const FoodFields& food) {
   serving["type"] = ServingType(food);
   for (const FoodColumn& c : FoodColumns()) {
     if (c.field <= kNameField) continue;
-    double value = FieldValue(food[static_cast<size_t>(c.field)]);
+    nlohmann::ordered_json value = JsonNumber(FieldValue(food[static_cast<size_t>(c.field)]));
     if (c.field <= 3 || c.field >= kUnitsField) {
       serving[c.name] = value;
     } else {

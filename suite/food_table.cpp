@@ -134,14 +134,8 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   return r;
 }
 
-std::string NumberFieldCell(int field, std::string_view text) {
-  std::string plain = WithoutBlanks(text);
-  if (!plain.empty() && IsNumberSyntax(plain)) {
-    FieldText back = NumberFieldText(field, plain);
-    if (back.ok && back.text == records::FixedWidth(text, FoodFieldTextWidth(field))) return plain;
-  }
-  std::string_view kept = text.substr(0, text.find_last_not_of(' ') + 1);
-  return std::string(kept) + " ";
+std::string NumberFieldCell(std::string_view text) {
+  return PlainNumberDouble(FieldValue(text));
 }
 
 }  // namespace nutra::suite

@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "common/numbers.h"
 #include "platform/cp437.h"
 #include "suite/csv_table.h"
 #include "suite/food_table.h"
+#include "suite/json_number.h"
 
 namespace nutra::suite {
 namespace {
@@ -58,17 +60,13 @@ std::vector<std::string> NutrientNames() {
   return out;
 }
 
-// A single-precision value as its shortest text ("35.9"), and as the double of that text.
-std::string ValueText(double v) {
-  std::string t = NumberText(v);
-  return t.empty() || t[0] != ' ' ? t : t.substr(1);
+// A single-precision value as the figure it was typed as: "0.39" in a table, 63.1 in JSON
+// (a whole number as an integer).
+std::string ValueText(float v) {
+  return PlainNumber(v);
 }
-std::string AmountText(double v) {
-  std::string t = NumberTextDouble(v);
-  return t.empty() || t[0] != ' ' ? t : t.substr(1);
-}
-double ValueNumber(double v) {
-  return std::strtod(ValueText(v).c_str(), nullptr);
+Json ValueNumber(float v) {
+  return JsonNumber(SingleAsDecimal(v));
 }
 
 bool InRange(const CalendarDate& d, const DayRange& days) {
@@ -145,6 +143,37 @@ bool ParseIsoDate(std::string_view text, CalendarDate& out) {
   return true;
 }
 
+namespace {
+
+// Each row of an item: its cells up to the day's weight.
+void AppendItemCells(std::string& b, const DiaryEntry& e) {
+  b += IsoDate(e.date);
+  b += ',';
+  b += MealName(e.meal);
+  b += ',';
+  AppendCsvCell(b, Cp437ToUtf8(e.categoryFile));
+  b += ',';
+  AppendCsvCell(b, Cp437ToUtf8(e.foodName));
+  b += ',';
+  AppendCsvCell(b, ValueText(static_cast<float>(e.amount)));
+  b += ',';
+  b += UnitName(e.unit);
+  b += ',';
+  AppendCsvCell(b, ValueText(e.factor));
+  for (float v : e.eaten) {
+    b += ',';
+    AppendCsvCell(b, ValueText(v));
+  }
+}
+
+constexpr long kNoDay = std::numeric_limits<long>::max();
+
+long DayAt(const std::vector<DiaryEntryKey>& keys, size_t at) {
+  return at < keys.size() ? keys[at].day : kNoDay;
+}
+
+}  // namespace
+
 DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
                              DiaryExportOrder& out) {
   out = {};
@@ -172,29 +201,43 @@ DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExpor
   std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                       "amount", "unit", "servings"};
   for (const std::string& n : NutrientNames()) heading.push_back(n);
+  heading.insert(heading.end(), {"day_weight", "weight_unit"});
+  const size_t cells = heading.size();
   out.Write(CsvLine(heading));
-  return ForEachListed(fs, slot, count, order.items, EntryKind::kItem, [&](const DiaryEntry& e) {
-    std::string& b = out.buffer();
-    b += IsoDate(e.date);
-    b += ',';
-    b += MealName(e.meal);
-    b += ',';
-    AppendCsvCell(b, Cp437ToUtf8(e.categoryFile));
-    b += ',';
-    AppendCsvCell(b, Cp437ToUtf8(e.foodName));
-    b += ',';
-    AppendCsvCell(b, AmountText(e.amount));
-    b += ',';
-    b += UnitName(e.unit);
-    b += ',';
-    AppendCsvCell(b, ValueText(e.factor));
-    for (float v : e.eaten) {
-      b += ',';
-      AppendCsvCell(b, ValueText(v));
+  DiaryRecordReader reader(fs, slot, count, true);
+  DiaryEntry e;
+  size_t item = 0, weight = 0;
+  // Day by day: the day's weight (the last one logged), then its items, each row with it.
+  for (long day = std::min(DayAt(order.items, 0), DayAt(order.weights, 0)); day != kNoDay;
+       day = std::min(DayAt(order.items, item), DayAt(order.weights, weight))) {
+    std::string weightText;
+    const char* weightUnit = "";
+    for (; DayAt(order.weights, weight) == day; ++weight) {
+      DiaryResult r = reader.Entry(order.weights[weight].index, e);
+      if (!r.ok()) return r;
+      if (e.kind != EntryKind::kWeight || DaySerial(e.date) != day) continue;
+      weightText = ValueText(static_cast<float>(e.weight));
+      weightUnit = e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb";
     }
-    b += "\r\n";
-    out.Write("");
-  });
+    bool any = false;
+    for (; DayAt(order.items, item) == day; ++item) {
+      DiaryResult r = reader.Entry(order.items[item].index, e);
+      if (!r.ok()) return r;
+      if (e.kind != EntryKind::kItem || DaySerial(e.date) != day) continue;  // deleted since
+      any = true;
+      AppendItemCells(out.buffer(), e);
+      std::string& b = out.buffer();
+      b += ',';
+      b += weightText;
+      b += ',';
+      b += weightUnit;
+      out.Write("\r\n");
+    }
+    if (!any && !weightText.empty())  // a day with a weight and nothing eaten
+      out.Write(IsoDate(DateOfSerial(day)) + std::string(cells - 2, ',') + weightText + "," +
+                weightUnit + "\r\n");
+  }
+  return {};
 }
 
 DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
@@ -212,7 +255,7 @@ DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonNam
         item["meal"] = MealName(e.meal);
         item["category_file"] = Cp437ToUtf8(e.categoryFile);
         item["food"] = Cp437ToUtf8(e.foodName);
-        item["amount"] = std::strtod(AmountText(e.amount).c_str(), nullptr);
+        item["amount"] = ValueNumber(static_cast<float>(e.amount));
         item["unit"] = UnitName(e.unit);
         item["servings"] = ValueNumber(e.factor);
         for (size_t i = 0; i < names.size(); ++i) nutrients[names[i]] = ValueNumber(e.eaten[i]);
@@ -227,7 +270,7 @@ DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonNam
   first = true;
   r = ForEachListed(fs, slot, count, order.weights, EntryKind::kWeight, [&](const DiaryEntry& e) {
     Json w = {{"date", IsoDate(e.date)},
-              {"weight", std::strtod(AmountText(e.weight).c_str(), nullptr)},
+              {"weight", ValueNumber(static_cast<float>(e.weight))},
               {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}};
     out.buffer() += first ? "\n    " : ",\n    ";
     first = false;

@@ -1,19 +1,22 @@
 // The nutralog tool as a user runs it: the built program on fixture installations, its exit
 // statuses, what it writes to standard output and error, and the files it leaves. Exports of
 // the food database, a diary and requirements; imports with refused rows, the limits of the
-// database, the round trip of an export into an empty installation byte for byte.
+// database, the round trip of an export into an empty installation.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "pantry/pantry_program.h"
 #include "platform/child_process.h"
+#include "common/numbers.h"
 #include "records/config_file.h"
 #include "records/diary_file.h"
 #include "records/fixed_text.h"
+#include "records/food_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
 #include "suite/csv_table.h"
@@ -170,8 +173,8 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
                                          "DAIRY",
                                          "MILK, WHOLE",
                                          "Average",
-                                         "001",
-                                         "01",
+                                         "1",
+                                         "1",
                                          "8.61",
                                          "244",
                                          "149",
@@ -264,13 +267,33 @@ void WriteOddFoods(const std::string& dir) {
                                      }));
 }
 
-void ExpectSameFoods(const std::string& from, const std::string& to) {
+// A food record as its name and the values its number fields stand for.
+std::vector<std::string> FoodValues(const std::string& record) {
+  std::vector<std::string> out = {record.substr(0, records::kFoodNameWidth)};
+  size_t at = records::kFoodNameWidth;
+  for (int field = 2; field <= 22; ++field) {
+    size_t width = records::FoodFieldWidth(field);
+    out.push_back(PlainNumberDouble(ReadNumber(record.substr(at, width))));
+    at += width;
+  }
+  return out;
+}
+
+// The same categories with the same foods: byte for byte, or (sameBytes false) the same names
+// and values, the texts being those the import writes.
+void ExpectSameFoods(const std::string& from, const std::string& to, bool sameBytes = true) {
   std::map<std::string, std::string> source = Categories(from), target = Categories(to);
   EXPECT_EQ(source, target);
-  for (const auto& [file, name] : source)
-    EXPECT_EQ(FoodRecords(from + "/FOOD/" + file + ".DAT"),
-              FoodRecords(to + "/FOOD/" + file + ".DAT"))
-        << name;
+  for (const auto& [file, name] : source) {
+    std::vector<std::string> a = FoodRecords(from + "/FOOD/" + file + ".DAT");
+    std::vector<std::string> b = FoodRecords(to + "/FOOD/" + file + ".DAT");
+    if (sameBytes) {
+      EXPECT_EQ(a, b) << name;
+      continue;
+    }
+    ASSERT_EQ(a.size(), b.size()) << name;
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(FoodValues(a[i]), FoodValues(b[i])) << name;
+  }
 }
 
 TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods) {
@@ -285,7 +308,7 @@ TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods)
   ASSERT_EQ(in.status, 0) << in.err;
   EXPECT_EQ(in.err, "");
   EXPECT_NE(in.out.find("11 foods added"), std::string::npos) << in.out;
-  ExpectSameFoods(t / "from", t / "to");
+  ExpectSameFoods(t / "from", t / "to", false);
   // And the second export is the first one.
   ChildRun again = Tool({"export-foods", "-c", "ODD", "-c", "DAIRY", t / "to"});
   ChildRun first = Tool({"export-foods", "-c", "ODD", "-c", "DAIRY", t / "from"});
@@ -641,7 +664,7 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   EXPECT_EQ(
       std::vector<std::string>(table.records[0].cells.begin(), table.records[0].cells.begin() + 8),
       heading);
-  EXPECT_EQ(table.records[0].cells.size(), 24u);
+  EXPECT_EQ(table.records[0].cells.size(), 26u);
   auto first = [&](size_t r) {
     const auto& c = table.records[r].cells;
     return std::vector<std::string>(c.begin(), c.begin() + 8);
@@ -671,6 +694,138 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(suite::ReadCsv(none.out).records.size(), 1u);  // the heading only
+}
+
+
+// ---- Numbers other programs read ----
+
+// A number as a strict reader takes one: unquoted, no blanks, a digit before the point, no
+// leading zeros, an optional exponent (the JSON number grammar, which spreadsheets also read).
+bool IsStrictNumber(const std::string& cell) {
+  static const std::regex number("-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?");
+  return std::regex_match(cell, number);
+}
+
+// The raw cells of a CSV text whose cells hold no quotes, commas or line breaks of their own;
+// a quoted cell keeps its quotes, so that a quoted number is seen as one.
+std::vector<std::vector<std::string>> RawCells(const std::string& csv) {
+  std::vector<std::vector<std::string>> out;
+  std::istringstream lines(csv);
+  std::string line;
+  while (std::getline(lines, line)) {
+    EXPECT_TRUE(!line.empty() && line.back() == '\r') << line;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') quoted = !quoted;
+      if (c == ',' && !quoted)
+        cells.emplace_back();
+      else
+        cells.back().push_back(c);
+    }
+    out.push_back(cells);
+  }
+  return out;
+}
+
+TEST(NutralogTool, EveryNumberCellOfTheFoodsTableIsAPlainNumber) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  WriteOddFoods(t.path());  // texts as typed in PANTRY: "2125 ", "  2.5", "12  0", " .5 "
+  ChildRun csv = Tool({"export-foods", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::vector<std::vector<std::string>> rows = RawCells(csv.out);
+  ASSERT_EQ(rows.size(), 11u);
+  const std::vector<std::string> heading = rows[0];
+  for (size_t r = 1; r < rows.size(); ++r) {
+    ASSERT_EQ(rows[r].size(), heading.size()) << r;
+    for (size_t c = 4; c < heading.size(); ++c)  // units_per_serving onwards
+      EXPECT_TRUE(IsStrictNumber(rows[r][c])) << heading[c] << " of row " << r << ": \""
+                                               << rows[r][c] << "\"";
+  }
+  // "2125 " 2125, "12  0" 120 (blanks are ignored), "  2.5" 2.5, " 1E3 " 1000, "  .5 " 0.5.
+  const std::vector<std::string> odd(rows.back().begin() + 4, rows.back().begin() + 12);
+  EXPECT_EQ(odd, (std::vector<std::string>{"1", "8", "2125", "120", "2.5", "1", "0", "2125"}));
+  EXPECT_EQ(rows.back()[23], "1000");  // vitamin C
+  EXPECT_EQ(rows.back()[24], "0.5");
+}
+
+// A week of weights in both units and a figure that single precision does not hold exactly:
+// the JSON gives back 63.1 and 198.2, the CSV has them as the day's weight beside its items.
+TEST(NutralogTool, WeightsAndAmountsComeOutAsTyped) {
+  TempDir t;
+  WritePersons(t.path());
+  FileSystem fs(t.path());
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+  DiaryEntry kg;
+  kg.kind = EntryKind::kWeight;
+  kg.date = {2026, 12, 5};
+  kg.weight = 63.1f;
+  kg.weightUnit = WeightUnit::kKilograms;
+  DiaryEntry lb = kg;
+  lb.date = {2026, 12, 6};
+  lb.weight = 198.2f;
+  lb.weightUnit = WeightUnit::kPounds;
+  DiaryEntry coffee;
+  coffee.date = {2026, 12, 6};
+  coffee.meal = Meal::kBreakfast;
+  coffee.categoryFile = "DAIRY";
+  coffee.foodRecord = 2;
+  coffee.foodName = "MILK, WHOLE";
+  coffee.amount = 0.39f;
+  coffee.unit = AmountUnit::kServings;
+  coffee.factor = 0.39f;
+  coffee.unitsPerServing = "001";
+  coffee.servingCode = "01";
+  coffee.eaten[0] = 58.11f;  // 149 kcal x 0.39
+  ASSERT_TRUE(AppendEntries(fs, 1, d, {kg, coffee, lb}).ok());
+
+  ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2026-12-05", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"weight\": 63.1,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"weight\": 198.2,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"amount\": 0.39,"), std::string::npos) << json.out;
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  ASSERT_EQ(doc["weights"].size(), 2u);
+  EXPECT_EQ(doc["weights"][0]["weight"].get<double>(), 63.1);
+  EXPECT_EQ(doc["weights"][0]["unit"], "kg");
+  EXPECT_EQ(doc["weights"][1]["weight"].get<double>(), 198.2);
+  EXPECT_EQ(static_cast<float>(doc["weights"][1]["weight"].get<double>()), 198.2f);
+  EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"].get<double>(), 58.11);
+
+  ChildRun csv = Tool({"export-diary", "--from", "2026-12-01", "--to", "2026-12-06", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::vector<std::vector<std::string>> rows = RawCells(csv.out);
+  // The heading, two items of the 1st, one of the 2nd, the 5th's weight, the 6th's item.
+  ASSERT_EQ(rows.size(), 6u);
+  const std::vector<std::string> tail = {"day_weight", "weight_unit"};
+  EXPECT_EQ(std::vector<std::string>(rows[0].end() - 2, rows[0].end()), tail);
+  auto last2 = [&](size_t r) { return std::vector<std::string>(rows[r].end() - 2, rows[r].end()); };
+  EXPECT_EQ(last2(1), (std::vector<std::string>{"150.5", "lb"}));  // the 1st's weight
+  EXPECT_EQ(last2(2), (std::vector<std::string>{"150.5", "lb"}));
+  EXPECT_EQ(last2(3), (std::vector<std::string>{"", ""}));  // the 2nd has none
+  EXPECT_EQ(rows[4][0], "2026-12-05");
+  EXPECT_EQ(rows[4][3], "");  // no food: the day has a weight alone
+  EXPECT_EQ(last2(4), (std::vector<std::string>{"63.1", "kg"}));
+  EXPECT_EQ(rows[5][3], "\"MILK, WHOLE\"");  // raw, with its quotes
+  EXPECT_EQ(rows[5][4], "0.39");
+  EXPECT_EQ(rows[5][7], "58.11");
+  EXPECT_EQ(last2(5), (std::vector<std::string>{"198.2", "lb"}));
+  for (size_t r = 1; r < rows.size(); ++r)
+    for (size_t c : {4, 6, 7, 12, 24})
+      EXPECT_TRUE(rows[r][c].empty() || IsStrictNumber(rows[r][c])) << rows[r][c];
+}
+
+TEST(NutralogTool, JsonWholeNumbersAreIntegers) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  ChildRun json = Tool({"export-foods", "-f", "json", "-c", "FRUITS", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.find(".0,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"serving_code\": 1,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"ounces\": 6.42,"), std::string::npos) << json.out;
 }
 
 }  // namespace
