@@ -168,6 +168,18 @@ FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food) {
   return r.ok() ? SetLast(files, slot, last + 1) : r;
 }
 
+FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods) {
+  if (foods.empty()) return {};
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (LastNow(files, slot) != last) return kChangedMeanwhile;
+  std::string bytes;
+  bytes.reserve(foods.size() * kFoodRecordLength);
+  for (const Food& food : foods) bytes += EncodeFood(food);
+  FileResult r = WriteRecords(files, slot, last + 1, bytes);
+  return r.ok() ? SetLast(files, slot, last + static_cast<int>(foods.size())) : r;
+}
+
 FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food, const Food* seen,
                        int expectedLast) {
   if (record < 2) return FileResult{FileError::kPastEnd, record};

@@ -114,6 +114,10 @@ bool FoodFileIsLeftOver(FileSystem& files, int slot);
 // Writes the food as record last + 1, then the header counting it (kChanged when the header no
 // longer counts last).
 FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food);
+// Writes the foods as records last + 1 on with one write, then the header counting them all
+// (kChanged when the header no longer counts last); a full disk that stops the write leaves
+// the file as it was.
+FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods);
 // Writes the food over record n; with seen, only while record n still holds that food and, with
 // expectedLast, while the header still counts it.
 FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food,

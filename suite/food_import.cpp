@@ -98,8 +98,9 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
   return why.empty();
 }
 
-// Adds the foods to the category's file, each record before the count that holds it, after
-// checking that the file still holds the foods it held when they were checked.
+// Adds the foods to the category's file, all its new records in one write before the one
+// write of the count that holds them, after checking that the file still holds the foods it
+// held when they were checked.
 bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldBefore,
                  const std::vector<FoodFields>& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
@@ -113,8 +114,12 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
   if (r.ok() &&
       (check.state != records::FoodFileState::kUsable || last != static_cast<int>(heldBefore) + 1))
     why = path + " was changed by another program while importing";
-  for (size_t i = 0; r.ok() && why.empty() && i < foods.size(); ++i, ++last)
-    r = records::AppendFood(inst.files, kDataSlot, last, FoodOfFields(foods[i]));
+  if (r.ok() && why.empty()) {
+    std::vector<records::Food> batch;
+    batch.reserve(foods.size());
+    for (const FoodFields& f : foods) batch.push_back(FoodOfFields(f));
+    r = records::AppendFoods(inst.files, kDataSlot, last, batch);
+  }
   inst.files.Unlock(kDataSlot);
   inst.files.Close(kDataSlot);
   if (r.error == FileError::kChanged)

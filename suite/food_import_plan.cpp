@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <unordered_map>
 
 #include "pantry/category_directory.h"
 #include "records/category_file.h"
@@ -26,9 +27,13 @@ std::string Upper(std::string_view s) {
   return out;
 }
 
-// Names are the same when they differ only in the case of their letters and trailing blanks.
+// Names are the same when they differ only in the case of their letters and trailing blanks:
+// when their keys are.
+std::string NameKey(std::string_view s) {
+  return Upper(TrimRight(s));
+}
 bool SameName(std::string_view a, std::string_view b) {
-  return Upper(TrimRight(a)) == Upper(TrimRight(b));
+  return NameKey(a) == NameKey(b);
 }
 
 // A text cell of the table as the suite's bytes, without its trailing blanks, within width.
@@ -87,8 +92,11 @@ class Planner {
       : database_(database), target_(target) {
     for (const CategorySnapshot& c : database_) counts_.push_back(static_cast<int>(c.foods.size()));
     matched_.resize(database_.size());
-    for (size_t i = 0; i < database_.size(); ++i)
+    foodsNamed_.resize(database_.size());
+    for (size_t i = 0; i < database_.size(); ++i) {
       matched_[i].assign(database_[i].foods.size(), false);
+      categoryNamed_.emplace(NameKey(database_[i].displayName), i);  // the first of a name
+    }
   }
 
   ImportPlan Run(std::string_view csv);
@@ -117,6 +125,12 @@ class Planner {
   std::vector<std::vector<bool>> matched_;  // existing foods a row turned out to be
   std::map<size_t, size_t> additionOf_;     // category index -> index into plan_.additions
   std::map<size_t, int> createdOn_;         // planned category index -> its first line
+  // Categories by the key of their display name (the first one of a name), and each
+  // category's foods by the key of their names (made at the category's first row), in order.
+  std::unordered_map<std::string, size_t> categoryNamed_;
+  std::vector<std::unordered_map<std::string, std::vector<size_t>>> foodsNamed_;
+  std::vector<bool> foodsIndexed_;
+  const std::vector<size_t>& FoodsNamed(size_t category, const std::string& name);
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
@@ -233,9 +247,10 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
       return false;
     file = Upper(TrimRight(row.cells[column_.at(kCategoryFileColumn)]));
   }
-  for (size_t i = 0; i < database_.size() + plan_.newCategories.size(); ++i) {
+  auto named = categoryNamed_.find(NameKey(display));
+  if (named != categoryNamed_.end()) {
+    const size_t i = named->second;
     const CategorySnapshot& c = Category(i);
-    if (!SameName(c.displayName, display)) continue;
     if (!c.readable) {
       why = "category " + c.displayName + ": " + c.unreadable;
       return false;
@@ -277,28 +292,46 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
     return false;
   }
   plan_.newCategories.push_back(CategorySnapshot{file, display, true, "", {}});
+  categoryNamed_.emplace(NameKey(display), total);
   counts_.push_back(0);
   matched_.emplace_back();
+  foodsNamed_.emplace_back();
   createdOn_[total] = line;
   index = total;
   return true;
 }
 
+const std::vector<size_t>& Planner::FoodsNamed(size_t category, const std::string& name) {
+  static const std::vector<size_t> kNone;
+  if (foodsIndexed_.size() <= category) foodsIndexed_.resize(category + 1, false);
+  auto& named = foodsNamed_[category];
+  if (!foodsIndexed_[category]) {
+    const std::vector<FoodFields>& foods = Category(category).foods;
+    for (size_t j = 0; j < foods.size(); ++j) named[NameKey(foods[j][kNameField])].push_back(j);
+    foodsIndexed_[category] = true;
+  }
+  auto found = named.find(name);
+  return found == named.end() ? kNone : found->second;
+}
+
 bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& why) {
   const CategorySnapshot& c = Category(category);
-  for (size_t j = 0; j < c.foods.size(); ++j)
+  // The foods of the same name, in record order: this very food is left as it is; another of
+  // the name is never changed.
+  const std::vector<size_t>& same = FoodsNamed(category, NameKey(food[kNameField]));
+  for (size_t j : same)
     if (!matched_[category][j] && c.foods[j] == food) {
-      matched_[category][j] = true;  // this very food: left as it is
+      matched_[category][j] = true;
       ++plan_.alreadyThere;
       return true;
     }
-  for (size_t j = 0; j < c.foods.size(); ++j)
-    if (SameName(c.foods[j][kNameField], food[kNameField])) {
-      why = "category " + c.displayName + " already holds a food named " +
-            TrimRight(c.foods[j][kNameField]) + " (food " + std::to_string(j + 2) +
-            ") with other values; existing foods are never changed";
-      return false;
-    }
+  if (!same.empty()) {
+    const size_t j = same.front();
+    why = "category " + c.displayName + " already holds a food named " +
+          TrimRight(c.foods[j][kNameField]) + " (food " + std::to_string(j + 2) +
+          ") with other values; existing foods are never changed";
+    return false;
+  }
   if (counts_[category] >= kMostFoods) {
     why = "category " + c.displayName + " is full: it would hold more than " +
           std::to_string(kMostFoods) + " foods";

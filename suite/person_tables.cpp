@@ -12,6 +12,7 @@
 #include "suite/csv_table.h"
 #include "suite/food_table.h"
 #include "suite/json_number.h"
+#include "suite/json_stream.h"
 
 namespace nutra::suite {
 namespace {
@@ -98,19 +99,6 @@ DiaryResult ForEachListed(FileSystem& fs, int slot, long count,
     f(e);
   }
   return {};
-}
-
-// A nlohmann document written at a depth: its lines indented by `indent` more blanks.
-void AppendIndented(std::string& out, const Json& j, int indent) {
-  const std::string text = j.dump(2);
-  const std::string pad(static_cast<size_t>(indent), ' ');
-  size_t start = 0;
-  for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
-    out.append(text, start, nl + 1 - start);
-    out += pad;
-    start = nl + 1;
-  }
-  out.append(text, start);
 }
 
 Json PersonObject(const PersonName& p) {
@@ -242,12 +230,11 @@ DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExpor
 
 DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
                            const DiaryExportOrder& order, TableOutput& out) {
-  // The document as nlohmann's dump(2) lays it out, one entry at a time.
   const std::vector<std::string> names = NutrientNames();
   out.Write("{\n  \"person\": ");
-  AppendIndented(out.buffer(), PersonObject(person), 2);
-  out.Write(",\n  \"items\": [");
-  bool first = true;
+  AppendJsonAt(out.buffer(), PersonObject(person), 1);
+  out.Write(",\n  \"items\": ");
+  JsonArrayStream items(out, 1);
   DiaryResult r =
       ForEachListed(fs, slot, count, order.items, EntryKind::kItem, [&](const DiaryEntry& e) {
         Json item, nutrients;
@@ -260,25 +247,20 @@ DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonNam
         item["servings"] = ValueNumber(e.factor);
         for (size_t i = 0; i < names.size(); ++i) nutrients[names[i]] = ValueNumber(e.eaten[i]);
         item["nutrients"] = nutrients;
-        out.buffer() += first ? "\n    " : ",\n    ";
-        first = false;
-        AppendIndented(out.buffer(), item, 4);
-        out.Write("");
+        items.Add(item);
       });
   if (!r.ok()) return r;
-  out.Write(first ? "],\n  \"weights\": [" : "\n  ],\n  \"weights\": [");
-  first = true;
+  items.Close();
+  out.Write(",\n  \"weights\": ");
+  JsonArrayStream weights(out, 1);
   r = ForEachListed(fs, slot, count, order.weights, EntryKind::kWeight, [&](const DiaryEntry& e) {
-    Json w = {{"date", IsoDate(e.date)},
-              {"weight", ValueNumber(static_cast<float>(e.weight))},
-              {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}};
-    out.buffer() += first ? "\n    " : ",\n    ";
-    first = false;
-    AppendIndented(out.buffer(), w, 4);
-    out.Write("");
+    weights.Add({{"date", IsoDate(e.date)},
+                 {"weight", ValueNumber(static_cast<float>(e.weight))},
+                 {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
   });
   if (!r.ok()) return r;
-  out.Write(first ? "]\n}\n" : "\n  ]\n}\n");
+  weights.Close();
+  out.Write("\n}\n");
   return {};
 }
 

@@ -24,33 +24,61 @@ bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int
   return false;
 }
 
-// The category's food file read whole into the snapshot, or the reason it cannot be.
-void ReadCategoryFoods(ToolInstallation& inst, CategorySnapshot& c) {
+// Opens the category's food file in the data slot and checks its header: false (the slot
+// closed) with the reason in the snapshot when it cannot be used; last is its last record.
+bool OpenCategoryFile(ToolInstallation& inst, CategorySnapshot& c, int& last) {
+  c.readable = false;
+  c.unreadable.clear();
   if (c.fileName == records::kNoFileName) {
     c.unreadable = "it has no food file (NO-FILE)";
-    return;
+    return false;
   }
   std::string path = FoodPath(inst, c.fileName + ".DAT");
-  if (!OpenExisting(inst, kDataSlot, path, records::kFoodRecordLength, c.unreadable)) return;
+  if (!OpenExisting(inst, kDataSlot, path, records::kFoodRecordLength, c.unreadable)) return false;
   records::FoodFileCheck check;
   records::FileResult r = records::CheckFoodFile(inst.files, kDataSlot, check);
-  if (r.ok() && check.state == records::FoodFileState::kIncompatible) {
+  if (!r.ok()) {
+    c.unreadable = path + ": " + Words(r.error);
+  } else if (check.state == records::FoodFileState::kIncompatible) {
     c.unreadable = path + " is not a food file of this version";
-  } else if (r.ok() && check.state == records::FoodFileState::kDamaged) {
+  } else if (check.state == records::FoodFileState::kDamaged) {
     c.unreadable = path + " is damaged: its header counts records the file does not hold";
   }
-  for (int n = 2; r.ok() && c.unreadable.empty() && n <= check.last(); ++n) {
-    records::Food food;
-    r = records::ReadFood(inst.files, kDataSlot, n, food);
-    if (r.ok()) c.foods.push_back(FieldsOfFood(food));
+  if (!c.unreadable.empty()) {
+    inst.files.Close(kDataSlot);
+    return false;
   }
-  if (!r.ok()) c.unreadable = path + ": " + Words(r.error);
-  c.readable = c.unreadable.empty();
-  if (!c.readable) c.foods.clear();
-  inst.files.Close(kDataSlot);
+  last = check.last();
+  return true;
 }
 
 }  // namespace
+
+bool CheckCategoryFile(ToolInstallation& inst, CategorySnapshot& c) {
+  int last = 0;
+  if (!OpenCategoryFile(inst, c, last)) return false;
+  inst.files.Close(kDataSlot);
+  c.readable = true;
+  return true;
+}
+
+bool ReadCategoryFoods(ToolInstallation& inst, CategorySnapshot& c) {
+  c.foods.clear();
+  int last = 0;
+  if (!OpenCategoryFile(inst, c, last)) return false;
+  std::vector<records::Food> foods;
+  records::FileResult r{FileError::kNone, 0};
+  if (last >= 2) r = records::ReadFoods(inst.files, kDataSlot, last, foods);
+  inst.files.Close(kDataSlot);
+  if (!r.ok()) {
+    c.unreadable = FoodPath(inst, c.fileName + ".DAT") + ": " + Words(r.error);
+    return false;
+  }
+  c.foods.reserve(foods.size());
+  for (const records::Food& food : foods) c.foods.push_back(FieldsOfFood(food));
+  c.readable = true;
+  return true;
+}
 
 bool OpenInstallation(ToolInstallation& inst, std::string& why) {
   std::error_code ec;
@@ -103,7 +131,7 @@ std::string PersonPath(const ToolInstallation& inst, const std::string& name) {
   return inst.personDir + name;
 }
 
-bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out,
+bool ReadCategoryList(ToolInstallation& inst, std::vector<CategorySnapshot>& out,
                       std::string& why) {
   out.clear();
   std::string path = FoodPath(inst, records::kCategoryFileName);
@@ -126,9 +154,15 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
     CategorySnapshot s;
     s.fileName = TrimTrailingBlanks(c.fileName);
     s.displayName = TrimTrailingBlanks(c.displayName);
-    ReadCategoryFoods(inst, s);
     out.push_back(std::move(s));
   }
+  return true;
+}
+
+bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out,
+                      std::string& why) {
+  if (!ReadCategoryList(inst, out, why)) return false;
+  for (CategorySnapshot& s : out) ReadCategoryFoods(inst, s);
   return true;
 }
 

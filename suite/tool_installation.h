@@ -44,6 +44,12 @@ std::string PersonPath(const ToolInstallation& inst, const std::string& name);
 // in the list, not readable, with the reason. False with the reason when CATTY.DAT itself
 // cannot be used (missing, of another version, counting records it does not hold).
 bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out, std::string& why);
+// The same in steps: the categories of CATTY.DAT without their foods (false as above); whether
+// a category's food file can be used, from its header (readable, or unreadable with the
+// reason); its foods read in one read (false, with the reason, when they cannot be).
+bool ReadCategoryList(ToolInstallation& inst, std::vector<CategorySnapshot>& out, std::string& why);
+bool CheckCategoryFile(ToolInstallation& inst, CategorySnapshot& c);
+bool ReadCategoryFoods(ToolInstallation& inst, CategorySnapshot& c);
 
 FoodFields FieldsOfFood(const records::Food& food);
 records::Food FoodOfFields(const FoodFields& fields);
