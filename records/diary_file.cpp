@@ -134,6 +134,20 @@ DiaryResult OpenForChange(FileSystem& fs, int slot, const Diary& d) {
   return {};
 }
 
+// Entry index taken out of its day's list, or put into it in record order.
+void Unindex(Diary& d, const CalendarDate& day, long index) {
+  auto it = d.byDay.find(DaySerial(day));
+  if (it == d.byDay.end()) return;
+  std::vector<long>& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), index), list.end());
+  if (list.empty()) d.byDay.erase(it);
+}
+
+void Index(Diary& d, const CalendarDate& day, long index) {
+  std::vector<long>& list = d.byDay[DaySerial(day)];
+  list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+}
+
 // Checks that entry index still holds what d holds.
 DiaryResult CheckEntry(FileSystem& fs, int slot, const Diary& d, long index) {
   std::string now, expected;
@@ -161,8 +175,10 @@ DiaryResult WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const D
   }();
   fs.Close(slot);  // and with it the lock
   if (!r.ok()) return r;
-  d.entries[static_cast<size_t>(index)] = e;
-  IndexDiary(d);
+  DiaryEntry& held = d.entries[static_cast<size_t>(index)];
+  if (held.kind != EntryKind::kDeleted) Unindex(d, held.date, index);
+  held = e;
+  if (held.kind != EntryKind::kDeleted) Index(d, held.date, index);
   return r;
 }
 
