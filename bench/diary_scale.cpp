@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/calendar.h"
 #include "bench/limits_installation.h"
-#include "common/calendar.h"
 #include "platform/child_process.h"
 #include "platform/clock.h"
 #include "platform/pty_process.h"
@@ -31,7 +31,7 @@ constexpr int kItemsPerDay = 20;
 constexpr int kScaleCategories = 49;
 constexpr int kScaleFoods = kScaleCategories * kLimitFoods;
 constexpr const char* kDiaryPath = "PERSONS/SMIT2.LOG";
-constexpr const char* kNutrientColumns[kNutrients] = {
+constexpr const char* kNutrientColumns[kNutrientCount] = {
     "calories_kcal", "carbohydrate_g", "fat_g",         "protein_g",    "fiber_g",     "sodium_mg",
     "calcium_mg",    "phosphorus_mg",  "potassium_mg",  "magnesium_mg", "iron_mg",     "thiamin_mg",
     "niacin_mg",     "vitamin_a_iu",   "riboflavin_mg", "vitamin_c_mg", "vitamin_d_iu"};
@@ -60,7 +60,7 @@ DiaryEntry ItemOfDay(const CalendarDate& date, long day, int i) {
   e.perServing[2] = 100;
   e.unitsPerServing = "001";
   e.servingCode = "01";
-  for (int k = 0; k < kNutrients; ++k)
+  for (int k = 0; k < kNutrientCount; ++k)
     e.eaten[static_cast<size_t>(k)] = e.factor * e.perServing[static_cast<size_t>(k + 2)];
   return e;
 }

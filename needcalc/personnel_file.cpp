@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/config_file.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/password_rejection.h"
 #include "needcalc/requirement_file.h"
 #include "needcalc/requirements.h"
 #include "records/fixed_text.h"
 #include "records/nutrients.h"
+#include "installation/persons.h"
 
 namespace nutra {
 namespace {
@@ -50,7 +52,6 @@ constexpr const char* kDisclaimer[20] = {
 
 using records::FixedWidth;
 using records::Person;
-using records::TrimTrailingBlanks;
 
 // The letter of a text answer: the answer without its leading and trailing blanks.
 std::string Letter(std::string_view answer) {
@@ -73,14 +74,14 @@ bool ReadPerson(NeedcalcRunState& s, int r, Person& person) {
 // with one blank, so that one blank separates the two names on the menu.
 void MakeCurrent(NeedcalcRunState& s, const Person& p) {
   s.currentPerson.fileId = p.fileId;
-  s.currentPerson.firstName = TrimTrailingBlanks(p.firstName) + " ";
+  s.currentPerson.firstName = TrimRight(p.firstName) + " ";
   s.currentPerson.lastName = p.lastName;
   s.currentPerson.password = p.password;
 }
 
 // Reads the requirement file of the person just made current.
 void ReadCurrentPersonFile(NeedcalcRunState& s) {
-  s.currentPerson.fileId = TrimTrailingBlanks(s.currentPerson.fileId);
+  s.currentPerson.fileId = TrimRight(s.currentPerson.fileId);
   ReadRequirements(s);
 }
 
@@ -88,8 +89,7 @@ void ReadCurrentPersonFile(NeedcalcRunState& s) {
 // password or the suite's master password is accepted; a blank master password opens nothing.
 bool PasswordAccepted(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
-  const std::string blank(kPasswordWidth, ' ');
-  if (s.currentPerson.password == ScramblePassword(blank)) return true;
+  if (!HasPassword(s.currentPerson.password)) return true;
   Cls(c);
   PrintLine(c, "Password protection implemented.  Please put in your password");
   PrintLine(c);
@@ -98,10 +98,8 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   c.lineInput.concealed = true;
   LineInput(c);
   c.lineInput.concealed = false;
-  std::string entry = FixedWidth(c.lineInput.text, kPasswordWidth);
-  if (ScramblePassword(entry) == s.currentPerson.password) return true;
-  std::string master = FixedWidth(c.config.masterPassword, kPasswordWidth);
-  if (master != blank && entry == master) return true;
+  if (PasswordOpens(s.currentPerson.password, c.lineInput.text, c.config.masterPassword))
+    return true;
   PrintLine(c);
   PrintLine(c);
   ShowPasswordRejected(c, std::nullopt, kNormal);
@@ -178,7 +176,7 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
     reason = std::move(why);
     return AddCheck::kRefused;
   };
-  if (TrimTrailingBlanks(p.lastName).empty() || TrimTrailingBlanks(p.firstName).empty())
+  if (TrimRight(p.lastName).empty() || TrimRight(p.firstName).empty())
     return refuse("A new person needs a last name and a first name; nobody was added");
   // The identifier names a file: its characters must all be possible in a file name.
   if (!IsFileNameSafe(records::FileIdLetters(p.lastName)))

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/fixed_text.h"
 
 namespace nutra::suite {

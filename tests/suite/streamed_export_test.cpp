@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "base/csv_table.h"
 #include "platform/child_process.h"
 #include "records/diary_file.h"
-#include "suite/csv_table.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -87,7 +87,7 @@ TEST(StreamedExport, ALongDiaryLoggedOutOfOrderListsByDayMealAndOrderOfLogging) 
 
   ChildRun csv = Tool({"export-diary", "-p", "2", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  CsvReadResult table = ReadCsv(csv.out);
   ASSERT_TRUE(table.ok);
   ASSERT_EQ(table.records.size(), listed.size() + 1);  // every weighed day has items
   const size_t weightColumn = table.records[0].cells.size() - 2;

@@ -1,10 +1,10 @@
-#include "records/food_scaling.h"
+#include "nutrition/food_scaling.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 
 namespace nutra {
 namespace {

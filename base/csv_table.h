@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nutra::suite {
+namespace nutra {
 
 struct CsvRecord {
   int line = 0;  // the line of the text the record starts on, from 1
@@ -32,4 +32,4 @@ void AppendCsvCell(std::string& out, std::string_view cell);
 // One record: the cells separated by commas, ended by CRLF.
 std::string CsvLine(const std::vector<std::string>& cells);
 
-}  // namespace nutra::suite
+}  // namespace nutra
