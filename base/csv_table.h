@@ -22,6 +22,30 @@ struct CsvReadResult {
   std::string fault;
 };
 
+// Reads a table a record at a time, by the rules of ReadCsv below: Next gives the next record
+// (its cells' strings used again), false at the end of the text or at a fault.
+class CsvRowReader {
+ public:
+  explicit CsvRowReader(std::string_view text);
+  bool Next(CsvRecord& out);
+  bool failed() const { return faultLine_ > 0; }
+  int faultLine() const { return faultLine_; }
+  const std::string& fault() const { return fault_; }
+
+ private:
+  void SkipLineEnd();
+  bool Fail(int line, std::string why);
+  bool ReadRecord(std::vector<std::string>& cells);
+  bool ReadCell(std::string& cell);
+  bool ReadQuotedCell(std::string& cell);
+
+  std::string_view text_;
+  size_t pos_ = 0;  // the next unread byte
+  int line_ = 1;
+  int faultLine_ = 0;
+  std::string fault_;
+};
+
 // Empty lines between records are skipped. A fault: a quoted cell left open at the end of the
 // text, a quote inside a cell that does not start with one, or text after a closing quote.
 CsvReadResult ReadCsv(std::string_view text);

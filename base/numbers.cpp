@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -149,25 +150,49 @@ bool IsDigit(char c) {
 }
 
 // The common case at once: blanks, a plain decimal number without blanks inside it, blanks.
+// The common case at once: blanks, a plain decimal number without blanks inside it, blanks.
+// Up to 15 significant digits the value is the digits as a whole number divided by a power of
+// ten, both exact in a double, and the division rounds as a correct reading does; longer ones
+// are read by std::from_chars.
 bool ReadPlainNumber(std::string_view text, double& out) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   size_t end = i;
-  if (end < text.size() && text[end] == '-') ++end;
+  const bool negative = end < text.size() && text[end] == '-';
+  if (negative) ++end;
   bool digits = false, point = false;
+  uint64_t mantissa = 0;
+  int significant = 0, decimals = 0;
   for (; end < text.size(); ++end) {
     const char c = text[end];
     if (IsDigit(c)) {
       digits = true;
+      if (mantissa > 0 || c != '0') ++significant;
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+      if (point) ++decimals;
+      if (significant > 15) break;
     } else if (c == '.' && !point) {
       point = true;
     } else {
       break;
     }
   }
+  for (; significant > 15 && end < text.size(); ++end) {  // the rest, for std::from_chars
+    if (text[end] == '.' && !point)
+      point = true;
+    else if (!IsDigit(text[end]))
+      break;
+  }
   for (size_t j = end; j < text.size(); ++j)
     if (text[j] != ' ') return false;
   if (!digits) return false;
+  if (significant <= 15 && decimals <= 15) {
+    const double v = static_cast<double>(mantissa) / kPowers[decimals];
+    out = negative ? -v : v;
+    return true;
+  }
   return std::from_chars(text.data() + i, text.data() + end, out).ec == std::errc() &&
          out <= 1e38 && out >= -1e38;
 }

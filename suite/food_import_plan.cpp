@@ -1,5 +1,6 @@
 #include "suite/food_import_plan.h"
 
+#include <array>
 #include <cctype>
 #include <map>
 #include <unordered_map>
@@ -99,7 +100,7 @@ class Planner {
   bool FindCategory(const CsvRecord& row, size_t& index, std::string& why);
   bool NewCategory(const std::string& display, std::string file, int line, size_t& index,
                    std::string& why);
-  bool PlaceFood(size_t category, const FoodFields& food, std::string& why);
+  bool PlaceFood(size_t category, FoodFields&& food, std::string& why);
   const CategorySnapshot& Category(size_t i) const {
     return i < database_.size() ? database_[i] : plan_.newCategories[i - database_.size()];
   }
@@ -109,6 +110,7 @@ class Planner {
   const ImportTarget& target_;
   ImportPlan plan_;
   std::map<std::string, size_t> column_;
+  std::array<size_t, kLastFoodField + 1> fieldColumn_{};  // the column of each food field
   size_t columns_ = 0;
   std::vector<int> counts_;                 // foods each category will hold
   std::vector<std::vector<bool>> matched_;  // existing foods a row turned out to be
@@ -123,20 +125,24 @@ class Planner {
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
-  CsvReadResult table = ReadCsv(csv);
-  if (table.records.empty() && table.ok) {
+  // Row by row, as the table is read.
+  CsvRowReader table(csv);
+  CsvRecord row;
+  const bool heading = table.Next(row);
+  if (!heading && !table.failed()) {
     Refuse(1, "the file is empty: it has no heading row");
-    return plan_;
+    return std::move(plan_);
   }
-  if (!table.records.empty() && !ReadHeading(table.records.front())) return plan_;
-  for (size_t i = 1; i < table.records.size(); ++i) PlanRow(table.records[i]);
-  if (!table.ok) Refuse(table.faultLine, "the file stops being a CSV table here: " + table.fault);
+  if (heading && !ReadHeading(row)) return std::move(plan_);
+  while (table.Next(row)) PlanRow(row);
+  if (table.failed())
+    Refuse(table.faultLine(), "the file stops being a CSV table here: " + table.fault());
   if (!plan_.refused.empty()) {
     plan_.newCategories.clear();
     plan_.additions.clear();
     plan_.foodsToAdd = 0;
   }
-  return plan_;
+  return std::move(plan_);
 }
 
 bool Planner::ReadHeading(const CsvRecord& heading) {
@@ -157,6 +163,9 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
     if (!known) plan_.unusedColumns.push_back(name);
   }
   columns_ = heading.cells.size();
+  for (const FoodColumn& c : FoodColumns())
+    if (c.field > 0 && column_.count(c.name))
+      fieldColumn_[static_cast<size_t>(c.field)] = column_.at(c.name);
   std::vector<std::string> missing;
   for (const FoodColumn& c : FoodColumns())
     if (read(c) && !column_.count(c.name)) missing.push_back(c.name);
@@ -184,7 +193,8 @@ void Planner::PlanRow(const CsvRecord& row) {
     return;
   }
   size_t category = 0;
-  if (!FindCategory(row, category, why) || !PlaceFood(category, food, why)) Refuse(row.line, why);
+  if (!FindCategory(row, category, why) || !PlaceFood(category, std::move(food), why))
+    Refuse(row.line, why);
 }
 
 bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
@@ -195,7 +205,8 @@ bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why)
   std::string faults;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.field <= kNameField) continue;
-    FieldText text = NumberFieldText(c.field, row.cells[column_.at(c.name)]);
+    FieldText text =
+        NumberFieldText(c.field, row.cells[fieldColumn_[static_cast<size_t>(c.field)]]);
     if (text.ok) {
       food[static_cast<size_t>(c.field)] = text.text;
     } else {
@@ -303,7 +314,7 @@ const std::vector<size_t>& Planner::FoodsNamed(size_t category, const std::strin
   return found == named.end() ? kNone : found->second;
 }
 
-bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& why) {
+bool Planner::PlaceFood(size_t category, FoodFields&& food, std::string& why) {
   const CategorySnapshot& c = Category(category);
   // The foods of the same name, in record order: this very food is left as it is; another of
   // the name is never changed.
@@ -332,7 +343,7 @@ bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& wh
     found = additionOf_.emplace(category, plan_.additions.size()).first;
     plan_.additions.push_back(CategoryAdditions{category, {}});
   }
-  plan_.additions[found->second].foods.push_back(food);
+  plan_.additions[found->second].foods.push_back(std::move(food));
   ++plan_.foodsToAdd;
   return true;
 }

@@ -102,8 +102,19 @@ bool ReadInput(ToolStreams io, const std::string& path, std::string& out, std::s
     why = path + ": " + std::strerror(errno);
     return false;
   }
-  text << file.rdbuf();
-  out = text.str();
+  // Read whole into the string, sized once when the file tells its size.
+  const std::streamoff size = file.seekg(0, std::ios::end).tellg();
+  file.seekg(0, std::ios::beg);
+  if (size > 0) {
+    out.resize(static_cast<size_t>(size));
+    file.read(out.data(), size);
+    out.resize(static_cast<size_t>(file.gcount()));
+    file.clear(file.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+  }
+  if (!file.bad()) {
+    text << file.rdbuf();  // whatever came after the size was taken (or a file without one)
+    out += text.str();
+  }
   if (file.bad()) {
     why = path + ": cannot be read";
     return false;
