@@ -415,6 +415,11 @@ void WriteScaleFixture(const std::string& dir, int years) {
 }
 
 bool PrintDiaryScale(const std::string& programDir, int runs) {
+  if (MeasureChild({"sqlite3", "-version"}, "", "").status != 0) {
+    std::printf("(sqlite3 is not installed: no figures of the diary at scale; apt-get install "
+                "sqlite3)\n\n");
+    return false;
+  }
   ScaleFixture none, one, ten;
   none.years = 0;
   one.years = 1;
