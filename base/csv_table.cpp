@@ -1,11 +1,9 @@
 #include "base/csv_table.h"
 
+#include <utility>
+
 namespace nutra {
 namespace {
-
-bool AtLineEnd(std::string_view text, size_t pos) {
-  return text[pos] == '\n' || (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n');
-}
 
 bool NeedsQuotes(std::string_view cell) {
   if (cell.empty()) return false;
@@ -21,7 +19,7 @@ CsvRowReader::CsvRowReader(std::string_view text) : text_(text) {
 
 bool CsvRowReader::Next(CsvRecord& out) {
   while (!failed() && pos_ < text_.size()) {
-    if (AtLineEnd(text_, pos_)) {  // an empty line
+    if (AtLineEnd()) {  // an empty line
       SkipLineEnd();
       continue;
     }
@@ -31,8 +29,22 @@ bool CsvRowReader::Next(CsvRecord& out) {
   return false;
 }
 
+bool CsvRowReader::AtLineEnd() const {
+  return text_[pos_] == '\n' || text_[pos_] == '\r';
+}
+
+bool CsvRowReader::AtCrLf() const {
+  return text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
+}
+
 void CsvRowReader::SkipLineEnd() {
-  pos_ += text_[pos_] == '\r' ? 2 : 1;
+  if (AtCrLf()) {
+    ++lineEnds_.crlf;
+    pos_ += 2;
+  } else {
+    ++(text_[pos_] == '\r' ? lineEnds_.cr : lineEnds_.lf);
+    ++pos_;
+  }
   ++line_;
 }
 
@@ -51,7 +63,7 @@ bool CsvRowReader::ReadRecord(std::vector<std::string>& cells) {
     std::string& cell = cells[n++];
     cell.clear();
     if (!ReadCell(cell)) return false;
-    if (pos_ >= text_.size() || AtLineEnd(text_, pos_)) break;
+    if (pos_ >= text_.size() || AtLineEnd()) break;
     ++pos_;  // the comma
   }
   cells.resize(n);
@@ -62,7 +74,7 @@ bool CsvRowReader::ReadRecord(std::vector<std::string>& cells) {
 bool CsvRowReader::ReadCell(std::string& cell) {
   if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuotedCell(cell);
   const size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd(text_, pos_)) {
+  while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
     if (text_[pos_] == '"')
       return Fail(line_,
                   "a quote inside a cell that is not quoted (quote the cell and "
@@ -85,13 +97,28 @@ bool CsvRowReader::ReadQuotedCell(std::string& cell) {
         ++pos_;
         continue;
       }
-      if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd(text_, pos_))
+      if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
         return Fail(line_, "text after the closing quote of a cell");
       return true;
     }
-    if (c == '\n') ++line_;
+    // A line break inside the cell is the cell's own; it counts for the lines all the same.
+    if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) ++line_;
     cell.push_back(c);
   }
+}
+
+std::string LineEndForm(const LineEndCounts& counts) {
+  const std::pair<size_t, const char*> forms[] = {
+      {counts.lf, "LF"}, {counts.crlf, "CR LF"}, {counts.cr, "CR"}};
+  std::string only, mixed;
+  int used = 0;
+  for (const auto& [count, name] : forms) {
+    if (count == 0) continue;
+    ++used;
+    only = name;
+    mixed += (mixed.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+  }
+  return used > 1 ? "mixed: " + mixed : only;
 }
 
 CsvReadResult ReadCsv(std::string_view text) {
@@ -102,7 +129,30 @@ CsvReadResult ReadCsv(std::string_view text) {
   result.ok = !reader.failed();
   result.faultLine = reader.faultLine();
   result.fault = reader.fault();
+  result.lineEnds = reader.lineEnds();
   return result;
+}
+
+namespace {
+
+bool StartsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+// The text starts with an apostrophe that a guard put there (or would have).
+bool StartsWithGuard(std::string_view text) {
+  return text.size() >= 2 && text[0] == '\'' && (StartsFormula(text[1]) || text[1] == '\'');
+}
+
+}  // namespace
+
+std::string FormulaGuarded(std::string_view text) {
+  if (text.empty() || !(StartsFormula(text[0]) || StartsWithGuard(text))) return std::string(text);
+  return "'" + std::string(text);
+}
+
+std::string WithoutFormulaGuard(std::string_view cell) {
+  return std::string(StartsWithGuard(cell) ? cell.substr(1) : cell);
 }
 
 std::string CsvCell(std::string_view cell) {

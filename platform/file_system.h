@@ -164,6 +164,37 @@ class FileSystem {
   long reads_ = 0;
 };
 
+// Writes a host file whole, as the command-line tools write their output: the bytes go into
+// "<hostPath>.part", created exclusively and never through a link, synced, and renamed over
+// hostPath only when every byte is in. A link (also a dangling one), a directory, a FIFO, a
+// device or a socket at either name is refused without blocking and left as it is; a plain
+// "<hostPath>.part" (left by a run stopped part-way) is replaced. On any failure the part file
+// is removed and hostPath is as it was. A full disk and the file size limit are kDiskFull.
+struct WholeFileWrite {
+  FileError error = FileError::kNone;
+  bool atPartFile = false;  // the fault was with "<hostPath>.part", not hostPath itself
+};
+WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes);
+
+// The same a part at a time, for output made as it is written: Open makes the part file (by the
+// same rules), Write appends to it, Commit syncs it and puts it in hostPath's place; a writer
+// not committed (a failed write, or one given up) removes its part file.
+class HostFileWriter {
+ public:
+  HostFileWriter() = default;
+  ~HostFileWriter();
+  HostFileWriter(const HostFileWriter&) = delete;
+  HostFileWriter& operator=(const HostFileWriter&) = delete;
+  WholeFileWrite Open(const std::string& hostPath);
+  FileError Write(std::string_view bytes);
+  WholeFileWrite Commit();
+  void Abandon();
+
+ private:
+  std::string path_, part_;
+  int fd_ = -1;
+};
+
 // Holds a slot's lock for the scope of one operation; released early by Release().
 class ScopedFileLock {
  public:

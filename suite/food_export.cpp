@@ -11,6 +11,7 @@
 #include "suite/food_table.h"
 #include "suite/json_number.h"
 #include "suite/json_stream.h"
+#include "suite/message_text.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
@@ -25,13 +26,13 @@ std::vector<std::string> FoodRow(const CategorySnapshot& category, const FoodFie
   std::vector<std::string> row;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.name == std::string(kCategoryColumn)) {
-      row.push_back(Cp437ToUtf8(category.displayName));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(category.displayName)));
     } else if (c.name == std::string(kCategoryFileColumn)) {
-      row.push_back(Cp437ToUtf8(category.fileName));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(category.fileName)));
     } else if (c.name == std::string(kServingTypeColumn)) {
       row.push_back(ServingType(food));
     } else if (c.field == kNameField) {
-      row.push_back(Cp437ToUtf8(TrimRight(food[kNameField])));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(TrimRight(food[kNameField]))));
     } else {
       row.push_back(NumberFieldCell(food[static_cast<size_t>(c.field)]));
     }
@@ -136,14 +137,15 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
         chosen.push_back(c);
         found = true;
       }
-    if (!found) return Fail(io, command, "no category \"" + wanted + "\" (see its list in PANTRY)");
+    if (!found)
+      return Fail(io, command, "no category " + Quoted(wanted) + " (see its list in PANTRY)");
   }
   if (options.categories.empty()) chosen = std::move(all);
   // Every chosen category's food file is checked first, so that a table is exported whole or
   // not at all; each one's foods are then read as its rows are written.
   std::string problems;
-  for (CategorySnapshot& c : chosen)
-    if (!CheckCategoryFile(inst, c) && c.fileName != records::kNoFileName)
+  for (const CategorySnapshot& c : chosen)
+    if (!c.readable && c.fileName != records::kNoFileName)
       problems +=
           (problems.empty() ? "" : "\n") + ("category " + c.displayName + ": " + c.unreadable);
   if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");

@@ -21,10 +21,8 @@ namespace {
 // the lines above: it is shown only this once.
 void ShowNewPassword(const std::string& password) {
   const std::string lines[] = {
-      "",
-      "The suite's master password:  " + password,
-      "",
-      "Made up for you and shown only this once: note it now.",
+      "", "The suite's master password:  " + password,
+      "", "Made up for you and shown only this once: note it now.",
       "",
   };
   size_t width = 0;
@@ -40,6 +38,7 @@ void ShowNewPassword(const std::string& password) {
 
 int main(int argc, char** argv) {
   using namespace nutra::suite;
+  nutra::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   InstallArgs parsed;
   std::string error;

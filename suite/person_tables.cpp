@@ -133,9 +133,9 @@ void AppendItemCells(std::string& b, const DiaryEntry& e) {
   b += ',';
   b += MealName(e.meal);
   b += ',';
-  AppendCsvCell(b, Cp437ToUtf8(e.categoryFile));
+  AppendCsvCell(b, FormulaGuarded(Cp437ToUtf8(e.categoryFile)));
   b += ',';
-  AppendCsvCell(b, Cp437ToUtf8(e.foodName));
+  AppendCsvCell(b, FormulaGuarded(Cp437ToUtf8(e.foodName)));
   b += ',';
   AppendCsvCell(b, ValueText(static_cast<float>(e.amount)));
   b += ',';

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "installation/persons.h"
 #include "platform/file_system.h"
 #include "records/config_file.h"
 #include "records/food_file.h"
@@ -44,22 +45,18 @@ std::string PersonPath(const ToolInstallation& inst, const std::string& name);
 // in the list, not readable, with the reason. False with the reason when CATTY.DAT itself
 // cannot be used (missing, of another version, counting records it does not hold).
 bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out, std::string& why);
-// The same in steps: the categories of CATTY.DAT without their foods (false as above); whether
-// a category's food file can be used, from its header (readable, or unreadable with the
-// reason); its foods read in one read (false, with the reason, when they cannot be).
+// The same in two steps, for an export written a category at a time: the categories with only
+// their food files' headers read (readable, or unreadable with the reason, and no foods), then
+// one category's foods (false, with the reason, when they cannot be read).
 bool ReadCategoryList(ToolInstallation& inst, std::vector<CategorySnapshot>& out, std::string& why);
-bool CheckCategoryFile(ToolInstallation& inst, CategorySnapshot& c);
 bool ReadCategoryFoods(ToolInstallation& inst, CategorySnapshot& c);
 
 FoodFields FieldsOfFood(const records::Food& food);
 records::Food FoodOfFields(const FoodFields& fields);
 
-struct PersonEntry {
-  int number = 0;  // the record number, as NEEDCALC lists it
-  records::Person person;
-};
-// The persons of DIETPRS.PRS, in record order.
-bool ReadPersons(ToolInstallation& inst, std::vector<PersonEntry>& out, std::string& why);
+// The persons of DIETPRS.PRS, in record order; false with the reason when the file cannot be
+// read whole.
+bool ReadPersons(ToolInstallation& inst, std::vector<PersonRecord>& out, std::string& why);
 
 // The requirement file of the identifier: its records 367 to 371; false with the reason when
 // it is missing or of another version.

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/file_system.h"
+
 namespace nutra::suite {
 
 ExitStatus Fail(ToolStreams io, std::string_view command, std::string_view what) {
@@ -23,6 +25,30 @@ ExitStatus UsageError(ToolStreams io, std::string_view command, std::string_view
   return ExitStatus::kUsage;
 }
 
+namespace {
+
+// Why the output file was not written, in the words of a user who gave -o.
+std::string OutputFault(const WholeFileWrite& w) {
+  switch (w.error) {
+    case FileError::kSymbolicLink:
+      return "a symbolic link is in its place (it is never written through)";
+    case FileError::kAccessError:
+      return "a directory is in its place";
+    case FileError::kNotRegularFile:
+      return "a FIFO, device or socket is in its place";
+    case FileError::kAlreadyExists:
+      return "another program made it while it was written";
+    case FileError::kDiskFull:
+      return "the disk is full or the file size limit is reached";
+    case FileError::kPathNotFound:
+      return "the directory it goes in is missing";
+    default:
+      return FileErrorWords(w.error);
+  }
+}
+
+}  // namespace
+
 ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::string& path,
                        const std::string& data) {
   TableOutput out(io, command, path);
@@ -33,55 +59,47 @@ ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::stri
 
 TableOutput::TableOutput(ToolStreams io, std::string_view command, std::string path)
     : io_(io), command_(command), path_(std::move(path)) {
-  if (!path_.empty() && path_ != "-") part_ = path_ + ".part";
+  toFile_ = !path_.empty() && path_ != "-";
   buffer_.reserve(kBufferBytes + kBufferBytes / 4);
 }
 
-TableOutput::~TableOutput() {
-  if (finished_ || part_.empty()) return;
-  file_.close();
-  std::error_code ignored;
-  std::filesystem::remove(part_, ignored);
-}
-
 bool TableOutput::Open() {
-  if (part_.empty()) return true;
-  file_.open(part_, std::ios::binary | std::ios::trunc);
-  if (file_) return true;
-  Failed(std::strerror(errno));
+  if (!toFile_) return true;
+  WholeFileWrite w = file_.Open(path_);
+  if (w.error == FileError::kNone) return true;
+  Failed(w);
   return false;
 }
 
 void TableOutput::Flush() {
-  if (part_.empty())
+  if (!toFile_) {
     io_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  else if (file_)
-    file_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  } else if (error_ == FileError::kNone && !buffer_.empty()) {
+    error_ = file_.Write(buffer_);
+  }
   buffer_.clear();
 }
 
-ExitStatus TableOutput::Failed(const std::string& reason) {
-  finished_ = true;
-  file_.close();
-  std::error_code ignored;
-  if (!part_.empty()) std::filesystem::remove(part_, ignored);
-  return Fail(io_, command_, path_ + ": cannot write: " + reason);
+ExitStatus TableOutput::Failed(const WholeFileWrite& w) {
+  file_.Abandon();
+  return Fail(io_, command_,
+              (w.atPartFile ? path_ + ".part" : path_) + ": cannot write: " + OutputFault(w) +
+                  "; nothing was written");
 }
 
 ExitStatus TableOutput::Finish() {
   Flush();
-  if (part_.empty()) {
-    finished_ = true;
+  if (!toFile_) {
     io_.out.flush();
-    if (!io_.out) return Fail(io_, command_, "cannot write standard output");
+    if (!io_.out)
+      return Fail(io_, command_,
+                  "cannot write standard output (a full disk, the file size limit or a closed "
+                  "pipe)");
     return ExitStatus::kOk;
   }
-  if (file_) file_.close();
-  if (!file_) return Failed(std::strerror(errno));
-  std::error_code ec;
-  std::filesystem::rename(part_, path_, ec);
-  if (ec) return Failed(ec.message());
-  finished_ = true;
+  if (error_ != FileError::kNone) return Failed({error_, false});
+  WholeFileWrite w = file_.Commit();
+  if (w.error != FileError::kNone) return Failed(w);
   return ExitStatus::kOk;
 }
 

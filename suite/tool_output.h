@@ -3,10 +3,10 @@
 // messages on standard error prefixed by the program and command names.
 #pragma once
 
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "suite/nutralog_tool.h"
 
 namespace nutra::suite {
@@ -18,18 +18,18 @@ ExitStatus Fail(ToolStreams io, std::string_view command, std::string_view what)
 // kUsage.
 ExitStatus UsageError(ToolStreams io, std::string_view command, std::string_view what);
 
-// Writes the data to standard output (path "" or "-") or to the file: first into a file
-// beside it, then renamed over it.
+// Writes the data to standard output (path "" or "-") or to the file: first into
+// "<path>.part", made new and never through a link, then renamed over it. Anything but a plain
+// file at either name is refused and left as it is; on a failure nothing is written.
 ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::string& path,
                        const std::string& data);
 
 // A table written as its rows are made, a buffer at a time: to standard output (path "" or
-// "-"), or into a file beside the target that is renamed over it once the table is whole. A
-// table not finished (a failure on the way) leaves no file behind.
+// "-"), or into "<path>.part" by the rules of WriteOutput, renamed over the path once the table
+// is whole. A table not finished (a failure on the way) leaves no file behind.
 class TableOutput {
  public:
   TableOutput(ToolStreams io, std::string_view command, std::string path);
-  ~TableOutput();
   TableOutput(const TableOutput&) = delete;
   TableOutput& operator=(const TableOutput&) = delete;
   // Opens the file beside the target; false (with the message given) when it cannot be made.
@@ -46,13 +46,14 @@ class TableOutput {
  private:
   static constexpr size_t kBufferBytes = 64 * 1024;
   void Flush();
-  ExitStatus Failed(const std::string& reason);
+  ExitStatus Failed(const WholeFileWrite& w);
   ToolStreams io_;
   std::string command_;
-  std::string path_, part_;  // part_ "" for standard output
-  std::ofstream file_;
+  std::string path_;
+  bool toFile_ = false;
+  HostFileWriter file_;                 // the part file, given up unless the table is finished
+  FileError error_ = FileError::kNone;  // the first failed write
   std::string buffer_;
-  bool finished_ = false;
 };
 
 // Reads the whole input: standard input for "-", else the file.
