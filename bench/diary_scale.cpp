@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kQuietMs = 60;
 constexpr int kTimeoutMs = 20000;
+constexpr int kSettledMs = 400;
 constexpr int kItemsPerDay = 20;
 // The most categories CATTY.DAT lists (its header counts itself), each of the most foods.
 constexpr int kScaleCategories = 49;
@@ -127,6 +128,9 @@ StartCost MeasureStart(const std::string& program, const std::string& dir, int r
     if (!pty.Start(program, dir, 25, 80, "xterm-256color", why))
       throw std::runtime_error("cannot start " + program + ": " + why);
     pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
+    // The largest resident set so far, read once the program has long been waiting for a key
+    // (a start screen may stand while the diary is read).
+    pty.ReadUntilQuiet(kSettledMs, kTimeoutMs);
     rss.push_back(static_cast<double>(ProcessPeakRssKb(pty.pid())));
     pty.Send(std::string(1, '\x03'));
     int status = 0;
@@ -171,6 +175,7 @@ std::vector<double> MeasureKeys(const std::string& program, const std::string& d
     if (!session.pty.Start(program, dir, 25, 80, "xterm-256color", why))
       throw std::runtime_error("cannot start " + program + ": " + why);
     session.pty.ReadUntilQuiet(kQuietMs * 2, kTimeoutMs);
+    session.pty.ReadUntilQuiet(kSettledMs, kTimeoutMs);  // the diary read, the day screen shown
     for (size_t k = 0; k < KeyFigures().size(); ++k) {
       const KeyFigure& f = KeyFigures()[k];
       session.Type(f.setup);
