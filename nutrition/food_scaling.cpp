@@ -63,4 +63,23 @@ float PerServingValue(float total, float servings) {
   return ToSingle(CutToWhole(hundredths) / 100.0);
 }
 
+MadeWeight CompleteServingWeight(std::string& ounces, std::string& grams) {
+  const double gramsPerOunce = static_cast<float>(kGramsPerOunce);
+  const float o = static_cast<float>(ReadNumber(ounces));
+  const float g = static_cast<float>(ReadNumber(grams));
+  if (o > 0 && g == 0) {
+    grams = NumberTextDouble(static_cast<double>(o) * gramsPerOunce);
+    return MadeWeight::kGrams;
+  }
+  if (o == 0 && g > 0) {
+    ounces = NumberTextDouble(static_cast<double>(g) / gramsPerOunce);
+    return MadeWeight::kOunces;
+  }
+  if (o == 0 && g == 0) {
+    ounces = NumberText(1);
+    return MadeWeight::kOunces;
+  }
+  return MadeWeight::kNone;
+}
+
 }  // namespace nutra

@@ -361,6 +361,10 @@ DiaryResult OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, 
   return r;
 }
 
+void EndLockedDiaryRead(FileSystem& fs, int slot) {
+  fs.Unlock(slot);
+}
+
 DiaryResult DiaryRecordReader::Record(long index, std::string_view& out) {
   if (index < 0 || index >= count_)
     return Failure(DiaryStatus::kDamaged, "a record is beyond the diary's count",

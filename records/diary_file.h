@@ -117,6 +117,10 @@ bool DecodeDiaryEntry(std::string_view record, DiaryEntry& out, std::string& why
 DiaryResult OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
                             long& count);
 
+// Gives up the lock OpenDiaryToRead took, the diary staying open: other programs may change it
+// again while the caller reads on (a DiaryRecordReader with lockEachBlock).
+void EndLockedDiaryRead(FileSystem& fs, int slot);
+
 // Reads an open diary's entry records in blocks of records, one read a block, so that a whole
 // diary costs a read per block and a look at an entry near the last one costs none. With
 // lockEachBlock the file's lock is taken for each block's read alone.

@@ -65,8 +65,7 @@ bool SameCategory(const CategorySnapshot& c, std::string_view wanted) {
   auto upper = [](std::string_view s) {
     std::string out(s);
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    for (char& ch : out)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    for (char& ch : out) ch = static_cast<char>(Cp437Capital(static_cast<uint8_t>(ch)));
     return out;
   };
   return upper(c.displayName) == upper(wanted) || upper(c.fileName) == upper(wanted);
@@ -80,7 +79,7 @@ void WriteFoodsCsv(ToolInstallation& inst, std::vector<CategorySnapshot>& catego
   for (CategorySnapshot& category : categories) {
     if (!category.readable) continue;  // a category without a food file has no foods
     if (!ReadCategoryFoods(inst, category)) {
-      why = "category " + category.displayName + ": " + category.unreadable;
+      why = "category " + Cp437ToUtf8(category.displayName) + ": " + category.unreadable;
       return;
     }
     for (const FoodFields& food : category.foods) out.Write(CsvLine(FoodRow(category, food)));
@@ -99,7 +98,7 @@ void WriteFoodsJson(ToolInstallation& inst, std::vector<CategorySnapshot>& categ
   JsonArrayStream list(out, 1);
   for (CategorySnapshot& category : categories) {
     if (category.readable && !ReadCategoryFoods(inst, category)) {
-      why = "category " + category.displayName + ": " + category.unreadable;
+      why = "category " + Cp437ToUtf8(category.displayName) + ": " + category.unreadable;
       return;
     }
     nlohmann::ordered_json foods = nlohmann::ordered_json::array();
@@ -146,8 +145,8 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   std::string problems;
   for (const CategorySnapshot& c : chosen)
     if (!c.readable && c.fileName != records::kNoFileName)
-      problems +=
-          (problems.empty() ? "" : "\n") + ("category " + c.displayName + ": " + c.unreadable);
+      problems += (problems.empty() ? "" : "\n") +
+                  ("category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable);
   if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, command, options.target.output + ": is among the installation's data files");

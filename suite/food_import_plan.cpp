@@ -1,5 +1,6 @@
 #include "suite/food_import_plan.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <map>
@@ -7,8 +8,11 @@
 
 #include "base/cp437_text.h"
 #include "base/csv_table.h"
+#include "base/numbers.h"
 #include "base/text.h"
+#include "nutrition/food_scaling.h"
 #include "nutrition/serving_types.h"
+#include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/file_names.h"
 #include "records/fixed_text.h"
@@ -28,11 +32,12 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // A text cell of the table as the suite's bytes, without its trailing blanks, within width.
-bool TextCell(std::string_view cell, size_t width, const char* what, std::string& out,
-              std::string& why) {
-  Cp437Text text = Utf8ToCp437(WithoutFormulaGuard(cell));
+bool TextCell(std::string_view cell, size_t width, const char* what, bool takeNearest,
+              std::string& out, std::string& why) {
+  Cp437Text text = Utf8ToCp437(WithoutFormulaGuard(cell), takeNearest);
   if (!text.ok) {
-    why = std::string("the ") + what + " " + text.fault;
+    why = std::string("the ") + what + " " + Quoted(cell) + " " + text.fault +
+          (text.nearest.empty() ? "" : " (--nearest takes it)");
     return false;
   }
   out = TrimRight(text.bytes);
@@ -50,6 +55,17 @@ bool TextCell(std::string_view cell, size_t width, const char* what, std::string
     return false;
   }
   return true;
+}
+
+bool IsBlank(std::string_view cell) {
+  return cell.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The serving code of a serving type's name (any case); 0 when it names none.
+int ServingCodeOfName(std::string_view name) {
+  for (int code = 1; !ServingTypeName(code).empty(); ++code)
+    if (SameName(name, ServingTypeName(code))) return code;
+  return 0;
 }
 
 // What a new category's file name must be: 1 to 8 characters a DOS file name may hold, not a
@@ -88,6 +104,7 @@ class Planner {
     for (const CategorySnapshot& c : database_) counts_.push_back(static_cast<int>(c.foods.size()));
     matched_.resize(database_.size());
     foodsNamed_.resize(database_.size());
+    plannedNamed_.resize(database_.size());
     for (size_t i = 0; i < database_.size(); ++i) {
       matched_[i].assign(database_[i].foods.size(), false);
       categoryNamed_.emplace(NameKey(database_[i].displayName), i);  // the first of a name
@@ -100,12 +117,18 @@ class Planner {
   bool ReadHeading(const CsvRecord& heading);
   void PlanRow(const CsvRecord& row);
   bool ReadFood(const CsvRecord& row, FoodFields& food, std::string& why);
+  std::string ReadServing(const CsvRecord& row, FoodFields& food) const;
   std::string ServingTypeFault(const CsvRecord& row, const FoodFields& food) const;
+  // The row's cell of a column; "" for a column the table does not have.
+  std::string_view Cell(const CsvRecord& row, const std::string& column) const {
+    auto found = column_.find(column);
+    return found == column_.end() ? std::string_view() : std::string_view(row.cells[found->second]);
+  }
   // The index of the row's category (an existing or a planned one); false with the reason.
   bool FindCategory(const CsvRecord& row, size_t& index, std::string& why);
   bool NewCategory(const std::string& display, std::string file, int line, size_t& index,
                    std::string& why);
-  bool PlaceFood(size_t category, FoodFields&& food, std::string& why);
+  bool PlaceFood(size_t category, const FoodFields& food, std::string& why);
   const CategorySnapshot& Category(size_t i) const {
     return i < database_.size() ? database_[i] : plan_.newCategories[i - database_.size()];
   }
@@ -117,18 +140,26 @@ class Planner {
   const ImportTarget& target_;
   ImportPlan plan_;
   std::map<std::string, size_t> column_;
-  std::array<size_t, kLastFoodField + 1> fieldColumn_{};  // the column of each food field
   size_t columns_ = 0;
   std::vector<int> counts_;                 // foods each category will hold
   std::vector<std::vector<bool>> matched_;  // existing foods a row turned out to be
   std::map<size_t, size_t> additionOf_;     // category index -> index into plan_.additions
   std::map<size_t, int> createdOn_;         // planned category index -> its first line
-  // Categories by the key of their display name (the first one of a name), and each
-  // category's foods by the key of their names (made at the category's first row), in order.
+  bool rowCategories_ = false;              // the rows name their categories
+  size_t personal_ = 0;                     // the personal category, for a table without them
+  // Categories by the key of their display name (the first one of a name); each category's
+  // foods, and the foods planned for it, by the key of their names, in order.
   std::unordered_map<std::string, size_t> categoryNamed_;
   std::vector<std::unordered_map<std::string, std::vector<size_t>>> foodsNamed_;
+  std::vector<std::unordered_map<std::string, std::vector<size_t>>> plannedNamed_;
   std::vector<bool> foodsIndexed_;
-  const std::vector<size_t>& FoodsNamed(size_t category, const std::string& name);
+  const std::vector<size_t>& FoodsNamed(size_t category, const std::string& key);
+  std::array<size_t, kLastFoodField + 1> fieldColumn_{};  // each food field's column, or npos
+  // The row's cell of a food field; "" for a column the table does not have.
+  std::string_view FieldCell(const CsvRecord& row, int field) const {
+    const size_t at = fieldColumn_[static_cast<size_t>(field)];
+    return at == std::string::npos ? std::string_view() : std::string_view(row.cells[at]);
+  }
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
@@ -160,11 +191,6 @@ ImportPlan Planner::Run(std::string_view csv) {
 }
 
 bool Planner::ReadHeading(const CsvRecord& heading) {
-  const bool rowCategories = target_.category.empty();
-  auto read = [&](const FoodColumn& c) {
-    if (c.field > 0) return true;
-    return rowCategories && c.name != std::string(kServingTypeColumn);
-  };
   for (size_t i = 0; i < heading.cells.size(); ++i) {
     const std::string name = HeadingName(heading.cells[i]);
     if (column_.count(name)) {
@@ -177,12 +203,24 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
     if (!known) plan_.unusedColumns.push_back(Piece(name));
   }
   columns_ = heading.cells.size();
+  fieldColumn_.fill(std::string::npos);
   for (const FoodColumn& c : FoodColumns())
     if (c.field > 0 && column_.count(c.name))
       fieldColumn_[static_cast<size_t>(c.field)] = column_.at(c.name);
   std::vector<std::string> missing;
-  for (const FoodColumn& c : FoodColumns())
-    if (read(c) && !column_.count(c.name)) missing.push_back(c.name);
+  for (const char* need : {"name", "calories_kcal"})
+    if (!column_.count(need)) missing.push_back(need);
+  rowCategories_ = target_.category.empty() && column_.count(kCategoryColumn);
+  if (missing.empty() && target_.category.empty() && !rowCategories_) {
+    for (personal_ = 0; personal_ < database_.size(); ++personal_)
+      if (database_[personal_].fileName == records::kPersonalFileName) break;
+    if (personal_ == database_.size()) {
+      Refuse(heading.line,
+             "the table has no category column and the food database no personal category "
+             "(PERSITM): name a category with -c");
+      return false;
+    }
+  }
   if (missing.empty()) return true;
   std::string list;
   for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
@@ -207,29 +245,67 @@ void Planner::PlanRow(const CsvRecord& row) {
     return;
   }
   size_t category = 0;
-  if (!FindCategory(row, category, why) || !PlaceFood(category, std::move(food), why))
-    Refuse(row.line, why);
+  if (!FindCategory(row, category, why) || !PlaceFood(category, food, why)) Refuse(row.line, why);
 }
 
 bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
   std::string name;
-  if (!TextCell(row.cells[column_.at("name")], records::kFoodNameWidth, "name", name, why))
+  if (!TextCell(Cell(row, "name"), records::kFoodNameWidth, "name", target_.takeNearest, name, why))
     return false;
   food[kNameField] = records::FixedWidth(name, records::kFoodNameWidth);
   std::string faults;
   for (const FoodColumn& c : FoodColumns()) {
-    if (c.field <= kNameField) continue;
-    FieldText text =
-        NumberFieldText(c.field, row.cells[fieldColumn_[static_cast<size_t>(c.field)]]);
+    if (c.field <= kNameField || c.field >= kUnitsField) continue;
+    FieldText text = NumberFieldText(c.field, FieldCell(row, c.field));
     if (text.ok) {
       food[static_cast<size_t>(c.field)] = text.text;
     } else {
       faults += (faults.empty() ? "" : "; ") + std::string(c.name) + ": " + text.fault;
     }
   }
-  if (faults.empty()) faults = ServingTypeFault(row, food);
+  if (faults.empty()) faults = ReadServing(row, food);
   why = faults;
   return faults.empty();
+}
+
+// The serving's units, code and weight. An empty units cell is one unit; an empty serving code
+// is the one of the serving_type cell (Average when that is empty too); an empty ounces or
+// grams cell is worked out from the other, as PANTRY stores a food.
+std::string Planner::ReadServing(const CsvRecord& row, FoodFields& food) const {
+  std::string_view units = Cell(row, "units_per_serving");
+  FieldText u = NumberFieldText(kUnitsField, IsBlank(units) ? "1" : units);
+  if (!u.ok) return "units_per_serving: " + u.fault;
+  food[kUnitsField] = u.text;
+  std::string_view code = Cell(row, "serving_code");
+  std::string_view type = Cell(row, kServingTypeColumn);
+  std::string codeCell(code);
+  if (IsBlank(code) && !IsBlank(type)) {
+    int named = ServingCodeOfName(TrimRight(type.substr(type.find_first_not_of(' '))));
+    if (named == 0)
+      return "serving_type: \"" + TrimRight(type) + "\" is no serving type (see PANTRY's list)";
+    codeCell = std::to_string(named);
+  } else if (IsBlank(code)) {
+    codeCell = "1";
+  }
+  FieldText c = NumberFieldText(kServingCodeField, codeCell);
+  if (!c.ok) return "serving_code: " + c.fault;
+  food[kServingCodeField] = c.text;
+  if (IsBlank(Cell(row, "ounces")) || IsBlank(Cell(row, "grams"))) {
+    std::string& ounces = food[records::kOuncesField];
+    std::string& grams = food[records::kGramsField];
+    MadeWeight made = CompleteServingWeight(ounces, grams);
+    if (made != MadeWeight::kNone) {
+      const int field = made == MadeWeight::kOunces ? records::kOuncesField : records::kGramsField;
+      std::string& text = food[static_cast<size_t>(field)];
+      std::string fitted;
+      if (!FitNumberText(text, FoodFieldTextWidth(field), fitted))
+        return std::string(field == records::kOuncesField ? "ounces" : "grams") + ": " +
+               PlainNumber(ReadNumber(text)) + ", worked out from the other weight, needs more " +
+               "than the field's " + std::to_string(FoodFieldTextWidth(field)) + " places";
+      text = records::FixedWidth(fitted, FoodFieldTextWidth(field));
+    }
+  }
+  return ServingTypeFault(row, food);
 }
 
 // The serving code decides a food's serving type; a serving_type cell (which the export writes
@@ -246,9 +322,8 @@ std::string Planner::ServingTypeFault(const CsvRecord& row, const FoodFields& fo
   if (SameName(named, ServingTypeName(code))) return "";
   std::string why = "serving_type: " + Quoted(named) + " is not the type of serving code " +
                     std::to_string(code) + " (" + ServingTypeName(code) + ")";
-  for (int other = 1; !ServingTypeName(other).empty(); ++other)
-    if (SameName(named, ServingTypeName(other)))
-      return why + "; " + ServingTypeName(other) + " is serving code " + std::to_string(other);
+  if (int other = ServingCodeOfName(named); other != 0)
+    return why + "; " + ServingTypeName(other) + " is serving code " + std::to_string(other);
   return why;
 }
 
@@ -256,22 +331,25 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
   std::string display = target_.category;
   std::string file = target_.fileName;
   if (display.empty()) {
-    if (!TextCell(row.cells[column_.at(kCategoryColumn)], records::kCategoryDisplayNameWidth,
-                  "category", display, why))
+    if (!rowCategories_) {
+      index = personal_;
+      return true;
+    }
+    if (!TextCell(Cell(row, kCategoryColumn), records::kCategoryDisplayNameWidth, "category",
+                  target_.takeNearest, display, why))
       return false;
-    file = Upper(TrimRight(WithoutFormulaGuard(row.cells[column_.at(kCategoryFileColumn)])));
+    file = Upper(TrimRight(WithoutFormulaGuard(Cell(row, kCategoryFileColumn))));
   }
-  auto named = categoryNamed_.find(NameKey(display));
-  if (named != categoryNamed_.end()) {
+  if (auto named = categoryNamed_.find(NameKey(display)); named != categoryNamed_.end()) {
     const size_t i = named->second;
     const CategorySnapshot& c = Category(i);
     if (!c.readable) {
-      why = "category " + c.displayName + ": " + c.unreadable;
+      why = "category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable;
       return false;
     }
     if (i >= database_.size() && !file.empty() && file != c.fileName) {
-      why = "category " + display + " is given the file name " + c.fileName + " on line " +
-            std::to_string(createdOn_[i]) + ", here " + Piece(file);
+      why = "category " + Cp437ToUtf8(display) + " is given the file name " + c.fileName +
+            " on line " + std::to_string(createdOn_[i]) + ", here " + Piece(file);
       return false;
     }
     index = i;
@@ -285,23 +363,23 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
                           std::string& why) {
   const std::string hint = target_.category.empty() ? "" : "; choose another with --file";
   if (!CheckFileName(file, why)) {
-    why = "new category " + display + ": " + why + hint;
+    why = "new category " + Cp437ToUtf8(display) + ": " + why + hint;
     return false;
   }
   size_t total = database_.size() + plan_.newCategories.size();
   for (size_t i = 0; i < total; ++i)
     if (Upper(Category(i).fileName) == file) {
-      why = "new category " + display + ": the file name " + file + " is category " +
-            Category(i).displayName + "'s" + hint;
+      why = "new category " + Cp437ToUtf8(display) + ": the file name " + file + " is category " +
+            Cp437ToUtf8(Category(i).displayName) + "'s" + hint;
       return false;
     }
   if (target_.fileExists && target_.fileExists(file)) {
-    why = "new category " + display + ": a file " + file + ".DAT is already in the food directory" +
-          hint;
+    why = "new category " + Cp437ToUtf8(display) + ": a file " + file +
+          ".DAT is already in the food directory" + hint;
     return false;
   }
   if (total >= static_cast<size_t>(kMostCategories)) {
-    why = "new category " + display + ": the food database holds " +
+    why = "new category " + Cp437ToUtf8(display) + ": the food database holds " +
           std::to_string(kMostCategories) + " categories, the most it can";
     return false;
   }
@@ -310,12 +388,13 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
   counts_.push_back(0);
   matched_.emplace_back();
   foodsNamed_.emplace_back();
+  plannedNamed_.emplace_back();
   createdOn_[total] = line;
   index = total;
   return true;
 }
 
-const std::vector<size_t>& Planner::FoodsNamed(size_t category, const std::string& name) {
+const std::vector<size_t>& Planner::FoodsNamed(size_t category, const std::string& key) {
   static const std::vector<size_t> kNone;
   if (foodsIndexed_.size() <= category) foodsIndexed_.resize(category + 1, false);
   auto& named = foodsNamed_[category];
@@ -324,30 +403,41 @@ const std::vector<size_t>& Planner::FoodsNamed(size_t category, const std::strin
     for (size_t j = 0; j < foods.size(); ++j) named[NameKey(foods[j][kNameField])].push_back(j);
     foodsIndexed_[category] = true;
   }
-  auto found = named.find(name);
+  auto found = named.find(key);
   return found == named.end() ? kNone : found->second;
 }
 
-bool Planner::PlaceFood(size_t category, FoodFields&& food, std::string& why) {
+bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& why) {
   const CategorySnapshot& c = Category(category);
-  // The foods of the same name, in record order: this very food is left as it is; another of
-  // the name is never changed.
-  const std::vector<size_t>& same = FoodsNamed(category, NameKey(food[kNameField]));
+  // Only foods of the same name can be this food or stand in its way: those the category
+  // holds and those planned for it, each in order.
+  const std::string key = NameKey(food[kNameField]);
+  const std::vector<size_t>& same = FoodsNamed(category, key);
   for (size_t j : same)
     if (!matched_[category][j] && c.foods[j] == food) {
-      matched_[category][j] = true;
+      matched_[category][j] = true;  // this very food: left as it is
       ++plan_.alreadyThere;
       return true;
     }
+  auto planned = additionOf_.find(category);
+  bool repeat = false;
+  for (size_t j : same) repeat = repeat || c.foods[j] == food;
+  if (auto p = plannedNamed_[category].find(key);
+      !repeat && planned != additionOf_.end() && p != plannedNamed_[category].end())
+    for (size_t k : p->second) repeat = repeat || plan_.additions[planned->second].foods[k] == food;
+  if (repeat) {  // the same row as an earlier one: the food goes in once
+    ++plan_.repeated;
+    return true;
+  }
   if (!same.empty()) {
     const size_t j = same.front();
-    why = "category " + c.displayName + " already holds a food named " +
-          TrimRight(c.foods[j][kNameField]) + " (food " + std::to_string(j + 2) +
+    why = "category " + Cp437ToUtf8(c.displayName) + " already holds a food named " +
+          Cp437ToUtf8(TrimRight(c.foods[j][kNameField])) + " (food " + std::to_string(j + 2) +
           ") with other values; existing foods are never changed";
     return false;
   }
   if (counts_[category] >= kMostFoods) {
-    why = "category " + c.displayName + " is full: it would hold more than " +
+    why = "category " + Cp437ToUtf8(c.displayName) + " is full: it would hold more than " +
           std::to_string(kMostFoods) + " foods";
     return false;
   }
@@ -357,7 +447,8 @@ bool Planner::PlaceFood(size_t category, FoodFields&& food, std::string& why) {
     found = additionOf_.emplace(category, plan_.additions.size()).first;
     plan_.additions.push_back(CategoryAdditions{category, {}});
   }
-  plan_.additions[found->second].foods.push_back(std::move(food));
+  plannedNamed_[category][key].push_back(plan_.additions[found->second].foods.size());
+  plan_.additions[found->second].foods.push_back(food);
   ++plan_.foodsToAdd;
   return true;
 }
