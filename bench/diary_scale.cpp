@@ -330,8 +330,7 @@ bool PrintYears(const std::string& programDir, const ScaleFixture& f, const Star
   const CalendarDate today = Today();
   for (int i = 0; i < queries; ++i)
     weekly << "SELECT date" << SumsOfNutrients() << " FROM items WHERE date BETWEEN '"
-           << suite::IsoDate(AddDays(today, -6)) << "' AND '" << suite::IsoDate(today)
-           << "' GROUP BY date;\n";
+           << IsoDate(AddDays(today, -6)) << "' AND '" << IsoDate(today) << "' GROUP BY date;\n";
   weekly.close();
   const double weekQuery =
       (MedianCost(runs,
@@ -421,8 +420,9 @@ void WriteScaleFixture(const std::string& dir, int years) {
 
 bool PrintDiaryScale(const std::string& programDir, int runs) {
   if (MeasureChild({"sqlite3", "-version"}, "", "").status != 0) {
-    std::printf("(sqlite3 is not installed: no figures of the diary at scale; apt-get install "
-                "sqlite3)\n\n");
+    std::printf(
+        "(sqlite3 is not installed: no figures of the diary at scale; apt-get install "
+        "sqlite3)\n\n");
     return false;
   }
   ScaleFixture none, one, ten;
