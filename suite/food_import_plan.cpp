@@ -155,6 +155,15 @@ class Planner {
   std::vector<bool> foodsIndexed_;
   const std::vector<size_t>& FoodsNamed(size_t category, const std::string& key);
   std::array<size_t, kLastFoodField + 1> fieldColumn_{};  // each food field's column, or npos
+  // The field texts of cells met before, per field (a table repeats its values a great deal).
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>()(t); }
+  };
+  std::array<std::unordered_map<std::string, FieldText, TextHash, std::equal_to<>>,
+             kLastFoodField + 1>
+      fieldTexts_;
+  const FieldText& FieldTextOf(int field, std::string_view cell);
   // The row's cell of a food field; "" for a column the table does not have.
   std::string_view FieldCell(const CsvRecord& row, int field) const {
     const size_t at = fieldColumn_[static_cast<size_t>(field)];
@@ -248,6 +257,14 @@ void Planner::PlanRow(const CsvRecord& row) {
   if (!FindCategory(row, category, why) || !PlaceFood(category, food, why)) Refuse(row.line, why);
 }
 
+const FieldText& Planner::FieldTextOf(int field, std::string_view cell) {
+  static constexpr size_t kKept = 4096;  // distinct cells remembered per field
+  auto& known = fieldTexts_[static_cast<size_t>(field)];
+  if (auto found = known.find(cell); found != known.end()) return found->second;
+  if (known.size() >= kKept) known.clear();
+  return known.emplace(std::string(cell), NumberFieldText(field, cell)).first->second;
+}
+
 bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
   std::string name;
   if (!TextCell(Cell(row, "name"), records::kFoodNameWidth, "name", target_.takeNearest, name, why))
@@ -256,7 +273,7 @@ bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why)
   std::string faults;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.field <= kNameField || c.field >= kUnitsField) continue;
-    FieldText text = NumberFieldText(c.field, FieldCell(row, c.field));
+    const FieldText& text = FieldTextOf(c.field, FieldCell(row, c.field));
     if (text.ok) {
       food[static_cast<size_t>(c.field)] = text.text;
     } else {
