@@ -73,8 +73,8 @@ bool SameCategory(const CategorySnapshot& c, std::string_view wanted) {
 
 namespace {
 
-void WriteFoodsCsv(ToolInstallation& inst, std::vector<CategorySnapshot>& categories,
-                   TableOutput& out, std::string& why) {
+void WriteFoodsCsv(Installation& inst, std::vector<CategorySnapshot>& categories, TableOutput& out,
+                   std::string& why) {
   out.Write(CsvLine(FoodTableHeading()));
   for (CategorySnapshot& category : categories) {
     if (!category.readable) continue;  // a category without a food file has no foods
@@ -87,8 +87,8 @@ void WriteFoodsCsv(ToolInstallation& inst, std::vector<CategorySnapshot>& catego
   }
 }
 
-void WriteFoodsJson(ToolInstallation& inst, std::vector<CategorySnapshot>& categories,
-                    TableOutput& out, std::string& why) {
+void WriteFoodsJson(Installation& inst, std::vector<CategorySnapshot>& categories, TableOutput& out,
+                    std::string& why) {
   nlohmann::ordered_json units;
   for (const FoodColumn& c : FoodColumns())
     if (*c.unit) units[c.name] = c.unit;
@@ -122,7 +122,7 @@ namespace nutra::suite {
 
 ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   const char* command = "export-foods";
-  ToolInstallation inst(options.target.installation);
+  Installation inst(options.target.installation);
   std::string why;
   std::vector<CategorySnapshot> all;
   if (!OpenInstallation(inst, why) || !ReadCategoryList(inst, all, why))

@@ -55,7 +55,7 @@ Outcome Import(const std::string& dir, long failAt, const std::string& table = k
   options.input = "-";
   std::istringstream in(table);
   std::ostringstream out, err;
-  ToolInstallation inst(dir);
+  Installation inst(dir);
   if (failAt > 0)
     test::InjectFault(inst.files, FileSystem::FaultOp::kWrite, failAt, FileError::kDiskFull, true);
   ExitStatus status = ImportFoodsInto(inst, options, {in, out, err});
