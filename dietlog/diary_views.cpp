@@ -1,10 +1,11 @@
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/gap_screen.h"
 #include "dietlog/trend_entry.h"
 
 namespace nutra {
 
 // Views over more than one day add themselves here: a key on the day screen (one of the
-// letters it leaves free: V, M, Y, K, R, H, L, N, S, U, X) and, optionally, a line on the menu.
+// letters it leaves free: V, M, Y, K, R, H, S, L, N, U, X) and, optionally, a line on the menu.
 const std::vector<DiaryView>& DiaryViews() {
   static const std::vector<DiaryView> kViews = {
       {'V', "Week, month and year views, top foods, weight trend", OpenTrendViews},
@@ -13,6 +14,7 @@ const std::vector<DiaryView>& DiaryViews() {
       {'Y', nullptr, OpenYearView},
       {'R', nullptr, OpenTopFoods},
       {'H', nullptr, OpenWeightView},
+      {'S', nullptr, OpenGapList},  // what fills the day's gaps
   };
   return kViews;
 }
