@@ -14,8 +14,8 @@ namespace nutra {
 
 // What a day is held against, nutrient by nutrient (the suite's order, 0 calories to 16 Vit D).
 struct GapTargets {
-  std::array<double, kNutrientCount> need{};   // 0: no need
-  std::array<double, kNutrientCount> limit{};  // 0: no limit
+  std::array<double, kNutrientCount> need{};          // 0: no need
+  std::array<double, kNutrientCount> limit{};         // 0: no limit
   std::array<std::string, kNutrientCount> limitName;  // "UL", "CDRR"
 };
 
@@ -28,23 +28,23 @@ enum class GapBasis { kPerServing, kPer100Kcal };
 struct GapQuery {
   int nutrient = -1;  // a gap nutrient, or -1: every gap nutrient short of its need
   GapBasis basis = GapBasis::kPerServing;
-  int category = -1;          // an index into the catalogue's categories, -1: all
-  bool eatenBefore = false;   // only foods the diary holds
+  int category = -1;         // an index into the catalogue's categories, -1: all
+  bool eatenBefore = false;  // only foods the diary holds
 };
 
 struct GapRow {
-  int food = 0;        // index into catalog.foods
-  double share = 0;    // of the remaining need one serving fills, 0 to 1 (each nutrient to 1)
-  double score = 0;    // what ranks it: the share, or the share per 100 kcal
+  int food = 0;           // index into catalog.foods
+  double share = 0;       // of the remaining need one serving fills, 0 to 1 (each nutrient to 1)
+  double score = 0;       // what ranks it: the share, or the share per 100 kcal
   int unknownSought = 0;  // nutrients sought whose value the food lacks (they fill nothing)
 };
 
 struct GapRanking {
   std::array<double, kNutrientCount> remaining{};  // need minus eaten, 0 when met or none
-  std::vector<int> sought;                          // the nutrients ranked for
-  std::vector<GapRow> rows;                         // best first
-  int overLimit = 0;     // foods left out: a serving would pass a limit
-  std::array<int, kNutrientCount> overLimitOf{};  // of those, by the nutrient passed
+  std::vector<int> sought;                         // the nutrients ranked for
+  std::vector<GapRow> rows;                        // best first
+  int overLimit = 0;                               // foods left out: a serving would pass a limit
+  std::array<int, kNutrientCount> overLimitOf{};   // of those, by the nutrient passed
   int unknownLimit = 0;  // foods left out: a limited nutrient (or, per 100 kcal, the calories)
                          // not analysed, so not known to be safe
 };

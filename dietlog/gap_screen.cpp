@@ -52,8 +52,9 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
   if (q.nutrient >= 0) {
     const size_t k = static_cast<size_t>(q.nutrient);
     if (r.sought.empty()) return Label(q.nutrient) + ": the need is met today (or none is set)";
-    return Label(q.nutrient) + ": " + NutrientAmountText(r.remaining[k]) + " " + Unit(q.nutrient) +
-           " still lacking";
+    std::string amount = NutrientAmountText(r.remaining[k]);
+    amount.erase(0, amount.find_first_not_of(' '));
+    return Label(q.nutrient) + ": " + amount + " " + Unit(q.nutrient) + " still lacking";
   }
   if (r.sought.empty()) return "Every nutrient's need is met today";
   std::string t = "All short:";
@@ -79,15 +80,15 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
                                ? std::string(records::InfoAt(g.query.nutrient).diaryShortLabel)
                                : std::string("unknown");
   PrintAt(c, 4, 1,
-          " No Food                         Category      Serving /100kcal  kcal " +
-              Right(last, 10));
+          Right("No", 3) + " " + Fit("Food", 28) + " " + Fit("Category", 12) + Right("Serving", 8) +
+              Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
 }
 
 std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapQuery& q, int i) {
   const GapRow& row = r.rows[static_cast<size_t>(i)];
   const FoodItem& f = s.catalog.foods[static_cast<size_t>(row.food)];
   const double kcal = f.perServing[2];
-  std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 30) + " " +
+  std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 28) + " " +
                   Fit(s.catalog.categories[static_cast<size_t>(f.category)].displayName, 12);
   const double per100 = row.share * 100 / std::max(kcal, 1.0);
   t += Right(PercentText(row.share), 8) + Right(f.unknown.test(0) ? "?" : PercentText(per100), 9);
@@ -186,16 +187,24 @@ void ToggleEatenBefore(DietlogRunState&, const GapRanking&, GapScreen& g) {
   g.query.eatenBefore = !g.query.eatenBefore;
   g.selected = g.first = 0;
 }
-void Up(DietlogRunState&, const GapRanking& r, GapScreen& g) { MoveTo(g, r, g.selected - 1); }
-void Down(DietlogRunState&, const GapRanking& r, GapScreen& g) { MoveTo(g, r, g.selected + 1); }
+void Up(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  MoveTo(g, r, g.selected - 1);
+}
+void Down(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  MoveTo(g, r, g.selected + 1);
+}
 void PageUp(DietlogRunState&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected - kRows);
 }
 void PageDown(DietlogRunState&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected + kRows);
 }
-void Log(DietlogRunState&, const GapRanking& r, GapScreen& g) { g.log = !r.rows.empty(); }
-void Leave(DietlogRunState&, const GapRanking&, GapScreen& g) { g.done = true; }
+void Log(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  g.log = !r.rows.empty();
+}
+void Leave(DietlogRunState&, const GapRanking&, GapScreen& g) {
+  g.done = true;
+}
 
 // The screen's keys, in the order of the key rows.
 const GapKey kKeys[] = {
@@ -216,8 +225,10 @@ void DrawKeys(CommonRunState& c) {
   int shown = 0;
   for (const GapKey& k : kKeys) {
     if (k.key == nullptr) continue;
-    if (shown == 5) Locate(c, 23, 1);
-    else if (shown > 0) Print(c, "  ");
+    if (shown == 5)
+      Locate(c, 23, 1);
+    else if (shown > 0)
+      Print(c, "  ");
     SetColor(c, kHotKey);
     Print(c, k.key);
     SetColor(c, kNormal);
@@ -237,7 +248,8 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
   DrawKeys(c);
   if (!r.rows.empty()) {
-    const FoodItem& f = s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+    const FoodItem& f =
+        s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
     ShowStatus(s,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
                    f.name + ", one serving " + NutrientAmountText(f.perServing[1]) + " g",
@@ -248,8 +260,7 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
 
 void ApplyKey(DietlogRunState& s, const Key& key, const GapRanking& r, GapScreen& g) {
   const bool extended = IsExtended(key);
-  const int code =
-      extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
+  const int code = extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
   for (const GapKey& k : kKeys) {
     if (k.extended == extended && k.code == code) {
       k.apply(s, r, g);
@@ -289,7 +300,8 @@ void OpenGapList(DietlogRunState& s) {
     Draw(s, r, g);
     ApplyKey(s, ReadKeyOrBreak(s.common), r, g);
     if (g.log) {
-      const FoodItem food = s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+      const FoodItem food =
+          s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
       AddFoodItem(s, food);
       return;
     }
