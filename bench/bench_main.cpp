@@ -1,6 +1,7 @@
 // The measuring tool: for each terminal type, the bytes each scripted key costs on a real
 // pseudo-terminal beside what ncurses sends for the same screens and the changed-cells floor;
-// then the start-up against the ncurses anchor, and the Google Benchmark cases.
+// then the start-up against the ncurses anchor, the gap list's ranking against its anchor, and
+// the Google Benchmark cases.
 //
 //   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE]
 //                  [--startup-runs=N] [--play=I[,ncurses]] [benchmark flags]
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "bench/frame_sequences.h"
+#include "bench/gap_bench.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
   bool allLanded = true;
   for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
   PrintStartup(o, o.terms.front());
+  nutra::bench::PrintGapRankingCost(o.startupRuns);
   if (!o.tableOnly) {
     int bargc = static_cast<int>(rest.size());
     benchmark::Initialize(&bargc, rest.data());

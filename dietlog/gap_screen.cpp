@@ -41,6 +41,10 @@ std::string PercentText(double fraction) {
   const double pct = std::round(fraction * 100);
   return pct > 999 ? ">999%" : std::to_string(static_cast<int>(pct)) + "%";
 }
+std::string Trimmed(std::string t) {
+  t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
+  return t;
+}
 std::string Label(int k) {
   return std::string(records::InfoAt(k).diaryLabel);
 }
@@ -52,9 +56,8 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
   if (q.nutrient >= 0) {
     const size_t k = static_cast<size_t>(q.nutrient);
     if (r.sought.empty()) return Label(q.nutrient) + ": the need is met today (or none is set)";
-    std::string amount = NutrientAmountText(r.remaining[k]);
-    amount.erase(0, amount.find_first_not_of(' '));
-    return Label(q.nutrient) + ": " + amount + " " + Unit(q.nutrient) + " still lacking";
+    return Label(q.nutrient) + ": " + Trimmed(NutrientAmountText(r.remaining[k])) + " " +
+           Unit(q.nutrient) + " still lacking";
   }
   if (r.sought.empty()) return "Every nutrient's need is met today";
   std::string t = "All short:";
@@ -66,7 +69,7 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   CommonRunState& c = s.common;
   Cls(c);
   DiaryBanner(s, "WHAT FILLS MY GAP");
-  PrintAt(c, 2, 1, DateText(s.day));
+  PrintAt(c, 2, 1, LongDateText(s.day));
   const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
   PrintAt(c, 2, 79 - static_cast<int>(std::min<size_t>(name.size(), 40)), name.substr(0, 40),
           kReverse);
@@ -92,7 +95,7 @@ std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapQuer
                   Fit(s.catalog.categories[static_cast<size_t>(f.category)].displayName, 12);
   const double per100 = row.share * 100 / std::max(kcal, 1.0);
   t += Right(PercentText(row.share), 8) + Right(f.unknown.test(0) ? "?" : PercentText(per100), 9);
-  t += Right(f.unknown.test(0) ? "?" : NutrientAmountText(kcal), 6) + " ";
+  t += Right(f.unknown.test(0) ? "?" : std::to_string(std::lround(kcal)), 6) + " ";
   if (q.nutrient >= 0) {
     t += Right(NutrientAmountText(f.perServing[static_cast<size_t>(q.nutrient + 2)]), 10);
   } else if (row.unknownSought > 0) {
@@ -225,7 +228,7 @@ void DrawKeys(CommonRunState& c) {
   int shown = 0;
   for (const GapKey& k : kKeys) {
     if (k.key == nullptr) continue;
-    if (shown == 5)
+    if (shown == 4)
       Locate(c, 23, 1);
     else if (shown > 0)
       Print(c, "  ");
@@ -252,7 +255,7 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
         s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
     ShowStatus(s,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
-                   f.name + ", one serving " + NutrientAmountText(f.perServing[1]) + " g",
+                   f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g",
                false);
   }
   Locate(c, 24, 80);
