@@ -33,7 +33,7 @@ std::string DayReportText(const DietlogRunState& s) {
   line("Print Out as of " + c.platform.clock.TimeText() + "   on " + c.platform.clock.DateText());
   line();
   line("Daily Food Diary  " + s.person.entry.firstName + " " + s.person.entry.lastName);
-  line(LongDateText(s.day) + "   (" + DateText(s.day) + ")");
+  line(LongDateText(s.day) + "   (" + ShortDate(s.day, c.config.dateForm) + ")");
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
   if (t.hasWeight)
     line("Weight " + NumberText(t.weight).substr(1) +
@@ -59,7 +59,8 @@ std::string DayReportText(const DietlogRunState& s) {
     std::string text =
         Fit(std::string(info.diaryLabel) + " (" + std::string(info.diaryUnit) + ")", 18) +
         MaskedNumber(amount, "#######.##") + Right(target.value > 0 ? target.text : "-", 10);
-    if (target.value > 0) text += MaskedNumber(PercentOfTarget(target, amount), "#######") + "%";
+    if (target.value > 0)
+      text += MaskedNumber(ShownPercent(PercentOfTarget(target, amount)), "#######") + "%";
     if (AboveUpperLimit(k, amount))
       text += "  ABOVE THE UPPER LIMIT OF " + NumberText(info.upperLimit).substr(1) + " " +
               std::string(info.diaryUnit);

@@ -8,6 +8,7 @@
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/targets.h"
 #include "nutrition/day_total.h"
 
@@ -96,8 +97,8 @@ void DrawNutrient(DietlogRunState& s, int k, double amount) {
   label.resize(10, ' ');
   PrintAt(c, row, 40, label + NutrientAmountText(amount));
   PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
-  const double pct = PercentOfTarget(t, amount);
-  const std::string pctText = (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%";
+  const int pct = ShownPercent(PercentOfTarget(t, amount));
+  const std::string pctText = (pct > 999 ? ">999" : Right(std::to_string(pct), 4)) + "%";
   if (AboveUpperLimit(k, amount)) {
     if (t.value > 0) PrintAt(c, row, 65, pctText, kWarning);
     PrintAt(c, row, 70, " OVER " + NumberText(info.upperLimit).substr(1), kWarning);
@@ -105,28 +106,41 @@ void DrawNutrient(DietlogRunState& s, int k, double amount) {
   }
   if (t.value <= 0) return;
   const bool excess = k == 0 && pct > kCalorieExcess;
-  const ColorPair colour = excess ? kWarning : pct >= 100 ? kHotKey : kNormal;
+  const ColorPair colour = excess ? kWarning : RequirementMet(pct) ? kHotKey : kNormal;
   PrintAt(c, row, 65, pctText, colour);
-  const int full = std::clamp(static_cast<int>(std::floor(pct / 10)), 0, kBarCells);
+  const int full = BarCellsOfPercent(pct, kBarCells);
   PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
 }
 
-void DrawFoot(DietlogRunState& s, const DayTotals& t) {
+// Row 21: the day's weight, then the nutrients above their upper limits in red or, on a day
+// without any, the colours' legend. The status row below stays free for the chosen item and
+// the messages, so that both are seen at once.
+void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
   CommonRunState& c = s.common;
   Locate(c, 21, 1);
+  std::string weight;
   if (t.hasWeight) {
-    Print(c, "Weight " + NumberText(t.weight).substr(1) +
-                 (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ");
+    weight = "Weight " + NumberText(t.weight).substr(1) +
+             (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ";
+    Print(c, weight);
   }
-  SetColor(c, kWarning);
-  Print(c, "RED");
-  SetColor(c, kNormal);
-  Print(c, " above a limit  ");
-  SetColor(c, kHotKey);
-  Print(c, "GREEN");
-  SetColor(c, kNormal);
-  Print(c, " hot key, need met");
+  if (!over.empty()) {
+    std::string text = "Above the adult upper limit: " + over;
+    if (weight.size() + text.size() > 79) text = text.substr(0, 79 - weight.size() - 3) + "...";
+    SetColor(c, kWarning);
+    Print(c, text);
+    SetColor(c, kNormal);
+  } else {
+    SetColor(c, kWarning);
+    Print(c, "RED");
+    SetColor(c, kNormal);
+    Print(c, " above a limit  ");
+    SetColor(c, kHotKey);
+    Print(c, "GREEN");
+    SetColor(c, kNormal);
+    Print(c, " hot key, need met");
+  }
   struct HotKey {
     int row;
     const char* key;
@@ -135,9 +149,10 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t) {
   static constexpr HotKey kKeys[] = {
       {22, "PgUp PgDn \x1B \x1A", " day"},
       {22, "T", " today"},
-      {22, "G", " go to a date"},
+      {22, "G", " go to date"},
       {22, "\x18 \x19", " choose an item"},
       {22, "V", " views"},
+      {22, "F1", " help"},
       {23, "A", " add"},
       {23, "E", " change amount"},
       {23, "D", " delete"},
@@ -170,15 +185,13 @@ void DrawDay(DietlogRunState& s) {
   DrawItems(s, rows);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
   for (int k = 0; k < kNutrientCount; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
-  DrawFoot(s, t);
   std::string over;
   for (int k = 0; k < kNutrientCount; ++k)
     if (AboveUpperLimit(k, t.nutrients[static_cast<size_t>(k)]))
       over += std::string(over.empty() ? "" : ", ") + std::string(records::InfoAt(k).diaryLabel);
+  DrawFoot(s, t, over);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);
-  } else if (!over.empty()) {
-    ShowStatus(s, "Above the adult upper limit: " + over, true);
   } else if (s.selected > 0) {
     const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
     ShowStatus(s,
@@ -203,13 +216,16 @@ bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
 
 void GoToDate(DietlogRunState& s) {
   CommonRunState& c = s.common;
-  ShowStatus(s, "Go to the date (mm-dd-yyyy, or mm-dd): ", false);
-  Blanks(c, 24, 40, 10, kReverse);
-  Locate(c, 24, 40);
-  const std::string typed = BoxedEntry(c, 24, 40, 10);
+  // The prompt shows the installation's form; any form of a date is taken, also the heading's
+  // "2 JANUARY 2027" (hence the long box).
+  const std::string prompt =
+      std::string("Go to the date (") + DateFormPattern(c.config.dateForm) + "): ";
+  ShowStatus(s, prompt, false);
+  const int col = static_cast<int>(prompt.size()) + 1;
+  const std::string typed = BoxedEntry(c, 24, col, 80 - col);
   if (typed.empty() || KeyCode(c.lineInput.endingKey) == code::kEscape) return;
   CalendarDate d;
-  if (!ParseTypedDate(typed, s.day, d)) {
+  if (!ParseDate(typed, s.day.year, d)) {
     s.message = "There is no such date: " + typed;
     s.messageIsWarning = true;
     return;
@@ -241,6 +257,10 @@ bool RunViewKey(DietlogRunState& s, int code) {
 bool DayKey(DietlogRunState& s, const Key& k) {
   const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
   const int items = ItemCount(rows);
+  if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+    ShowHelp(s.common, HelpTopic::kDay);
+    return true;
+  }
   if (IsExtended(k)) {
     const int scan = static_cast<unsigned char>(k[1]);
     if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);

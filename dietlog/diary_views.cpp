@@ -5,7 +5,8 @@
 namespace nutra {
 
 // Views over more than one day add themselves here: a key on the day screen (one of the
-// letters it leaves free: V, M, Y, K, R, H, S, L, N, U, X) and, optionally, a line on the menu.
+// letters it leaves free: V, M, Y, K, R, L, N, S, U, X; H is the help, as F1 and ?) and,
+// optionally, a line on the menu. The weights of the month are W in the views.
 const std::vector<DiaryView>& DiaryViews() {
   static const std::vector<DiaryView> kViews = {
       {'V', "Week, month and year views, top foods, weight trend", OpenTrendViews},
@@ -13,7 +14,6 @@ const std::vector<DiaryView>& DiaryViews() {
       {'M', nullptr, OpenMonthView},
       {'Y', nullptr, OpenYearView},
       {'R', nullptr, OpenTopFoods},
-      {'H', nullptr, OpenWeightView},
       {'S', nullptr, OpenGapList},  // what fills the day's gaps
   };
   return kViews;

@@ -8,6 +8,7 @@
 
 #include "dietlog/dietlog_state.h"
 #include "nutrition/limits.h"
+#include "nutrition/percent_of_need.h"
 #include "records/nutrients.h"
 
 namespace nutra {

@@ -34,7 +34,7 @@ const DiaryWriteCase kCases[] = {
     {"change_amount", "{DOWN}ES3{ENTER}Y"},
     {"delete_item", "{DOWN}DY"},
     {"copy_meal",
-     "C{ENTER}B"
+     "C{ENTER}B{ENTER}"
      "Y"},
     {"weight", "W150{ENTER}"},
 };
