@@ -12,6 +12,7 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
 #include "dietlog/gap_targets.h"
+#include "dietlog/help_screens.h"
 #include "nutrition/day_total.h"
 #include "records/nutrients.h"
 
@@ -221,6 +222,7 @@ const GapKey kKeys[] = {
     {nullptr, nullptr, scan::kPgDn, true, PageDown},
     {"Enter", " log it", code::kEnter, false, Log},
     {"Esc", " day", code::kEscape, false, Leave},
+    {"F1", " help", scan::kF1, true, nullptr},
 };
 
 void DrawKeys(CommonRunState& c) {
@@ -262,10 +264,14 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
 }
 
 void ApplyKey(DietlogRunState& s, const Key& key, const GapRanking& r, GapScreen& g) {
+  if (IsHelpKey(key, HelpKeys::kF1AndQuestionMark)) {
+    ShowHelp(s.common, HelpTopic::kGap);
+    return;
+  }
   const bool extended = IsExtended(key);
   const int code = extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
   for (const GapKey& k : kKeys) {
-    if (k.extended == extended && k.code == code) {
+    if (k.extended == extended && k.code == code && k.apply != nullptr) {
       k.apply(s, r, g);
       return;
     }

@@ -22,6 +22,7 @@ enum class HelpTopic {
   kFoods,
   kWeight,
   kNutrientChoice,
+  kGap,
 };
 
 // Which keys open the help on a screen: F1 always; ? where it types nothing; H too on the

@@ -144,5 +144,14 @@ TEST_F(GapProgramTest, EatenBeforeAndCategoryFilters) {
   EXPECT_EQ(meats.Row(6), "");
 }
 
+TEST_F(GapProgramTest, HelpAndBackToTheSameList) {
+  DietlogRun help(inst, "SNK{F1}");
+  ASSERT_TRUE(help.Go().exhausted) << help.run.Dump();
+  EXPECT_NE(help.run.Dump().find("HELP: WHAT FILLS MY GAP"), std::string::npos);
+  DietlogRun back(inst, "SNK{F1}x");
+  ASSERT_TRUE(back.Go().exhausted) << back.run.Dump();
+  EXPECT_EQ(back.Row(5).substr(0, 14), "  1 BEEF LIVER");
+}
+
 }  // namespace
 }  // namespace nutra::test
