@@ -34,7 +34,7 @@ void PrintGapRankingCost(int runs) {
   LoadFoodCatalog(fs, 2, "FOOD\\", catalog);
   // Every nutrient with a need, half of it eaten, the limits of the day screen: the ranking for
   // every short nutrient at once is the most work.
-  GapTargets t;
+  NeedsAndLimits t;
   std::array<double, kNutrientCount> eaten{};
   for (int k = 0; k < kNutrientCount; ++k) {
     t.need[static_cast<size_t>(k)] = 100;

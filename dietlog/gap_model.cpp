@@ -10,7 +10,7 @@ double ValueOf(const FoodItem& f, int k) {
 }
 
 // Whether a serving of the food keeps every limit: counts it as left out otherwise.
-bool KeepsLimits(const FoodItem& f, const GapTargets& t,
+bool KeepsLimits(const FoodItem& f, const NeedsAndLimits& t,
                  const std::array<double, kNutrientCount>& eaten, GapRanking& out) {
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);
@@ -42,7 +42,7 @@ bool IsGapNutrient(int k) {
   return k > 0 && k < kNutrientCount && k != 2 && k != 5;
 }
 
-GapRanking RankGapFoods(const FoodCatalog& catalog, const GapTargets& targets,
+GapRanking RankGapFoods(const FoodCatalog& catalog, const NeedsAndLimits& targets,
                         const std::array<double, kNutrientCount>& eaten, const GapQuery& query,
                         const std::vector<bool>& eatenBefore) {
   GapRanking out;

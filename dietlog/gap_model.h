@@ -8,16 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dietlog/needs_and_limits.h"
 #include "installation/food_catalogue.h"
 
 namespace nutra {
-
-// What a day is held against, nutrient by nutrient (the suite's order, 0 calories to 16 Vit D).
-struct GapTargets {
-  std::array<double, kNutrientCount> need{};          // 0: no need
-  std::array<double, kNutrientCount> limit{};         // 0: no limit
-  std::array<std::string, kNutrientCount> limitName;  // "UL", "CDRR"
-};
 
 // A nutrient a food is sought for: every nutrient but calories, fat and sodium, whose advice is
 // to keep them down, not to fill them.
@@ -51,7 +45,7 @@ struct GapRanking {
 
 // Ranks the foods for the day's totals `eaten`. eatenBefore[i] marks catalogue food i as one the
 // diary holds (read with query.eatenBefore; may be shorter than the catalogue).
-GapRanking RankGapFoods(const FoodCatalog& catalog, const GapTargets& targets,
+GapRanking RankGapFoods(const FoodCatalog& catalog, const NeedsAndLimits& targets,
                         const std::array<double, kNutrientCount>& eaten, const GapQuery& query,
                         const std::vector<bool>& eatenBefore);
 

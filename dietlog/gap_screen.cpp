@@ -11,8 +11,9 @@
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
-#include "dietlog/gap_targets.h"
+#include "dietlog/gap_model.h"
 #include "dietlog/help_screens.h"
+#include "dietlog/needs_and_limits.h"
 #include "nutrition/day_total.h"
 #include "records/nutrients.h"
 
@@ -296,7 +297,7 @@ std::vector<bool> FoodsEatenBefore(const FoodCatalog& catalog, const Diary& diar
 void OpenGapList(DietlogRunState& s) {
   if (!s.person.chosen) return;
   EnsureCatalog(s);
-  const GapTargets targets = GapTargetsOf(s.person);
+  const NeedsAndLimits targets = NeedsAndLimitsOf(s.person);
   const std::vector<bool> before = FoodsEatenBefore(s.catalog, s.diary);
   const DayTotals totals = ComputeDayTotals(s.diary, s.day);
   std::array<double, kNutrientCount> eaten{};

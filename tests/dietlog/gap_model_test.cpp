@@ -47,8 +47,8 @@ const FoodCatalog kFoods = Catalogue({
 });
 
 // Iron need 10 mg, vitamin C 60 mg; sodium held to its CDRR of 2300 mg.
-GapTargets Targets() {
-  GapTargets t;
+NeedsAndLimits Targets() {
+  NeedsAndLimits t;
   t.need[kIron] = 10;
   t.need[kVitC] = 60;
   t.need[kKcal] = 2000;  // calories are never sought

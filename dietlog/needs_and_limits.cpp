@@ -1,11 +1,11 @@
-#include "dietlog/gap_targets.h"
+#include "dietlog/needs_and_limits.h"
 
 #include "records/nutrients.h"
 
 namespace nutra {
 
-GapTargets GapTargetsOf(const CurrentDiaryPerson& person) {
-  GapTargets t;
+NeedsAndLimits NeedsAndLimitsOf(const CurrentDiaryPerson& person) {
+  NeedsAndLimits t;
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);
     t.need[i] = person.targets[i].value;
