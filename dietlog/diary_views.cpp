@@ -1,5 +1,6 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/gap_screen.h"
+#include "dietlog/household_screen.h"
 #include "dietlog/trend_entry.h"
 
 namespace nutra {
@@ -15,6 +16,7 @@ const std::vector<DiaryView>& DiaryViews() {
       {'Y', nullptr, OpenYearView},
       {'R', nullptr, OpenTopFoods},
       {'S', nullptr, OpenGapList},  // what fills the day's gaps
+      {'U', nullptr, OpenHouseholdWeek},
   };
   return kViews;
 }

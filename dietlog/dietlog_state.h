@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "base/calendar.h"
@@ -59,6 +60,8 @@ struct DietlogRunState {
   std::string message;  // a line for the day screen's status row
   bool messageIsWarning = false;
   TrendViewState trendViews;  // the views over time: where they were left
+  // The persons (file identifiers) whose password was given in this run: asked once a run.
+  std::set<std::string> passwordsGiven;
 };
 
 }  // namespace nutra

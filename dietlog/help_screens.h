@@ -23,6 +23,7 @@ enum class HelpTopic {
   kWeight,
   kNutrientChoice,
   kGap,
+  kHousehold,
 };
 
 // Which keys open the help on a screen: F1 always; ? where it types nothing; H too on the
