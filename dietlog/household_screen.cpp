@@ -245,8 +245,9 @@ void ReportPerson(const HouseholdMember& m, const Period& week, std::vector<std:
   }
   const PersonWeek w = WeekOf(m.digest, m.targets, week);
   std::string head = FullName(m.entry) + ": " + std::to_string(w.daysLogged) + " of " +
-                     std::to_string(w.days) + " days logged; weight " + WeightText(w);
-  if (w.lastWeight) head += std::string(" ") + WeightUnitText(m.unit);
+                     std::to_string(w.days) + " days logged; ";
+  head += w.lastWeight ? "weight " + WeightText(w) + " " + WeightUnitText(m.unit)
+                       : std::string("no weight logged");
   if (!m.problem.empty()) head += " (" + m.problem + ")";
   out.push_back(head);
   out.push_back("  Nutrient     Days met  short  over the limit");
