@@ -32,13 +32,13 @@ void PrintGapRankingCost(int runs) {
   FileSystem fs(LimitsInstallation());
   FoodCatalog catalog;
   LoadFoodCatalog(fs, 2, "FOOD\\", catalog);
-  // Every nutrient with a need, half of it eaten, the limits of the day screen: the ranking for
-  // every short nutrient at once is the most work.
+  // Every nutrient with a need, a fifth of it eaten, the limits of the day screen (each food's
+  // serving keeps them): every food is ranked for every short nutrient at once, the most work.
   NeedsAndLimits t;
   std::array<double, kNutrientCount> eaten{};
   for (int k = 0; k < kNutrientCount; ++k) {
     t.need[static_cast<size_t>(k)] = 100;
-    eaten[static_cast<size_t>(k)] = 50;
+    eaten[static_cast<size_t>(k)] = 20;
   }
   t.limit[5] = 2300;
   t.limit[10] = 45;
