@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "nutrition/serving_types.h"
 #include "records/fixed_text.h"
+#include "records/food_field_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
 #include "suite/message_text.h"
-#include "suite/starter_foods.h"
 
 namespace nutra::suite {
 namespace {
-
-constexpr int kServingTypes = 23;
 
 // Optional sign, digits with at most one point (at least one digit), an optional exponent.
 bool IsNumberSyntax(std::string_view s) {
@@ -51,9 +50,9 @@ std::string WithoutBlanks(std::string_view s) {
 // The text the import writes for a plain number in the field.
 std::string SuiteForm(int field, double value) {
   size_t width = FoodFieldTextWidth(field);
-  if (field == kUnitsField) return records::FixedWidth(UnitsText(value), width);
-  if (field == kServingCodeField) return ServingCodeText(static_cast<int>(value));
-  return records::FixedWidth(FittedNumber(value, width), width);
+  if (field == kUnitsField) return records::FixedWidth(records::UnitsText(value), width);
+  if (field == kServingCodeField) return records::ServingCodeText(static_cast<int>(value));
+  return records::FixedWidth(records::FittedNumber(value, width), width);
 }
 
 FieldText Refused(std::string why) {
@@ -108,8 +107,9 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   if (digits.empty() && !literal) digits = "0";  // an empty cell: nothing of this nutrient
   double value = ReadNumber(digits);
   if (field == kServingCodeField &&
-      (value != std::floor(value) || value < 1 || value > kServingTypes))
-    return Refused("the serving code " + Piece(digits) + " is not a serving type from 1 to 23");
+      (value != std::floor(value) || value < 1 || value > kServingTypeCount))
+    return Refused("the serving code " + Piece(digits) + " is not a serving type from 1 to " +
+                   std::to_string(kServingTypeCount));
   if (field == kUnitsField && value < 0)
     return Refused("the units per serving " + Piece(digits) + " are below 0");
   FieldText r;

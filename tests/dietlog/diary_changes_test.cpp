@@ -9,6 +9,7 @@
 #include "needcalc/needcalc_program.h"
 #include "platform/special_files.h"
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -439,7 +440,8 @@ TEST(DietlogChanges, ALongStatusMessageIsKeptWhole) {
     DietlogRun r(inst, kAddMilk);
     r.run.console.onKeyWait = [&](const Screen&, size_t key) {
       if (key + 1 == ParseKeys(kAddMilk).size())  // before the Y that stores
-        r.run.files.InjectFault(FileSystem::FaultOp::kWrite, c.write, FileError::kNotRegularFile);
+        test::InjectFault(r.run.files, FileSystem::FaultOp::kWrite, c.write,
+                          FileError::kNotRegularFile);
     };
     ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
     EXPECT_EQ(r.Row(24), c.row24);
@@ -452,7 +454,7 @@ TEST(DietlogChanges, AFullDiskChangesNothingAndSaysSo) {
   DietlogRun r(inst, kAddMilk);
   r.run.console.onKeyWait = [&](const Screen&, size_t key) {
     if (key + 1 == ParseKeys(kAddMilk).size())  // before the Y that stores
-      r.run.files.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
+      test::InjectFault(r.run.files, FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
   };
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.Row(24), "The disk is full: nothing was stored. Make room and try again.");

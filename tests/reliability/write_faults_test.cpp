@@ -12,8 +12,10 @@
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
+#include "tests/support/key_scripts.h"
 
 namespace nutra::test {
 namespace {
@@ -33,7 +35,7 @@ bool HasFood(const InstallationContents& c, const std::string& file, const std::
 }
 
 const WriteCase kCases[] = {
-    {"add_food", true, "22{ENTER}KIWI{ENTER}1{ENTER}N",
+    {"add_food", true, keys::kAddKiwiToFruits,
      [](const InstallationContents& c, const std::string&) {
        return HasFood(c, "FRUITS.DAT", "KIWI");
      },
@@ -43,23 +45,22 @@ const WriteCase kCases[] = {
        return HasFood(c, "DAIRY.DAT", "SKIM MILK");
      },
      ""},
-    {"copy_food", true, "31{ENTER}2{ENTER}2{ENTER}",
+    {"copy_food", true, keys::kCopyMilkToFruits,
      [](const InstallationContents& c, const std::string&) {
        return HasFood(c, "FRUITS.DAT", "MILK, WHOLE");
      },
      ""},
-    {"delete_food", true, "41{ENTER}2{ENTER}YN",
+    {"delete_food", true, keys::kDeleteMilk,
      [](const InstallationContents& c, const std::string&) {
        return !HasFood(c, "DAIRY.DAT", "MILK, WHOLE");
      },
      "MILK, WHOLE"},
-    {"add_category", true, "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}",
+    {"add_category", true, keys::kAddNewCategory,
      [](const InstallationContents& c, const std::string&) {
        return c.foods.count("NEWCAT.DAT") == 1;
      },
      ""},
-    {"store_recipe", true,
-     "7MILK{ENTER}1{ENTER}END{ENTER}x2{ENTER}1{ENTER}xSHAKE{ENTER}1{ENTER}1{ENTER}1{ENTER}xY",
+    {"store_recipe", true, keys::kStoreShakeRecipe,
      [](const InstallationContents& c, const std::string&) {
        return HasFood(c, "PERSITM.DAT", "SHAKE");
      },
@@ -100,15 +101,16 @@ TEST_P(WriteFaultTest, DiskFullAtEveryWriteEndsWithTheReportAndLosesNothing) {
     ASSERT_TRUE(wc.done(done, dir.path())) << "the operation did not complete:\n" << run.Dump();
   }
   ASSERT_GT(total, 0);
-  for (long k = 1; k <= total; ++k) {
+  const long points = ForEachWritePoint([&](long k) {
     TempDir dir;
     WriteStandardInstallation(dir.path());
     const InstallationContents before = CheckInstallation(dir.path());
-    ASSERT_TRUE(before.ok());
+    EXPECT_TRUE(before.ok());
     HeadlessRun run(dir.path(), wc.keys);
-    run.files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+    InjectFault(run.files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
     RunResult& r = RunProgram(run, wc.pantry);
-    ASSERT_TRUE(r.ended) << "write " << k << " of " << total << ":\n" << run.Dump();
+    if (!FaultFired(run.files)) return false;  // the whole operation: checked above
+    EXPECT_TRUE(r.ended) << "write " << k << " of " << total << ":\n" << run.Dump();
     EXPECT_EQ(r.end.status, kExitFailure) << "write " << k;
     EXPECT_NE(r.end.report.find("error 61 (Disk full)"), std::string::npos)
         << "write " << k << ": " << r.end.report;
@@ -119,8 +121,9 @@ TEST_P(WriteFaultTest, DiskFullAtEveryWriteEndsWithTheReportAndLosesNothing) {
       if (*wc.mayLose == '\0' || m.find(wc.mayLose) == std::string::npos)
         ADD_FAILURE() << wc.name << " write " << k << " lost " << m;
     }
-    if (HasFailure()) break;
-  }
+    return true;
+  });
+  EXPECT_EQ(points, total);
   RecordProperty("write_points", static_cast<int>(total));
   std::printf("%s: %ld write points failed, no file damaged, nothing lost\n", wc.name, total);
 }

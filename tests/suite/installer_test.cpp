@@ -14,6 +14,7 @@
 #include "platform/special_files.h"
 #include "suite/starter_foods.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::suite {
@@ -218,19 +219,24 @@ TEST(Installer, RunCutShortAtAnyWriteIsCompletedByTheNextRun) {
   std::string clean = t / "clean";
   ASSERT_TRUE(RunInstaller(clean, bin, SmallTable()).ok);
   std::map<std::string, std::string> expected = AllFiles(clean);
-  for (long k = 1;; ++k) {
+  const long points = test::ForEachWritePoint([&](long k) {
     std::string dir = t / ("cut" + std::to_string(k));
     std::filesystem::create_directories(dir);
     FileSystem files(dir);
-    files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+    test::InjectFault(files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
     InstallOptions options{"secret", false, bin, SmallTable()};
     InstallReport cut = Install(files, options);
-    if (cut.ok) break;  // k is beyond the last write
-    ASSERT_LT(k, 100);
+    if (!test::FaultFired(files)) {  // k is beyond the last write
+      EXPECT_TRUE(cut.ok) << Joined(cut.lines);
+      return false;
+    }
+    EXPECT_FALSE(cut.ok) << "cut at write " << k;
     InstallReport again = RunInstaller(dir, bin, SmallTable());
-    ASSERT_TRUE(again.ok) << "cut at write " << k << "\n" << Joined(again.lines);
+    EXPECT_TRUE(again.ok) << "cut at write " << k << "\n" << Joined(again.lines);
     EXPECT_EQ(AllFiles(dir), expected) << "cut at write " << k;
-  }
+    return true;
+  });
+  EXPECT_GT(points, 0);
 }
 
 // A link, dangling or not, or a FIFO in place of a file the installer writes is refused with the
@@ -287,7 +293,7 @@ TEST(Installer, RefusesABadTableOrPasswordAndWritesNothing) {
       "204.4,0.108,0.0,6.0\n";
   const Case cases[] = {
       {"", "secret", "empty"},
-      {std::string(kHeader) + "D,DAIRY,1,\"CHEESE,1 oz" + row, "secret", "not closed"},
+      {std::string(kHeader) + "D,DAIRY,1,\"CHEESE,1 oz" + row, "secret", "never closed"},
       {std::string(kHeader) + "D,DAIRY,1,CHEESE,1 oz,1,8\n", "secret", "cells"},
       {std::string(kHeader) + "D,../X,1,CHEESE,1 oz" + row, "secret", "letters and digits"},
       {std::string(kHeader) + "D,PERSITM,1,CHEESE,1 oz" + row, "secret", "personal"},
@@ -380,54 +386,6 @@ TEST(Installer, MadeUpPasswordIsShownOnceAndStoredScrambled) {
   InstallReport second =
       Install(again, InstallOptions{RandomMasterPassword(), true, ProgramDir(t), SmallTable()});
   EXPECT_EQ(Joined(second.lines).find("master password:"), std::string::npos);
-}
-
-TEST(StarterFoods, NumbersFitTheirFieldsAndKeepTheirMagnitude) {
-  struct Case {
-    double value;
-    const char* five;
-  };
-  const Case cases[] = {
-      {0, " 0"},
-      {12.5, " 12.5"},
-      {28.35, "28.35"},
-      {150.63, " 151"},
-      {1234.56, " 1235"},
-      {45132.6, "45133"},
-      {99999.4, "99999"},
-      {123456, "123E3"},
-      {2.5e7, "250E5"},
-      {0.002, " .002"},
-      {0.0004, ".0004"},
-      {1e-9, " 0"},
-      {-1234.5, "-1235"},
-      {-12345, "-12E3"},
-      // Too long for the field: rounded to the digits it holds, never cut.
-      {11.792, " 11.8"},
-      {114.81, " 115"},
-      {0.12345, " .123"},
-      {9.9996, " 10"},
-      {99999.7, "100E3"},
-  };
-  for (const Case& c : cases) {
-    std::string text = FittedNumber(c.value, 5);
-    EXPECT_EQ(text, c.five) << c.value;
-    EXPECT_LE(text.size(), 5u);
-  }
-  struct Units {
-    double value;
-    const char* text;
-  };
-  for (const Units& u : {Units{1, "001"},
-                         {12, "012"},
-                         {0.25, ".25"},
-                         {0.5, ".5"},
-                         {1.94, "1.9"},
-                         {1.97, "2"},
-                         {1.25, "1.3"}})
-    EXPECT_EQ(UnitsText(u.value), u.text) << u.value;
-  EXPECT_EQ(ServingCodeText(8), "08");
-  EXPECT_EQ(ServingCodeText(23), "23");
 }
 
 // The real starter database: every food of the table becomes a record that reads back as the
