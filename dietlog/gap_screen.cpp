@@ -57,11 +57,11 @@ std::string Unit(int k) {
 std::string SoughtText(const GapRanking& r, const GapQuery& q) {
   if (q.nutrient >= 0) {
     const size_t k = static_cast<size_t>(q.nutrient);
-    if (r.sought.empty()) return Label(q.nutrient) + ": the need is met today (or none is set)";
+    if (r.sought.empty()) return Label(q.nutrient) + ": the need is met this day (or none is set)";
     return Label(q.nutrient) + ": " + Trimmed(NutrientAmountText(r.remaining[k])) + " " +
            Unit(q.nutrient) + " still lacking";
   }
-  if (r.sought.empty()) return "Every nutrient's need is met today";
+  if (r.sought.empty()) return "Every nutrient's need is met this day";
   std::string t = "All short:";
   for (int k : r.sought) t += " " + std::string(records::InfoAt(k).diaryLabel);
   return t;
@@ -83,7 +83,7 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   PrintAt(c, 3, 80 - static_cast<int>(filter.size()), filter, kHotKey);
   const std::string last = g.query.nutrient >= 0
                                ? std::string(records::InfoAt(g.query.nutrient).diaryShortLabel)
-                               : std::string("unknown");
+                               : std::string("no value");
   PrintAt(c, 4, 1,
           Right("No", 3) + " " + Fit("Food", 28) + " " + Fit("Category", 12) + Right("Serving", 8) +
               Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
