@@ -83,7 +83,10 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   const DiaryResult r =
       LoadDiary(fs, kDiarySlot, c.config.personDataDir + DiaryFileName(p.fileId), p.fileId, diary);
   if (!r.ok()) {
-    m.problem = r.status == DiaryStatus::kFileError ? "diary unreadable" : "diary damaged";
+    // Twelve characters at most: the cell of the days logged.
+    m.problem = r.status == DiaryStatus::kFileError      ? "unreadable"
+                : r.status == DiaryStatus::kOtherVersion ? "other format"
+                                                         : "damaged";
     return m;
   }
   m.digest = DigestOfDiary(diary, m.unit);

@@ -6,6 +6,7 @@
 
 #include "records/config_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/needcalc/needcalc_fixture.h"
 
 namespace nutra::test {
 namespace {
@@ -120,6 +121,37 @@ TEST_F(HouseholdProgramTest, TheWeekBeforeAndThePrint) {
     EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
   EXPECT_EQ(printed.back(), '\n');
   EXPECT_NE(printed.find("\f\r\n"), std::string::npos);
+}
+
+// Seven persons: five a page, ↓ the next; a digit is the column on the page shown. The sixth
+// (protected) has no requirement file and no diary, the seventh a diary of another version.
+TEST_F(HouseholdProgramTest, MorePersonsThanColumnsAndTheirProblems) {
+  std::vector<FixturePerson> persons = {{"SMITH", "ANN", "", "SMIT2"},
+                                        {"JONES", "BOB", "OAK", "JONE3"}};
+  for (const char* id : {"CAT4", "DAN5", "EVE6", "FAY7", "GUS8"})
+    persons.push_back({id, id, id[0] == 'F' ? "ELM" : "", id});
+  WriteFile(inst.Person("DIETPRS.PRS"), PersonnelFileBytes(persons));
+  for (const char* id : {"CAT4", "DAN5", "EVE6", "GUS8"})
+    inst.WriteRequirements(id, RequirementFixture());
+  std::string other = ReadFile(inst.Person("SMIT2.LOG"));
+  const size_t version = other.find("VERSION 1.1A");
+  ASSERT_NE(version, std::string::npos);
+  other.replace(version, 12, "VERSION 9.9Z");
+  WriteFile(inst.Person("GUS8.LOG"), other);
+
+  DietlogRun r(inst, "U{DOWN}");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(3, kAnn, kCell), " 1 FAY7 FAY7");
+  EXPECT_EQ(r.run.Text(4, kAnn, kCell), "    password");
+  EXPECT_EQ(r.run.Text(3, kBob, kCell), " 2 GUS8 GUS8");
+  EXPECT_EQ(r.run.Text(4, kBob, kCell), "other format");
+  DietlogRun open(inst, "U{DOWN}1ELM{ENTER}");
+  ASSERT_TRUE(open.Go().exhausted) << open.run.Dump();
+  EXPECT_EQ(open.run.Text(4, kAnn, kCell), "    no needs");
+  EXPECT_EQ(open.run.Text(kIron, kAnn, kCell), "       -/-/0");  // nothing logged, no need
+  DietlogRun back(inst, "U{DOWN}{UP}");
+  ASSERT_TRUE(back.Go().exhausted) << back.run.Dump();
+  EXPECT_EQ(back.run.Text(3, kAnn, kCell), " 1 ANN SMITH");
 }
 
 }  // namespace
