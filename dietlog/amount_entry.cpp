@@ -46,8 +46,7 @@ void DrawUnitRows(CommonRunState& c, AmountUnit chosen) {
   PrintAt(c, row, 8, kRests[static_cast<size_t>(row - 3)], kReverse);
 }
 
-void DrawAmountScreen(DietlogRunState& s, const DiaryEntry& e) {
-  CommonRunState& c = s.common;
+void DrawAmountScreen(CommonRunState& c, const DiaryEntry& e) {
   Cls(c);
   PrintAt(c, 2, 16, "Standard Serving Sizes for " + e.foodName);
   const double code = ReadNumber(e.servingCode);
@@ -124,9 +123,8 @@ DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
   return e;
 }
 
-bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
-  CommonRunState& c = s.common;
-  DrawAmountScreen(s, e);
+bool AskAmount(CommonRunState& c, DiaryEntry& e) {
+  DrawAmountScreen(c, e);
   AmountUnit unit = e.unit;
   // An item being changed starts at its amount in its unit; a new one at an empty field.
   std::string start = e.amount > 0 ? AmountFigure(e.amount) : "";
@@ -146,7 +144,7 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
     const std::string entry = c.lineInput.text;
     if (entry == "?" || IsHelpKey(c.lineInput.endingKey, HelpKeys::kF1)) {
       ShowHelp(c, HelpTopic::kAmount);
-      DrawAmountScreen(s, e);
+      DrawAmountScreen(c, e);
       continue;
     }
     if (entry == "S" || entry == "O" || entry == "G") {
@@ -185,16 +183,14 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
     e.unit = unit;
     e.factor = f.factor;
     ScaleEntry(e);
-    s.lastUnit = unit;
     return true;
   }
 }
 
 namespace {
 
-void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
+void DrawValues(CommonRunState& c, const DiaryEntry& e, const DayTotals& others,
                 const std::string& question) {
-  CommonRunState& c = s.common;
   Cls(c);
   PrintAt(c, 1, 1, "Name----------------------");
   PrintAt(c, 1, 29, e.foodName);
@@ -202,7 +198,6 @@ void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
           "Amount eaten  " + AmountFigure(e.amount) + " " + UnitName(e.unit) + " = " +
               NumberText(e.factor).substr(1) + " servings");
   PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
-  const DayTotals others = ComputeDayTotals(s.diary, s.day, {.leaveOut = without});
   for (int i = 0; i < kServingValues; ++i) {
     const int row = 4 + i;
     PrintAt(c, row, 1, ValueLabel(i));
@@ -225,15 +220,14 @@ void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
 
 }  // namespace
 
-bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
+bool ConfirmValues(CommonRunState& c, const DiaryEntry& e, const DayTotals& others,
                    const std::string& question) {
-  CommonRunState& c = s.common;
-  DrawValues(s, e, without, question);
+  DrawValues(c, e, others, question);
   for (;;) {
     Key k = WaitKey(c);
     if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
       ShowHelp(c, HelpTopic::kValues);
-      DrawValues(s, e, without, question);
+      DrawValues(c, e, others, question);
       continue;
     }
     if (k == "Y") return true;

@@ -8,19 +8,20 @@
 #include <string>
 
 #include "dietlog/dietlog_state.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 
-// Sets the amount, unit, factor and eaten values of e from its perServing snapshot; false
-// (with the user told why) when the user gave up.
-bool AskAmount(DietlogRunState& s, DiaryEntry& e);
+// Sets the amount, unit, factor and eaten values of e from its perServing snapshot, starting at
+// e's unit; false (with the user told why) when the user gave up.
+bool AskAmount(CommonRunState& c, DiaryEntry& e);
 // Fills e's eaten values from its factor and snapshot.
 void ScaleEntry(DiaryEntry& e);
 // A diary item of the food (meal and date set by the caller; amount still to be asked).
 DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food);
-// The values of e beside the day's totals with e (and without `without`, an entry it
-// replaces, or -1), then the question; true on Y.
-bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
+// The values of e beside the day's totals with e (others: the day without e, and without the
+// entry e replaces), then the question; true on Y.
+bool ConfirmValues(CommonRunState& c, const DiaryEntry& e, const DayTotals& others,
                    const std::string& question);
 
 }  // namespace nutra

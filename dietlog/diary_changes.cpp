@@ -160,8 +160,10 @@ size_t ItemsAlreadyThere(const std::vector<DiaryEntry>& copies, std::vector<Diar
 void StoreFoodIn(DietlogRunState& s, Meal meal, const FoodItem& food) {
   DiaryEntry e = ItemOfFood(s, food);
   e.meal = meal;
-  if (!AskAmount(s, e)) return;
-  if (!ConfirmValues(s, e, -1, "Store this item in " + std::string(MealName(meal)) + "?")) {
+  if (!AskAmount(s.common, e)) return;
+  s.lastUnit = e.unit;
+  if (!ConfirmValues(s.common, e, ComputeDayTotals(s.diary, s.day),
+                     "Store this item in " + std::string(MealName(meal)) + "?")) {
     Say(s, "Nothing was stored.", false);
     return;
   }
@@ -195,8 +197,10 @@ void AddFoodItem(DietlogRunState& s, const FoodItem& food) {
 
 void ChangeItem(DietlogRunState& s, long entry) {
   DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
-  if (!AskAmount(s, e)) return;
-  if (!ConfirmValues(s, e, entry, "Store the new amount?")) {
+  if (!AskAmount(s.common, e)) return;
+  s.lastUnit = e.unit;
+  if (!ConfirmValues(s.common, e, ComputeDayTotals(s.diary, s.day, {.leaveOut = entry}),
+                     "Store the new amount?")) {
     Say(s, "The item was not changed.", false);
     return;
   }
