@@ -1,6 +1,7 @@
 // The measuring tool: for each terminal type, the bytes each scripted key costs on a real
 // pseudo-terminal beside what ncurses sends for the same screens and the changed-cells floor;
-// then the start-up against the ncurses anchor, and the Google Benchmark cases.
+// then the start-up against the ncurses anchor, the gap list's ranking against its anchor, and
+// the Google Benchmark cases.
 //
 //   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE]
 //                  [--startup-runs=N] [--diary-runs=N] [--diary-only] [--play=I[,ncurses]]
@@ -26,6 +27,7 @@
 
 #include "bench/diary_scale.h"
 #include "bench/frame_sequences.h"
+#include "bench/gap_bench.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
@@ -212,6 +214,7 @@ int main(int argc, char** argv) {
   for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
   PrintStartup(o, o.terms.front());
   PrintDiaryScale(o.programDir, o.diaryRuns);
+  nutra::bench::PrintGapRankingCost(o.startupRuns);
   if (!o.tableOnly) {
     int bargc = static_cast<int>(rest.size());
     benchmark::Initialize(&bargc, rest.data());

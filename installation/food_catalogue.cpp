@@ -17,9 +17,11 @@ FoodItem ItemOfFood(const records::Food& food, int category, int record) {
   f.upperName = Upper(f.name);
   f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
   f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
-  for (int i = 0; i < kNutrientCount; ++i)
-    f.perServing[static_cast<size_t>(i + 2)] =
-        static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
+  for (int i = 0; i < kNutrientCount; ++i) {
+    const std::string& text = food.nutrients[static_cast<size_t>(i)];
+    f.perServing[static_cast<size_t>(i + 2)] = static_cast<float>(ReadNumber(text));
+    if (records::ValueTextIsUnknown(text)) f.unknown.set(static_cast<size_t>(i));
+  }
   f.unitsPerServing = food.units;
   f.servingCode = food.servingCode;
   return f;

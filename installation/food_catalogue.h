@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,7 @@ struct FoodItem {
   std::string name;  // trailing blanks removed
   std::string upperName;
   std::array<float, kServingValues> perServing{};  // ounces, grams, 17 nutrients
+  std::bitset<kNutrientCount> unknown;             // nutrients the food file leaves blank
   std::string unitsPerServing;                     // 3 characters
   std::string servingCode;                         // 2 characters
 };
