@@ -156,12 +156,10 @@ std::string RefusalText(const DiaryResult& r) {
   }
 }
 
-void AddItem(DietlogRunState& s) {
-  Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Add to which meal?", meal)) return;
-  FoodItem food;
-  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
-  if (!FindFood(s, title, food)) return;
+namespace {
+
+// The amount of the food, its values and the question, then the item stored in the meal.
+void StoreFoodIn(DietlogRunState& s, Meal meal, const FoodItem& food) {
   DiaryEntry e = ItemOfFood(s, food);
   e.meal = meal;
   if (!AskAmount(s.common, e)) return;
@@ -180,6 +178,23 @@ void AddItem(DietlogRunState& s) {
       if (row.entry == s.diary.count() - 1) s.selected = row.number;
   }
   AfterChange(s, c, "Stored: " + e.foodName + ", " + AmountText(e) + ".");
+}
+
+}  // namespace
+
+void AddItem(DietlogRunState& s) {
+  Meal meal = DefaultMeal(s);
+  if (!AskMeal(s, "Add to which meal?", meal)) return;
+  FoodItem food;
+  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
+  if (!FindFood(s, title, food)) return;
+  StoreFoodIn(s, meal, food);
+}
+
+void AddFoodItem(DietlogRunState& s, const FoodItem& food) {
+  Meal meal = DefaultMeal(s);
+  if (!AskMeal(s, "Add " + food.name + " to which meal?", meal)) return;
+  StoreFoodIn(s, meal, food);
 }
 
 void ChangeItem(DietlogRunState& s, long entry) {

@@ -12,6 +12,8 @@
 namespace nutra {
 
 void AddItem(DietlogRunState& s);
+// Adds the food chosen elsewhere (the gap list): asks the meal, then as AddItem.
+void AddFoodItem(DietlogRunState& s, const FoodItem& food);
 void ChangeItem(DietlogRunState& s, long entry);
 void DeleteItem(DietlogRunState& s, long entry);
 void CopyMeal(DietlogRunState& s);

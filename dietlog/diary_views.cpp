@@ -1,10 +1,12 @@
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/gap_screen.h"
+#include "dietlog/household_screen.h"
 #include "dietlog/trend_entry.h"
 
 namespace nutra {
 
 // Views over more than one day add themselves here: a key on the day screen (one of the
-// letters it leaves free: V, M, Y, K, R, L, N, S, U, X; H is the help, as F1 and ?) and,
+// letters it leaves free: V, M, Y, K, R, L, N, U, X; H is the help, as F1 and ?) and,
 // optionally, a line on the menu. The weights of the month are W in the views.
 const std::vector<DiaryView>& DiaryViews() {
   static const std::vector<DiaryView> kViews = {
@@ -13,6 +15,8 @@ const std::vector<DiaryView>& DiaryViews() {
       {'M', nullptr, OpenMonthView},
       {'Y', nullptr, OpenYearView},
       {'R', nullptr, OpenTopFoods},
+      {'L', nullptr, OpenGapList},  // what the day still lacks: the foods that fill it
+      {'U', nullptr, OpenHouseholdWeek},
   };
   return kViews;
 }

@@ -24,6 +24,8 @@ enum class HelpTopic {
   kNutrientChoice,
   kSharedMeal,
   kSavedMeals,
+  kGap,
+  kHousehold,
 };
 
 // Which keys open the help on a screen: F1 always; ? where it types nothing; H too on the

@@ -17,9 +17,11 @@ FoodItem ItemOfFood(const records::Food& food, int category, int record) {
   f.upperName = Upper(f.name);
   f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
   f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
-  for (int i = 0; i < kNutrientCount; ++i)
-    f.perServing[static_cast<size_t>(i + 2)] =
-        static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
+  for (int i = 0; i < kNutrientCount; ++i) {
+    const std::string& text = food.nutrients[static_cast<size_t>(i)];
+    f.perServing[static_cast<size_t>(i + 2)] = static_cast<float>(ReadNumber(text));
+    if (records::ValueTextIsUnknown(text)) f.unknown.set(static_cast<size_t>(i));
+  }
   f.unitsPerServing = food.units;
   f.servingCode = food.servingCode;
   return f;
@@ -45,7 +47,7 @@ void AddCategory(const CategoryRead& read, int k, FoodCatalog& out) {
 }  // namespace
 
 CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
-                          std::string_view fileName, std::string_view displayName) {
+                          std::string_view fileName, std::string_view displayName, bool withFoods) {
   CategoryRead r;
   r.fileName = TrimRight(fileName);
   r.displayName = TrimRight(displayName);
@@ -56,11 +58,13 @@ CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
   r.openError = file.error();
   if (r.openError != FileError::kNone) return r;
   r.check = records::CheckFoodFile(fs, slot, r.header);
-  if (r.compatible()) r.foodsRead = records::ReadFoods(fs, slot, r.header.last(), r.foods);
+  if (r.compatible() && withFoods)
+    r.foodsRead = records::ReadFoods(fs, slot, r.header.last(), r.foods);
   return r;
 }
 
-FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir) {
+FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir,
+                                  bool withFoods) {
   FoodDatabaseRead r;
   {
     const records::RecordFile list(fs, slot, std::string(foodDir) + records::kCategoryFileName,
@@ -71,7 +75,7 @@ FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foo
   }  // closed: the slot serves each food file in turn
   if (!r.usable()) return r;
   for (const records::Category& k : r.list.categories)
-    r.categories.push_back(ReadCategory(fs, slot, foodDir, k.fileName, k.displayName));
+    r.categories.push_back(ReadCategory(fs, slot, foodDir, k.fileName, k.displayName, withFoods));
   return r;
 }
 

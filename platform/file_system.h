@@ -182,6 +182,25 @@ struct WholeFileWrite {
 };
 WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes);
 
+// The same a part at a time, for output made as it is written: Open makes the part file (by the
+// same rules), Write appends to it, Commit syncs it and puts it in hostPath's place; a writer
+// not committed (a failed write, or one given up) removes its part file.
+class HostFileWriter {
+ public:
+  HostFileWriter() = default;
+  ~HostFileWriter();
+  HostFileWriter(const HostFileWriter&) = delete;
+  HostFileWriter& operator=(const HostFileWriter&) = delete;
+  WholeFileWrite Open(const std::string& hostPath);
+  FileError Write(std::string_view bytes);
+  WholeFileWrite Commit();
+  void Abandon();
+
+ private:
+  std::string path_, part_;
+  int fd_ = -1;
+};
+
 // Holds a slot's lock for the scope of one operation; released early by Release().
 class ScopedFileLock {
  public:

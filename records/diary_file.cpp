@@ -90,6 +90,12 @@ DiaryResult Failure(DiaryStatus st, std::string detail, long record = 0,
   return r;
 }
 
+// Room for the entries and for a good many more, so that adding to a long diary does not move
+// every entry it holds.
+void ReserveEntries(Diary& d, long count) {
+  d.entries.reserve(static_cast<size_t>(count + count / 8 + 64));
+}
+
 DiaryResult FileFailure(FileError e, long record = 0) {
   return Failure(DiaryStatus::kFileError, FileErrorWords(e), record, e);
 }
@@ -137,6 +143,20 @@ DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
   return CheckLocked(file.files(), file.slot(), file.error(), d, -1);
 }
 
+// Entry index taken out of its day's list, or put into it in record order.
+void Unindex(Diary& d, const CalendarDate& day, long index) {
+  auto it = d.byDay.find(DaySerial(day));
+  if (it == d.byDay.end()) return;
+  std::vector<long>& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), index), list.end());
+  if (list.empty()) d.byDay.erase(it);
+}
+
+void Index(Diary& d, const CalendarDate& day, long index) {
+  std::vector<long>& list = d.byDay[DaySerial(day)];
+  list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+}
+
 // Checks that entry index still holds what d holds.
 DiaryResult CheckEntry(FileSystem& fs, int slot, const Diary& d, long index) {
   std::string now, expected;
@@ -164,8 +184,10 @@ DiaryResult WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const D
     return {};
   }();  // the file closed, and with it the lock
   if (!r.ok()) return r;
-  d.entries[static_cast<size_t>(index)] = e;
-  IndexDiary(d);
+  DiaryEntry& held = d.entries[static_cast<size_t>(index)];
+  if (held.kind != EntryKind::kDeleted) Unindex(d, held.date, index);
+  held = e;
+  if (held.kind != EntryKind::kDeleted) Index(d, held.date, index);
   return r;
 }
 
@@ -318,59 +340,93 @@ bool DecodeDiaryEntry(std::string_view rec, DiaryEntry& out, std::string& why) {
   return true;
 }
 
+DiaryResult OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
+                            long& count) {
+  exists = false;
+  count = 0;
+  FileError e = fs.Open(slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
+  if (e == FileError::kNotFound) return {};
+  if (e != FileError::kNone) return FileFailure(e);
+  exists = true;
+  // A file that cannot be locked (opened for reading only) is read as it is.
+  (void)fs.Lock(slot);
+  DiaryResult r = [&]() -> DiaryResult {
+    const long long bytes = fs.ByteSize(slot);
+    if (bytes % kDiaryRecordLength != 0)
+      return Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
+    if (bytes == 0) return {};
+    std::string rec, version, why;
+    e = fs.Read(slot, 1, rec);
+    if (e != FileError::kNone) return FileFailure(e, 1);
+    if (!DecodeDiaryHeader(rec, count, version, why)) return Failure(DiaryStatus::kDamaged, why, 1);
+    if (!records::VersionMatches(version)) return Failure(DiaryStatus::kOtherVersion, version, 1);
+    if (count > fs.RecordCount(slot) - 1)
+      return Failure(DiaryStatus::kDamaged,
+                     "its header counts " + std::to_string(count) + " entries, it holds " +
+                         std::to_string(fs.RecordCount(slot) - 1),
+                     1);
+    return {};
+  }();
+  if (!r.ok()) {
+    fs.Close(slot);
+    count = 0;
+  }
+  return r;
+}
+
+void EndLockedDiaryRead(FileSystem& fs, int slot) {
+  fs.Unlock(slot);
+}
+
+DiaryResult DiaryRecordReader::Record(long index, std::string_view& out) {
+  if (index < 0 || index >= count_)
+    return Failure(DiaryStatus::kDamaged, "a record is beyond the diary's count",
+                   DiaryRecordOfEntry(index));
+  if (first_ < 0 || index < first_ || index >= first_ + held_) {
+    const long first = index - index % kBlockRecords;
+    const long wanted = std::min(kBlockRecords, count_ - first);
+    if (lockEachBlock_) (void)fs_.Lock(slot_);
+    FileError e = fs_.ReadRecords(slot_, DiaryRecordOfEntry(first), wanted, block_);
+    if (lockEachBlock_) fs_.Unlock(slot_);
+    first_ = -1;
+    if (e == FileError::kNone && static_cast<long>(block_.size()) < wanted * kDiaryRecordLength)
+      e = FileError::kPastEnd;  // the file was cut since its header was read
+    if (e != FileError::kNone) return FileFailure(e, DiaryRecordOfEntry(index));
+    first_ = first;
+    held_ = wanted;
+  }
+  out = std::string_view(block_).substr(static_cast<size_t>(index - first_) * kDiaryRecordLength,
+                                        kDiaryRecordLength);
+  return {};
+}
+
+DiaryResult DiaryRecordReader::Entry(long index, DiaryEntry& out) {
+  std::string_view rec;
+  DiaryResult r = Record(index, rec);
+  if (!r.ok()) return r;
+  std::string why;
+  if (!DecodeDiaryEntry(rec, out, why))
+    return Failure(DiaryStatus::kDamaged, why, DiaryRecordOfEntry(index));
+  return r;
+}
+
 DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
                       Diary& out) {
   Diary d;
   d.dosPath = std::string(dosPath);
   d.fileId = TrimRight(fileId);
-  DiaryResult r;
-  {
-    const records::RecordFile file(fs, slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
-    FileError e = file.error();
-    if (e == FileError::kNotFound) {
-      out = std::move(d);
-      return {};
+  long count = 0;
+  DiaryResult r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
+  if (!r.ok()) return r;
+  if (d.exists) {
+    ReserveEntries(d, count);
+    DiaryRecordReader reader(fs, slot, count);
+    for (long i = 0; i < count && r.ok(); ++i) {
+      d.entries.emplace_back();
+      r = reader.Entry(i, d.entries.back());
     }
-    if (e != FileError::kNone) return FileFailure(e);
-    d.exists = true;
-    // Read under the file's lock, which a change holds only while it writes: without it a
-    // reader could meet an entry half appended by another program and take the diary for
-    // damaged. A file that cannot be locked (opened for reading only) is read as it is.
-    (void)fs.Lock(slot);
-    const long bytes = fs.ByteSize(slot);
-    if (bytes % kDiaryRecordLength != 0) {
-      r = Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
-    } else if (bytes > 0) {
-      std::string rec;
-      long count = 0;
-      std::string version, why;
-      e = fs.Read(slot, 1, rec);
-      if (e != FileError::kNone) {
-        r = FileFailure(e, 1);
-      } else if (!DecodeDiaryHeader(rec, count, version, why)) {
-        r = Failure(DiaryStatus::kDamaged, why, 1);
-      } else if (!records::VersionMatches(version)) {
-        r = Failure(DiaryStatus::kOtherVersion, version, 1);
-      } else if (count > fs.RecordCount(slot) - 1) {
-        r = Failure(DiaryStatus::kDamaged,
-                    "its header counts " + std::to_string(count) + " entries, it holds " +
-                        std::to_string(fs.RecordCount(slot) - 1),
-                    1);
-      } else {
-        d.entries.reserve(static_cast<size_t>(count));
-        for (long i = 0; i < count && r.ok(); ++i) {
-          DiaryEntry entry;
-          e = fs.Read(slot, DiaryRecordOfEntry(i), rec);
-          if (e != FileError::kNone)
-            r = FileFailure(e, DiaryRecordOfEntry(i));
-          else if (!DecodeDiaryEntry(rec, entry, why))
-            r = Failure(DiaryStatus::kDamaged, why, DiaryRecordOfEntry(i));
-          else
-            d.entries.push_back(std::move(entry));
-        }
-      }
-    }
-  }  // the file closed, and with it the lock
+    fs.Close(slot);
+  }
   if (!r.ok()) return r;
   IndexDiary(d);
   out = std::move(d);

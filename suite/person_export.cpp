@@ -52,18 +52,37 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   if (!records::IsFileNameSafe(name.fileId))
     return Fail(io, command,
                 "the identifier \"" + Cp437ToUtf8(name.fileId) + "\" cannot name a file");
-  Diary diary;
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
-  DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
-  if (!r.ok())
+  auto unreadable = [&](const DiaryResult& r) {
+    inst.files.Close(kDataSlot);
     return Fail(io, command,
                 Cp437ToUtf8(path) +
                     " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
-  std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
-                                                                 : DiaryCsv(diary, range);
-  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
+  };
+  // Every entry is read and checked first, under the diary's lock, so that a damaged diary
+  // gives no part of a table; then the listed entries are read again as the table is written.
+  bool exists = false;
+  long count = 0;
+  DiaryExportOrder order;
+  DiaryResult r = OpenDiaryToRead(inst.files, kDataSlot, path, exists, count);
+  if (r.ok() && exists) r = OrderDiaryExport(inst.files, kDataSlot, count, range, order);
+  if (!r.ok()) return unreadable(r);
+  EndLockedDiaryRead(inst.files, kDataSlot);
+  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output)) {
+    inst.files.Close(kDataSlot);
     return Fail(io, command, options.target.output + ": is among the installation's data files");
-  return WriteOutput(io, command, options.target.output, data);
+  }
+  TableOutput out(io, command, options.target.output);
+  if (!out.Open()) {
+    inst.files.Close(kDataSlot);
+    return ExitStatus::kFailure;
+  }
+  r = options.target.format == TableFormat::kJson
+          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out)
+          : WriteDiaryCsv(inst.files, kDataSlot, count, order, out);
+  if (!r.ok()) return unreadable(r);
+  inst.files.Close(kDataSlot);
+  return out.Finish();
 }
 
 ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStreams io) {

@@ -1,0 +1,321 @@
+#include "dietlog/gap_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "base/text.h"
+#include "common/console.h"
+#include "dietlog/day_view.h"
+#include "dietlog/diary_changes.h"
+#include "dietlog/dietlog_screens.h"
+#include "dietlog/food_finder.h"
+#include "dietlog/gap_model.h"
+#include "dietlog/help_screens.h"
+#include "dietlog/needs_and_limits.h"
+#include "nutrition/day_total.h"
+#include "records/nutrients.h"
+
+namespace nutra {
+namespace {
+
+constexpr int kFirstRow = 5;
+constexpr int kRows = 16;  // rows 5 to 20
+
+struct GapScreen {
+  GapQuery query;
+  int selected = 0;  // index into the ranking's rows
+  int first = 0;     // the first row shown
+  bool done = false;
+  bool log = false;  // Enter: log the selected food
+};
+
+std::string Fit(std::string t, size_t width) {
+  t.resize(width, ' ');
+  return t;
+}
+std::string Right(const std::string& t, size_t width) {
+  if (t.size() >= width) return t.substr(0, width);
+  return std::string(width - t.size(), ' ') + t;
+}
+std::string PercentText(double fraction) {
+  const double pct = std::round(fraction * 100);
+  return pct > 999 ? ">999%" : std::to_string(static_cast<int>(pct)) + "%";
+}
+std::string Trimmed(std::string t) {
+  t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
+  return t;
+}
+std::string Label(int k) {
+  return std::string(records::InfoAt(k).diaryLabel);
+}
+std::string Unit(int k) {
+  return std::string(records::InfoAt(k).diaryUnit);
+}
+
+std::string SoughtText(const GapRanking& r, const GapQuery& q) {
+  if (q.nutrient >= 0) {
+    const size_t k = static_cast<size_t>(q.nutrient);
+    if (r.sought.empty()) return Label(q.nutrient) + ": the need is met this day (or none is set)";
+    return Label(q.nutrient) + ": " + Trimmed(NutrientAmountText(r.remaining[k])) + " " +
+           Unit(q.nutrient) + " still lacking";
+  }
+  if (r.sought.empty()) return "Every nutrient's need is met this day";
+  std::string t = "All short:";
+  for (int k : r.sought) t += " " + std::string(records::InfoAt(k).diaryLabel);
+  return t;
+}
+
+void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "WHAT FILLS MY GAP");
+  PrintAt(c, 2, 1, LongDateText(s.day));
+  const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
+  PrintAt(c, 2, 79 - static_cast<int>(std::min<size_t>(name.size(), 40)), name.substr(0, 40),
+          kReverse);
+  std::string filter = g.query.basis == GapBasis::kPer100Kcal ? "per 100 kcal" : "per serving";
+  if (g.query.category >= 0)
+    filter += ", " + s.catalog.categories[static_cast<size_t>(g.query.category)].displayName;
+  if (g.query.eatenBefore) filter += ", eaten before";
+  PrintAt(c, 3, 1, Fit(SoughtText(r, g.query), 79 - filter.size() - 1));
+  PrintAt(c, 3, 80 - static_cast<int>(filter.size()), filter, kHotKey);
+  const std::string last = g.query.nutrient >= 0
+                               ? std::string(records::InfoAt(g.query.nutrient).diaryShortLabel)
+                               : std::string("no value");
+  PrintAt(c, 4, 1,
+          Right("No", 3) + " " + Fit("Food", 28) + " " + Fit("Category", 12) + Right("Serving", 8) +
+              Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
+}
+
+std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapQuery& q, int i) {
+  const GapRow& row = r.rows[static_cast<size_t>(i)];
+  const FoodItem& f = s.catalog.foods[static_cast<size_t>(row.food)];
+  const double kcal = f.perServing[2];
+  std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 28) + " " +
+                  Fit(s.catalog.categories[static_cast<size_t>(f.category)].displayName, 12);
+  const double per100 = row.share * 100 / std::max(kcal, 1.0);
+  t += Right(PercentText(row.share), 8) + Right(f.unknown.test(0) ? "?" : PercentText(per100), 9);
+  t += Right(f.unknown.test(0) ? "?" : std::to_string(std::lround(kcal)), 6) + " ";
+  if (q.nutrient >= 0) {
+    t += Right(NutrientAmountText(f.perServing[static_cast<size_t>(q.nutrient + 2)]), 10);
+  } else if (row.unknownSought > 0) {
+    t += Right(std::to_string(row.unknownSought) + " of " + std::to_string(r.sought.size()), 10);
+  }
+  return t;
+}
+
+std::string LeftOutText(const GapRanking& r) {
+  if (r.overLimit == 0 && r.unknownLimit == 0) return "No food was left out for a limit.";
+  std::string t = "Left out:";
+  if (r.overLimit > 0) {
+    t += " " + std::to_string(r.overLimit) + " over a limit (";
+    bool firstName = true;
+    for (int k = 0; k < kNutrientCount; ++k) {
+      if (r.overLimitOf[static_cast<size_t>(k)] == 0) continue;
+      t += std::string(firstName ? "" : ", ") + Label(k);
+      firstName = false;
+    }
+    t += ")";
+  }
+  if (r.unknownLimit > 0)
+    t += std::string(r.overLimit > 0 ? "," : "") + " " + std::to_string(r.unknownLimit) +
+         " with a limited value not analysed";
+  return t;
+}
+
+struct GapKey {
+  const char* key;
+  const char* words;
+  int code;  // capital letter, or the extended scan code with extended set
+  bool extended;
+  void (*apply)(DietlogRunState& s, const GapRanking& r, GapScreen& g);
+};
+
+void MoveTo(GapScreen& g, const GapRanking& r, int to) {
+  const int n = static_cast<int>(r.rows.size());
+  if (n == 0) return;
+  g.selected = std::clamp(to, 0, n - 1);
+  if (g.selected < g.first) g.first = g.selected;
+  if (g.selected >= g.first + kRows) g.first = g.selected - kRows + 1;
+}
+
+void ChooseNutrient(DietlogRunState& s, const GapRanking&, GapScreen& g) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "WHAT FILLS MY GAP");
+  PrintAt(c, 4, 1, "FILL WHICH NUTRIENT?");
+  int i = 0;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    if (!IsGapNutrient(k)) continue;
+    const int row = 6 + i % 8;
+    const int col = i < 8 ? 5 : 42;
+    PrintAt(c, row, col, std::string(1, static_cast<char>('A' + k)), kHotKey);
+    PrintAt(c, row, col + 2, Label(k), k == g.query.nutrient ? kReverse : kNormal);
+    ++i;
+  }
+  PrintAt(c, 15, 42, "*", kHotKey);
+  PrintAt(c, 15, 44, "All short of their need", g.query.nutrient < 0 ? kReverse : kNormal);
+  StatusLine(c, "Press the letter of a nutrient or *; Esc keeps the choice");
+  for (;;) {
+    const Key k = WaitKey(c);
+    if (IsExtended(k)) continue;
+    const int code = CapitalCode(KeyCode(k));
+    if (code == code::kEscape) return;
+    if (code == '*') {
+      g.query.nutrient = -1;
+      break;
+    }
+    if (code >= 'A' && IsGapNutrient(code - 'A')) {
+      g.query.nutrient = code - 'A';
+      break;
+    }
+  }
+  g.selected = g.first = 0;
+}
+
+void ChooseCategory(DietlogRunState& s, const GapRanking&, GapScreen& g) {
+  const int n = static_cast<int>(s.catalog.categories.size());
+  int next = g.query.category + 1;
+  while (next < n && !s.catalog.categories[static_cast<size_t>(next)].usable) ++next;
+  g.query.category = next >= n ? -1 : next;
+  g.selected = g.first = 0;
+}
+
+void ToggleBasis(DietlogRunState&, const GapRanking&, GapScreen& g) {
+  g.query.basis =
+      g.query.basis == GapBasis::kPerServing ? GapBasis::kPer100Kcal : GapBasis::kPerServing;
+  g.selected = g.first = 0;
+}
+void ToggleEatenBefore(DietlogRunState&, const GapRanking&, GapScreen& g) {
+  g.query.eatenBefore = !g.query.eatenBefore;
+  g.selected = g.first = 0;
+}
+void Up(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  MoveTo(g, r, g.selected - 1);
+}
+void Down(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  MoveTo(g, r, g.selected + 1);
+}
+void PageUp(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  MoveTo(g, r, g.selected - kRows);
+}
+void PageDown(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  MoveTo(g, r, g.selected + kRows);
+}
+void Log(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+  g.log = !r.rows.empty();
+}
+void Leave(DietlogRunState&, const GapRanking&, GapScreen& g) {
+  g.done = true;
+}
+
+// The screen's keys, in the order of the key rows.
+const GapKey kKeys[] = {
+    {"N", " nutrient", 'N', false, ChooseNutrient},
+    {"K", " per serving/100 kcal", 'K', false, ToggleBasis},
+    {"C", " category", 'C', false, ChooseCategory},
+    {"B", " eaten before", 'B', false, ToggleEatenBefore},
+    {"\x18 \x19 PgUp PgDn", " choose", scan::kUp, true, Up},
+    {nullptr, nullptr, scan::kDown, true, Down},
+    {nullptr, nullptr, scan::kPgUp, true, PageUp},
+    {nullptr, nullptr, scan::kPgDn, true, PageDown},
+    {"Enter", " log it", code::kEnter, false, Log},
+    {"Esc", " day", code::kEscape, false, Leave},
+    {"F1", " help", scan::kF1, true, nullptr},
+};
+
+void DrawKeys(CommonRunState& c) {
+  Locate(c, 22, 1);
+  int shown = 0;
+  for (const GapKey& k : kKeys) {
+    if (k.key == nullptr) continue;
+    if (shown == 4)
+      Locate(c, 23, 1);
+    else if (shown > 0)
+      Print(c, "  ");
+    SetColor(c, kHotKey);
+    Print(c, k.key);
+    SetColor(c, kNormal);
+    Print(c, k.words);
+    ++shown;
+  }
+}
+
+void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
+  CommonRunState& c = s.common;
+  DrawHead(s, r, g);
+  for (int i = 0; i < kRows && g.first + i < static_cast<int>(r.rows.size()); ++i)
+    PrintAt(c, kFirstRow + i, 1, RowText(s, r, g.query, g.first + i),
+            g.first + i == g.selected ? kReverse : kNormal);
+  if (r.rows.empty() && !r.sought.empty())
+    PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
+  PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
+  DrawKeys(c);
+  if (!r.rows.empty()) {
+    const FoodItem& f =
+        s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+    ShowStatus(s,
+               std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
+                   f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g",
+               false);
+  }
+  Locate(c, 24, 80);
+}
+
+void ApplyKey(DietlogRunState& s, const Key& key, const GapRanking& r, GapScreen& g) {
+  if (IsHelpKey(key, HelpKeys::kF1AndQuestionMark)) {
+    ShowHelp(s.common, HelpTopic::kGap);
+    return;
+  }
+  const bool extended = IsExtended(key);
+  const int code = extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
+  for (const GapKey& k : kKeys) {
+    if (k.extended == extended && k.code == code && k.apply != nullptr) {
+      k.apply(s, r, g);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<bool> FoodsEatenBefore(const FoodCatalog& catalog, const Diary& diary) {
+  std::set<std::pair<std::string, std::string>> eaten;
+  for (const DiaryEntry& e : diary.entries)
+    if (e.kind == EntryKind::kItem) eaten.emplace(Upper(e.categoryFile), Upper(e.foodName));
+  std::vector<bool> out(catalog.foods.size(), false);
+  for (size_t i = 0; i < catalog.foods.size(); ++i) {
+    const FoodItem& f = catalog.foods[i];
+    const std::string& file = catalog.categories[static_cast<size_t>(f.category)].fileName;
+    out[i] = eaten.count({Upper(file), f.upperName}) > 0;
+  }
+  return out;
+}
+
+void OpenGapList(DietlogRunState& s) {
+  if (!s.person.chosen) return;
+  EnsureCatalog(s);
+  const NeedsAndLimits targets = NeedsAndLimitsOf(s.person);
+  const std::vector<bool> before = FoodsEatenBefore(s.catalog, s.diary);
+  const DayTotals totals = ComputeDayTotals(s.diary, s.day);
+  std::array<double, kNutrientCount> eaten{};
+  for (int k = 0; k < kNutrientCount; ++k)
+    eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
+  GapScreen g;
+  while (!g.done) {
+    const GapRanking r = RankGapFoods(s.catalog, targets, eaten, g.query, before);
+    if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
+    Draw(s, r, g);
+    ApplyKey(s, ReadKeyOrBreak(s.common), r, g);
+    if (g.log) {
+      const FoodItem food =
+          s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+      AddFoodItem(s, food);
+      return;
+    }
+  }
+}
+
+}  // namespace nutra

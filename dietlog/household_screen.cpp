@@ -1,0 +1,307 @@
+#include "dietlog/household_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/numbers.h"
+#include "common/console.h"
+#include "common/printer.h"
+#include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
+#include "dietlog/person_choice.h"
+#include "dietlog/targets.h"
+#include "dietlog/trend_model.h"
+#include "dietlog/trend_print.h"
+#include "records/nutrients.h"
+
+namespace nutra {
+namespace {
+
+constexpr int kColumns = 5;  // persons on the screen at once
+constexpr int kLabelWidth = 13;
+constexpr int kCellWidth = 13;
+
+struct HouseholdScreen {
+  CalendarDate anchor;
+  int firstPerson = 0;
+  bool done = false;
+  bool reload = false;  // a password was given: read that person
+};
+
+std::string Fit(std::string t, size_t width) {
+  t.resize(width, ' ');
+  return t;
+}
+std::string Right(const std::string& t, size_t width) {
+  if (t.size() >= width) return t.substr(0, width);
+  return std::string(width - t.size(), ' ') + t;
+}
+std::string FullName(const PersonEntry& p) {
+  return p.firstName + " " + p.lastName;
+}
+std::string OneDecimal(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+// "3/4/1": days met, short and over; "-" where the nutrient has no need or no limit.
+std::string CellText(const NutrientWeek& n) {
+  return (n.hasNeed ? std::to_string(n.met) + "/" + std::to_string(n.short_) : "-/-") + "/" +
+         (n.hasLimit ? std::to_string(n.over) : "-");
+}
+
+// "178.5 -1.5": the week's last weight and its change from the first.
+std::string WeightText(const PersonWeek& w) {
+  if (!w.lastWeight) return "no weight";
+  std::string t = OneDecimal(*w.lastWeight);
+  if (w.weighings > 1) {
+    const double change = *w.lastWeight - *w.firstWeight;
+    t += " " + std::string(change > 0 ? "+" : "") + OneDecimal(change);
+  }
+  return t;
+}
+
+HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
+  CommonRunState& c = s.common;
+  FileSystem& fs = c.files();
+  HouseholdMember m;
+  m.entry = p;
+  if (!FileIdIsSafe(p.fileId)) {
+    m.problem = "no files";
+    return m;
+  }
+  CurrentDiaryPerson person;
+  FileError error = FileError::kNone;
+  const RequirementsStatus rs = ReadSavedRequirements(
+      fs, kDietlogSlot, c.config.personDataDir + RequirementFileName(p), person.saved, error);
+  if (rs != RequirementsStatus::kOk) m.problem = "no needs";
+  SetTargets(person);
+  m.targets = NeedsAndLimitsOf(person);
+  m.unit = person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
+  auto diary = std::make_shared<Diary>();
+  const DiaryResult r =
+      LoadDiary(fs, kDiarySlot, c.config.personDataDir + DiaryFileName(p.fileId), p.fileId, *diary);
+  if (!r.ok()) {
+    // Twelve characters at most: the cell of the days logged.
+    m.problem = r.status == DiaryStatus::kFileError      ? "unreadable"
+                : r.status == DiaryStatus::kOtherVersion ? "other format"
+                                                         : "damaged";
+    return m;
+  }
+  m.digest = DigestOfDiary(*diary, m.unit);
+  m.diary = std::move(diary);
+  return m;
+}
+
+bool PasswordGiven(const DietlogRunState& s, const PersonEntry& p) {
+  return !HasPassword(p.password) || s.passwordsGiven.count(p.fileId) > 0 ||
+         (s.person.chosen && s.person.entry.fileId == p.fileId);
+}
+
+std::vector<HouseholdMember> ReadHousehold(DietlogRunState& s) {
+  std::vector<HouseholdMember> out;
+  const PersonList list =
+      ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
+  for (const PersonEntry& p : list.persons) {
+    if (PasswordGiven(s, p)) {
+      out.push_back(ReadMember(s, p));
+    } else {
+      HouseholdMember m;
+      m.entry = p;
+      m.locked = true;
+      out.push_back(std::move(m));
+    }
+  }
+  return out;
+}
+
+void Draw(DietlogRunState& s, const std::vector<HouseholdMember>& members,
+          const HouseholdScreen& h) {
+  CommonRunState& c = s.common;
+  Cls(c);
+  DiaryBanner(s, "THE HOUSEHOLD'S WEEK");
+  const Period week = PeriodAround(PeriodKind::kWeek, h.anchor);
+  PrintAt(c, 2, 1, SpanTitle(week, c.config.dateForm));
+  PrintAt(c, 2, 48, "days met/short/over the limit");
+  PrintAt(c, 4, 1, "Days logged");
+  for (int k = 0; k < kNutrientCount; ++k)
+    PrintAt(c, 5 + k, 1, std::string(records::InfoAt(k).diaryShortLabel));
+  PrintAt(c, 22, 1, "Weight");
+  for (int i = 0; i < kColumns; ++i) {
+    const int at = h.firstPerson + i;
+    if (at >= static_cast<int>(members.size())) break;
+    const HouseholdMember& m = members[static_cast<size_t>(at)];
+    const int col = 1 + kLabelWidth + i * kCellWidth;
+    PrintAt(c, 3, col, Right(std::to_string(i + 1) + " " + FullName(m.entry), kCellWidth - 1),
+            kReverse);
+    if (m.locked) {
+      PrintAt(c, 4, col, Right("password", kCellWidth - 1), kWarning);
+      continue;
+    }
+    const PersonWeek w = WeekOf(m.digest, m.targets, week);
+    if (m.problem.empty())
+      PrintAt(
+          c, 4, col,
+          Right(std::to_string(w.daysLogged) + " of " + std::to_string(w.days), kCellWidth - 1));
+    else
+      PrintAt(c, 4, col, Right(m.problem, kCellWidth - 1), kWarning);
+    for (int k = 0; k < kNutrientCount; ++k) {
+      const NutrientWeek& n = w.nutrients[static_cast<size_t>(k)];
+      PrintAt(c, 5 + k, col, Right(CellText(n), kCellWidth - 1), n.over > 0 ? kWarning : kNormal);
+    }
+    PrintAt(c, 22, col, Right(WeightText(w), kCellWidth - 1));
+  }
+}
+
+struct HouseholdKey {
+  const char* key;
+  const char* words;
+  int code;
+  bool extended;
+  void (*apply)(DietlogRunState& s, const std::vector<HouseholdMember>& m, HouseholdScreen& h);
+};
+
+void WeekBefore(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+  h.anchor = Moved(h.anchor, PeriodKind::kWeek, -1);
+}
+void WeekAfter(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+  h.anchor = Moved(h.anchor, PeriodKind::kWeek, 1);
+}
+void ThisWeek(DietlogRunState& s, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+  h.anchor = s.today;
+}
+void PersonsBefore(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+  h.firstPerson = std::max(0, h.firstPerson - kColumns);
+}
+void PersonsAfter(DietlogRunState&, const std::vector<HouseholdMember>& m, HouseholdScreen& h) {
+  if (h.firstPerson + kColumns < static_cast<int>(m.size())) h.firstPerson += kColumns;
+}
+void PrintWeek(DietlogRunState& s, const std::vector<HouseholdMember>& m, HouseholdScreen& h) {
+  std::string bytes;
+  const Period week = PeriodAround(PeriodKind::kWeek, h.anchor);
+  for (const std::string& line : HouseholdReportLines(s.common, m, week)) bytes += line + "\r\n";
+  const FileError e = AppendToPrinter(s.common, bytes);  // whole or not at all
+  s.message = e == FileError::kNone ? "The household's week was added to the printer file LPT1.TXT."
+                                    : PrinterNotReady(e);
+  s.messageIsWarning = e != FileError::kNone;
+}
+void Leave(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+  h.done = true;
+}
+
+const HouseholdKey kKeys[] = {
+    {"\x1B \x1A", " week", scan::kLeft, true, WeekBefore},
+    {nullptr, nullptr, scan::kRight, true, WeekAfter},
+    {nullptr, nullptr, scan::kPgUp, true, WeekBefore},
+    {nullptr, nullptr, scan::kPgDn, true, WeekAfter},
+    {"T", " this week", 'T', false, ThisWeek},
+    {"1-5", " password", 0, false, nullptr},
+    {"\x18 \x19", " persons", scan::kUp, true, PersonsBefore},
+    {nullptr, nullptr, scan::kDown, true, PersonsAfter},
+    {"P", " print", 'P', false, PrintWeek},
+    {"F1", " help", scan::kF1, true, nullptr},
+    {"Esc", " day", code::kEscape, false, Leave},
+};
+
+void DrawKeys(CommonRunState& c) {
+  Locate(c, 23, 1);
+  bool first = true;
+  for (const HouseholdKey& k : kKeys) {
+    if (k.key == nullptr) continue;
+    if (!first) Print(c, "  ");
+    first = false;
+    SetColor(c, kHotKey);
+    Print(c, k.key);
+    SetColor(c, kNormal);
+    Print(c, k.words);
+  }
+}
+
+// A digit gives the password of the person in that column.
+void GivePassword(DietlogRunState& s, const std::vector<HouseholdMember>& m, HouseholdScreen& h,
+                  int digit) {
+  const int at = h.firstPerson + digit - 1;
+  if (digit < 1 || digit > kColumns || at >= static_cast<int>(m.size())) return;
+  const HouseholdMember& member = m[static_cast<size_t>(at)];
+  if (!member.locked) return;
+  if (PasswordGivenOnce(s, member.entry)) h.reload = true;
+}
+
+void ApplyKey(DietlogRunState& s, const Key& key, const std::vector<HouseholdMember>& m,
+              HouseholdScreen& h) {
+  if (IsHelpKey(key, HelpKeys::kF1AndQuestionMark)) {
+    ShowHelp(s.common, HelpTopic::kHousehold);
+    return;
+  }
+  const bool extended = IsExtended(key);
+  const int code = extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
+  if (!extended && code >= '1' && code <= '9') return GivePassword(s, m, h, code - '0');
+  for (const HouseholdKey& k : kKeys)
+    if (k.extended == extended && k.code == code && k.apply != nullptr) return k.apply(s, m, h);
+}
+
+void ReportPerson(const HouseholdMember& m, const Period& week, std::vector<std::string>& out) {
+  out.push_back("");
+  if (m.locked) {
+    out.push_back(FullName(m.entry) + ": protected by a password not given, not shown");
+    return;
+  }
+  const PersonWeek w = WeekOf(m.digest, m.targets, week);
+  std::string head = FullName(m.entry) + ": " + std::to_string(w.daysLogged) + " of " +
+                     std::to_string(w.days) + " days logged; ";
+  head += w.lastWeight ? "weight " + WeightText(w) + " " + WeightUnitText(m.unit)
+                       : std::string("no weight logged");
+  if (!m.problem.empty()) head += " (" + m.problem + ")";
+  out.push_back(head);
+  out.push_back("  Nutrient     Days met  short  over the limit");
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const NutrientWeek& n = w.nutrients[static_cast<size_t>(k)];
+    out.push_back("  " + Fit(std::string(records::InfoAt(k).diaryShortLabel), 11) +
+                  Right(n.hasNeed ? std::to_string(n.met) : "-", 10) +
+                  Right(n.hasNeed ? std::to_string(n.short_) : "-", 7) +
+                  Right(n.hasLimit ? std::to_string(n.over) : "-", 16));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> HouseholdReportLines(const CommonRunState& c,
+                                              const std::vector<HouseholdMember>& members,
+                                              const Period& week) {
+  std::vector<std::string> out;
+  out.push_back("");
+  out.push_back(std::string(14, ' ') + c.settings.titles.productName +
+                c.settings.titles.versionText);
+  out.push_back(std::string(7, ' ') + c.settings.titles.noticeLine);
+  out.push_back("");
+  out.push_back("Print Out as of " + c.platform.clock.TimeText() + "   on " +
+                c.platform.clock.DateText());
+  out.push_back("");
+  out.push_back("THE HOUSEHOLD'S WEEK - " + SpanTitle(week, c.config.dateForm));
+  for (const HouseholdMember& m : members) ReportPerson(m, week, out);
+  out.push_back("\f");
+  return out;
+}
+
+void OpenHouseholdWeek(DietlogRunState& s) {
+  HouseholdScreen h;
+  h.anchor = s.day;
+  std::vector<HouseholdMember> members = ReadHousehold(s);
+  while (!h.done) {
+    Draw(s, members, h);
+    DrawKeys(s.common);
+    if (members.empty()) ShowStatus(s, "No person could be read from the personnel file.", true);
+    if (!s.message.empty()) ShowStatus(s, s.message, s.messageIsWarning);
+    s.message.clear();
+    s.messageIsWarning = false;
+    Locate(s.common, 24, 80);
+    ApplyKey(s, ReadKeyOrBreak(s.common), members, h);
+    if (h.reload) {
+      members = ReadHousehold(s);
+      h.reload = false;
+    }
+  }
+}
+
+}  // namespace nutra

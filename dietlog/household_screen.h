@@ -1,0 +1,33 @@
+// The household's week: every person of the installation side by side over the week of the day
+// shown (dietlog/household_model), a person with a password only once it is given in this run;
+// the week moves with the arrow keys and P prints it to the printer file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dietlog/dietlog_state.h"
+#include "dietlog/household_model.h"
+
+namespace nutra {
+
+// One person as the screen shows them.
+struct HouseholdMember {
+  PersonEntry entry;
+  bool locked = false;  // a password not yet given in this run: nothing of theirs is read
+  std::string problem;  // why their figures cannot be shown ("" when they can)
+  NeedsAndLimits targets;
+  std::shared_ptr<const Diary> diary;  // what the digest reads: kept as long as the member
+  DiaryDigest digest;
+  WeightUnit unit = WeightUnit::kPounds;
+};
+
+// The report of the week (without line ends), the heading included.
+std::vector<std::string> HouseholdReportLines(const CommonRunState& c,
+                                              const std::vector<HouseholdMember>& members,
+                                              const Period& week);
+
+void OpenHouseholdWeek(DietlogRunState& s);
+
+}  // namespace nutra

@@ -1,0 +1,157 @@
+// The gap list through the whole of DIETLOG on the headless console: ANN SMITH (iron need
+// 10 mg) on 22 December 2026 with 4 mg iron and 1000 mg sodium eaten, and on 21 December at
+// the sodium limit (2300 mg); L on the day screen lists the foods, Enter logs the chosen one.
+#include <gtest/gtest.h>
+
+#include "base/numbers.h"
+#include "records/category_file.h"
+#include "records/food_file.h"
+#include "tests/dietlog/dietlog_fixture.h"
+
+namespace nutra::test {
+namespace {
+
+struct GapFood {
+  const char* name;
+  double grams, kcal, iron, sodium;
+  bool sodiumUnknown;
+};
+
+std::string Value(double v) {
+  std::string out;
+  if (!FitNumberText(NumberText(v), records::kFoodValueWidth, out)) out = "0";
+  return Pad(out, records::kFoodValueWidth);
+}
+
+std::string FoodFile(const std::vector<GapFood>& foods) {
+  std::string out = records::EncodeFoodHeader(static_cast<int>(foods.size()) + 1);
+  for (const GapFood& g : foods) {
+    records::Food f;
+    f.name = g.name;
+    f.ounces = Value(g.grams / 28.35);
+    f.grams = Value(g.grams);
+    f.nutrients.fill(Value(0));
+    f.nutrients[0] = Value(g.kcal);
+    f.nutrients[10] = Value(g.iron);
+    f.nutrients[5] = g.sodiumUnknown ? std::string(records::kUnknownValueText) : Value(g.sodium);
+    f.units = "001";
+    f.servingCode = "01";
+    out += records::EncodeFood(f);
+  }
+  return out;
+}
+
+DiaryEntry Porridge(CalendarDate d, float iron, float sodium) {
+  DiaryEntry e;
+  e.date = d;
+  e.meal = Meal::kBreakfast;
+  e.categoryFile = "MEATS";
+  e.foodRecord = 3;
+  e.foodName = "HAM, CURED";
+  e.amount = 1;
+  e.factor = 1;
+  e.unitsPerServing = "001";
+  e.servingCode = "01";
+  e.eaten[0] = 300;
+  e.eaten[10] = iron;
+  e.eaten[5] = sodium;
+  return e;
+}
+
+class GapProgramTest : public ::testing::Test {
+ protected:
+  GapProgramTest() {
+    const std::string food = inst.dir / "FOOD/";
+    WriteFile(food + "CATTY.DAT", records::EncodeCategoryHeader(3) +
+                                      records::EncodeCategory({"MEATS", "MEATS AND OFFAL"}) +
+                                      records::EncodeCategory({"VEG", "VEGETABLES"}));
+    WriteFile(food + "MEATS.DAT", FoodFile({{"BEEF LIVER", 85, 135, 5, 70, false},
+                                            {"HAM, CURED", 85, 140, 6, 1500, false}}));
+    WriteFile(food + "VEG.DAT", FoodFile({{"SPINACH, RAW", 100, 23, 3, 80, false},
+                                          {"SEAWEED, DRIED", 10, 30, 4, 0, true},
+                                          {"TOFU, FIRM", 100, 70, 2, 0, false},
+                                          {"CUCUMBER", 100, 15, 0.3, 2, false}}));
+    FileSystem fs(inst.dir.path());
+    Diary d;
+    d.dosPath = "PERSONS\\SMIT2.LOG";
+    d.fileId = "SMIT2";
+    const DiaryResult r = AppendEntries(
+        fs, 3, d, {Porridge({2026, 12, 22}, 4, 1000), Porridge({2026, 12, 21}, 4, 2300)});
+    EXPECT_TRUE(r.ok());
+  }
+  DietlogInstallation inst;
+};
+
+TEST_F(GapProgramTest, ListsWhatFillsTheIronGapWithoutPassingTheSodiumLimit) {
+  DietlogRun r(inst, "L");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(1, 25, 17), "WHAT FILLS MY GAP");
+  // N: iron, the letter of the day screen's eleventh nutrient.
+  DietlogRun iron(inst, "LNK");
+  ASSERT_TRUE(iron.Go().exhausted) << iron.run.Dump();
+  // 6 mg lacking: liver 5/6, spinach 3/6, tofu 2/6, cucumber 0.3/6; the ham's 1500 mg would
+  // take the day's 1000 mg to 2500 mg; the seaweed's sodium was not analysed.
+  EXPECT_EQ(iron.Row(3).substr(0, 27), "Iron: 6.00 mg still lacking");
+  EXPECT_EQ(iron.Row(5).substr(0, 45), "  1 BEEF LIVER" + std::string(19, ' ') + "MEATS AND OF");
+  EXPECT_EQ(iron.run.Text(5, 46, 8), "     83%");
+  EXPECT_EQ(iron.Row(6).substr(0, 16), "  2 SPINACH, RAW");
+  EXPECT_EQ(iron.run.Text(6, 46, 8), "     50%");
+  EXPECT_EQ(iron.Row(7).substr(0, 14), "  3 TOFU, FIRM");
+  EXPECT_EQ(iron.run.Text(7, 46, 8), "     33%");
+  EXPECT_EQ(iron.Row(8).substr(0, 12), "  4 CUCUMBER");
+  EXPECT_EQ(iron.run.Text(8, 46, 8), "      5%");
+  EXPECT_EQ(iron.Row(9), "");
+  EXPECT_EQ(iron.Row(21), "Left out: 1 over a limit (Sodium), 1 with a limited value not analysed");
+}
+
+TEST_F(GapProgramTest, AtTheSodiumLimitOnlyFoodsWithoutSodiumAreListed) {
+  // The day before: 2300 mg sodium already; per 100 kcal (K) changes nothing of that.
+  for (const std::string keys : {"{PGUP}LNK", "{PGUP}LNKK"}) {
+    DietlogRun r(inst, keys);
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+    EXPECT_EQ(r.Row(5).substr(0, 14), "  1 TOFU, FIRM") << keys;
+    EXPECT_EQ(r.Row(6), "") << keys;
+    EXPECT_EQ(r.Row(21), "Left out: 4 over a limit (Sodium), 1 with a limited value not analysed")
+        << keys;
+  }
+}
+
+TEST_F(GapProgramTest, EnterLogsTheChosenFoodWithTheAmountScreen) {
+  // Iron, the second food (spinach), Enter, into lunch, 2 servings, stored.
+  DietlogRun r(inst, "LNK{DOWN}{ENTER}L2{ENTER}Y");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(1, 25, 16), "DAILY FOOD DIARY");
+  const Diary d = inst.LoadedDiary();
+  ASSERT_EQ(d.count(), 3);
+  const DiaryEntry& e = d.entries.back();
+  EXPECT_EQ(e.foodName, "SPINACH, RAW");
+  EXPECT_EQ(e.categoryFile, "VEG");
+  EXPECT_EQ(e.meal, Meal::kLunch);
+  EXPECT_FLOAT_EQ(e.eaten[10], 6);  // 2 x 3 mg iron
+  EXPECT_FLOAT_EQ(e.eaten[5], 160);
+}
+
+TEST_F(GapProgramTest, EatenBeforeAndCategoryFilters) {
+  // Only the ham was eaten before, and it is over the limit: nothing listed.
+  DietlogRun before(inst, "LNKB");
+  ASSERT_TRUE(before.Go().exhausted) << before.run.Dump();
+  EXPECT_EQ(before.Row(5), "");
+  EXPECT_NE(before.Row(3).find("eaten before"), std::string::npos);
+  // C: the first category, meats: the liver alone.
+  DietlogRun meats(inst, "LNKC");
+  ASSERT_TRUE(meats.Go().exhausted) << meats.run.Dump();
+  EXPECT_EQ(meats.Row(5).substr(0, 14), "  1 BEEF LIVER");
+  EXPECT_EQ(meats.Row(6), "");
+}
+
+TEST_F(GapProgramTest, HelpAndBackToTheSameList) {
+  DietlogRun help(inst, "LNK{F1}");
+  ASSERT_TRUE(help.Go().exhausted) << help.run.Dump();
+  EXPECT_NE(help.run.Dump().find("HELP: WHAT FILLS MY GAP"), std::string::npos);
+  DietlogRun back(inst, "LNK{F1}x");
+  ASSERT_TRUE(back.Go().exhausted) << back.run.Dump();
+  EXPECT_EQ(back.Row(5).substr(0, 14), "  1 BEEF LIVER");
+}
+
+}  // namespace
+}  // namespace nutra::test

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# DIETLOG's gap list on a real terminal: a new installation (the starter food database), ANN
+# SMITH introduced through NEEDCALC, then on the day screen S, N and K (iron): the foods that
+# fill the iron still lacking; Enter logs the first with the amount screen; then a teaspoon of
+# table salt less a little (2279 mg sodium, the CDRR 2300) and the list again, the salty foods
+# left out of the list for every nutrient still short. $1 is the directory of the built programs.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+e2e_init "${1:-}"
+
+inst="$E2E_WORK/inst"
+"$E2E_BIN/nutralog-install" --master-password MASTER "$inst" >/dev/null ||
+  e2e_fail "the installer failed"
+
+e2e_start "$inst" "$E2E_BIN/needcalc"
+e2e_wait_for "Working files for  -NO ONE SELECTED"
+e2e_keys 2
+e2e_wait_for "ADD A NEW PERSON TO THE FILE"
+e2e_run_line Smith
+e2e_wait_for "First Name"
+e2e_run_line Ann
+e2e_wait_for "Put in a password (8 characters max)"
+e2e_keys Enter
+e2e_wait_for "Use Metric System (Y/N)"
+e2e_keys Enter
+e2e_wait_for "Working files for  -ANN"
+e2e_keys 5 7
+e2e_wait_for "CENTRAL MENU"
+e2e_keys 3
+e2e_wait_for "Who would you like to keep the diary for?"
+e2e_run_line 2
+e2e_wait_for "DAILY FOOD DIARY"
+
+# L: the iron gap of an empty day: every food ranked by the share of the whole need.
+e2e_keys L
+e2e_wait_for "WHAT FILLS MY GAP"
+e2e_keys N
+e2e_wait_for "FILL WHICH NUTRIENT?"
+e2e_keys K
+e2e_wait_for "Iron: "
+e2e_wait_for "  1 "
+e2e_expect_line " No Food                         Category     Serving /100kcal  kcal    Iron mg"
+first="$(e2e_row 5 | cut -c5-32 | sed 's/ *$//')"
+[ -n "$first" ] || e2e_fail "no food listed for iron"
+
+# Enter logs it: the meal, one serving, stored.
+e2e_keys Enter
+e2e_wait_for "to which meal?"
+e2e_keys Enter
+e2e_wait_for "Standard Serving Sizes for"
+e2e_keys S
+e2e_run_line 1
+e2e_wait_for "(Y/N)"
+e2e_keys Y
+e2e_wait_for "DAILY FOOD DIARY"
+e2e_wait_for "Stored: $first"
+
+# The iron is met now. Salt to just under the sodium CDRR: 0.98 tsp of 2325.5 mg is 2279 mg.
+e2e_keys A
+e2e_wait_for "Add to which meal?"
+e2e_keys Enter
+e2e_wait_for "FIND A FOOD"
+e2e_type "SALT, TABLE"
+e2e_wait_for "    1  SALT, TABLE"
+e2e_keys Enter
+e2e_wait_for "Standard Serving Sizes for"
+e2e_keys S
+e2e_run_line 0.98
+e2e_wait_for "(Y/N)"
+e2e_keys Y
+e2e_wait_for "DAILY FOOD DIARY"
+
+e2e_keys L
+e2e_wait_for "WHAT FILLS MY GAP"
+e2e_wait_for "All short:"
+e2e_wait_for "over a limit (Sodium"
+# Every food still listed keeps the day under 2300 mg: none has more than 21 mg of sodium, so
+# the salted butter of the starter database (32.1 mg a pat) is gone from the dairy foods.
+e2e_keys C
+e2e_wait_for "DAIRY AND EGG PRODUCTS"
+if e2e_screen | grep -q "BUTTER, SALTED"; then e2e_fail "a salty food is listed"; fi
+e2e_keys Escape
+e2e_wait_for "DAILY FOOD DIARY"
