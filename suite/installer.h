@@ -17,6 +17,7 @@ struct InstallOptions {
   bool passwordGenerated = false;  // shown once in the report when the installer made it up
   std::string programDir;          // host directory holding hubmenu, pantry and needcalc
   std::string starterFoods;        // the starter food table, comma-separated
+  std::string starterVitaminA;     // its foods' vitamin A in µg (RAE, retinol), comma-separated
 };
 
 struct InstallReport {

@@ -21,10 +21,8 @@ namespace {
 // the lines above: it is shown only this once.
 void ShowNewPassword(const std::string& password) {
   const std::string lines[] = {
-      "",
-      "The suite's master password:  " + password,
-      "",
-      "Made up for you and shown only this once: note it now.",
+      "", "The suite's master password:  " + password,
+      "", "Made up for you and shown only this once: note it now.",
       "",
   };
   size_t width = 0;
@@ -64,6 +62,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   options.starterFoods = text.str();
+  const std::string vitaminTable =
+      options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods_vitamin_a.csv";
+  std::ifstream vitaminIn(vitaminTable, std::ios::binary);
+  std::ostringstream vitaminText;
+  vitaminText << vitaminIn.rdbuf();
+  if (!vitaminIn || vitaminText.str().empty()) {
+    std::fprintf(stderr, "nutralog-install: cannot read the starter vitamin A table %s\n",
+                 vitaminTable.c_str());
+    return 1;
+  }
+  options.starterVitaminA = vitaminText.str();
   options.masterPassword = parsed.masterPassword;
   if (options.masterPassword.empty()) {
     options.masterPassword = RandomMasterPassword();
