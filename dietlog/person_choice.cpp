@@ -7,6 +7,7 @@
 #include "common/line_input.h"
 #include "common/numbers.h"
 #include "common/password_rejection.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/targets.h"
 
@@ -187,7 +188,7 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   s.person.entry = p;
   s.person.saved = saved;
   s.person.requirementPath = reqPath;
-  SetTargets(s.person);
+  SetPersonNeeds(s);
   s.diary = std::move(diary);
   s.diaryState = DiaryState::kUsable;
   s.day = s.today;

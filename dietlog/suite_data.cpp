@@ -156,6 +156,13 @@ RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_v
     r.sex = std::toupper(static_cast<unsigned char>(set.answers.Field(1)[0])) == 'F' ? 'F' : 'M';
     r.age = set.answers.Int(5);
     r.metric = std::toupper(static_cast<unsigned char>(set.answers.Field(9)[0])) == 'Y';
+    // 2 the frame, 3 the height, 4 the weight, 7 the exercise answer.
+    const char frame =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(set.answers.Field(2)[0])));
+    r.frame = frame == 'S' || frame == 'L' || frame == 'M' ? frame : ' ';
+    r.height = set.answers.Int(3);
+    r.weight = set.answers.Int(4);
+    r.exercises = std::toupper(static_cast<unsigned char>(set.answers.Field(7)[0])) == 'Y';
     out = r;
   }
   fs.Close(slot);

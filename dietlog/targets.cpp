@@ -1,84 +1,34 @@
 #include "dietlog/targets.h"
 
-#include "common/numbers.h"
-#include "records/allowances.h"
-#include "records/nutrients.h"
+#include "records/diary_file.h"
 
 namespace nutra {
 namespace {
 
-// Upper limits: the adult tolerable upper intake levels of the Food and Nutrition Board
-// (sodium: its chronic disease risk reduction intake), see README.
 constexpr NutrientInfo kNutrientInfo[kNutrients] = {
-    {"Calories", "Calories", "kcal", 0},
-    {"Carbohydrate", "Carbs g", "g", 0},
-    {"Fat", "Fat g", "g", 0},
-    {"Protein", "Protein g", "g", 0},
-    {"Fiber", "Fiber g", "g", 0},
-    {"Sodium", "Sodium mg", "mg", 2300},
-    {"Calcium", "Calcium mg", "mg", 2500},
-    {"Phosphorus", "Phosph. mg", "mg", 4000},
-    {"Potassium", "Potass. mg", "mg", 0},
-    {"Magnesium", "Magnes. mg", "mg", 0},
-    {"Iron", "Iron mg", "mg", 45},
-    {"Vit B1", "Vit B1 mg", "mg", 0},
-    {"Vit B3", "Vit B3 mg", "mg", 0},
-    {"Vit A", "Vit A IU", "IU", 0},
-    {"Vit B2", "Vit B2 mg", "mg", 0},
-    {"Vit C", "Vit C mg", "mg", 2000},
-    {"Vit D", "Vit D IU", "IU", 4000},
+    {"Calories", "Calories", "kcal"},
+    {"Carbohydrate", "Carbs g", "g"},
+    {"Fat", "Fat g", "g"},
+    {"Protein", "Protein g", "g"},
+    {"Fiber", "Fiber g", "g"},
+    {"Sodium", "Sodium mg", "mg"},
+    {"Calcium", "Calcium mg", "mg"},
+    {"Phosphorus", "Phosph. mg", "mg"},
+    {"Potassium", "Potass. mg", "mg"},
+    {"Magnesium", "Magnes. mg", "mg"},
+    {"Iron", "Iron mg", "mg"},
+    {"Vit B1", "Vit B1 mg", "mg"},
+    {"Vit B3", "Vit B3 mg", "mg"},
+    {"Vit A", "Vit A IU", "IU"},
+    {"Vit B2", "Vit B2 mg", "mg"},
+    {"Vit C", "Vit C mg", "mg"},
+    {"Vit D", "Vit D IU", "IU"},
 };
-
-std::string IntegerText(int v) {
-  std::string t = NumberText(v);
-  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-  return t;
-}
 
 }  // namespace
 
 const NutrientInfo& NutrientOf(int k) {
   return kNutrientInfo[k < 0 || k >= kNutrients ? 0 : k];
-}
-
-int RequirementEntryOf(int k) {
-  return records::InfoOf(records::NutrientAt(k)).requirementEntry;
-}
-
-void SetTargets(CurrentDiaryPerson& person) {
-  const SavedRequirements& r = person.saved;
-  for (int k = 0; k < kNutrients; ++k) {
-    const size_t entry = static_cast<size_t>(RequirementEntryOf(k));
-    NutrientTarget t;
-    if (r.manual[entry] != 0) {
-      t.manual = true;
-      t.value = r.manual[entry];
-      t.text = IntegerText(r.manual[entry]);
-    } else if (r.allowance[entry] != 0) {
-      t.value = r.allowance[entry];
-      t.text = IntegerText(r.allowance[entry]);
-    }
-    // The file keeps integers: where the stored value is the table's allowance for the
-    // person's age and sex rounded, the table's own text is the requirement ("1.2", not 1).
-    const std::string table = AllowanceText(r.age, r.sex, static_cast<int>(entry));
-    if (t.value != 0 && !table.empty()) {
-      const double exact = ReadNumber(table);
-      if (RoundHalfEven(exact) == t.value) {
-        t.value = exact;
-        t.text = table;
-      }
-    }
-    person.targets[static_cast<size_t>(k)] = t;
-  }
-}
-
-double PercentOfTarget(const NutrientTarget& t, double amount) {
-  return t.value > 0 ? 100.0 * amount / t.value : 0;
-}
-
-bool AboveUpperLimit(int k, double amount) {
-  const double limit = NutrientOf(k).upperLimit;
-  return limit > 0 && amount > limit;
 }
 
 }  // namespace nutra

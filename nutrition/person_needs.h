@@ -11,6 +11,7 @@
 
 #include "nutrition/energy.h"
 #include "nutrition/reference_intakes.h"
+#include "records/person_settings_file.h"
 
 namespace nutra::nutrition {
 
@@ -61,6 +62,17 @@ PersonNeeds NeedsFor(const BodyFigures& body, const NeedcalcSaved& saved, Refere
 std::string NeedSourceText(const PersonNeeds& p, int k);
 // "UL 650 all sources", "CDRR 2300 reduce above", "UL 3000 µg retinol only", "" for none.
 std::string LimitText(const PersonNeeds& p, int k);
+
+// The needs as the diary's settings file keeps them from a day on, and back: the limits are
+// those of the group of the record's sex, age and life stage.
+records::NeedsInForce NeedsRecordOf(const PersonNeeds& p, const CalendarDate& from);
+PersonNeeds NeedsOfRecord(const records::NeedsInForce& r);
+
+// The settings' letters: N none, P pregnant, L lactating; D today's DRI, N NEEDCALC.
+LifeStage LifeStageOfLetter(char c);
+char LetterOfLifeStage(LifeStage s);
+ReferenceChoice ChoiceOfLetter(char c);
+char LetterOfChoice(ReferenceChoice c);
 
 // The requirement entry (1 to 20) of nutrient k.
 int EntryOfNutrient(int k);
