@@ -36,6 +36,7 @@ nutrition::NeedcalcSaved SavedOf(const SavedRequirements& r, const records::Pers
   const float inches =
       r.metric ? static_cast<float>(r.height) / kCentimetresPerInch : static_cast<float>(r.height);
   n.calculatedCalories = CalculatedDailyCalories(r.sex, r.frame, inches, r.exercises);
+  n.saltsFood = r.saltsFood;
   return n;
 }
 
@@ -69,11 +70,26 @@ void SetPersonNeeds(DietlogRunState& s) {
   }
   p.needs = nutrition::NeedsFor(BodyOf(p.saved, p.settings.stage), SavedOf(p.saved, p.settings),
                                 nutrition::ChoiceOfLetter(p.settings.choice));
+  // Kept from today when they differ from the last needs kept (read back as the file holds
+  // them, so that an unchanged start writes and reads nothing more).
   const records::NeedsInForce now = nutrition::NeedsRecordOf(p.needs, s.today);
-  FileError e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
-  if (e == FileError::kNone)
-    e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
-  if (e != FileError::kNone) SettingsTrouble(s, e);
+  const records::NeedsInForce* last = records::NeedsOnDay(p.settings, s.today);
+  records::NeedsInForce lastFromToday;
+  if (last != nullptr) {
+    lastFromToday = *last;
+    lastFromToday.from = s.today;
+  }
+  if (last != nullptr && last->from <= s.today && lastFromToday == records::StoredForm(now)) return;
+  const FileError e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
+  if (e != FileError::kNone) {
+    SettingsTrouble(s, e);
+    return;
+  }
+  // What the file holds now, without reading it again.
+  std::vector<records::NeedsInForce>& history = p.settings.history;
+  if (!history.empty() && history.back().from == s.today) history.pop_back();
+  history.push_back(records::StoredForm(now));
+  p.settings.exists = true;
 }
 
 void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,

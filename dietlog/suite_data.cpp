@@ -163,6 +163,7 @@ RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_v
     r.height = set.answers.Int(3);
     r.weight = set.answers.Int(4);
     r.exercises = std::toupper(static_cast<unsigned char>(set.answers.Field(7)[0])) == 'Y';
+    r.saltsFood = std::toupper(static_cast<unsigned char>(set.answers.Field(6)[0])) == 'Y';
     out = r;
   }
   fs.Close(slot);

@@ -47,6 +47,7 @@ struct SavedRequirements {
   int height = 0;          // answer 3: inches, or centimetres when metric
   int weight = 0;          // answer 4: pounds, or kilograms when metric
   bool exercises = false;  // answer 7
+  bool saltsFood = false;  // answer 6
 };
 enum class RequirementsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
 // error: for kUnreadable, why the file could not be opened.

@@ -9,6 +9,7 @@ namespace nutra::nutrition {
 namespace {
 
 constexpr int kCaloriesEntry = 1;
+constexpr int kSodiumEntry = 9;
 constexpr int kVitaminAEntry = 17;
 constexpr int kVitaminDEntry = 20;
 constexpr double kIuPerUgVitaminD = 40;
@@ -58,7 +59,9 @@ bool IsOwnValue(const NeedcalcSaved& saved, int entry) {
   const double m = saved.manual[static_cast<size_t>(entry)];
   if (m == 0) return false;
   if (entry == kCaloriesEntry) return !Same(m, saved.calculatedCalories);
-  if (Same(m, saved.allowance[static_cast<size_t>(entry)])) return false;
+  const double allowance = saved.allowance[static_cast<size_t>(entry)];
+  if (Same(m, allowance)) return false;
+  if (entry == kSodiumEntry && saved.saltsFood && Same(m, allowance - 25)) return false;
   return !Same(m, TrueUnitsNeed(entry, ReadNumber(ManualStartText(entry))));
 }
 

@@ -24,10 +24,12 @@ struct NeedcalcSaved {
   std::array<double, 21> manual{};     // the person's values, exact where the settings keep them
   std::array<double, 21> allowance{};  // the allowance table's values as saved
   double calculatedCalories = 0;       // what NEEDCALC's calculation gives for the answers
+  bool saltsFood = false;              // the salt answer: NEEDCALC starts sodium 25 mg lower
 };
 
 // A saved manual value was typed by the person: it is not 0, not the start value NEEDCALC puts
-// there, and not what its calculation stores (the calories of the answers, the allowance).
+// there, and not what its calculation stores (the calories of the answers; the allowance, for
+// sodium 25 mg less for who salts most foods).
 bool IsOwnValue(const NeedcalcSaved& saved, int entry);
 
 enum class NeedSource {

@@ -195,6 +195,13 @@ FileError RecordNeedsInForce(FileSystem& fs, int slot, std::string_view dosPath,
   });
 }
 
+NeedsInForce StoredForm(const NeedsInForce& n) {
+  std::string bytes;
+  NeedsInForce back = n;
+  if (EncodeNeeds(n, bytes)) DecodeNeeds(bytes, back);
+  return back;
+}
+
 const NeedsInForce* NeedsOnDay(const PersonSettings& s, const CalendarDate& day) {
   if (s.history.empty()) return nullptr;
   const NeedsInForce* found = &s.history.front();

@@ -66,6 +66,9 @@ FileError SaveExactValues(FileSystem& fs, int slot, std::string_view dosPath,
 FileError RecordNeedsInForce(FileSystem& fs, int slot, std::string_view dosPath,
                              const NeedsInForce& needs);
 
+// The needs as the file gives them back (its number texts): to compare with what it holds.
+NeedsInForce StoredForm(const NeedsInForce& n);
+
 // The needs in force on the day: the last record from that day or before; a day before every
 // record takes the first (nullptr when there is none).
 const NeedsInForce* NeedsOnDay(const PersonSettings& s, const CalendarDate& day);
