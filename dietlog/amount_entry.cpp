@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/serving_sizes.h"
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
-#include "dietlog/targets.h"
-#include "records/food_scaling.h"
-#include "records/serving_types.h"
+#include "nutrition/day_total.h"
+#include "nutrition/food_scaling.h"
+#include "nutrition/serving_types.h"
 
 namespace nutra {
 namespace {
@@ -18,16 +18,15 @@ namespace {
 constexpr int kMessageRow = 6;
 constexpr int kAmountWidth = 5;
 
-// The labels of the value rows, as PANTRY's look-up shows them.
-constexpr std::array<const char*, kServingValues> kValueLabels = {
-    "Ounces -------------------",   "Grams   ------------------",   "Calories -----------------",
-    "Carbohydrates ------------(G", "Fat ----------------------(G", "Protein ------------------(G",
-    "Fiber --------------------(G", "Sodium ------------------(MG", "Calcium ----------------(MG",
-    "Phosphorous ------------(MG",  "Potassium --------------(MG",  "Magnesium --------------(MG",
-    "Iron -------------------(MG",  "VIT. B1 -Thiamine-------(MG",  "VIT. B3 -Niacine--------(MG",
-    "VIT. A -----------------(IU",  "VIT. B2 --Riboflavin----(MG",  "VIT. C --Ascorbic Acid--(MG",
-    "VIT. D -----------------(IU",
-};
+// The labels of the serving's ounces and grams; the nutrients' rows follow under the nutrient
+// table's amount labels.
+constexpr std::array<const char*, 2> kWeightLabels = {"Ounces -------------------",
+                                                      "Grams   ------------------"};
+
+std::string ValueLabel(int i) {
+  return i < 2 ? kWeightLabels[static_cast<size_t>(i)]
+               : std::string(records::InfoAt(i - 2).amountLabel);
+}
 
 int UnitRow(AmountUnit u) {
   return u == AmountUnit::kOunces ? 4 : u == AmountUnit::kGrams ? 5 : 3;
@@ -85,7 +84,7 @@ struct DayWithItem {
 };
 void Count(DayWithItem& d, const DiaryEntry& e, const nutrition::CompanionLookup& find) {
   ++d.totals.items;
-  for (size_t k = 0; k < static_cast<size_t>(kNutrients); ++k) {
+  for (size_t k = 0; k < static_cast<size_t>(kNutrientCount); ++k) {
     d.totals.nutrients[k] += static_cast<double>(e.eaten[k]);
     if (e.unknown[k]) ++d.totals.unknownItems[k];
   }
@@ -114,7 +113,7 @@ DayWithItem DayWith(DietlogRunState& s, const DiaryEntry& item, long without) {
 }  // namespace
 
 void ScaleEntry(DiaryEntry& e) {
-  for (int k = 0; k < kNutrients; ++k)
+  for (int k = 0; k < kNutrientCount; ++k)
     e.eaten[static_cast<size_t>(k)] =
         e.unknown[static_cast<size_t>(k)]
             ? 0
@@ -207,7 +206,7 @@ bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
   const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
   for (int i = 0; i < kServingValues; ++i) {
     const int row = 4 + i;
-    PrintAt(c, row, 1, kValueLabels[static_cast<size_t>(i)]);
+    PrintAt(c, row, 1, ValueLabel(i));
     if (i >= 2 && e.unknown[static_cast<size_t>(i - 2)]) {
       PrintAt(c, row, 40, "  unknown");
     } else {

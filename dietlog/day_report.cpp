@@ -1,9 +1,9 @@
 #include "dietlog/day_report.h"
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_needs.h"
-#include "dietlog/targets.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 namespace {
@@ -54,13 +54,13 @@ std::string DayReportText(DietlogRunState& s) {
   const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
   const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
   line("Nutrient              Eaten      Need        %   Reference");
-  for (int k = 0; k < kNutrients; ++k) {
+  for (int k = 0; k < kNutrientCount; ++k) {
     const DayNutrient d = DayNutrientOf(needs, t, vitaminA, k);
     const nutrition::NutrientStanding& st = d.standing;
     std::string amount = MaskedNumber(st.amount, "#######.##");
     if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
-    std::string text = Fit(std::string(NutrientOf(k).label) + " (" + d.unit + ")", 18) + amount +
-                       Right(NeedText(st.need), 10);
+    std::string text = Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) +
+                       amount + Right(NeedText(st.need), 10);
     text += st.need > 0 ? MaskedNumber(st.percent, "#######") + "%" : std::string(8, ' ');
     text += "   " + nutrition::NeedSourceText(needs, k);
     if (st.aboveLimit)

@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "dietlog/day_report.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/needs_key.h"
-#include "dietlog/targets.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 namespace {
@@ -174,7 +174,7 @@ void DrawDay(DietlogRunState& s) {
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
   const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
   const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
-  for (int k = 0; k < kNutrients; ++k)
+  for (int k = 0; k < kNutrientCount; ++k)
     DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
                  needs.limit[static_cast<size_t>(k)]);
   DrawFoot(s, t);

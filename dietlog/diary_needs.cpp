@@ -3,10 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "dietlog/day_view.h"
-#include "dietlog/targets.h"
-#include "records/allowances.h"
+#include "nutrition/allowances.h"
 
 namespace nutra {
 namespace {
@@ -141,8 +140,8 @@ DayNutrient DayNutrientOf(const PersonNeeds& p, const DayTotals& t,
                           const nutrition::VitaminATotals& a, int k) {
   DayNutrient d;
   d.standing = nutrition::StandingOf(p, t, a, k);
-  d.label = NutrientOf(k).shortLabel;
-  d.unit = NutrientOf(k).unit;
+  d.label = std::string(records::InfoAt(k).diaryShortLabel);
+  d.unit = std::string(records::InfoAt(k).diaryUnit);
   if (k == kVitaminA && !p.vitaminAInIu) {
     d.label = "Vit A \xE6g";
     d.unit = "\xE6g RAE";
@@ -166,11 +165,11 @@ std::string BoundedAmountText(const NutrientStanding& s) {
 std::string LimitStatusText(const PersonNeeds& p, const DayTotals& t,
                             const nutrition::VitaminATotals& a) {
   std::string ul, cdrr;
-  for (int k = 0; k < kNutrients; ++k) {
+  for (int k = 0; k < kNutrientCount; ++k) {
     if (!nutrition::StandingOf(p, t, a, k).aboveLimit) continue;
     std::string& list =
         p.limit[static_cast<size_t>(k)].kind == nutrition::IntakeKind::kCdrr ? cdrr : ul;
-    list += std::string(list.empty() ? "" : ", ") + NutrientOf(k).label;
+    list += std::string(list.empty() ? "" : ", ") + std::string(records::InfoAt(k).diaryLabel);
   }
   std::string out;
   if (!ul.empty()) out = "Above the upper limit for " + p.group + ": " + ul;
@@ -183,9 +182,10 @@ std::string LimitStatusText(const PersonNeeds& p, const DayTotals& t,
 std::string UnknownValuesText(const PersonNeeds& p, const DayTotals& t,
                               const nutrition::VitaminATotals& a) {
   std::vector<std::pair<std::string, int>> lacking;
-  for (int k = 0; k < kNutrients; ++k) {
+  for (int k = 0; k < kNutrientCount; ++k) {
     const NutrientStanding st = nutrition::StandingOf(p, t, a, k);
-    if (st.unknownItems > 0) lacking.emplace_back(NutrientOf(k).label, st.unknownItems);
+    if (st.unknownItems > 0)
+      lacking.emplace_back(std::string(records::InfoAt(k).diaryLabel), st.unknownItems);
   }
   if (lacking.empty()) return "";
   const std::string of = " of " + std::to_string(t.items) + " items";

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "common/common_state.h"
 #include "dietlog/suite_data.h"
 #include "dietlog/trend_views.h"

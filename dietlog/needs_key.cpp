@@ -1,10 +1,9 @@
 #include "dietlog/needs_key.h"
 
+#include "base/numbers.h"
 #include "common/console.h"
-#include "common/numbers.h"
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
-#include "dietlog/targets.h"
 
 namespace nutra {
 namespace {
@@ -31,7 +30,7 @@ void DrawKey(DietlogRunState& s) {
               ", life stage " + std::string(nutrition::LifeStageName(p.body.stage)) +
               ", needs of " + DateText(s.day));
   PrintAt(c, 3, 1, "Nutrient      Need  Reference                Limit (what it counts)");
-  for (int k = 0; k < kNutrients; ++k) {
+  for (int k = 0; k < kNutrientCount; ++k) {
     const DayNutrient d = DayNutrientOf(p, DayTotals{}, {}, k);
     std::string source = nutrition::NeedSourceText(p, k);
     if (k == static_cast<int>(records::Nutrient::kVitaminA) && p.vitaminAInIu) source += " (IU)";

@@ -2,16 +2,11 @@
 
 #include <cctype>
 
-#include "dietlog/targets.h"
+#include "base/text.h"
 #include "records/nutrients.h"
 
 namespace nutra {
 namespace {
-
-std::string Capitals(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
 
 WeightUnit ShownWeightUnit(const DietlogRunState& s) {
   return s.person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
@@ -42,7 +37,7 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
   for (int k = 0; k < kTrendNutrients; ++k) {
     const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
     const size_t i = static_cast<size_t>(k);
-    in.nutrients[i] = NutrientLabel{Capitals(std::string(info.name)), std::string(info.unit)};
+    in.nutrients[i] = NutrientLabel{Upper(std::string(info.name)), std::string(info.unit)};
     // Today's needs and the limits that count food totals, as the day screen holds them; the
     // views show vitamin A in IU, the unit of the food files' totals, against an IU need only.
     const nutrition::PersonNeeds& needs = s.person.needs;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
-#include "records/allowances.h"
+#include "base/numbers.h"
+#include "nutrition/allowances.h"
 
 namespace nutra::nutrition {
 namespace {

@@ -1,6 +1,6 @@
 #include "records/person_settings_file.h"
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/fixed_text.h"
 #include "records/version.h"
 
@@ -54,7 +54,7 @@ void DecodeSettings(std::string_view r, PersonSettings& s) {
   if (r[0] == 'P' || r[0] == 'L') s.stage = r[0];
   if (r[1] == 'N') s.choice = 'N';
   for (int e = 1; e <= 20; ++e)
-    s.exact[static_cast<size_t>(e)] = TrimTrailingBlanks(
+    s.exact[static_cast<size_t>(e)] = TrimRight(
         r.substr(kExactAt + kExactValueWidth * static_cast<size_t>(e - 1), kExactValueWidth));
   for (std::string& t : s.exact)
     if (t.find_first_not_of(' ') == std::string::npos) t.clear();
@@ -143,7 +143,7 @@ FileError Changing(FileSystem& fs, int slot, std::string_view dosPath, Change ch
 }  // namespace
 
 std::string SettingsFileName(std::string_view fileId) {
-  return TrimTrailingBlanks(fileId) + kSettingsExtension;
+  return TrimRight(fileId) + kSettingsExtension;
 }
 
 FileError LoadPersonSettings(FileSystem& fs, int slot, std::string_view dosPath,

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "records/record_io.h"
 
 namespace nutra::records {

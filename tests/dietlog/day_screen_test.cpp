@@ -79,8 +79,9 @@ TEST(DietlogDayScreen, AboveAnUpperLimitTheDayWarnsInRed) {
                "S2{ENTER}"
                "Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
-  // Her own sodium target of 475 mg; the warning is the CDRR of women 31-50 (2300 mg).
-  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg   2400.0    475 505%>CDRR 2300");
+  // The AI of women 31-50 (1500 mg; her saved 475 is NEEDCALC's 500 less 25 for who salts, no
+  // value of her own); the warning is their CDRR (2300 mg).
+  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg   2400.0   1500 160%>CDRR 2300");
   EXPECT_EQ(r.run.screen().At(9, 71).fg, 4);
   EXPECT_EQ(r.run.screen().At(9, 67).fg, 4);
   EXPECT_EQ(r.Row(24), "Stored: SALTY SOUP, 2 serv.");
@@ -101,10 +102,10 @@ TEST(DietlogDayScreen, FarAboveAnUpperLimitThePercentStaysReadable) {
   DietlogRun r(inst,
                "AD"
                "SOUP{ENTER}"
-               "S10{ENTER}"
+               "S20{ENTER}"
                "Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
-  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg    12000    475>999%>CDRR 2300");
+  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg    24000   1500>999%>CDRR 2300");
   EXPECT_EQ(r.run.screen().At(9, 65).fg, 4);
 }
 
