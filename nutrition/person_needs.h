@@ -85,4 +85,13 @@ int EntryOfNutrient(int k);
 // table's rule for a mixed diet); every other value is returned as it is.
 double TrueUnitsNeed(int entry, double stored);
 
+// A requirement as the requirement file (whole numbers) and the diary settings hold it, in true
+// units. An allowance: the table's text where the file's number is it rounded; for vitamin A or
+// D of a file saved before their IU were mended, the table's IU where the number is its old µg
+// figure rounded; else TrueUnitsNeed of the number. A manual value: the exact text typed where
+// the number is it rounded; else TrueUnitsNeed of the number (an old file's copy of the µg
+// allowance: the allowance in IU). NEEDCALC, DIETLOG and the export read them so.
+double SavedAllowanceValue(int entry, double stored, std::string_view tableText);
+double SavedManualValue(int entry, double stored, std::string_view exact, double allowance);
+
 }  // namespace nutra::nutrition
