@@ -7,8 +7,11 @@
 
 #include "base/cp437_text.h"
 #include "base/text.h"
+#include "nutrition/allowances.h"
+#include "nutrition/person_needs.h"
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
+#include "records/person_settings_file.h"
 #include "records/requirement_file.h"
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
@@ -155,10 +158,20 @@ ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStre
   if (!OpenPerson(options.person, io, inst, person, why) ||
       !ReadRequirements(inst, person.person.fileId, set, why))
     return Fail(io, command, why);
+  // The exact own values the diary settings keep, read as NEEDCALC and DIETLOG read them.
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      inst.files, kDataSlot, inst.personDir + records::SettingsFileName(person.person.fileId),
+      settings);
+  const double age = records::DecodeInt16(set.answers.Field(5));
+  const char sex = set.answers.Field(1)[0] == 'F' ? 'F' : 'M';
   RequirementColumns columns;
   for (int i = 1; i <= kRequirementRows; ++i) {
-    columns.manual[static_cast<size_t>(i)] = set.manual.Int(i);
-    columns.allowance[static_cast<size_t>(i)] = set.allowance.Int(i);
+    const size_t at = static_cast<size_t>(i);
+    columns.allowance[at] =
+        nutrition::SavedAllowanceValue(i, set.allowance.Int(i), AllowanceText(age, sex, i));
+    columns.manual[at] = nutrition::SavedManualValue(i, set.manual.Int(i), settings.exact[at],
+                                                     columns.allowance[at]);
   }
   // The questionnaire's ninth answer says whether the person answers in metric units.
   columns.metric = set.answers.Field(9)[0] == 'Y';

@@ -593,8 +593,10 @@ TEST(NutralogTool, RequirementsExportBothColumnsWithTheirUnits) {
             (std::vector<std::string>{"entry", "key", "name", "unit", "manual", "allowance"}));
   EXPECT_EQ(table.records[4].cells,  // metric answers: the weight in kilograms
             (std::vector<std::string>{"4", "RECWET", "recommended_weight", "kg", "400", "4"}));
+  // A vitamin D figure below 50 is the µg of a file written before its IU were mended: 20 µg
+  // is exported as the 800 IU NEEDCALC and DIETLOG read it as.
   EXPECT_EQ(table.records[20].cells,
-            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "20"}));
+            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "800"}));
   ChildRun json = Tool({"export-requirements", "-f", "json", t.path()});
   nlohmann::json doc = nlohmann::json::parse(json.out);
   EXPECT_EQ(doc["person"]["id"], "SMIT2");
