@@ -260,8 +260,7 @@ bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string
       foods;
   for (StarterCategory& c : db.categories) {
     c.vitaminA.clear();
-    for (const records::Food& f : c.foods)
-      foods[{c.fileName, TrimRight(f.name)}] = {&c, &f};
+    for (const records::Food& f : c.foods) foods[{c.fileName, TrimRight(f.name)}] = {&c, &f};
   }
   std::map<std::string, size_t> column;
   std::vector<std::string> cells;

@@ -16,6 +16,7 @@
 #include "records/config_file.h"
 #include "records/diary_file.h"
 #include "records/fixed_text.h"
+#include "records/person_settings_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
 #include "tests/support/headless.h"
@@ -673,6 +674,60 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(ReadCsv(none.out).records.size(), 1u);  // the heading only
+}
+
+}  // namespace
+}  // namespace nutra
+
+namespace nutra {
+namespace {
+
+// A value the food data does not know is an empty cell in CSV and null in JSON, never 0; an
+// own requirement with decimals is exported as typed, as NEEDCALC and DIETLOG read it.
+TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
+  TempDir t;
+  WritePersons(t.path());
+  FileSystem fs(t.path());
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+  DiaryEntry stew;
+  stew.date = {2027, 1, 5};
+  stew.categoryFile = "PERSITM";
+  stew.foodRecord = 2;
+  stew.foodName = "FISH STEW";
+  stew.amount = 1;
+  stew.factor = 1;
+  stew.eaten[0] = 300;
+  stew.unknown.set(16);  // vitamin D not analysed
+  ASSERT_TRUE(AppendEntries(fs, 3, d, {stew}).ok());
+  std::array<std::string, 21> exact;
+  exact[15] = "1.3";  // thiamin typed 1.3 in NEEDCALC; the requirement file holds 1
+  ASSERT_TRUE(fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength,
+                      OpenMode::kExisting) == FileError::kNone);
+  records::RequirementRecord manual;
+  ASSERT_TRUE(records::ReadRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  manual.SetInt(15, 1);
+  ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  fs.Close(1);
+  ASSERT_EQ(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact), FileError::kNone);
+
+  ChildRun csv = Tool({"export-diary", "--from", "2027-01-05", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  CsvReadResult table = ReadCsv(csv.out);
+  ASSERT_EQ(table.records.size(), 2u);
+  EXPECT_EQ(table.records[0].cells[23], "vitamin_d_iu");
+  EXPECT_EQ(table.records[1].cells[23], "");
+  EXPECT_EQ(table.records[1].cells[22], "0");  // a known zero stays 0
+  ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2027-01-05", t.path()});
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(doc["items"][0]["nutrients"]["vitamin_d_iu"].is_null());
+  EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 300);
+
+  ChildRun req = Tool({"export-requirements", t.path()});
+  ASSERT_EQ(req.status, 0) << req.err;
+  EXPECT_EQ(ReadCsv(req.out).records[15].cells[4], "1.3");
+  ChildRun reqJson = Tool({"export-requirements", "-f", "json", t.path()});
+  EXPECT_EQ(nlohmann::json::parse(reqJson.out)["requirements"][14]["manual"], 1.3);
 }
 
 }  // namespace
