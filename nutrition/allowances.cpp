@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
+
 namespace nutra {
 namespace {
 
@@ -73,6 +75,22 @@ std::string AllowanceText(double age, char sex, int entry) {
   for (int i = 0; i < kAllowanceCount; ++i)
     if (kAllowanceEntries[static_cast<size_t>(i)] == entry) return row[i];
   return "";
+}
+
+bool IsAnyAllowance(int entry, double value) {
+  int column = -1;
+  for (int i = 0; i < kAllowanceCount; ++i)
+    if (kAllowanceEntries[static_cast<size_t>(i)] == entry) column = i;
+  if (column < 0) return false;
+  auto in = [&](const AllowanceRow& row) {
+    const double v = ReadNumber(row[column]);
+    // NEEDCALC keeps whole numbers: a copy of 1.4 comes back as 1.
+    return v == value || RoundHalfEven(v) == value;
+  };
+  if (in(kChild)) return true;
+  for (int b = 0; b < 5; ++b)
+    if (in(kMen[b]) || in(kWomen[b])) return true;
+  return false;
 }
 
 int StandardCalories(double age, char sex) {

@@ -64,6 +64,10 @@ bool IsOwnValue(const NeedcalcSaved& saved, int entry) {
   // A whole number that is the allowance rounded is NEEDCALC's copy of it as the file keeps it.
   if (m == std::floor(m) && RoundHalfEven(allowance) == m) return false;
   if (entry == kSodiumEntry && saved.saltsFood && Same(m, allowance - 25)) return false;
+  // NEEDCALC copies the allowance into the person's values only for a new person: after a new
+  // calculation (another age, sex) they still hold the table's figure of the answers before.
+  if (IsAnyAllowance(entry, m) || (entry == kSodiumEntry && IsAnyAllowance(entry, m + 25)))
+    return false;
   return !Same(m, TrueUnitsNeed(entry, ReadNumber(ManualStartText(entry))));
 }
 

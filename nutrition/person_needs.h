@@ -29,7 +29,8 @@ struct NeedcalcSaved {
 
 // A saved manual value was typed by the person: it is not 0, not the start value NEEDCALC puts
 // there, and not what its calculation stores (the calories of the answers; the allowance, for
-// sodium 25 mg less for who salts most foods).
+// sodium 25 mg less for who salts most foods), nor a figure of its allowance table for another
+// age or sex (left from a calculation before, as NEEDCALC copies the allowance only once).
 bool IsOwnValue(const NeedcalcSaved& saved, int entry);
 
 enum class NeedSource {
