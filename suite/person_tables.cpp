@@ -126,10 +126,13 @@ std::string DiaryCsv(const Diary& diary, const DayRange& days) {
   for (const std::string& n : NutrientNames()) heading.push_back(n);
   std::string out = CsvLine(heading);
   for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    std::vector<std::string> row = {
-        IsoDate(e->date),         MealName(e->meal),     Cp437ToUtf8(e->categoryFile),
-        Cp437ToUtf8(e->foodName), AmountText(e->amount), UnitName(e->unit),
-        ValueText(e->factor)};
+    std::vector<std::string> row = {IsoDate(e->date),
+                                    MealName(e->meal),
+                                    FormulaGuarded(Cp437ToUtf8(e->categoryFile)),
+                                    FormulaGuarded(Cp437ToUtf8(e->foodName)),
+                                    AmountText(e->amount),
+                                    UnitName(e->unit),
+                                    ValueText(e->factor)};
     // A value the food data does not know is an empty cell, never 0.
     for (size_t k = 0; k < e->eaten.size(); ++k)
       row.push_back(e->unknown[k] ? std::string() : ValueText(e->eaten[k]));

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/numbers.h"
+#include "records/file_names.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
@@ -66,8 +67,10 @@ bool ReadAmount(const std::string& cell, double& value) {
          std::fabs(value) < kLargestAmount;
 }
 
+// The starter table's file names: a category file name (records/file_names) of capitals and
+// digits only.
 bool IsFileName(std::string_view name) {
-  if (name.empty() || name.size() > records::kCategoryFileNameWidth) return false;
+  if (!records::IsCategoryFileName(name) || name.back() == ' ') return false;
   for (char c : name)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
