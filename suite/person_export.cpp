@@ -7,7 +7,9 @@
 
 #include "base/cp437_text.h"
 #include "base/text.h"
+#include "installation/person_needs.h"
 #include "installation/persons.h"
+#include "installation/requirements.h"
 #include "nutrition/allowances.h"
 #include "nutrition/person_needs.h"
 #include "platform/cp437.h"
@@ -135,8 +137,25 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
     return Fail(
         io, command,
         path + " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
-  std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
-                                                                 : DiaryCsv(diary, range);
+  // The needs each day was measured against: the person's diary settings and requirements.
+  SavedRequirements saved;
+  FileError readError = FileError::kNone;
+  const bool haveRequirements =
+      ReadSavedRequirements(inst.files, kDataSlot,
+                            PersonPath(inst, records::RequirementFileName(person.person.fileId)),
+                            saved, readError) == RequirementsStatus::kOk;
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
+      settings);
+  const nutrition::PersonNeeds current = CurrentNeeds(saved, settings);
+  const NeedsOnDay needsOn = [&](const CalendarDate& day) -> std::optional<nutrition::PersonNeeds> {
+    if (!haveRequirements && settings.history.empty()) return std::nullopt;
+    return NeedsInForceOn(settings, current, day);
+  };
+  std::string data = options.target.format == TableFormat::kJson
+                         ? DiaryJson(name, diary, range, needsOn)
+                         : DiaryCsv(diary, range);
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, command, options.target.output + ": is among the installation's data files");
   return WriteOutput(io, command, options.target.output, data);

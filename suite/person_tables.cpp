@@ -141,7 +141,28 @@ std::string DiaryCsv(const Diary& diary, const DayRange& days) {
   return out;
 }
 
-std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days) {
+namespace {
+
+Json NeedsObject(const nutrition::PersonNeeds& p) {
+  Json needs, sources;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const bool microgramsA = k == static_cast<int>(records::Nutrient::kVitaminA) && !p.vitaminAInIu;
+    const std::string key =
+        microgramsA ? std::string("vitamin_a_ug_rae") : std::string(records::InfoAt(k).column);
+    const nutrition::NutrientNeed& n = p.need[static_cast<size_t>(k)];
+    needs[key] = n.value > 0 ? Json(ValueNumber(n.value)) : Json(nullptr);
+    sources[key] = nutrition::NeedSourceText(p, k);
+  }
+  return {{"group", p.group},
+          {"reference", std::string(nutrition::ChoiceName(p.choice))},
+          {"needs", needs},
+          {"sources", sources}};
+}
+
+}  // namespace
+
+std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days,
+                      const NeedsOnDay& needsOn) {
   const std::vector<std::string> names = NutrientNames();
   Json items = Json::array();
   for (const DiaryEntry* e : ItemsOf(diary, days)) {
@@ -167,10 +188,26 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
                          {"weight", std::strtod(AmountText(e.weight).c_str(), nullptr)},
                          {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
     }
+  Json dayNeeds = Json::array();
+  if (needsOn) {
+    CalendarDate last;
+    bool any = false;
+    for (const DiaryEntry* e : ItemsOf(diary, days)) {
+      if (any && e->date == last) continue;
+      any = true;
+      last = e->date;
+      const std::optional<nutrition::PersonNeeds> p = needsOn(e->date);
+      if (!p) continue;
+      Json day = NeedsObject(*p);
+      day["date"] = IsoDate(e->date);
+      dayNeeds.push_back(day);
+    }
+  }
   Json doc;
   doc["person"] = PersonObject(person);
   doc["items"] = items;
   doc["weights"] = weights;
+  if (needsOn) doc["days"] = dayNeeds;
   return doc.dump(2) + "\n";
 }
 

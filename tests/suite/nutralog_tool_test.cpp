@@ -780,6 +780,15 @@ TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
   nlohmann::json doc = nlohmann::json::parse(json.out);
   EXPECT_TRUE(doc["items"][0]["nutrients"]["vitamin_d_iu"].is_null());
   EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 300);
+  // The needs that day was measured against, as DIETLOG measures it: her own 1.3 mg of thiamin
+  // and her own 1700 IU of vitamin A (an IU need: keyed vitamin_a_iu); her answers hold no age,
+  // so the group is the infants'.
+  ASSERT_EQ(doc["days"].size(), 1u);
+  EXPECT_EQ(doc["days"][0]["date"], "2027-01-05");
+  EXPECT_EQ(doc["days"][0]["group"], "infants 0-6 months");
+  EXPECT_EQ(doc["days"][0]["needs"]["thiamin_mg"], 1.3);
+  EXPECT_EQ(doc["days"][0]["sources"]["thiamin_mg"], "own value");
+  EXPECT_EQ(doc["days"][0]["needs"]["vitamin_a_iu"], 1700);
 
   ChildRun req = Tool({"export-requirements", t.path()});
   ASSERT_EQ(req.status, 0) << req.err;
