@@ -13,11 +13,12 @@
 namespace nutra::suite {
 
 struct InstallOptions {
-  std::string masterPassword;      // 1 to 8 characters; stored in capitals
-  bool passwordGenerated = false;  // shown once in the report when the installer made it up
-  std::string programDir;          // host directory holding hubmenu, pantry and needcalc
-  std::string starterFoods;        // the starter food table, comma-separated
-  std::string starterVitaminA;     // its foods' vitamin A in µg (RAE, retinol), comma-separated
+  std::string masterPassword;       // 1 to 8 characters; stored in capitals
+  bool passwordGenerated = false;   // shown once in the report when the installer made it up
+  std::string programDir;           // host directory holding hubmenu, pantry and needcalc
+  std::string starterFoods;         // the starter food table, comma-separated
+  bool printerCodePage437 = false;  // LPT1.TXT in code page 437 bytes rather than UTF-8
+  std::string starterVitaminA;      // its foods' vitamin A in µg (RAE, retinol), comma-separated
 };
 
 struct InstallReport {
@@ -26,14 +27,19 @@ struct InstallReport {
   std::string newMasterPassword;   // a password made up by this run, to be shown once, or empty
 };
 
-// The command line: nutralog-install [--master-password WORD] DIR, or --help.
+// The command line: nutralog-install [--password-stdin | --master-password WORD] DIR, or
+// --help.
 struct InstallArgs {
   bool help = false;
   std::string dir;
   std::string masterPassword;
+  bool passwordFromStdin = false;  // the password is read from standard input (or asked for)
+  bool printerCodePage437 = false;
 };
 bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, std::string& error);
 std::string InstallHelp();
+// The one line that follows a command-line error.
+std::string InstallHint();
 
 // A master password must be 1 to 8 printable characters without blanks; it is kept in
 // capitals because everything typed into the programs is. False with the reason otherwise.

@@ -258,8 +258,8 @@ TEST(ToolMessages, EveryLineEndFormIsReadAndTheUnusualOnesNamed) {
     ChildRun r = Import(t / "inst", t / "in.csv");
     // The name with the line break is refused (a control character) on line 4, after two foods.
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("in.csv, line 4: the name holds a control character"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("in.csv, line 4: the name \"TWO\\"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("LINES\" holds a control character"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("1 row refused"), std::string::npos) << r.err;
     if (*c.note) {
       EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
