@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "nutrition/serving_types.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
@@ -12,8 +13,6 @@
 
 namespace nutra::suite {
 namespace {
-
-constexpr int kServingTypes = 23;
 
 // Optional sign, digits with at most one point (at least one digit), an optional exponent.
 bool IsNumberSyntax(std::string_view s) {
@@ -116,8 +115,9 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   if (digits.empty() && !literal) digits = "0";  // an empty cell of a weight
   double value = ReadNumber(digits);
   if (field == kServingCodeField &&
-      (value != std::floor(value) || value < 1 || value > kServingTypes))
-    return Refused("the serving code " + Piece(digits) + " is not a serving type from 1 to 23");
+      (value != std::floor(value) || value < 1 || value > kServingTypeCount))
+    return Refused("the serving code " + Piece(digits) + " is not a serving type from 1 to " +
+                   std::to_string(kServingTypeCount));
   if (field == kUnitsField && value < 0)
     return Refused("the units per serving " + Piece(digits) + " are below 0");
   FieldText r;

@@ -93,10 +93,12 @@ bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
 }
 
 bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
-  if (!o.from.empty() && !ParseIsoDate(o.from, range.from))
-    why = "--from " + Piece(o.from) + " is not a date YYYY-MM-DD";
-  else if (!o.to.empty() && !ParseIsoDate(o.to, range.to))
-    why = "--to " + Piece(o.to) + " is not a date YYYY-MM-DD";
+  // The same rule as DIETLOG's G: ISO or the month first, with the year (the tool has no
+  // year of a day on screen to take).
+  if (!o.from.empty() && !ParseDate(o.from, 0, range.from))
+    why = "--from " + Piece(o.from) + " is not a date (YYYY-MM-DD or MM-DD-YYYY)";
+  else if (!o.to.empty() && !ParseDate(o.to, 0, range.to))
+    why = "--to " + Piece(o.to) + " is not a date (YYYY-MM-DD or MM-DD-YYYY)";
   else if (range.to < range.from)
     why = "--from " + o.from + " is after --to " + o.to;
   return why.empty();

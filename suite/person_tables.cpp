@@ -91,25 +91,6 @@ Json PersonObject(const PersonName& p) {
 
 }  // namespace
 
-std::string IsoDate(const CalendarDate& d) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return buf;
-}
-
-bool ParseIsoDate(std::string_view text, CalendarDate& out) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-  auto number = [&](size_t at, size_t n) {
-    return std::atoi(std::string(text.substr(at, n)).c_str());
-  };
-  CalendarDate d{number(0, 4), number(5, 2), number(8, 2)};
-  if (!IsValidDate(d)) return false;
-  out = d;
-  return true;
-}
-
 // The day's weight cells: the weight and its unit, or two empty cells.
 std::vector<std::string> WeightCells(const Diary& diary, long weightIndex) {
   if (weightIndex < 0) return {"", ""};

@@ -51,8 +51,4 @@ struct RequirementColumns {
 std::string RequirementsCsv(const RequirementColumns& columns);
 std::string RequirementsJson(const PersonName& person, const RequirementColumns& columns);
 
-// "2026-12-22" and back (false unless four, two and two digits of an existing date).
-std::string IsoDate(const CalendarDate& d);
-bool ParseIsoDate(std::string_view text, CalendarDate& out);
-
 }  // namespace nutra::suite

@@ -1074,6 +1074,43 @@ TEST(NutralogTool, ANonAsciiPersonsNameIsUtf8InEveryMessage) {
   EXPECT_EQ(req.status, 0) << req.err;  // the requirement file under its old byte name
 }
 
+// --from and --to take a date in the forms DIETLOG takes at G: ISO, the month first as its
+// screens showed it, or the day screen's heading; without a year there is nothing to take it
+// from, so it is refused.
+TEST(NutralogTool, TheDiaryExportTakesEveryFormOfADate) {
+  TempDir t;
+  WritePersons(t.path());
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* error;  // "" when the export runs: the three items of 30 Nov and 1 Dec 2026
+  };
+  const Case cases[] = {
+      {"2026-11-30", "2026-12-01", ""},
+      {"11-30-2026", "12-01-2026", ""},
+      {"11/30/2026", "12/1/2026", ""},
+      {"11-30-26", "2026/12/01", ""},
+      {"30 NOVEMBER 2026", "tuesday 1 december 2026", ""},
+      {"20261130", "1 Dec 2026", ""},
+      {"11-30", "2026-12-01", "--from 11-30 is not a date (YYYY-MM-DD or MM-DD-YYYY)"},
+      {"2026-11-30", "MONDAY 1 DECEMBER 2026", "--to MONDAY 1 DECEMBER 2026 is not a date"},
+      {"30-11-2026", "2026-12-01", "--from 30-11-2026 is not a date"},
+  };
+  for (const Case& c : cases) {
+    ChildRun r = Tool({"export-diary", "--from", c.from, "--to", c.to, t.path()});
+    if (*c.error != 0) {
+      EXPECT_NE(r.status, 0) << c.from;
+      EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << c.from << " " << r.err;
+    const CsvReadResult table = ReadCsv(r.out);
+    ASSERT_EQ(table.records.size(), 4u) << c.from;
+    EXPECT_EQ(table.records[1].cells[0], "2026-11-30") << c.from;
+    EXPECT_EQ(table.records[3].cells[0], "2026-12-01") << c.from;
+  }
+}
+
 }  // namespace
 }  // namespace nutra
 
