@@ -5,112 +5,6 @@
 namespace nutra {
 namespace {
 
-// Reads records one cell at a time; `pos` always points at the next unread byte.
-class CsvReader {
- public:
-  explicit CsvReader(std::string_view text) : text_(text) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-  }
-
-  CsvReadResult ReadAll() {
-    CsvReadResult result;
-    while (pos_ < text_.size()) {
-      if (AtLineEnd()) {  // an empty line
-        SkipLineEnd();
-        continue;
-      }
-      CsvRecord record;
-      record.line = line_;
-      if (!ReadRecord(record.cells)) {
-        result.faultLine = faultLine_;
-        result.fault = fault_;
-        result.lineEnds = lineEnds_;
-        return result;
-      }
-      result.records.push_back(std::move(record));
-    }
-    result.ok = true;
-    result.lineEnds = lineEnds_;
-    return result;
-  }
-
- private:
-  bool AtLineEnd() const { return text_[pos_] == '\n' || text_[pos_] == '\r'; }
-  bool AtCrLf() const {
-    return text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
-  }
-  void SkipLineEnd() {
-    if (AtCrLf()) {
-      ++lineEnds_.crlf;
-      pos_ += 2;
-    } else {
-      ++(text_[pos_] == '\r' ? lineEnds_.cr : lineEnds_.lf);
-      ++pos_;
-    }
-    ++line_;
-  }
-  bool Fail(int line, std::string why) {
-    faultLine_ = line;
-    fault_ = std::move(why);
-    return false;
-  }
-
-  // One record up to and including its line end (or the end of the text).
-  bool ReadRecord(std::vector<std::string>& cells) {
-    for (;;) {
-      cells.emplace_back();
-      if (!ReadCell(cells.back())) return false;
-      if (pos_ >= text_.size()) return true;
-      if (AtLineEnd()) {
-        SkipLineEnd();
-        return true;
-      }
-      ++pos_;  // the comma
-    }
-  }
-
-  bool ReadCell(std::string& cell) {
-    if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuotedCell(cell);
-    while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
-      if (text_[pos_] == '"')
-        return Fail(line_,
-                    "a quote inside a cell that is not quoted (quote the cell and "
-                    "double the quote)");
-      cell.push_back(text_[pos_++]);
-    }
-    return true;
-  }
-
-  bool ReadQuotedCell(std::string& cell) {
-    int startLine = line_;
-    ++pos_;
-    for (;;) {
-      if (pos_ >= text_.size()) return Fail(startLine, "a quoted cell is never closed");
-      char c = text_[pos_++];
-      if (c == '"') {
-        if (pos_ < text_.size() && text_[pos_] == '"') {
-          cell.push_back('"');
-          ++pos_;
-          continue;
-        }
-        if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
-          return Fail(line_, "text after the closing quote of a cell");
-        return true;
-      }
-      // A line break inside the cell is the cell's own; it counts for the lines all the same.
-      if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) ++line_;
-      cell.push_back(c);
-    }
-  }
-
-  std::string_view text_;
-  size_t pos_ = 0;
-  int line_ = 1;
-  int faultLine_ = 0;
-  std::string fault_;
-  LineEndCounts lineEnds_;
-};
-
 bool NeedsQuotes(std::string_view cell) {
   if (cell.empty()) return false;
   if (cell.front() == ' ' || cell.back() == ' ') return true;
@@ -118,6 +12,100 @@ bool NeedsQuotes(std::string_view cell) {
 }
 
 }  // namespace
+
+CsvRowReader::CsvRowReader(std::string_view text) : text_(text) {
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+bool CsvRowReader::Next(CsvRecord& out) {
+  while (!failed() && pos_ < text_.size()) {
+    if (AtLineEnd()) {  // an empty line
+      SkipLineEnd();
+      continue;
+    }
+    out.line = line_;
+    return ReadRecord(out.cells);
+  }
+  return false;
+}
+
+bool CsvRowReader::AtLineEnd() const {
+  return text_[pos_] == '\n' || text_[pos_] == '\r';
+}
+
+bool CsvRowReader::AtCrLf() const {
+  return text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
+}
+
+void CsvRowReader::SkipLineEnd() {
+  if (AtCrLf()) {
+    ++lineEnds_.crlf;
+    pos_ += 2;
+  } else {
+    ++(text_[pos_] == '\r' ? lineEnds_.cr : lineEnds_.lf);
+    ++pos_;
+  }
+  ++line_;
+}
+
+bool CsvRowReader::Fail(int line, std::string why) {
+  faultLine_ = line;
+  fault_ = std::move(why);
+  return false;
+}
+
+// One record up to and including its line end (or the end of the text); the cells' strings
+// are used again from record to record.
+bool CsvRowReader::ReadRecord(std::vector<std::string>& cells) {
+  size_t n = 0;
+  for (;;) {
+    if (n == cells.size()) cells.emplace_back();
+    std::string& cell = cells[n++];
+    cell.clear();
+    if (!ReadCell(cell)) return false;
+    if (pos_ >= text_.size() || AtLineEnd()) break;
+    ++pos_;  // the comma
+  }
+  cells.resize(n);
+  if (pos_ < text_.size()) SkipLineEnd();
+  return true;
+}
+
+bool CsvRowReader::ReadCell(std::string& cell) {
+  if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuotedCell(cell);
+  const size_t start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+    if (text_[pos_] == '"')
+      return Fail(line_,
+                  "a quote inside a cell that is not quoted (quote the cell and "
+                  "double the quote)");
+    ++pos_;
+  }
+  cell.assign(text_.substr(start, pos_ - start));
+  return true;
+}
+
+bool CsvRowReader::ReadQuotedCell(std::string& cell) {
+  int startLine = line_;
+  ++pos_;
+  for (;;) {
+    if (pos_ >= text_.size()) return Fail(startLine, "a quoted cell is never closed");
+    char c = text_[pos_++];
+    if (c == '"') {
+      if (pos_ < text_.size() && text_[pos_] == '"') {
+        cell.push_back('"');
+        ++pos_;
+        continue;
+      }
+      if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
+        return Fail(line_, "text after the closing quote of a cell");
+      return true;
+    }
+    // A line break inside the cell is the cell's own; it counts for the lines all the same.
+    if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) ++line_;
+    cell.push_back(c);
+  }
+}
 
 std::string LineEndForm(const LineEndCounts& counts) {
   const std::pair<size_t, const char*> forms[] = {
@@ -134,7 +122,15 @@ std::string LineEndForm(const LineEndCounts& counts) {
 }
 
 CsvReadResult ReadCsv(std::string_view text) {
-  return CsvReader(text).ReadAll();
+  CsvReadResult result;
+  CsvRowReader reader(text);
+  CsvRecord record;
+  while (reader.Next(record)) result.records.push_back(record);
+  result.ok = !reader.failed();
+  result.faultLine = reader.faultLine();
+  result.fault = reader.fault();
+  result.lineEnds = reader.lineEnds();
+  return result;
 }
 
 namespace {
@@ -160,21 +156,29 @@ std::string WithoutFormulaGuard(std::string_view cell) {
 }
 
 std::string CsvCell(std::string_view cell) {
-  if (!NeedsQuotes(cell)) return std::string(cell);
-  std::string out = "\"";
+  std::string out;
+  AppendCsvCell(out, cell);
+  return out;
+}
+
+void AppendCsvCell(std::string& out, std::string_view cell) {
+  if (!NeedsQuotes(cell)) {
+    out.append(cell);
+    return;
+  }
+  out.push_back('"');
   for (char c : cell) {
     if (c == '"') out.push_back('"');
     out.push_back(c);
   }
   out.push_back('"');
-  return out;
 }
 
 std::string CsvLine(const std::vector<std::string>& cells) {
   std::string out;
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out.push_back(',');
-    out += CsvCell(cells[i]);
+    AppendCsvCell(out, cells[i]);
   }
   out += "\r\n";
   return out;

@@ -32,6 +32,34 @@ struct CsvReadResult {
   std::string fault;
 };
 
+// Reads a table a record at a time, by the rules of ReadCsv below: Next gives the next record
+// (its cells' strings used again), false at the end of the text or at a fault.
+class CsvRowReader {
+ public:
+  explicit CsvRowReader(std::string_view text);
+  bool Next(CsvRecord& out);
+  bool failed() const { return faultLine_ > 0; }
+  int faultLine() const { return faultLine_; }
+  const std::string& fault() const { return fault_; }
+  const LineEndCounts& lineEnds() const { return lineEnds_; }  // of the text read so far
+
+ private:
+  bool AtLineEnd() const;
+  bool AtCrLf() const;
+  void SkipLineEnd();
+  bool Fail(int line, std::string why);
+  bool ReadRecord(std::vector<std::string>& cells);
+  bool ReadCell(std::string& cell);
+  bool ReadQuotedCell(std::string& cell);
+
+  std::string_view text_;
+  size_t pos_ = 0;  // the next unread byte
+  int line_ = 1;
+  int faultLine_ = 0;
+  std::string fault_;
+  LineEndCounts lineEnds_;
+};
+
 // Empty lines between records are skipped. A fault: a quoted cell left open at the end of the
 // text, a quote inside a cell that does not start with one, or text after a closing quote.
 CsvReadResult ReadCsv(std::string_view text);
@@ -45,8 +73,9 @@ CsvReadResult ReadCsv(std::string_view text);
 std::string FormulaGuarded(std::string_view text);
 std::string WithoutFormulaGuard(std::string_view cell);
 
-// One cell, quoted when it needs to be.
+// One cell, quoted when it needs to be (appended to out).
 std::string CsvCell(std::string_view cell);
+void AppendCsvCell(std::string& out, std::string_view cell);
 // One record: the cells separated by commas, ended by CRLF.
 std::string CsvLine(const std::vector<std::string>& cells);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -120,36 +121,137 @@ std::string MaskedNumber(double value, std::string_view mask) {
   return std::string(mask.size() - shown.size(), ' ') + shown;
 }
 
-double ReadNumber(std::string_view text) {
-  std::string s;
-  s.reserve(text.size());
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') s.push_back(c);
+namespace {
+
+bool IsReadingBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The text's characters with the blanks left out, one at a time.
+struct NonBlank {
+  std::string_view text;
+  size_t at = 0;
+  void Skip() {
+    while (at < text.size() && IsReadingBlank(text[at])) ++at;
+  }
+  char Peek() {
+    Skip();
+    return at < text.size() ? text[at] : '\0';
+  }
+  char Take() {
+    char c = Peek();
+    if (at < text.size()) ++at;
+    return c;
+  }
+};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The common case at once: blanks, a plain decimal number without blanks inside it, blanks.
+// The common case at once: blanks, a plain decimal number without blanks inside it, blanks.
+// Up to 15 significant digits the value is the digits as a whole number divided by a power of
+// ten, both exact in a double, and the division rounds as a correct reading does; longer ones
+// are read by std::from_chars.
+bool ReadPlainNumber(std::string_view text, double& out) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   size_t i = 0;
-  std::string num;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
-  size_t digitsStart = num.size();
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') num.push_back(s[i++]);
-  if (i < s.size() && s[i] == '.') {
-    num.push_back(s[i++]);
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') num.push_back(s[i++]);
-  }
-  bool anyDigit = false;
-  for (size_t k = digitsStart; k < num.size(); ++k)
-    if (num[k] >= '0' && num[k] <= '9') anyDigit = true;
-  if (!anyDigit) return 0;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    size_t j = i + 1;
-    std::string ex = "e";
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex.push_back(s[j++]);
-    size_t expDigits = 0;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
-      ex.push_back(s[j++]);
-      ++expDigits;
+  while (i < text.size() && text[i] == ' ') ++i;
+  size_t end = i;
+  const bool negative = end < text.size() && text[end] == '-';
+  if (negative) ++end;
+  bool digits = false, point = false;
+  uint64_t mantissa = 0;
+  int significant = 0, decimals = 0;
+  for (; end < text.size(); ++end) {
+    const char c = text[end];
+    if (IsDigit(c)) {
+      digits = true;
+      if (mantissa > 0 || c != '0') ++significant;
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+      if (point) ++decimals;
+      if (significant > 15) break;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
     }
-    if (expDigits > 0) num += ex;
   }
-  double v = std::strtod(num.c_str(), nullptr);
+  for (; significant > 15 && end < text.size(); ++end) {  // the rest, for std::from_chars
+    if (text[end] == '.' && !point)
+      point = true;
+    else if (!IsDigit(text[end]))
+      break;
+  }
+  for (size_t j = end; j < text.size(); ++j)
+    if (text[j] != ' ') return false;
+  if (!digits) return false;
+  if (significant <= 15 && decimals <= 15) {
+    const double v = static_cast<double>(mantissa) / kPowers[decimals];
+    out = negative ? -v : v;
+    return true;
+  }
+  return std::from_chars(text.data() + i, text.data() + end, out).ec == std::errc() &&
+         out <= 1e38 && out >= -1e38;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  if (double v = 0; ReadPlainNumber(text, v)) return v;
+  // The number's characters, gathered into a buffer on the stack (a longer text into a string).
+  char small[64];
+  std::string large;
+  size_t n = 0;
+  auto put = [&](char c) {
+    if (n < sizeof small) small[n] = c;
+    if (n == sizeof small) large.assign(small, n);
+    if (n >= sizeof small) large.push_back(c);
+    ++n;
+  };
+  NonBlank s{text};
+  if (s.Peek() == '-')
+    put(s.Take());
+  else if (s.Peek() == '+')
+    s.Take();  // the same value without its sign
+  bool anyDigit = false;
+  while (IsDigit(s.Peek())) {
+    put(s.Take());
+    anyDigit = true;
+  }
+  if (s.Peek() == '.') {
+    put(s.Take());
+    while (IsDigit(s.Peek())) {
+      put(s.Take());
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) return 0;
+  const char e = s.Peek();
+  if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+    NonBlank ex = s;
+    ex.Take();
+    const size_t mark = n;
+    put('e');
+    if (ex.Peek() == '+' || ex.Peek() == '-') put(ex.Take());
+    bool expDigits = false;
+    while (IsDigit(ex.Peek())) {
+      put(ex.Take());
+      expDigits = true;
+    }
+    if (!expDigits) n = mark;  // "1E" is 1
+    if (!expDigits && n < large.size()) large.resize(n);
+  }
+  const char* first = n <= sizeof small ? small : large.data();
+  double v = 0;
+  const std::from_chars_result r = std::from_chars(first, first + n, v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double (or below its least value): the C library's answer.
+    std::string t(first, n);
+    v = std::strtod(t.c_str(), nullptr);
+  }
   if (!std::isfinite(v)) v = v < 0 ? -1e38 : 1e38;
   if (v > 1e38) v = 1e38;
   if (v < -1e38) v = -1e38;

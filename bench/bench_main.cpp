@@ -3,13 +3,18 @@
 // then the start-up against the ncurses anchor, and the Google Benchmark cases.
 //
 //   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE]
-//                  [--startup-runs=N] [--play=I[,ncurses]] [benchmark flags]
+//                  [--startup-runs=N] [--diary-runs=N] [--diary-only] [--play=I[,ncurses]]
+//                  [--write-diary=DIR,YEARS] [benchmark flags]
 //
 // --show prints the headless screen each scenario starts from and what each key changed;
 // --trace prints the bytes each key sent; --table-only skips the benchmark cases; --term
 // measures one terminal type (else xterm-256color, tmux-256color, screen-256color and linux);
-// --play plays recorded frame sequence I (0-3) 100 times through the encoder (or ncurses) and
-// ends, for counting instructions under callgrind (bench/instructions_per_frame.sh).
+// --diary-runs sets the runs of each figure of the diary at scale (1 and 10 years against
+// sqlite3, cat and DIETLOG without a diary), --diary-only measures only those; --play plays
+// recorded frame sequence I (0-3) 100 times through the encoder (or ncurses) and ends, for counting
+// instructions under callgrind (bench/instructions_per_frame.sh);
+// --write-diary writes the diary measurements' installation with YEARS of diary into DIR (for
+// comparing exports by hand) and ends.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/diary_scale.h"
 #include "bench/frame_sequences.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
@@ -34,6 +40,8 @@ struct Options {
   std::string toolDir = nutra::ExecutableDir();
   bool show = false, trace = false, tableOnly = false;
   int startupRuns = 40;
+  int diaryRuns = 7;
+  bool diaryOnly = false;
   std::vector<std::string> terms = {"xterm-256color", "tmux-256color", "screen-256color", "linux"};
 };
 
@@ -173,6 +181,16 @@ int main(int argc, char** argv) {
       o.tableOnly = true;
     } else if (std::strncmp(argv[i], "--startup-runs=", 15) == 0) {
       o.startupRuns = std::max(1, std::atoi(argv[i] + 15));
+    } else if (std::strncmp(argv[i], "--diary-runs=", 13) == 0) {
+      o.diaryRuns = std::max(1, std::atoi(argv[i] + 13));
+    } else if (std::strncmp(argv[i], "--write-diary=", 14) == 0) {
+      std::string arg = argv[i] + 14;
+      size_t comma = arg.find(',');
+      WriteScaleFixture(arg.substr(0, comma),
+                        comma == std::string::npos ? 1 : std::atoi(arg.c_str() + comma + 1));
+      return 0;
+    } else if (std::strcmp(argv[i], "--diary-only") == 0) {
+      o.diaryOnly = true;
     } else if (std::strncmp(argv[i], "--term=", 7) == 0) {
       o.terms = {argv[i] + 7};
     } else if (std::strncmp(argv[i], "--play=", 7) == 0) {
@@ -186,9 +204,14 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
+  if (o.diaryOnly) {
+    PrintDiaryScale(o.programDir, o.diaryRuns);
+    return 0;
+  }
   bool allLanded = true;
   for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
   PrintStartup(o, o.terms.front());
+  PrintDiaryScale(o.programDir, o.diaryRuns);
   if (!o.tableOnly) {
     int bargc = static_cast<int>(rest.size());
     benchmark::Initialize(&bargc, rest.data());

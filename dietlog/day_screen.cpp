@@ -11,6 +11,8 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/needs_key.h"
+#include "dietlog/saved_meals_screen.h"
+#include "dietlog/shared_meal.h"
 #include "nutrition/day_total.h"
 #include "nutrition/percent_of_need.h"
 
@@ -307,6 +309,12 @@ bool DayKey(DietlogRunState& s, const Key& k) {
       break;
     case 'C':
       CopyMeal(s);
+      break;
+    case 'F':
+      LogForSeveralPersons(s);
+      break;
+    case 'S':
+      OpenSavedMeals(s);
       break;
     case 'W':
       LogWeight(s);

@@ -14,29 +14,9 @@
 namespace nutra {
 namespace {
 
-std::string Shown(const DietlogRunState& s, const CalendarDate& d) {
-  return ShortDate(d, s.common.config.dateForm);
-}
-
 void Say(DietlogRunState& s, const std::string& text, bool warning) {
   s.message = text;
   s.messageIsWarning = warning;
-}
-
-// What a refused change tells the user; nothing was changed.
-std::string RefusalText(const DiaryResult& r) {
-  switch (r.status) {
-    case DiaryStatus::kFull:
-      return "The diary is full (" + r.detail + "); nothing was stored.";
-    case DiaryStatus::kChanged:
-      return "Not stored: " + r.detail + ". Read again: try once more.";
-    case DiaryStatus::kFileError:
-      return r.error == FileError::kDiskFull
-                 ? "The disk is full: nothing was stored. Make room and try again."
-                 : "The diary could not be written (" + r.detail + "); nothing was stored.";
-    default:
-      return "The diary cannot be written (" + r.detail + "); nothing was stored.";
-  }
 }
 
 DiaryStore StoreOf(DietlogRunState& s) {
@@ -88,32 +68,6 @@ std::string MealQuestion(const std::string& prompt, Meal meal) {
   return full.size() <= 79 ? full : prompt + " B, L, D or S" + tail;
 }
 
-// Asks a meal letter on row 24; the default on Enter. False on Escape.
-bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
-  CommonRunState& c = s.common;
-  for (;;) {
-    ShowStatus(s, MealQuestion(prompt, meal), false);
-    Key k = WaitKey(c);
-    if (k == CharKey(code::kEnter)) return true;
-    if (k == CharKey(code::kEscape)) return false;
-    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) return true;
-  }
-}
-
-bool AskYes(DietlogRunState& s, const std::string& question) {
-  ShowStatus(s, question + " (Y/N) ", false);
-  for (;;) {
-    Key k = WaitKey(s.common);
-    if (k == "Y") return true;
-    if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
-  }
-}
-
-Meal DefaultMeal(const DietlogRunState& s) {
-  const long entry = EntryOfItemNumber(DayRows(s.diary, s.day), s.selected);
-  return entry >= 0 ? s.diary.entries[static_cast<size_t>(entry)].meal : s.lastMeal;
-}
-
 // A typed date on row 24 after the prompt; false on Escape or a date that does not exist
 // (then the message says so).
 bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
@@ -158,11 +112,55 @@ size_t ItemsAlreadyThere(const std::vector<DiaryEntry>& copies, std::vector<Diar
 
 }  // namespace
 
+std::string ShownDate(const DietlogRunState& s, const CalendarDate& d) {
+  return ShortDate(d, s.common.config.dateForm);
+}
+
+bool AskYes(DietlogRunState& s, const std::string& question) {
+  ShowStatus(s, question + " (Y/N) ", false);
+  for (;;) {
+    Key k = WaitKey(s.common);
+    if (k == "Y") return true;
+    if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
+  }
+}
+
+Meal DefaultMeal(const DietlogRunState& s) {
+  const long entry = EntryOfItemNumber(DayRows(s.diary, s.day), s.selected);
+  return entry >= 0 ? s.diary.entries[static_cast<size_t>(entry)].meal : s.lastMeal;
+}
+
+bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
+  CommonRunState& c = s.common;
+  for (;;) {
+    ShowStatus(s, MealQuestion(prompt, meal), false);
+    Key k = WaitKey(c);
+    if (k == CharKey(code::kEnter)) return true;
+    if (k == CharKey(code::kEscape)) return false;
+    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) return true;
+  }
+}
+
+std::string RefusalText(const DiaryResult& r) {
+  switch (r.status) {
+    case DiaryStatus::kFull:
+      return "The diary is full (" + r.detail + "); nothing was stored.";
+    case DiaryStatus::kChanged:
+      return "Not stored: " + r.detail + ". Read again: try once more.";
+    case DiaryStatus::kFileError:
+      return r.error == FileError::kDiskFull
+                 ? "The disk is full: nothing was stored. Make room and try again."
+                 : "The diary could not be written (" + r.detail + "); nothing was stored.";
+    default:
+      return "The diary cannot be written (" + r.detail + "); nothing was stored.";
+  }
+}
+
 void AddItem(DietlogRunState& s) {
   Meal meal = DefaultMeal(s);
   if (!AskMeal(s, "Add to which meal?", meal)) return;
   FoodItem food;
-  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + Shown(s, s.day);
+  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
   if (!FindFood(s, title, food)) return;
   DiaryEntry e = ItemOfFood(s, food);
   e.meal = meal;
@@ -206,10 +204,10 @@ void DeleteItem(DietlogRunState& s, long entry) {
 
 void CopyMeal(DietlogRunState& s) {
   CalendarDate from = AddDays(s.day, -1);
-  if (!AskDate(s, "Copy a meal of which day? (Enter: " + Shown(s, from) + ")", from)) return;
+  if (!AskDate(s, "Copy a meal of which day? (Enter: " + ShownDate(s, from) + ")", from)) return;
   Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Which meal of " + Shown(s, from) + "?", meal)) return;
-  const std::string what = std::string(MealName(meal)) + " of " + Shown(s, from);
+  if (!AskMeal(s, "Which meal of " + ShownDate(s, from) + "?", meal)) return;
+  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s, from);
   std::vector<DiaryEntry> copies = MealItems(s.diary, from, meal);
   if (copies.empty()) {
     Say(s, what + " has no item to copy.", true);

@@ -5,6 +5,8 @@
 // another program changed meanwhile change nothing.
 #pragma once
 
+#include <string>
+
 #include "dietlog/dietlog_state.h"
 
 namespace nutra {
@@ -14,5 +16,16 @@ void ChangeItem(DietlogRunState& s, long entry);
 void DeleteItem(DietlogRunState& s, long entry);
 void CopyMeal(DietlogRunState& s);
 void LogWeight(DietlogRunState& s);
+
+// The meal question on row 24 (B, L, D, S; Enter takes `meal`); false on Escape.
+bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal);
+// The meal of the highlighted item, else the meal last added to.
+Meal DefaultMeal(const DietlogRunState& s);
+// A short date in the form the installation settings choose.
+std::string ShownDate(const DietlogRunState& s, const CalendarDate& d);
+// A question on row 24 answered with Y (true) or N, Enter, Escape.
+bool AskYes(DietlogRunState& s, const std::string& question);
+// What a refused diary change tells the user; nothing was changed.
+std::string RefusalText(const DiaryResult& r);
 
 }  // namespace nutra

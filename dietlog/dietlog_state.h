@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/calendar.h"
@@ -60,6 +61,8 @@ struct DietlogRunState {
   TrendViewState trendViews;  // the views over time: where they were left
   // The vitamin A companion files read so far, by category file name.
   std::map<std::string, records::VitaminATable> vitaminA;
+  // The persons (file identifiers) whose password was given in this run: asked once a run.
+  std::set<std::string> passwordsGiven;
 };
 
 }  // namespace nutra

@@ -22,6 +22,8 @@ enum class HelpTopic {
   kFoods,
   kWeight,
   kNutrientChoice,
+  kSharedMeal,
+  kSavedMeals,
 };
 
 // Which keys open the help on a screen: F1 always; ? where it types nothing; H too on the

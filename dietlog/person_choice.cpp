@@ -89,7 +89,10 @@ bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
     typed = MaskedEntry(s, 8, 34, 8, &help);
     if (help) ShowHelp(c, HelpTopic::kPassword);
   }
-  if (PasswordOpens(p.password, typed, c.config.masterPassword)) return true;
+  if (PasswordOpens(p.password, typed, c.config.masterPassword)) {
+    s.passwordsGiven.insert(p.fileId);
+    return true;
+  }
   ShowPasswordRejected(c, ScreenPlace{11, 5}, kWarning);
   return false;
 }
@@ -175,6 +178,10 @@ std::string MaskedEntry(DietlogRunState& s, int row, int col, int width, bool* h
     }
   }
   return text;
+}
+
+bool PasswordGivenOnce(DietlogRunState& s, const PersonEntry& p) {
+  return s.passwordsGiven.count(p.fileId) > 0 || PasswordAccepted(s, p);
 }
 
 bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {

@@ -16,6 +16,9 @@ bool ChoosePerson(DietlogRunState& s);
 // The person's requirements, diary and day records; false (after a message and a key) when
 // the person cannot be logged for.
 bool OpenPerson(DietlogRunState& s, const PersonEntry& p);
+// True for a person without a password or whose password was given in this run; else asks for
+// it (the person's own or the master password) and, refused, says so after a key.
+bool PasswordGivenOnce(DietlogRunState& s, const PersonEntry& p);
 // A text typed with every character shown as "*"; Enter or Escape ends it, and F1 too when
 // helpAsked is given (set then, the text empty).
 std::string MaskedEntry(DietlogRunState& s, int row, int col, int width, bool* helpAsked = nullptr);

@@ -15,25 +15,25 @@ DiaryDigest::DiaryDigest(std::vector<TrendItem> items, std::map<long, double> we
 }
 
 DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown) {
-  std::vector<TrendItem> items;
-  std::map<long, double> weights;
-  for (const auto& [day, indexes] : diary.byDay) {
-    for (long index : indexes) {
-      const DiaryEntry& e = diary.entries[static_cast<size_t>(index)];
-      if (e.kind == EntryKind::kWeight) {
-        weights[day] = ConvertWeight(e.weight, e.weightUnit, shown);  // the day's last one holds
-      } else if (e.kind == EntryKind::kItem) {
-        TrendItem item{day, e.foodName, {}};
-        for (size_t i = 0; i < item.amounts.size(); ++i) item.amounts[i] = e.eaten[i];
-        items.push_back(std::move(item));
-      }
-    }
+  return DiaryDigest(diary, shown);
+}
+
+DayValue DiaryDigest::DiaryDayTotal(const std::vector<long>& entries, int nutrient) const {
+  DayValue total;
+  for (long index : entries) {
+    const DiaryEntry& e = diary_->entries[static_cast<size_t>(index)];
+    if (e.kind != EntryKind::kItem) continue;
+    total = total.value_or(0) + static_cast<double>(e.eaten[static_cast<size_t>(nutrient)]);
   }
-  return DiaryDigest(std::move(items), std::move(weights));
+  return total;
 }
 
 DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
   if (nutrient < 0 || nutrient >= kTrendNutrients) return std::nullopt;
+  if (diary_) {
+    const auto it = diary_->byDay.find(day);
+    return it == diary_->byDay.end() ? std::nullopt : DiaryDayTotal(it->second, nutrient);
+  }
   const auto it = totals_.find(day);
   if (it == totals_.end()) return std::nullopt;
   return it->second[static_cast<size_t>(nutrient)];
@@ -42,6 +42,12 @@ DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
 std::vector<DayValue> DiaryDigest::PerDay(long firstDay, int days, int nutrient) const {
   std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
   if (nutrient < 0 || nutrient >= kTrendNutrients) return out;
+  if (diary_) {
+    for (auto it = diary_->byDay.lower_bound(firstDay);
+         it != diary_->byDay.end() && it->first < firstDay + days; ++it)
+      out[static_cast<size_t>(it->first - firstDay)] = DiaryDayTotal(it->second, nutrient);
+    return out;
+  }
   for (auto it = totals_.lower_bound(firstDay); it != totals_.end() && it->first < firstDay + days;
        ++it)
     out[static_cast<size_t>(it->first - firstDay)] = it->second[static_cast<size_t>(nutrient)];
@@ -49,6 +55,20 @@ std::vector<DayValue> DiaryDigest::PerDay(long firstDay, int days, int nutrient)
 }
 
 std::span<const TrendItem> DiaryDigest::ItemsBetween(long firstDay, long lastDay) const {
+  if (diary_) {
+    span_.clear();
+    for (auto it = diary_->byDay.lower_bound(firstDay);
+         it != diary_->byDay.end() && it->first <= lastDay; ++it)
+      for (long index : it->second) {
+        const DiaryEntry& e = diary_->entries[static_cast<size_t>(index)];
+        if (e.kind != EntryKind::kItem) continue;
+        TrendItem& item = span_.emplace_back();
+        item.day = it->first;
+        item.food = e.foodName;
+        for (size_t i = 0; i < item.amounts.size(); ++i) item.amounts[i] = e.eaten[i];
+      }
+    return span_;
+  }
   const auto byDay = [](const TrendItem& item, long day) { return item.day < day; };
   const auto first = std::lower_bound(items_.begin(), items_.end(), firstDay, byDay);
   const auto end = std::lower_bound(first, items_.end(), lastDay + 1, byDay);
@@ -57,10 +77,30 @@ std::span<const TrendItem> DiaryDigest::ItemsBetween(long firstDay, long lastDay
 
 std::vector<DayValue> DiaryDigest::Weights(long firstDay, int days) const {
   std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
+  if (diary_) {
+    for (auto it = diary_->byDay.lower_bound(firstDay);
+         it != diary_->byDay.end() && it->first < firstDay + days; ++it)
+      for (long index : it->second) {  // the day's last weight holds
+        const DiaryEntry& e = diary_->entries[static_cast<size_t>(index)];
+        if (e.kind == EntryKind::kWeight)
+          out[static_cast<size_t>(it->first - firstDay)] =
+              ConvertWeight(e.weight, e.weightUnit, shown_);
+      }
+    return out;
+  }
   for (auto it = weights_.lower_bound(firstDay);
        it != weights_.end() && it->first < firstDay + days; ++it)
     out[static_cast<size_t>(it->first - firstDay)] = it->second;
   return out;
+}
+
+size_t DiaryDigest::items() const {
+  if (!diary_) return items_.size();
+  size_t n = 0;
+  for (const auto& [day, entries] : diary_->byDay)
+    for (long index : entries)
+      if (diary_->entries[static_cast<size_t>(index)].kind == EntryKind::kItem) ++n;
+  return n;
 }
 
 SpanSummary Summarize(std::span<const DayValue> perDay, std::optional<double> upperLimit) {

@@ -29,27 +29,38 @@ struct TrendItem {
 // A day's value of one nutrient; nothing when no item was logged that day.
 using DayValue = std::optional<double>;
 
-// The diary of one person, indexed by day for the views. Built once from all items and
-// weighings; every query reads only the days it asks for.
+// The diary of one person, indexed by day for the views: either built once from all items and
+// weighings, or read from the loaded diary's own index by day, query by query, so that opening
+// the views costs nothing and each query what its days hold. Every query reads only the days
+// it asks for.
 class DiaryDigest {
  public:
   DiaryDigest() = default;
   // weights: day number -> the weight logged that day, in the unit the caller shows.
   DiaryDigest(std::vector<TrendItem> items, std::map<long, double> weights);
+  // The loaded diary's items (deleted ones left out) and weights, converted to the unit shown;
+  // the diary must outlive the digest and not change while it is used.
+  DiaryDigest(const Diary& diary, WeightUnit shown) : diary_(&diary), shown_(shown) {}
 
   // The day's total of the nutrient, or nothing when the day has no items.
   DayValue DayTotal(long day, int nutrient) const;
   // One value per day of the span, in order.
   std::vector<DayValue> PerDay(long firstDay, int days, int nutrient) const;
-  // The items of the days firstDay to lastDay, in diary order.
+  // The items of the days firstDay to lastDay, in diary order (valid until the next call).
   std::span<const TrendItem> ItemsBetween(long firstDay, long lastDay) const;
   // One weight (or nothing) per day of the span.
   std::vector<DayValue> Weights(long firstDay, int days) const;
-  bool empty() const { return items_.empty() && weights_.empty(); }
-  size_t items() const { return items_.size(); }
+  // The items it holds.
+  size_t items() const;
 
  private:
-  std::vector<TrendItem> items_;  // ordered by day, stable within a day
+  // The total of a day of the diary from its entries, in record order.
+  DayValue DiaryDayTotal(const std::vector<long>& entries, int nutrient) const;
+
+  const Diary* diary_ = nullptr;
+  WeightUnit shown_ = WeightUnit::kPounds;
+  mutable std::vector<TrendItem> span_;  // the last span of the diary's items asked for
+  std::vector<TrendItem> items_;         // ordered by day, stable within a day
   std::map<long, NutrientAmounts> totals_;
   std::map<long, double> weights_;
 };

@@ -16,10 +16,12 @@ bool ReadAgain(DiaryStore& store) {
   return true;
 }
 
+}  // namespace
+
 // After the diary took (or refused) a change of `day`: the diary read again where another
 // program changed it, then the day's record. A day later than the reference moves the year the
 // day records hold, so then all of them are brought in line.
-DiaryChange Complete(DiaryStore& store, DiaryResult written, const CalendarDate& day) {
+DiaryChange CompleteChange(DiaryStore& store, DiaryResult written, const CalendarDate& day) {
   DiaryChange c;
   c.diary = std::move(written);
   if (!c.diary.ok()) {
@@ -48,23 +50,22 @@ DiaryChange Complete(DiaryStore& store, DiaryResult written, const CalendarDate&
   return c;
 }
 
-}  // namespace
-
 DiaryChange AddEntries(DiaryStore& store, const CalendarDate& day,
                        const std::vector<DiaryEntry>& entries) {
-  return Complete(store, AppendEntries(store.files, store.diarySlot, store.diary, entries), day);
+  return CompleteChange(store, AppendEntries(store.files, store.diarySlot, store.diary, entries),
+                        day);
 }
 
 DiaryChange ChangeEntry(DiaryStore& store, long index, const DiaryEntry& entry) {
-  return Complete(store, ReplaceEntry(store.files, store.diarySlot, store.diary, index, entry),
-                  entry.date);
+  return CompleteChange(
+      store, ReplaceEntry(store.files, store.diarySlot, store.diary, index, entry), entry.date);
 }
 
 DiaryChange RemoveEntry(DiaryStore& store, long index) {
   const bool held = index >= 0 && index < store.diary.count();
   const CalendarDate day =
       held ? store.diary.entries[static_cast<size_t>(index)].date : store.today;
-  return Complete(store, DeleteEntry(store.files, store.diarySlot, store.diary, index), day);
+  return CompleteChange(store, DeleteEntry(store.files, store.diarySlot, store.diary, index), day);
 }
 
 }  // namespace nutra

@@ -41,6 +41,10 @@ DiaryChange AddEntries(DiaryStore& store, const CalendarDate& day,
                        const std::vector<DiaryEntry>& entries);
 // Rewrites entry index (a changed amount, a changed weight).
 DiaryChange ChangeEntry(DiaryStore& store, long index, const DiaryEntry& entry);
+// What follows a diary write of `day` (also one made by installation/shared_log): the diary
+// read again where another program changed it meanwhile, then the day's record (all of them
+// when the year they hold moved).
+DiaryChange CompleteChange(DiaryStore& store, DiaryResult written, const CalendarDate& day);
 // Marks entry index deleted.
 DiaryChange RemoveEntry(DiaryStore& store, long index);
 

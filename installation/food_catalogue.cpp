@@ -47,7 +47,7 @@ void AddCategory(const CategoryRead& read, int k, FoodCatalog& out) {
 }  // namespace
 
 CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
-                          std::string_view fileName, std::string_view displayName) {
+                          std::string_view fileName, std::string_view displayName, bool withFoods) {
   CategoryRead r;
   r.fileName = TrimRight(fileName);
   r.displayName = TrimRight(displayName);
@@ -58,11 +58,13 @@ CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
   r.openError = file.error();
   if (r.openError != FileError::kNone) return r;
   r.check = records::CheckFoodFile(fs, slot, r.header);
-  if (r.compatible()) r.foodsRead = records::ReadFoods(fs, slot, r.header.last(), r.foods);
+  if (r.compatible() && withFoods)
+    r.foodsRead = records::ReadFoods(fs, slot, r.header.last(), r.foods);
   return r;
 }
 
-FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir) {
+FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir,
+                                  bool withFoods) {
   FoodDatabaseRead r;
   {
     const records::RecordFile list(fs, slot, std::string(foodDir) + records::kCategoryFileName,
@@ -73,7 +75,7 @@ FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foo
   }  // closed: the slot serves each food file in turn
   if (!r.usable()) return r;
   for (const records::Category& k : r.list.categories)
-    r.categories.push_back(ReadCategory(fs, slot, foodDir, k.fileName, k.displayName));
+    r.categories.push_back(ReadCategory(fs, slot, foodDir, k.fileName, k.displayName, withFoods));
   return r;
 }
 

@@ -34,9 +34,11 @@ struct CategoryRead {
     return opened() && check.ok() && header.state != records::FoodFileState::kIncompatible;
   }
 };
-// Reads the food file `fileName`.DAT of the food directory (opened in the slot and closed).
+// Reads the food file `fileName`.DAT of the food directory (opened in the slot and closed);
+// without withFoods only its header, to know whether its foods can be read.
 CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
-                          std::string_view fileName, std::string_view displayName);
+                          std::string_view fileName, std::string_view displayName,
+                          bool withFoods = true);
 
 struct FoodDatabaseRead {
   FileError openError = FileError::kNone;  // CATTY.DAT could not be opened
@@ -46,8 +48,10 @@ struct FoodDatabaseRead {
   bool opened() const { return openError == FileError::kNone; }
   bool usable() const { return opened() && directory.ok() && list.usable(); }
 };
-// Reads CATTY.DAT of the food directory and every category's food file.
-FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir);
+// Reads CATTY.DAT of the food directory and every category's food file (without withFoods
+// only their headers).
+FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir,
+                                  bool withFoods = true);
 
 struct FoodCategory {
   std::string fileName;     // trailing blanks removed

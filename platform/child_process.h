@@ -26,4 +26,21 @@ struct ChildLimits {
 ChildRun RunChild(const std::vector<std::string>& argv, const std::string& cwd,
                   std::string_view input, ChildLimits limits = {});
 
+// What a program run cost, for the measuring tool.
+struct ChildCost {
+  int status = -1;     // as ChildRun's
+  double wallMs = 0;   // from the start to the end
+  double cpuMs = 0;    // user + system time of the program
+  long peakRssKb = 0;  // its largest resident set
+};
+// Runs argv[0] (found on PATH when it holds no "/") with standard input from the file inPath
+// and standard output to the file outPath ("" for /dev/null both), standard error discarded.
+ChildCost MeasureChild(const std::vector<std::string>& argv, const std::string& inPath,
+                       const std::string& outPath);
+
+// The CPU time (user + system, seconds) a running process of ours has used so far, read from
+// its CPU clock (nanoseconds), and its largest resident set so far (kB); -1 when unknown.
+double ProcessCpuSeconds(int pid);
+long ProcessPeakRssKb(int pid);
+
 }  // namespace nutra

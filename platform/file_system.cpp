@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,6 +136,8 @@ const char* FileErrorWords(FileError e) {
       return "Changed by another program; nothing was written";
     case FileError::kLockInterrupted:
       return "Interrupted while waiting for another program to finish with the file";
+    case FileError::kLocked:
+      return "Locked by another program";
   }
   return "Unknown error";
 }
@@ -460,6 +463,30 @@ FileError FileSystem::Lock(int slot) {
   return FileError::kNone;
 }
 
+FileError FileSystem::LockWithin(int slot, int milliseconds) {
+  if (!IsOpen(slot)) return FileError::kBadFileName;
+  if (slots_[slot].lockDepth > 0) {
+    ++slots_[slot].lockDepth;
+    return FileError::kNone;
+  }
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  constexpr int kStepMs = 10;
+  for (int waited = 0;; waited += kStepMs) {
+    if (::fcntl(slots_[slot].fd, F_OFD_SETLK, &fl) == 0) break;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) return FromErrno(errno);
+    if (waited >= milliseconds) return FileError::kLocked;
+    if (lockWaitInterrupted_ && lockWaitInterrupted_()) return FileError::kLockInterrupted;
+    struct timespec step {
+      0, kStepMs * 1000000L
+    };
+    ::nanosleep(&step, nullptr);
+  }
+  slots_[slot].lockDepth = 1;
+  return FileError::kNone;
+}
+
 void FileSystem::Unlock(int slot) {
   if (!IsOpen(slot) || slots_[slot].lockDepth == 0) return;
   if (--slots_[slot].lockDepth > 0) return;
@@ -564,8 +591,8 @@ FileError PlainOrAbsent(const std::string& host) {
   return FileError::kNone;
 }
 
-// Every byte written at the end of the file, then synced.
-FileError WriteAndSync(int fd, std::string_view bytes) {
+// Every byte written at the end of the file.
+FileError WriteAll(int fd, std::string_view bytes) {
   size_t put = 0;
   while (put < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
@@ -573,36 +600,73 @@ FileError WriteAndSync(int fd, std::string_view bytes) {
     if (n < 0) return FromErrno(errno);
     put += static_cast<size_t>(n);
   }
-  return ::fsync(fd) == 0 ? FileError::kNone : FromErrno(errno);
+  return FileError::kNone;
 }
 
 }  // namespace
 
-WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes) {
-  const std::string part = hostPath + ".part";
-  if (FileError e = PlainOrAbsent(hostPath); e != FileError::kNone) return {e, false};
-  if (FileError e = PlainOrAbsent(part); e != FileError::kNone) return {e, true};
-  if (::unlink(part.c_str()) != 0 && errno != ENOENT) return {FromErrno(errno), true};
+HostFileWriter::~HostFileWriter() {
+  Abandon();
+}
+
+WholeFileWrite HostFileWriter::Open(const std::string& hostPath) {
+  Abandon();
+  path_ = hostPath;
+  part_ = hostPath + ".part";
+  if (FileError e = PlainOrAbsent(path_); e != FileError::kNone) return {e, false};
+  if (FileError e = PlainOrAbsent(part_); e != FileError::kNone) return {e, true};
+  if (::unlink(part_.c_str()) != 0 && errno != ENOENT) return {FromErrno(errno), true};
   int fd = -1;
   do {
-    fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+    fd = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     int err = errno;
-    if (err == ENOENT && !HostIsDir(ParentOf(part))) return {FileError::kPathNotFound, false};
+    if (err == ENOENT && !HostIsDir(ParentOf(part_))) return {FileError::kPathNotFound, false};
     return {FromErrno(err), true};  // EEXIST: something took the name meanwhile
   }
   FileError e = KeepPlainFile(fd, false);
-  if (e == FileError::kNone) {
-    e = WriteAndSync(fd, bytes);
-    ::close(fd);
+  if (e != FileError::kNone) {
+    ::unlink(part_.c_str());
+    return {e, false};
   }
+  fd_ = fd;
+  return {};
+}
+
+FileError HostFileWriter::Write(std::string_view bytes) {
+  if (fd_ < 0) return FileError::kBadFileName;
+  FileError e = WriteAll(fd_, bytes);
+  if (e != FileError::kNone) Abandon();
+  return e;
+}
+
+WholeFileWrite HostFileWriter::Commit() {
+  if (fd_ < 0) return {FileError::kBadFileName, true};
+  FileError e = ::fsync(fd_) == 0 ? FileError::kNone : FromErrno(errno);
+  ::close(fd_);
+  fd_ = -1;
   // Looked at again just before the rename, which would replace whatever is there.
-  if (e == FileError::kNone) e = PlainOrAbsent(hostPath);
-  if (e == FileError::kNone && ::rename(part.c_str(), hostPath.c_str()) != 0) e = FromErrno(errno);
-  if (e != FileError::kNone) ::unlink(part.c_str());
+  if (e == FileError::kNone) e = PlainOrAbsent(path_);
+  if (e == FileError::kNone && ::rename(part_.c_str(), path_.c_str()) != 0) e = FromErrno(errno);
+  if (e != FileError::kNone) ::unlink(part_.c_str());
   return {e, false};
+}
+
+void HostFileWriter::Abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(part_.c_str());
+}
+
+WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes) {
+  HostFileWriter w;
+  WholeFileWrite r = w.Open(hostPath);
+  if (r.error != FileError::kNone) return r;
+  if (FileError e = w.Write(bytes); e != FileError::kNone) return {e, false};
+  return w.Commit();
 }
 
 }  // namespace nutra

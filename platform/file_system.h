@@ -33,6 +33,7 @@ enum class FileError : int {
   kSymbolicLink = 64,     // a symbolic link where a data file should be
   kChanged = 59,          // another program changed what was to be changed; nothing written
   kLockInterrupted = 69,  // a signal ended the wait for another program's lock; nothing written
+  kLocked = 73,           // another program kept its lock longer than the wait allowed
 };
 
 inline int FileErrorNumber(FileError e) {
@@ -51,7 +52,9 @@ struct DirEntry {
   bool isDirectory = false;
 };
 
-inline constexpr int kFileSlots = 3;
+// Slots 1 to 3 hold the programs' files; the slots after them let one change hold the locks of
+// several diaries at once (a meal logged for several persons).
+inline constexpr int kFileSlots = 16;
 
 class FileSystem {
  public:
@@ -104,6 +107,10 @@ class FileSystem {
   // it. Taken again through the same slot (an operation built of smaller locked ones) it is
   // held until the outermost Unlock.
   FileError Lock(int slot);
+  // The same lock, waited for at most `milliseconds`: kLocked when another program still holds
+  // it then. For a change that holds several files' locks at once, which must never wait
+  // without end for one while it holds the others.
+  FileError LockWithin(int slot, int milliseconds);
   void Unlock(int slot);
   // Asked when a signal interrupts the wait for a lock: true gives the wait up
   // (kLockInterrupted), so that a program waiting for a stopped one can still be ended.
@@ -174,6 +181,25 @@ struct WholeFileWrite {
   bool atPartFile = false;  // the fault was with "<hostPath>.part", not hostPath itself
 };
 WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes);
+
+// The same a part at a time, for output made as it is written: Open makes the part file (by the
+// same rules), Write appends to it, Commit syncs it and puts it in hostPath's place; a writer
+// not committed (a failed write, or one given up) removes its part file.
+class HostFileWriter {
+ public:
+  HostFileWriter() = default;
+  ~HostFileWriter();
+  HostFileWriter(const HostFileWriter&) = delete;
+  HostFileWriter& operator=(const HostFileWriter&) = delete;
+  WholeFileWrite Open(const std::string& hostPath);
+  FileError Write(std::string_view bytes);
+  WholeFileWrite Commit();
+  void Abandon();
+
+ private:
+  std::string path_, part_;
+  int fd_ = -1;
+};
 
 // Holds a slot's lock for the scope of one operation; released early by Release().
 class ScopedFileLock {

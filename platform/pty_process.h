@@ -45,6 +45,8 @@ class PtyProcess {
   void CloseTerminal();
   // Sends the program a signal.
   void Signal(int sig);
+  // The program's process id (-1 before Start), for reading its CPU clock and memory.
+  int pid() const { return pid_; }
 
  private:
   std::vector<std::pair<std::string, std::string>> env_;

@@ -94,6 +94,12 @@ DiaryResult Failure(DiaryStatus st, std::string detail, long record = 0,
   return r;
 }
 
+// Room for the entries and for a good many more, so that adding to a long diary does not move
+// every entry it holds.
+void ReserveEntries(Diary& d, long count) {
+  d.entries.reserve(static_cast<size_t>(count + count / 8 + 64));
+}
+
 DiaryResult FileFailure(FileError e, long record = 0) {
   return Failure(DiaryStatus::kFileError, FileErrorWords(e), record, e);
 }
@@ -105,17 +111,18 @@ records::RecordFile OpenedForChange(FileSystem& fs, int slot, const Diary& d) {
                              d.exists ? OpenMode::kExisting : OpenMode::kCreate);
 }
 
-// Takes the diary's lock and checks under it that the header still counts what d holds. Two
-// programs making the first entry at once both create the file; the one that gets the lock
-// second finds the other's entries and writes nothing.
-DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
-  FileSystem& fs = file.files();
-  const int slot = file.slot();
-  FileError e = file.error();
+// Takes the lock of the diary opened in the slot (openError: how its opening went) and checks
+// under it that the header still counts what d holds. Two programs making the first entry at
+// once both create the file; the one that gets the lock second finds the other's entries and
+// writes nothing. lockWaitMs: how long another program's lock is waited for; -1 as long as it
+// is held.
+DiaryResult CheckLocked(FileSystem& fs, int slot, FileError openError, const Diary& d,
+                        int lockWaitMs) {
+  FileError e = openError;
   if (e == FileError::kNotFound && d.exists)
     return Failure(DiaryStatus::kChanged, "the diary file is no longer there");
   if (e != FileError::kNone) return FileFailure(e);
-  e = fs.Lock(slot);
+  e = lockWaitMs < 0 ? fs.Lock(slot) : fs.LockWithin(slot, lockWaitMs);
   if (e != FileError::kNone) return FileFailure(e);
   if (fs.ByteSize(slot) == 0) {
     if (d.count() == 0) return {};
@@ -134,6 +141,24 @@ DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
   if (count != d.count())
     return Failure(DiaryStatus::kChanged, "another program has changed the diary");
   return {};
+}
+
+DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
+  return CheckLocked(file.files(), file.slot(), file.error(), d, -1);
+}
+
+// Entry index taken out of its day's list, or put into it in record order.
+void Unindex(Diary& d, const CalendarDate& day, long index) {
+  auto it = d.byDay.find(DaySerial(day));
+  if (it == d.byDay.end()) return;
+  std::vector<long>& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), index), list.end());
+  if (list.empty()) d.byDay.erase(it);
+}
+
+void Index(Diary& d, const CalendarDate& day, long index) {
+  std::vector<long>& list = d.byDay[DaySerial(day)];
+  list.insert(std::lower_bound(list.begin(), list.end(), index), index);
 }
 
 // Checks that entry index still holds what d holds.
@@ -163,8 +188,10 @@ DiaryResult WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const D
     return {};
   }();  // the file closed, and with it the lock
   if (!r.ok()) return r;
-  d.entries[static_cast<size_t>(index)] = e;
-  IndexDiary(d);
+  DiaryEntry& held = d.entries[static_cast<size_t>(index)];
+  if (held.kind != EntryKind::kDeleted) Unindex(d, held.date, index);
+  held = e;
+  if (held.kind != EntryKind::kDeleted) Index(d, held.date, index);
   return r;
 }
 
@@ -325,59 +352,93 @@ bool DecodeDiaryEntry(std::string_view rec, DiaryEntry& out, std::string& why) {
   return true;
 }
 
+DiaryResult OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
+                            long& count) {
+  exists = false;
+  count = 0;
+  FileError e = fs.Open(slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
+  if (e == FileError::kNotFound) return {};
+  if (e != FileError::kNone) return FileFailure(e);
+  exists = true;
+  // A file that cannot be locked (opened for reading only) is read as it is.
+  (void)fs.Lock(slot);
+  DiaryResult r = [&]() -> DiaryResult {
+    const long long bytes = fs.ByteSize(slot);
+    if (bytes % kDiaryRecordLength != 0)
+      return Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
+    if (bytes == 0) return {};
+    std::string rec, version, why;
+    e = fs.Read(slot, 1, rec);
+    if (e != FileError::kNone) return FileFailure(e, 1);
+    if (!DecodeDiaryHeader(rec, count, version, why)) return Failure(DiaryStatus::kDamaged, why, 1);
+    if (!records::VersionMatches(version)) return Failure(DiaryStatus::kOtherVersion, version, 1);
+    if (count > fs.RecordCount(slot) - 1)
+      return Failure(DiaryStatus::kDamaged,
+                     "its header counts " + std::to_string(count) + " entries, it holds " +
+                         std::to_string(fs.RecordCount(slot) - 1),
+                     1);
+    return {};
+  }();
+  if (!r.ok()) {
+    fs.Close(slot);
+    count = 0;
+  }
+  return r;
+}
+
+void EndLockedDiaryRead(FileSystem& fs, int slot) {
+  fs.Unlock(slot);
+}
+
+DiaryResult DiaryRecordReader::Record(long index, std::string_view& out) {
+  if (index < 0 || index >= count_)
+    return Failure(DiaryStatus::kDamaged, "a record is beyond the diary's count",
+                   DiaryRecordOfEntry(index));
+  if (first_ < 0 || index < first_ || index >= first_ + held_) {
+    const long first = index - index % kBlockRecords;
+    const long wanted = std::min(kBlockRecords, count_ - first);
+    if (lockEachBlock_) (void)fs_.Lock(slot_);
+    FileError e = fs_.ReadRecords(slot_, DiaryRecordOfEntry(first), wanted, block_);
+    if (lockEachBlock_) fs_.Unlock(slot_);
+    first_ = -1;
+    if (e == FileError::kNone && static_cast<long>(block_.size()) < wanted * kDiaryRecordLength)
+      e = FileError::kPastEnd;  // the file was cut since its header was read
+    if (e != FileError::kNone) return FileFailure(e, DiaryRecordOfEntry(index));
+    first_ = first;
+    held_ = wanted;
+  }
+  out = std::string_view(block_).substr(static_cast<size_t>(index - first_) * kDiaryRecordLength,
+                                        kDiaryRecordLength);
+  return {};
+}
+
+DiaryResult DiaryRecordReader::Entry(long index, DiaryEntry& out) {
+  std::string_view rec;
+  DiaryResult r = Record(index, rec);
+  if (!r.ok()) return r;
+  std::string why;
+  if (!DecodeDiaryEntry(rec, out, why))
+    return Failure(DiaryStatus::kDamaged, why, DiaryRecordOfEntry(index));
+  return r;
+}
+
 DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
                       Diary& out) {
   Diary d;
   d.dosPath = std::string(dosPath);
   d.fileId = TrimRight(fileId);
-  DiaryResult r;
-  {
-    const records::RecordFile file(fs, slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
-    FileError e = file.error();
-    if (e == FileError::kNotFound) {
-      out = std::move(d);
-      return {};
+  long count = 0;
+  DiaryResult r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
+  if (!r.ok()) return r;
+  if (d.exists) {
+    ReserveEntries(d, count);
+    DiaryRecordReader reader(fs, slot, count);
+    for (long i = 0; i < count && r.ok(); ++i) {
+      d.entries.emplace_back();
+      r = reader.Entry(i, d.entries.back());
     }
-    if (e != FileError::kNone) return FileFailure(e);
-    d.exists = true;
-    // Read under the file's lock, which a change holds only while it writes: without it a
-    // reader could meet an entry half appended by another program and take the diary for
-    // damaged. A file that cannot be locked (opened for reading only) is read as it is.
-    (void)fs.Lock(slot);
-    const long bytes = fs.ByteSize(slot);
-    if (bytes % kDiaryRecordLength != 0) {
-      r = Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
-    } else if (bytes > 0) {
-      std::string rec;
-      long count = 0;
-      std::string version, why;
-      e = fs.Read(slot, 1, rec);
-      if (e != FileError::kNone) {
-        r = FileFailure(e, 1);
-      } else if (!DecodeDiaryHeader(rec, count, version, why)) {
-        r = Failure(DiaryStatus::kDamaged, why, 1);
-      } else if (!records::VersionMatches(version)) {
-        r = Failure(DiaryStatus::kOtherVersion, version, 1);
-      } else if (count > fs.RecordCount(slot) - 1) {
-        r = Failure(DiaryStatus::kDamaged,
-                    "its header counts " + std::to_string(count) + " entries, it holds " +
-                        std::to_string(fs.RecordCount(slot) - 1),
-                    1);
-      } else {
-        d.entries.reserve(static_cast<size_t>(count));
-        for (long i = 0; i < count && r.ok(); ++i) {
-          DiaryEntry entry;
-          e = fs.Read(slot, DiaryRecordOfEntry(i), rec);
-          if (e != FileError::kNone)
-            r = FileFailure(e, DiaryRecordOfEntry(i));
-          else if (!DecodeDiaryEntry(rec, entry, why))
-            r = Failure(DiaryStatus::kDamaged, why, DiaryRecordOfEntry(i));
-          else
-            d.entries.push_back(std::move(entry));
-        }
-      }
-    }
-  }  // the file closed, and with it the lock
+    fs.Close(slot);
+  }
   if (!r.ok()) return r;
   IndexDiary(d);
   out = std::move(d);
@@ -411,38 +472,55 @@ bool LatestDiaryDay(const Diary& d, CalendarDate& out) {
 }
 
 DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
+  DiaryResult r = OpenDiaryForAppend(fs, slot, d, add, -1);
+  if (r.ok()) r = WriteBehindCount(fs, slot, d, add);
+  if (r.ok()) r = CountAppended(fs, slot, d, add);
+  fs.Close(slot);  // and with it the lock
+  return r;
+}
+
+DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
+                               const std::vector<DiaryEntry>& add, int lockWaitMs) {
   if (d.count() + static_cast<long>(add.size()) > kMaxDiaryEntries)
     return Failure(DiaryStatus::kFull, "the diary holds " + std::to_string(d.count()) +
                                            " entries, the most it can hold is " +
                                            std::to_string(kMaxDiaryEntries));
+  std::string bytes;
+  for (const DiaryEntry& e : add)
+    if (!EncodeDiaryEntry(e, bytes))
+      return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
+  const FileError e = fs.Open(slot, d.dosPath, kDiaryRecordLength,
+                              d.exists ? OpenMode::kExisting : OpenMode::kCreate);
+  return CheckLocked(fs, slot, e, d, lockWaitMs);
+}
+
+DiaryResult WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
+                             const std::vector<DiaryEntry>& add) {
   std::vector<std::string> bytes(add.size());
   for (size_t i = 0; i < add.size(); ++i)
     if (!EncodeDiaryEntry(add[i], bytes[i]))
       return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
+  FileError w = FileError::kNone;
+  if (fs.ByteSize(slot) == 0) w = fs.Write(slot, 1, EncodeDiaryHeader(0, d.fileId));
+  if (w != FileError::kNone) return FileFailure(w, 1);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const long rec = DiaryRecordOfEntry(d.count() + static_cast<long>(i));
+    w = fs.Write(slot, rec, bytes[i]);
+    if (w != FileError::kNone) return FileFailure(w, rec);
+  }
+  return {};
+}
+
+DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
   const long newCount = d.count() + static_cast<long>(add.size());
-  const DiaryResult r = [&]() -> DiaryResult {
-    const records::RecordFile file = OpenedForChange(fs, slot, d);
-    DiaryResult c = LockForChange(file, d);
-    if (!c.ok()) return c;
-    FileError w = FileError::kNone;
-    if (fs.ByteSize(slot) == 0) w = fs.Write(slot, 1, EncodeDiaryHeader(0, d.fileId));
-    if (w != FileError::kNone) return FileFailure(w, 1);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      const long rec = DiaryRecordOfEntry(d.count() + static_cast<long>(i));
-      w = fs.Write(slot, rec, bytes[i]);
-      if (w != FileError::kNone) return FileFailure(w, rec);
-    }
-    w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
-    if (w != FileError::kNone) return FileFailure(w, 1);
-    return {};
-  }();  // the file closed, and with it the lock
-  if (!r.ok()) return r;
+  const FileError w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
+  if (w != FileError::kNone) return FileFailure(w, 1);
   d.exists = true;
   for (const DiaryEntry& e : add) {
     d.entries.push_back(e);
     if (e.kind != EntryKind::kDeleted) d.byDay[DaySerial(e.date)].push_back(d.count() - 1);
   }
-  return r;
+  return {};
 }
 
 DiaryResult ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e) {

@@ -114,8 +114,43 @@ bool DecodeDiaryHeader(std::string_view record, long& count, std::string& versio
 bool EncodeDiaryEntry(const DiaryEntry& e, std::string& out);
 bool DecodeDiaryEntry(std::string_view record, DiaryEntry& out, std::string& why);
 
+// Opens the diary at dosPath in the slot to read it, under the file's lock (which a change
+// holds only while it writes, so a reader never meets an entry half appended), and checks its
+// size, header and version: count is the header's entry count. A missing file is no failure:
+// exists is false and the slot closed. On a failure the slot is closed; on success it stays
+// open and locked until the caller closes it (or unlocks it to read on without the lock).
+DiaryResult OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
+                            long& count);
+
+// Gives up the lock OpenDiaryToRead took, the diary staying open: other programs may change it
+// again while the caller reads on (a DiaryRecordReader with lockEachBlock).
+void EndLockedDiaryRead(FileSystem& fs, int slot);
+
+// Reads an open diary's entry records in blocks of records, one read a block, so that a whole
+// diary costs a read per block and a look at an entry near the last one costs none. With
+// lockEachBlock the file's lock is taken for each block's read alone.
+class DiaryRecordReader {
+ public:
+  static constexpr long kBlockRecords = 256;
+  DiaryRecordReader(FileSystem& fs, int slot, long count, bool lockEachBlock = false)
+      : fs_(fs), slot_(slot), count_(count), lockEachBlock_(lockEachBlock) {}
+  // The 560 bytes of entry index (0 to count - 1), valid until the next call.
+  DiaryResult Record(long index, std::string_view& out);
+  // The same, decoded; a record that is no entry is kDamaged with its record number.
+  DiaryResult Entry(long index, DiaryEntry& out);
+
+ private:
+  FileSystem& fs_;
+  int slot_;
+  long count_;
+  bool lockEachBlock_;
+  std::string block_;
+  long first_ = -1;  // the entry index of the block's first record
+  long held_ = 0;    // the entries the block holds
+};
+
 // Loads the diary from dosPath into out (opened in the slot and closed again). A missing file
-// is an empty diary (exists false). Every record is read once.
+// is an empty diary (exists false). Every record is read once, a block of records at a time.
 DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
                       Diary& out);
 // Rebuilds byDay from the entries.
@@ -141,6 +176,23 @@ bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate
 // Appends the entries (an item, a copied meal, a day's first weight): their records first,
 // the header's count after. Creates the file when d.exists is false.
 DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
+
+// The same append in its three steps, for a change of several diaries at once that opens and
+// locks every diary before it writes any (installation/shared_log). The slot stays open, and
+// the lock held, until the caller closes it.
+//
+// Opens the diary, takes its lock within lockWaitMs (kFileError with kLocked when another
+// program keeps it) and checks under it that it still holds what d holds; the entries are
+// checked first (room for them, values that fit), before the file is opened.
+DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
+                               const std::vector<DiaryEntry>& add, int lockWaitMs);
+// Writes the entries' records behind the header's count (and the header of a new file, which
+// counts none): they are not yet part of the diary, and a kill here loses nothing of it.
+DiaryResult WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
+                             const std::vector<DiaryEntry>& add);
+// Writes the header that counts them: one write; on success d holds them too.
+DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
+
 // Rewrites entry index in place (a changed amount, a changed weight): one write.
 DiaryResult ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e);
 // Marks entry index deleted in place: one write; no other record moves.

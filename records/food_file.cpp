@@ -168,6 +168,18 @@ FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food) {
   return r.ok() ? SetLast(files, slot, last + 1) : r;
 }
 
+FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods) {
+  if (foods.empty()) return {};
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (LastNow(files, slot) != last) return kChangedMeanwhile;
+  std::string bytes;
+  bytes.reserve(foods.size() * kFoodRecordLength);
+  for (const Food& food : foods) bytes += EncodeFood(food);
+  FileResult r = WriteRecords(files, slot, last + 1, bytes);
+  return r.ok() ? SetLast(files, slot, last + static_cast<int>(foods.size())) : r;
+}
+
 FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food, const Food* seen,
                        int expectedLast) {
   if (record < 2) return FileResult{FileError::kPastEnd, record};
@@ -241,10 +253,8 @@ FoodChange AppendFoodsBehind(FileSystem& files, int slot, int expectedLast,
     c.result = kChangedMeanwhile;
     return c;
   }
-  for (size_t i = 0; c.result.ok() && i < foods.size(); ++i) {
-    c.result = AppendFood(files, slot, c.last, foods[i]);
-    if (c.result.ok()) ++c.last;
-  }
+  c.result = AppendFoods(files, slot, c.last, foods);  // the records in one write, the count
+  if (c.result.ok()) c.last += static_cast<int>(foods.size());
   return c;
 }
 

@@ -120,6 +120,10 @@ bool FoodFileIsLeftOver(FileSystem& files, int slot);
 // Writes the food as record last + 1, then the header counting it (kChanged when the header no
 // longer counts last).
 FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food);
+// Writes the foods as records last + 1 on with one write, then the header counting them all
+// (kChanged when the header no longer counts last); a full disk that stops the write leaves
+// the file as it was.
+FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods);
 // Writes the food over record n; with seen, only while record n still holds that food and, with
 // expectedLast, while the header still counts it.
 FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food,
@@ -143,8 +147,9 @@ struct FoodChange {
 // Appends the food behind the last one, unless the file already holds lastLimit records
 // (full). kChanged when the header is not that of a usable food file.
 FoodChange AppendFoodBehindLast(FileSystem& files, int slot, int lastLimit, const Food& food);
-// Appends the foods in order behind record expectedLast. kChanged when the header is not that
-// of a usable food file or no longer counts expectedLast: then nothing is written.
+// Appends the foods in order behind record expectedLast (their records in one write, then the
+// count). kChanged when the header is not that of a usable food file or no longer counts
+// expectedLast: then nothing is written.
 FoodChange AppendFoodsBehind(FileSystem& files, int slot, int expectedLast,
                              const std::vector<Food>& foods);
 // Deletes record n by moving the last food the file holds now into it (as

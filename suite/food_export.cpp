@@ -11,6 +11,7 @@
 #include "records/food_file.h"
 #include "suite/food_table.h"
 #include "suite/json_number.h"
+#include "suite/json_stream.h"
 #include "suite/message_text.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
@@ -73,32 +74,50 @@ bool SameCategory(const CategorySnapshot& c, std::string_view wanted) {
   return upper(c.displayName) == upper(wanted) || upper(c.fileName) == upper(wanted);
 }
 
-std::string FoodsCsv(const std::vector<CategorySnapshot>& categories) {
-  std::string out = CsvLine(FoodTableHeading());
-  for (const CategorySnapshot& category : categories)
-    for (const FoodFields& food : category.foods) out += CsvLine(FoodRow(category, food));
-  return out;
+namespace {
+
+void WriteFoodsCsv(Installation& inst, std::vector<CategorySnapshot>& categories, TableOutput& out,
+                   std::string& why) {
+  out.Write(CsvLine(FoodTableHeading()));
+  for (CategorySnapshot& category : categories) {
+    if (!category.readable) continue;  // a category without a food file has no foods
+    if (!ReadCategoryFoods(inst, category)) {
+      why = "category " + Cp437ToUtf8(category.displayName) + ": " + category.unreadable;
+      return;
+    }
+    for (const FoodFields& food : category.foods) out.Write(CsvLine(FoodRow(category, food)));
+    category.foods = {};
+  }
 }
 
-std::string FoodsJson(const std::vector<CategorySnapshot>& categories) {
+void WriteFoodsJson(Installation& inst, std::vector<CategorySnapshot>& categories, TableOutput& out,
+                    std::string& why) {
   nlohmann::ordered_json units;
   for (const FoodColumn& c : FoodColumns())
     if (*c.unit) units[c.name] = c.unit;
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const CategorySnapshot& category : categories) {
+  out.Write("{\n  \"units\": ");
+  AppendJsonAt(out.buffer(), units, 1);
+  out.Write(",\n  \"categories\": ");
+  JsonArrayStream list(out, 1);
+  for (CategorySnapshot& category : categories) {
+    if (category.readable && !ReadCategoryFoods(inst, category)) {
+      why = "category " + Cp437ToUtf8(category.displayName) + ": " + category.unreadable;
+      return;
+    }
     nlohmann::ordered_json foods = nlohmann::ordered_json::array();
     for (const FoodFields& food : category.foods) foods.push_back(FoodObject(food));
+    category.foods = {};
     nlohmann::ordered_json c;
     c["name"] = Cp437ToUtf8(category.displayName);
     c["file"] = Cp437ToUtf8(category.fileName);
-    c["foods"] = foods;
-    list.push_back(c);
+    c["foods"] = std::move(foods);
+    list.Add(c);
   }
-  nlohmann::ordered_json doc;
-  doc["units"] = units;
-  doc["categories"] = list;
-  return doc.dump(2) + "\n";
+  list.Close();
+  out.Write("\n}\n");
 }
+
+}  // namespace
 
 }  // namespace nutra::suite
 
@@ -109,7 +128,7 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   Installation inst(options.target.installation);
   std::string why;
   std::vector<CategorySnapshot> all;
-  if (!OpenInstallation(inst, why) || !ReadFoodDatabase(inst, all, why))
+  if (!OpenInstallation(inst, why) || !ReadCategoryList(inst, all, why))
     return Fail(io, command, why);
   std::vector<CategorySnapshot> chosen;
   for (const std::string& wanted : options.categories) {
@@ -123,18 +142,25 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
     if (!found)
       return Fail(io, command, "no category " + Quoted(wanted) + " (see its list in PANTRY)");
   }
-  if (options.categories.empty()) chosen = all;
+  if (options.categories.empty()) chosen = std::move(all);
+  // Every chosen category's food file is checked first, so that a table is exported whole or
+  // not at all; each one's foods are then read as its rows are written.
   std::string problems;
   for (const CategorySnapshot& c : chosen)
     if (!c.readable && c.fileName != records::kNoFileName)
       problems += (problems.empty() ? "" : "\n") +
                   ("category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable);
   if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");
-  std::string data =
-      options.target.format == TableFormat::kJson ? FoodsJson(chosen) : FoodsCsv(chosen);
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, command, options.target.output + ": is among the installation's data files");
-  return WriteOutput(io, command, options.target.output, data);
+  TableOutput out(io, command, options.target.output);
+  if (!out.Open()) return ExitStatus::kFailure;
+  if (options.target.format == TableFormat::kJson)
+    WriteFoodsJson(inst, chosen, out, why);
+  else
+    WriteFoodsCsv(inst, chosen, out, why);
+  if (!why.empty()) return Fail(io, command, why);
+  return out.Finish();
 }
 
 }  // namespace nutra::suite

@@ -1,6 +1,7 @@
 // The export-foods command: the food database as a CSV table (one row per food, the columns
 // of food_table.h) or as JSON (one object per category, each food with its serving and its
-// nutrients under the same names), texts in UTF-8.
+// nutrients under the same names), texts in UTF-8; written a category at a time as its food
+// file is read.
 #pragma once
 
 #include <string>
@@ -15,9 +16,6 @@ namespace nutra::suite {
 
 // The category's display or file name is `wanted`, whatever the case of its letters.
 bool SameCategory(const CategorySnapshot& c, std::string_view wanted);
-
-std::string FoodsCsv(const std::vector<CategorySnapshot>& categories);
-std::string FoodsJson(const std::vector<CategorySnapshot>& categories);
 
 ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io);
 

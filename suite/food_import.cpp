@@ -109,6 +109,7 @@ bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefor
   if (r.ok()) {
     // The category's foods are added under one hold of the file's lock, checked under it.
     std::vector<records::Food> add;
+    add.reserve(foods.size());
     for (const FoodFields& f : foods) add.push_back(FoodOfFields(f));
     r = records::AppendFoodsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1, add)
             .result;

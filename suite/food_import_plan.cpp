@@ -1,8 +1,10 @@
 #include "suite/food_import_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
+#include <unordered_map>
 
 #include "base/cp437_text.h"
 #include "base/csv_table.h"
@@ -20,9 +22,13 @@
 namespace nutra::suite {
 namespace {
 
-// Names are the same when they differ only in the case of their letters and trailing blanks.
+// Names are the same when they differ only in the case of their letters and trailing blanks:
+// when their keys are.
+std::string NameKey(std::string_view s) {
+  return Upper(TrimRight(s));
+}
 bool SameName(std::string_view a, std::string_view b) {
-  return Upper(TrimRight(a)) == Upper(TrimRight(b));
+  return NameKey(a) == NameKey(b);
 }
 
 // A text cell of the table as the suite's bytes, without its trailing blanks, within width.
@@ -97,8 +103,12 @@ class Planner {
       : database_(database), target_(target) {
     for (const CategorySnapshot& c : database_) counts_.push_back(static_cast<int>(c.foods.size()));
     matched_.resize(database_.size());
-    for (size_t i = 0; i < database_.size(); ++i)
+    foodsNamed_.resize(database_.size());
+    plannedNamed_.resize(database_.size());
+    for (size_t i = 0; i < database_.size(); ++i) {
       matched_[i].assign(database_[i].foods.size(), false);
+      categoryNamed_.emplace(NameKey(database_[i].displayName), i);  // the first of a name
+    }
   }
 
   ImportPlan Run(std::string_view csv);
@@ -137,24 +147,56 @@ class Planner {
   std::map<size_t, int> createdOn_;         // planned category index -> its first line
   bool rowCategories_ = false;              // the rows name their categories
   size_t personal_ = 0;                     // the personal category, for a table without them
+  // Categories by the key of their display name (the first one of a name); each category's
+  // foods, and the foods planned for it, by the key of their names, in order.
+  std::unordered_map<std::string, size_t> categoryNamed_;
+  std::vector<std::unordered_map<std::string, std::vector<size_t>>> foodsNamed_;
+  std::vector<std::unordered_map<std::string, std::vector<size_t>>> plannedNamed_;
+  std::vector<bool> foodsIndexed_;
+  const std::vector<size_t>& FoodsNamed(size_t category, const std::string& key);
+  std::array<size_t, kLastFoodField + 1> fieldColumn_{};  // each food field's column, or npos
+  // The field texts of cells met before, per field (a table repeats its values a great deal).
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>()(t); }
+  };
+  std::array<std::unordered_map<std::string, FieldText, TextHash, std::equal_to<>>,
+             kLastFoodField + 1>
+      fieldTexts_;
+  const FieldText& FieldTextOf(int field, std::string_view cell);
+  // The row's cell of a food field; "" for a column the table does not have.
+  std::string_view FieldCell(const CsvRecord& row, int field) const {
+    const size_t at = fieldColumn_[static_cast<size_t>(field)];
+    return at == std::string::npos ? std::string_view() : std::string_view(row.cells[at]);
+  }
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
-  CsvReadResult table = ReadCsv(csv);
-  plan_.lineEnds = table.lineEnds;
-  if (table.records.empty() && table.ok) {
+  // Row by row, as the table is read; the line ends are those of the whole text (or of the
+  // text up to a fault), as ReadCsv counts them.
+  CsvRowReader table(csv);
+  CsvRecord row;
+  auto done = [&]() {
+    while (table.Next(row)) {
+    }
+    plan_.lineEnds = table.lineEnds();
+    return std::move(plan_);
+  };
+  const bool heading = table.Next(row);
+  if (!heading && !table.failed()) {
     Refuse(1, "the file is empty: it has no heading row");
-    return plan_;
+    return done();
   }
-  if (!table.records.empty() && !ReadHeading(table.records.front())) return plan_;
-  for (size_t i = 1; i < table.records.size(); ++i) PlanRow(table.records[i]);
-  if (!table.ok) Refuse(table.faultLine, "the file stops being a CSV table here: " + table.fault);
+  if (heading && !ReadHeading(row)) return done();
+  while (table.Next(row)) PlanRow(row);
+  if (table.failed())
+    Refuse(table.faultLine(), "the file stops being a CSV table here: " + table.fault());
   if (!plan_.refused.empty()) {
     plan_.newCategories.clear();
     plan_.additions.clear();
     plan_.foodsToAdd = 0;
   }
-  return plan_;
+  return done();
 }
 
 bool Planner::ReadHeading(const CsvRecord& heading) {
@@ -170,6 +212,10 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
     if (!known) plan_.unusedColumns.push_back(Piece(name));
   }
   columns_ = heading.cells.size();
+  fieldColumn_.fill(std::string::npos);
+  for (const FoodColumn& c : FoodColumns())
+    if (c.field > 0 && column_.count(c.name))
+      fieldColumn_[static_cast<size_t>(c.field)] = column_.at(c.name);
   std::vector<std::string> missing;
   for (const char* need : {"name", "calories_kcal"})
     if (!column_.count(need)) missing.push_back(need);
@@ -211,6 +257,14 @@ void Planner::PlanRow(const CsvRecord& row) {
   if (!FindCategory(row, category, why) || !PlaceFood(category, food, why)) Refuse(row.line, why);
 }
 
+const FieldText& Planner::FieldTextOf(int field, std::string_view cell) {
+  static constexpr size_t kKept = 4096;  // distinct cells remembered per field
+  auto& known = fieldTexts_[static_cast<size_t>(field)];
+  if (auto found = known.find(cell); found != known.end()) return found->second;
+  if (known.size() >= kKept) known.clear();
+  return known.emplace(std::string(cell), NumberFieldText(field, cell)).first->second;
+}
+
 bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
   std::string name;
   if (!TextCell(Cell(row, "name"), records::kFoodNameWidth, "name", target_.takeNearest, name, why))
@@ -221,8 +275,8 @@ bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why)
     if (c.field <= kNameField || c.field >= kUnitsField) continue;
     // A column the table lacks holds nothing of the nutrient; an empty cell of a column it has
     // is a value not known (a blank field).
-    const bool present = column_.count(c.name) > 0;
-    FieldText text = NumberFieldText(c.field, present ? Cell(row, c.name) : "0");
+    const bool present = fieldColumn_[static_cast<size_t>(c.field)] != std::string::npos;
+    const FieldText& text = FieldTextOf(c.field, present ? FieldCell(row, c.field) : "0");
     if (text.ok) {
       food[static_cast<size_t>(c.field)] = text.text;
     } else {
@@ -306,9 +360,9 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
       return false;
     file = Upper(TrimRight(WithoutFormulaGuard(Cell(row, kCategoryFileColumn))));
   }
-  for (size_t i = 0; i < database_.size() + plan_.newCategories.size(); ++i) {
+  if (auto named = categoryNamed_.find(NameKey(display)); named != categoryNamed_.end()) {
+    const size_t i = named->second;
     const CategorySnapshot& c = Category(i);
-    if (!SameName(c.displayName, display)) continue;
     if (!c.readable) {
       why = "category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable;
       return false;
@@ -350,38 +404,58 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
     return false;
   }
   plan_.newCategories.push_back(CategorySnapshot{file, display, true, "", {}});
+  categoryNamed_.emplace(NameKey(display), total);
   counts_.push_back(0);
   matched_.emplace_back();
+  foodsNamed_.emplace_back();
+  plannedNamed_.emplace_back();
   createdOn_[total] = line;
   index = total;
   return true;
 }
 
+const std::vector<size_t>& Planner::FoodsNamed(size_t category, const std::string& key) {
+  static const std::vector<size_t> kNone;
+  if (foodsIndexed_.size() <= category) foodsIndexed_.resize(category + 1, false);
+  auto& named = foodsNamed_[category];
+  if (!foodsIndexed_[category]) {
+    const std::vector<FoodFields>& foods = Category(category).foods;
+    for (size_t j = 0; j < foods.size(); ++j) named[NameKey(foods[j][kNameField])].push_back(j);
+    foodsIndexed_[category] = true;
+  }
+  auto found = named.find(key);
+  return found == named.end() ? kNone : found->second;
+}
+
 bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& why) {
   const CategorySnapshot& c = Category(category);
-  for (size_t j = 0; j < c.foods.size(); ++j)
+  // Only foods of the same name can be this food or stand in its way: those the category
+  // holds and those planned for it, each in order.
+  const std::string key = NameKey(food[kNameField]);
+  const std::vector<size_t>& same = FoodsNamed(category, key);
+  for (size_t j : same)
     if (!matched_[category][j] && c.foods[j] == food) {
       matched_[category][j] = true;  // this very food: left as it is
       ++plan_.alreadyThere;
       return true;
     }
   auto planned = additionOf_.find(category);
-  const bool repeat = std::find(c.foods.begin(), c.foods.end(), food) != c.foods.end() ||
-                      (planned != additionOf_.end() &&
-                       std::find(plan_.additions[planned->second].foods.begin(),
-                                 plan_.additions[planned->second].foods.end(),
-                                 food) != plan_.additions[planned->second].foods.end());
+  bool repeat = false;
+  for (size_t j : same) repeat = repeat || c.foods[j] == food;
+  if (auto p = plannedNamed_[category].find(key);
+      !repeat && planned != additionOf_.end() && p != plannedNamed_[category].end())
+    for (size_t k : p->second) repeat = repeat || plan_.additions[planned->second].foods[k] == food;
   if (repeat) {  // the same row as an earlier one: the food goes in once
     ++plan_.repeated;
     return true;
   }
-  for (size_t j = 0; j < c.foods.size(); ++j)
-    if (SameName(c.foods[j][kNameField], food[kNameField])) {
-      why = "category " + Cp437ToUtf8(c.displayName) + " already holds a food named " +
-            Cp437ToUtf8(TrimRight(c.foods[j][kNameField])) + " (food " + std::to_string(j + 2) +
-            ") with other values; existing foods are never changed";
-      return false;
-    }
+  if (!same.empty()) {
+    const size_t j = same.front();
+    why = "category " + Cp437ToUtf8(c.displayName) + " already holds a food named " +
+          Cp437ToUtf8(TrimRight(c.foods[j][kNameField])) + " (food " + std::to_string(j + 2) +
+          ") with other values; existing foods are never changed";
+    return false;
+  }
   if (counts_[category] >= kMostFoods) {
     why = "category " + Cp437ToUtf8(c.displayName) + " is full: it would hold more than " +
           std::to_string(kMostFoods) + " foods";
@@ -393,6 +467,7 @@ bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& wh
     found = additionOf_.emplace(category, plan_.additions.size()).first;
     plan_.additions.push_back(CategoryAdditions{category, {}});
   }
+  plannedNamed_[category][key].push_back(plan_.additions[found->second].foods.size());
   plan_.additions[found->second].foods.push_back(food);
   ++plan_.foodsToAdd;
   return true;

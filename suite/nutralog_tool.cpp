@@ -6,6 +6,7 @@
 
 #include "suite/food_export.h"
 #include "suite/food_import.h"
+#include "suite/meal_exchange.h"
 #include "suite/person_export.h"
 #include "suite/tool_output.h"
 
@@ -24,6 +25,8 @@ const char* kToolHelp =
     "  export-diary         a person's diary over a date range, one row per item\n"
     "  export-requirements  a person's daily requirements, manual and allowance\n"
     "  import-foods         foods from a CSV table into the food database\n"
+    "  export-meals         the saved meals, one row per item\n"
+    "  import-meals         saved meals from a CSV table in export-meals' form\n"
     "  persons              the persons of the installation\n"
     "\n"
     "Options:\n"
@@ -110,6 +113,32 @@ const char* kImportFoodsHelp =
     "                         the nearest it holds (Ł L, ø o, Œ OE)\n"
     "  -h, --help             show this help and exit\n";
 
+const char* kExportMealsHelp =
+    "Usage: nutralog export-meals [-f csv|json] [-o FILE] INSTALLATION\n"
+    "\n"
+    "Writes the installation's saved meals (DIETLOG's S): CSV has one row per item\n"
+    "with the meal's name, the food's category file, record and name, the amount,\n"
+    "its unit and servings, and the food's serving with its 17 nutrients as they\n"
+    "were saved; JSON one object per meal. import-meals reads the CSV back.\n"
+    "\n"
+    "Options:\n"
+    "  -f, --format FORMAT    csv (the default) or json\n"
+    "  -o, --output FILE      write FILE instead of standard output\n"
+    "  -h, --help             show this help and exit\n";
+
+const char* kImportMealsHelp =
+    "Usage: nutralog import-meals [-n] INSTALLATION FILE\n"
+    "\n"
+    "Adds the saved meals of FILE, a CSV table in export-meals' form (- for standard\n"
+    "input). Rows of one meal name make one meal (at most 12 items). A meal already\n"
+    "saved with the very same items is left as it is; one saved with other items is\n"
+    "refused (saved meals are never changed). Every refused row is reported with\n"
+    "its line; then nothing is changed.\n"
+    "\n"
+    "Options:\n"
+    "  -n, --check            check FILE and report, but change nothing\n"
+    "  -h, --help             show this help and exit\n";
+
 const char* kPersonsHelp =
     "Usage: nutralog persons INSTALLATION\n"
     "\n"
@@ -128,6 +157,8 @@ struct CommandLine {
   ExportRequirementsOptions requirements;
   ImportFoodsOptions import;
   PersonsOptions persons;
+  OutputOptions exportMeals;
+  ImportMealsOptions importMeals;
 };
 
 CLI::App* AddCommand(CLI::App& app, const char* name, CommandLine& line) {
@@ -187,6 +218,15 @@ ExitStatus Dispatch(const std::string& command, CommandLine& line, ToolStreams i
       return Usage(io, command, "--file names the file of the category given with -c");
     return ImportFoods(line.import, io);
   }
+  if (command == "export-meals") {
+    if (!CheckOutput(line.exportMeals, line.format, why)) return Usage(io, command, why);
+    return ExportMeals(line.exportMeals, io);
+  }
+  if (command == "import-meals") {
+    if (line.importMeals.installation.empty() || line.importMeals.input.empty())
+      return Usage(io, command, "give the installation directory and the CSV file");
+    return ImportMeals(line.importMeals, io);
+  }
   if (line.persons.installation.empty())
     return Usage(io, command, "no installation directory given");
   return ListPersons(line.persons, io);
@@ -197,7 +237,8 @@ ExitStatus Dispatch(const std::string& command, CommandLine& line, ToolStreams i
 std::string UnknownFirstWord(const std::string& word) {
   if (!word.empty() && word[0] == '-') return "unknown option " + word;
   return "unknown command '" + word +
-         "' (export-foods, export-diary, export-requirements, import-foods or persons)";
+         "' (export-foods, export-diary, export-requirements, import-foods, export-meals, "
+         "import-meals or persons)";
 }
 
 // The first word a command did not expect: an option it does not have, or a word too many.
@@ -211,6 +252,8 @@ std::string HelpOf(const std::string& command) {
   if (command == "export-diary") return kExportDiaryHelp;
   if (command == "export-requirements") return kExportRequirementsHelp;
   if (command == "import-foods") return kImportFoodsHelp;
+  if (command == "export-meals") return kExportMealsHelp;
+  if (command == "import-meals") return kImportMealsHelp;
   if (command == "persons") return kPersonsHelp;
   return kToolHelp;
 }
@@ -245,6 +288,14 @@ ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io)
   import->add_flag("--nearest", line.import.takeNearest);
   import->add_option("installation", line.import.installation);
   import->add_option("file", line.import.input);
+
+  CLI::App* exportMeals = AddCommand(app, "export-meals", line);
+  AddOutputOptions(exportMeals, line.exportMeals, line);
+
+  CLI::App* importMeals = AddCommand(app, "import-meals", line);
+  importMeals->add_flag("-n,--check", line.importMeals.checkOnly);
+  importMeals->add_option("installation", line.importMeals.installation);
+  importMeals->add_option("file", line.importMeals.input);
 
   CLI::App* persons = AddCommand(app, "persons", line);
   persons->add_option("installation", line.persons.installation);

@@ -139,14 +139,15 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   if (!records::IsFileNameSafe(name.fileId))
     return Fail(io, command,
                 "the identifier \"" + Cp437ToUtf8(name.fileId) + "\" cannot name a file");
-  Diary diary;
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
-  DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
-  if (!r.ok())
+  auto unreadable = [&](const DiaryResult& r) {
+    inst.files.Close(kDataSlot);
     return Fail(io, command,
                 Cp437ToUtf8(path) +
                     " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
-  // The needs each day was measured against: the person's diary settings and requirements.
+  };
+  // The needs each day was measured against: the person's diary settings and requirements,
+  // read before the diary is opened in the slot.
   SavedRequirements saved;
   FileError readError = FileError::kNone;
   const bool haveRequirements =
@@ -162,12 +163,30 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
     if (!haveRequirements && settings.history.empty()) return std::nullopt;
     return NeedsInForceOn(settings, current, day);
   };
-  std::string data = options.target.format == TableFormat::kJson
-                         ? DiaryJson(name, diary, range, needsOn)
-                         : DiaryCsv(diary, range);
-  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
+  // Every entry is read and checked first, under the diary's lock, so that a damaged diary
+  // gives no part of a table; then the listed entries are read again as the table is written.
+  bool exists = false;
+  long count = 0;
+  DiaryExportOrder order;
+  DiaryResult r = OpenDiaryToRead(inst.files, kDataSlot, path, exists, count);
+  if (r.ok() && exists) r = OrderDiaryExport(inst.files, kDataSlot, count, range, order);
+  if (!r.ok()) return unreadable(r);
+  EndLockedDiaryRead(inst.files, kDataSlot);
+  if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output)) {
+    inst.files.Close(kDataSlot);
     return Fail(io, command, options.target.output + ": is among the installation's data files");
-  return WriteOutput(io, command, options.target.output, data);
+  }
+  TableOutput out(io, command, options.target.output);
+  if (!out.Open()) {
+    inst.files.Close(kDataSlot);
+    return ExitStatus::kFailure;
+  }
+  r = options.target.format == TableFormat::kJson
+          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out, needsOn)
+          : WriteDiaryCsv(inst.files, kDataSlot, count, order, out);
+  if (!r.ok()) return unreadable(r);
+  inst.files.Close(kDataSlot);
+  return out.Finish();
 }
 
 ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStreams io) {
@@ -182,7 +201,7 @@ ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStre
   // The exact own values the diary settings keep, read as NEEDCALC and DIETLOG read them.
   records::PersonSettings settings;
   (void)records::LoadPersonSettings(
-      inst.files, kDataSlot, inst.personDir + records::SettingsFileName(person.person.fileId),
+      inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
       settings);
   const double age = records::DecodeInt16(set.answers.Field(5));
   const char sex = set.answers.Field(1)[0] == 'F' ? 'F' : 'M';

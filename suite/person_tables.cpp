@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "base/csv_table.h"
@@ -11,6 +13,7 @@
 #include "records/nutrients.h"
 #include "suite/food_table.h"
 #include "suite/json_number.h"
+#include "suite/json_stream.h"
 
 namespace nutra::suite {
 namespace {
@@ -65,19 +68,31 @@ bool InRange(const CalendarDate& d, const DayRange& days) {
   return !(d < days.from) && !(days.to < d);
 }
 
-// The items of the range: by day, then by meal, then as they were logged.
-std::vector<const DiaryEntry*> ItemsOf(const Diary& diary, const DayRange& days) {
-  std::vector<const DiaryEntry*> out;
-  for (const auto& [serial, indexes] : diary.byDay)
-    for (long i : indexes) {
-      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
-      if (e.kind == EntryKind::kItem && InRange(e.date, days)) out.push_back(&e);
-    }
-  std::stable_sort(out.begin(), out.end(), [](const DiaryEntry* a, const DiaryEntry* b) {
-    if (a->date != b->date) return a->date < b->date;
-    return static_cast<int>(a->meal) < static_cast<int>(b->meal);
-  });
-  return out;
+bool KeyBefore(const DiaryEntryKey& a, const DiaryEntryKey& b) {
+  if (a.day != b.day) return a.day < b.day;
+  if (a.meal != b.meal) return a.meal < b.meal;
+  return a.index < b.index;
+}
+
+void SortKeys(std::vector<DiaryEntryKey>& keys) {
+  if (!std::is_sorted(keys.begin(), keys.end(), KeyBefore))
+    std::sort(keys.begin(), keys.end(), KeyBefore);
+}
+
+// Each listed entry of the kind, read again in the order: f(entry) for those that still are
+// what the order was made from.
+template <typename F>
+DiaryResult ForEachListed(FileSystem& fs, int slot, long count,
+                          const std::vector<DiaryEntryKey>& keys, EntryKind kind, F&& f) {
+  DiaryRecordReader reader(fs, slot, count, true);
+  DiaryEntry e;
+  for (const DiaryEntryKey& k : keys) {
+    DiaryResult r = reader.Entry(k.index, e);
+    if (!r.ok()) return r;
+    if (e.kind != kind || DaySerial(e.date) != k.day) continue;  // deleted meanwhile
+    f(e);
+  }
+  return {};
 }
 
 Json PersonObject(const PersonName& p) {
@@ -91,52 +106,102 @@ Json PersonObject(const PersonName& p) {
 
 }  // namespace
 
-// The day's weight cells: the weight and its unit, or two empty cells.
-std::vector<std::string> WeightCells(const Diary& diary, long weightIndex) {
-  if (weightIndex < 0) return {"", ""};
-  const DiaryEntry& w = diary.entries[static_cast<size_t>(weightIndex)];
-  return {ValueText(static_cast<float>(w.weight)),
-          w.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"};
+namespace {
+
+// Each row of an item: its cells up to the day's weight.
+void AppendItemCells(std::string& b, const DiaryEntry& e) {
+  b += IsoDate(e.date);
+  b += ',';
+  b += MealName(e.meal);
+  b += ',';
+  AppendCsvCell(b, FormulaGuarded(Cp437ToUtf8(e.categoryFile)));
+  b += ',';
+  AppendCsvCell(b, FormulaGuarded(Cp437ToUtf8(e.foodName)));
+  b += ',';
+  AppendCsvCell(b, ValueText(static_cast<float>(e.amount)));
+  b += ',';
+  b += UnitName(e.unit);
+  b += ',';
+  AppendCsvCell(b, ValueText(e.factor));
+  // A value the food data does not know is an empty cell, never 0.
+  for (size_t k = 0; k < e.eaten.size(); ++k) {
+    b += ',';
+    if (!e.unknown[k]) AppendCsvCell(b, ValueText(e.eaten[k]));
+  }
 }
 
-std::string DiaryCsv(const Diary& diary, const DayRange& days) {
+constexpr long kNoDay = std::numeric_limits<long>::max();
+
+long DayAt(const std::vector<DiaryEntryKey>& keys, size_t at) {
+  return at < keys.size() ? keys[at].day : kNoDay;
+}
+
+}  // namespace
+
+DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
+                             DiaryExportOrder& out) {
+  out = {};
+  DiaryRecordReader reader(fs, slot, count);
+  DiaryEntry e;
+  for (long i = 0; i < count; ++i) {
+    DiaryResult r = reader.Entry(i, e);
+    if (!r.ok()) return r;
+    if (e.kind == EntryKind::kDeleted || !InRange(e.date, days)) continue;
+    DiaryEntryKey k{DaySerial(e.date), static_cast<int>(e.meal), i};
+    if (e.kind == EntryKind::kItem) {
+      out.items.push_back(k);
+    } else {
+      k.meal = 0;
+      out.weights.push_back(k);
+    }
+  }
+  SortKeys(out.items);
+  SortKeys(out.weights);
+  return {};
+}
+
+DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
+                          TableOutput& out) {
   std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                       "amount", "unit", "servings"};
   for (const std::string& n : NutrientNames()) heading.push_back(n);
   heading.insert(heading.end(), {"day_weight", "weight_unit"});
   const size_t cells = heading.size();
-  std::string out = CsvLine(heading);
-  const std::vector<const DiaryEntry*> items = ItemsOf(diary, days);
-  size_t next = 0;
-  for (const auto& [serial, indexes] : diary.byDay) {  // by day
-    const CalendarDate day = diary.entries[static_cast<size_t>(indexes.front())].date;
-    if (!InRange(day, days)) continue;
-    const std::vector<std::string> weight = WeightCells(diary, WeightEntryOfDay(diary, day));
+  out.Write(CsvLine(heading));
+  DiaryRecordReader reader(fs, slot, count, true);
+  DiaryEntry e;
+  size_t item = 0, weight = 0;
+  // Day by day: the day's weight (the last one logged), then its items, each row with it.
+  for (long day = std::min(DayAt(order.items, 0), DayAt(order.weights, 0)); day != kNoDay;
+       day = std::min(DayAt(order.items, item), DayAt(order.weights, weight))) {
+    std::string weightText;
+    const char* weightUnit = "";
+    for (; DayAt(order.weights, weight) == day; ++weight) {
+      DiaryResult r = reader.Entry(order.weights[weight].index, e);
+      if (!r.ok()) return r;
+      if (e.kind != EntryKind::kWeight || DaySerial(e.date) != day) continue;
+      weightText = ValueText(static_cast<float>(e.weight));
+      weightUnit = e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb";
+    }
     bool any = false;
-    for (; next < items.size() && items[next]->date == day; ++next, any = true) {
-      const DiaryEntry* e = items[next];
-      std::vector<std::string> row = {IsoDate(e->date),
-                                      MealName(e->meal),
-                                      FormulaGuarded(Cp437ToUtf8(e->categoryFile)),
-                                      FormulaGuarded(Cp437ToUtf8(e->foodName)),
-                                      ValueText(static_cast<float>(e->amount)),
-                                      UnitName(e->unit),
-                                      ValueText(e->factor)};
-      // A value the food data does not know is an empty cell, never 0.
-      for (size_t k = 0; k < e->eaten.size(); ++k)
-        row.push_back(e->unknown[k] ? std::string() : ValueText(e->eaten[k]));
-      row.insert(row.end(), weight.begin(), weight.end());
-      out += CsvLine(row);
+    for (; DayAt(order.items, item) == day; ++item) {
+      DiaryResult r = reader.Entry(order.items[item].index, e);
+      if (!r.ok()) return r;
+      if (e.kind != EntryKind::kItem || DaySerial(e.date) != day) continue;  // deleted since
+      any = true;
+      AppendItemCells(out.buffer(), e);
+      std::string& b = out.buffer();
+      b += ',';
+      b += weightText;
+      b += ',';
+      b += weightUnit;
+      out.Write("\r\n");
     }
-    if (!any && !weight[0].empty()) {  // a day with a weight and nothing eaten
-      std::vector<std::string> row(cells);
-      row[0] = IsoDate(day);
-      row[cells - 2] = weight[0];
-      row[cells - 1] = weight[1];
-      out += CsvLine(row);
-    }
+    if (!any && !weightText.empty())  // a day with a weight and nothing eaten
+      out.Write(IsoDate(DateOfSerial(day)) + std::string(cells - 2, ',') + weightText + "," +
+                weightUnit + "\r\n");
   }
-  return out;
+  return {};
 }
 
 namespace {
@@ -148,7 +213,7 @@ Json NeedsObject(const nutrition::PersonNeeds& p) {
     const std::string key =
         microgramsA ? std::string("vitamin_a_ug_rae") : std::string(records::InfoAt(k).column);
     const nutrition::NutrientNeed& n = p.need[static_cast<size_t>(k)];
-    needs[key] = n.value > 0 ? Json(ValueNumber(n.value)) : Json(nullptr);
+    needs[key] = n.value > 0 ? Json(ValueNumber(static_cast<float>(n.value))) : Json(nullptr);
     sources[key] = nutrition::NeedSourceText(p, k);
   }
   return {{"group", p.group},
@@ -159,54 +224,57 @@ Json NeedsObject(const nutrition::PersonNeeds& p) {
 
 }  // namespace
 
-std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days,
-                      const NeedsOnDay& needsOn) {
+DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
+                           const DiaryExportOrder& order, TableOutput& out,
+                           const NeedsOnDay& needsOn) {
   const std::vector<std::string> names = NutrientNames();
-  Json items = Json::array();
-  for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    Json item, nutrients;
-    item["date"] = IsoDate(e->date);
-    item["meal"] = MealName(e->meal);
-    item["category_file"] = Cp437ToUtf8(e->categoryFile);
-    item["food"] = Cp437ToUtf8(e->foodName);
-    item["amount"] = ValueNumber(static_cast<float>(e->amount));
-    item["unit"] = UnitName(e->unit);
-    item["servings"] = ValueNumber(e->factor);
-    for (size_t i = 0; i < names.size(); ++i)
-      nutrients[names[i]] = e->unknown[i] ? Json(nullptr) : Json(ValueNumber(e->eaten[i]));
-    item["nutrients"] = nutrients;
-    items.push_back(item);
-  }
-  Json weights = Json::array();
-  for (const auto& [serial, indexes] : diary.byDay)  // by day
-    for (long i : indexes) {
-      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
-      if (e.kind != EntryKind::kWeight || !InRange(e.date, days)) continue;
-      weights.push_back({{"date", IsoDate(e.date)},
-                         {"weight", ValueNumber(static_cast<float>(e.weight))},
-                         {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
-    }
-  Json dayNeeds = Json::array();
-  if (needsOn) {
-    CalendarDate last;
-    bool any = false;
-    for (const DiaryEntry* e : ItemsOf(diary, days)) {
-      if (any && e->date == last) continue;
-      any = true;
-      last = e->date;
-      const std::optional<nutrition::PersonNeeds> p = needsOn(e->date);
+  out.Write("{\n  \"person\": ");
+  AppendJsonAt(out.buffer(), PersonObject(person), 1);
+  out.Write(",\n  \"items\": ");
+  JsonArrayStream items(out, 1);
+  DiaryResult r =
+      ForEachListed(fs, slot, count, order.items, EntryKind::kItem, [&](const DiaryEntry& e) {
+        Json item, nutrients;
+        item["date"] = IsoDate(e.date);
+        item["meal"] = MealName(e.meal);
+        item["category_file"] = Cp437ToUtf8(e.categoryFile);
+        item["food"] = Cp437ToUtf8(e.foodName);
+        item["amount"] = ValueNumber(static_cast<float>(e.amount));
+        item["unit"] = UnitName(e.unit);
+        item["servings"] = ValueNumber(e.factor);
+        for (size_t i = 0; i < names.size(); ++i)
+          nutrients[names[i]] = e.unknown[i] ? Json(nullptr) : ValueNumber(e.eaten[i]);
+        item["nutrients"] = nutrients;
+        items.Add(item);
+      });
+  if (!r.ok()) return r;
+  items.Close();
+  out.Write(",\n  \"weights\": ");
+  JsonArrayStream weights(out, 1);
+  r = ForEachListed(fs, slot, count, order.weights, EntryKind::kWeight, [&](const DiaryEntry& e) {
+    weights.Add({{"date", IsoDate(e.date)},
+                 {"weight", ValueNumber(static_cast<float>(e.weight))},
+                 {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
+  });
+  if (!r.ok()) return r;
+  weights.Close();
+  if (needsOn) {  // the needs each day with an item was measured against
+    out.Write(",\n  \"days\": ");
+    JsonArrayStream days(out, 1);
+    long last = -1;
+    for (const DiaryEntryKey& k : order.items) {
+      if (k.day == last) continue;
+      last = k.day;
+      const std::optional<nutrition::PersonNeeds> p = needsOn(DateOfSerial(k.day));
       if (!p) continue;
       Json day = NeedsObject(*p);
-      day["date"] = IsoDate(e->date);
-      dayNeeds.push_back(day);
+      day["date"] = IsoDate(DateOfSerial(k.day));
+      days.Add(day);
     }
+    days.Close();
   }
-  Json doc;
-  doc["person"] = PersonObject(person);
-  doc["items"] = items;
-  doc["weights"] = weights;
-  if (needsOn) doc["days"] = dayNeeds;
-  return doc.dump(2) + "\n";
+  out.Write("\n}\n");
+  return {};
 }
 
 std::string RequirementsCsv(const RequirementColumns& columns) {
@@ -228,8 +296,8 @@ std::string RequirementsJson(const PersonName& person, const RequirementColumns&
                     {"key", r.key},
                     {"name", r.name},
                     {"unit", RequirementUnit(i, columns.metric)},
-                    {"manual", JsonNumber(columns.manual[static_cast<size_t>(i)])},
-                    {"allowance", JsonNumber(columns.allowance[static_cast<size_t>(i)])}});
+                    {"manual", columns.manual[static_cast<size_t>(i)]},
+                    {"allowance", columns.allowance[static_cast<size_t>(i)]}});
   }
   Json doc;
   doc["person"] = PersonObject(person);

@@ -12,6 +12,7 @@
 #include "base/calendar.h"
 #include "nutrition/person_needs.h"
 #include "records/diary_file.h"
+#include "suite/tool_output.h"
 
 namespace nutra::suite {
 
@@ -27,15 +28,37 @@ struct DayRange {
   CalendarDate to{kLastYear, 12, 31};
 };
 
-std::string DiaryCsv(const Diary& diary, const DayRange& days);
-// The items, and the weights logged on the days, with the person's names.
+// The entries a diary export lists, found in one pass over the whole diary: the items of the
+// days by day, meal and order of logging (deleted ones left out), and the weights of those
+// days by day.
+struct DiaryEntryKey {
+  long day = 0;  // DaySerial
+  int meal = 0;
+  long index = 0;  // the entry
+};
+struct DiaryExportOrder {
+  std::vector<DiaryEntryKey> items;
+  std::vector<DiaryEntryKey> weights;
+};
+
+// Reads and checks every entry of the diary open in the slot (count entries), in blocks,
+// keeping only the order of what the export lists.
+DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
+                             DiaryExportOrder& out);
+
+// The table of the items, or the document of the items and weights with the person's names,
+// written to out as the entries are read again (a block of records at a time, each read under
+// the file's lock). An entry deleted since the order was made is left out.
+DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
+                          TableOutput& out);
 // The needs in force on a day (empty: the export has none to give).
 using NeedsOnDay = std::function<std::optional<nutrition::PersonNeeds>(const CalendarDate&)>;
-// JSON adds "days": for each day with an item, the needs in force then (the group, the
-// reference and per nutrient the need, null without one, and its reference), as DIETLOG
+// JSON adds "days" with needsOn: for each day with an item, the needs in force then (the group,
+// the reference and per nutrient the need, null without one, and its reference), as DIETLOG
 // measured the day; vitamin A's need is keyed vitamin_a_ug_rae unless it is NEEDCALC's IU.
-std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days,
-                      const NeedsOnDay& needsOn = {});
+DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
+                           const DiaryExportOrder& order, TableOutput& out,
+                           const NeedsOnDay& needsOn = {});
 
 inline constexpr int kRequirementRows = 20;
 

@@ -76,10 +76,14 @@ bool OpenInstallation(Installation& inst, std::string& why) {
   return false;
 }
 
-bool ReadFoodDatabase(Installation& inst, std::vector<CategorySnapshot>& out, std::string& why) {
+namespace {
+
+bool ReadDatabase(Installation& inst, std::vector<CategorySnapshot>& out, bool withFoods,
+                  std::string& why) {
   out.clear();
   const std::string path = FoodPath(inst, records::kCategoryFileName);
-  const FoodDatabaseRead read = nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir);
+  const FoodDatabaseRead read =
+      nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir, withFoods);
   if (!read.opened()) {
     why = OpenFailure(Cp437ToUtf8(path), read.openError);
   } else if (!read.directory.ok()) {
@@ -95,6 +99,22 @@ bool ReadFoodDatabase(Installation& inst, std::vector<CategorySnapshot>& out, st
   if (!why.empty()) return false;
   for (const CategoryRead& k : read.categories) out.push_back(SnapshotOf(inst, k));
   return true;
+}
+
+}  // namespace
+
+bool ReadFoodDatabase(Installation& inst, std::vector<CategorySnapshot>& out, std::string& why) {
+  return ReadDatabase(inst, out, true, why);
+}
+
+bool ReadCategoryList(Installation& inst, std::vector<CategorySnapshot>& out, std::string& why) {
+  return ReadDatabase(inst, out, false, why);
+}
+
+bool ReadCategoryFoods(Installation& inst, CategorySnapshot& c) {
+  c = SnapshotOf(inst,
+                 ReadCategory(inst.files, kDataSlot, inst.foodDir, c.fileName, c.displayName));
+  return c.readable;
 }
 
 FoodFields FieldsOfFood(const records::Food& food) {

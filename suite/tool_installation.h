@@ -29,6 +29,11 @@ bool OpenInstallation(Installation& inst, std::string& why);
 // in the list, not readable, with the reason. False with the reason when CATTY.DAT itself
 // cannot be used (missing, of another version, counting records it does not hold).
 bool ReadFoodDatabase(Installation& inst, std::vector<CategorySnapshot>& out, std::string& why);
+// The same in two steps, for an export written a category at a time: the categories with only
+// their food files' headers read (readable, or unreadable with the reason, and no foods), then
+// one category's foods (false, with the reason, when they cannot be read).
+bool ReadCategoryList(Installation& inst, std::vector<CategorySnapshot>& out, std::string& why);
+bool ReadCategoryFoods(Installation& inst, CategorySnapshot& c);
 
 FoodFields FieldsOfFood(const records::Food& food);
 records::Food FoodOfFields(const FoodFields& fields);

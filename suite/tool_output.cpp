@@ -51,20 +51,56 @@ std::string OutputFault(const WholeFileWrite& w) {
 
 ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::string& path,
                        const std::string& data) {
-  if (path.empty() || path == "-") {
-    io.out << data;
-    io.out.flush();
-    if (!io.out)
-      return Fail(io, command,
+  TableOutput out(io, command, path);
+  if (!out.Open()) return ExitStatus::kFailure;
+  out.Write(data);
+  return out.Finish();
+}
+
+TableOutput::TableOutput(ToolStreams io, std::string_view command, std::string path)
+    : io_(io), command_(command), path_(std::move(path)) {
+  toFile_ = !path_.empty() && path_ != "-";
+  buffer_.reserve(kBufferBytes + kBufferBytes / 4);
+}
+
+bool TableOutput::Open() {
+  if (!toFile_) return true;
+  WholeFileWrite w = file_.Open(path_);
+  if (w.error == FileError::kNone) return true;
+  Failed(w);
+  return false;
+}
+
+void TableOutput::Flush() {
+  if (!toFile_) {
+    io_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  } else if (error_ == FileError::kNone && !buffer_.empty()) {
+    error_ = file_.Write(buffer_);
+  }
+  buffer_.clear();
+}
+
+ExitStatus TableOutput::Failed(const WholeFileWrite& w) {
+  file_.Abandon();
+  return Fail(io_, command_,
+              (w.atPartFile ? path_ + ".part" : path_) + ": cannot write: " + OutputFault(w) +
+                  "; nothing was written");
+}
+
+ExitStatus TableOutput::Finish() {
+  Flush();
+  if (!toFile_) {
+    io_.out.flush();
+    if (!io_.out)
+      return Fail(io_, command_,
                   "cannot write standard output (a full disk, the file size limit or a closed "
                   "pipe)");
     return ExitStatus::kOk;
   }
-  WholeFileWrite w = WriteHostFileWhole(path, data);
-  if (w.error == FileError::kNone) return ExitStatus::kOk;
-  return Fail(io, command,
-              (w.atPartFile ? path + ".part" : path) + ": cannot write: " + OutputFault(w) +
-                  "; nothing was written");
+  if (error_ != FileError::kNone) return Failed({error_, false});
+  WholeFileWrite w = file_.Commit();
+  if (w.error != FileError::kNone) return Failed(w);
+  return ExitStatus::kOk;
 }
 
 bool ReadInput(ToolStreams io, const std::string& path, std::string& out, std::string& why) {
@@ -84,8 +120,19 @@ bool ReadInput(ToolStreams io, const std::string& path, std::string& out, std::s
     why = path + ": " + std::strerror(errno);
     return false;
   }
-  text << file.rdbuf();
-  out = text.str();
+  // Read whole into the string, sized once when the file tells its size.
+  const std::streamoff size = file.seekg(0, std::ios::end).tellg();
+  file.seekg(0, std::ios::beg);
+  if (size > 0) {
+    out.resize(static_cast<size_t>(size));
+    file.read(out.data(), size);
+    out.resize(static_cast<size_t>(file.gcount()));
+    file.clear(file.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+  }
+  if (!file.bad()) {
+    text << file.rdbuf();  // whatever came after the size was taken (or a file without one)
+    out += text.str();
+  }
   if (file.bad()) {
     why = path + ": cannot be read";
     return false;

@@ -58,6 +58,12 @@ const HelpCase kCases[] = {
      "HELP: THE TOP FOODS",
      {"{F1}", "?"}},
     {"VW", 4, "WEIGHT (LBS) - DECEMBER 2026", "HELP: THE WEIGHTS OF THE MONTH", {"{F1}", "?"}},
+    {"FABMIL{ENTER}S1{ENTER}",
+     1,
+     "NUTRALOG VERSION 1.1A   A MEAL FOR SEVERAL PERSONS",
+     "HELP: A MEAL FOR SEVERAL PERSONS",
+     {"{F1}", "?"}},
+    {"S", 1, "NUTRALOG VERSION 1.1A   SAVED MEALS", "HELP: SAVED MEALS", {"{F1}", "?"}},
     {"VN", 4, "CHOOSE A NUTRIENT", "HELP: CHOOSING A NUTRIENT", {"{F1}", "?"}},
 };
 

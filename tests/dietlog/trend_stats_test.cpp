@@ -65,6 +65,45 @@ TEST(TrendStats, DigestOfADiaryTakesItsItemsAndWeightsInTheUnitShown) {
   EXPECT_FALSE(digest.DayTotal(DaySerial({2027, 1, 1}), kCalories));  // a weight alone logs no food
 }
 
+// The digest reads the diary's own index day by day: each day's items in the order logged,
+// its last weighing, nothing for a day of deleted items or of a weight alone.
+TEST(TrendStats, DigestOfADiaryAnswersEachSpanFromTheDaysItHolds) {
+  Diary diary;
+  const auto add = [&diary](EntryKind kind, CalendarDate date, const char* food, float calories,
+                            double weight) {
+    DiaryEntry e;
+    e.kind = kind;
+    e.date = date;
+    e.foodName = food;
+    e.eaten[kCalories] = calories;
+    e.eaten[kSodium] = calories / 10;
+    e.weight = weight;
+    diary.entries.push_back(e);
+  };
+  add(EntryKind::kItem, {2027, 1, 2}, "TOAST", 80, 0);  // logged before the days before it
+  add(EntryKind::kItem, {2026, 12, 31}, "SOUP", 250, 0);
+  add(EntryKind::kWeight, {2027, 1, 2}, "", 0, 151);
+  add(EntryKind::kItem, {2026, 12, 31}, "SALAD", 50, 0);
+  add(EntryKind::kDeleted, {2027, 1, 1}, "CAKE", 900, 0);
+  add(EntryKind::kWeight, {2027, 1, 2}, "", 0, 150.5);  // the day's second weighing holds
+  add(EntryKind::kItem, {2027, 1, 2}, "JAM", 40, 0);
+  IndexDiary(diary);
+  const DiaryDigest digest = DigestOfDiary(diary, WeightUnit::kPounds);
+
+  const std::vector<DayValue> calories = digest.PerDay(DaySerial({2026, 12, 30}), 4, kCalories);
+  EXPECT_EQ(calories, (std::vector<DayValue>{std::nullopt, 300.0, std::nullopt, 120.0}));
+  EXPECT_EQ(digest.PerDay(DaySerial({2026, 12, 31}), 1, kSodium)[0], 30.0);
+  std::vector<std::string> foods;
+  for (const TrendItem& item :
+       digest.ItemsBetween(DaySerial({2026, 12, 31}), DaySerial({2027, 1, 2})))
+    foods.push_back(item.food);
+  EXPECT_EQ(foods, (std::vector<std::string>{"SOUP", "SALAD", "TOAST", "JAM"}));
+  EXPECT_TRUE(digest.ItemsBetween(DaySerial({2027, 1, 1}), DaySerial({2027, 1, 1})).empty());
+  EXPECT_EQ(digest.Weights(DaySerial({2027, 1, 1}), 2),
+            (std::vector<DayValue>{std::nullopt, 150.5}));
+  EXPECT_EQ(digest.items(), 4u);
+}
+
 TEST(TrendStats, SummaryAveragesOverLoggedDaysOnlyAndCountsDaysAboveTheLimit) {
   struct Case {
     const char* name;

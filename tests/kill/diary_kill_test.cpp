@@ -1,6 +1,8 @@
 // Kills a real DIETLOG process (SIGKILL) at random points of every operation that writes the
-// diary (add, change, delete, copy a meal, the day's weight) and checks afterwards that the
-// diary still loads with every entry it held in its place, that the requirement file is whole
+// diary (add, change, delete, copy a meal, the day's weight, a meal for several persons, a
+// saved meal saved and logged) and checks afterwards that the
+// diary still loads with every entry it held in its place (the other person's diary and the
+// saved meals load whole), that the requirement file is whole
 // with its records 367 to 372 as they were, and that DIETLOG opened again brings the day
 // records in line with the diary.
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "platform/scripted_console.h"
 #include "records/day_records.h"
 #include "records/diary_file.h"
+#include "records/saved_meal_file.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
@@ -42,6 +45,13 @@ const DiaryKillCase kDiaryCases[] = {
      "C{ENTER}B{ENTER}"
      "Y"},
     {"weight", "W150{ENTER}"},
+    // Today's breakfast for BOB too; a dish for both; breakfast saved, then logged into lunch.
+    {"meal for several persons", "FB{DOWN} {ENTER}"},
+    {"dish for several persons",
+     "FAB"
+     "MIL{ENTER}S1{ENTER}"
+     "{DOWN} {ENTER}"},
+    {"saved meal", "SNBWEEKDAY{ENTER}LL{ENTER}"},
 };
 
 void PrintTo(const DiaryKillCase& c, std::ostream* os) {
@@ -104,6 +114,13 @@ TEST_P(DiaryKillTest, KilledAnywhereLosesNothing) {
       EXPECT_EQ(after.entries[static_cast<size_t>(i)].date,
                 before.entries[static_cast<size_t>(i)].date)
           << where;
+    // BOB's diary, when the operation wrote it, and the saved meals load whole.
+    Diary bob;
+    r = LoadDiary(fs, 3, "PERSONS\\JONE3.LOG", "JONE3", bob);
+    ASSERT_TRUE(r.ok()) << where << ": " << r.detail;
+    records::SavedMealsFile meals;
+    const records::SavedMealsResult m = LoadSavedMeals(fs, 3, "PERSONS\\MEALS.DAT", meals);
+    ASSERT_TRUE(m.ok()) << where << ": " << m.detail;
     const std::string req = test::ReadFile(dir / "PERSONS/SMIT2.PRS");
     ASSERT_EQ(req.size(), 372u * 40) << where;
     EXPECT_EQ(req.substr(366 * 40), own) << where;

@@ -1,7 +1,8 @@
 // DIETLOG at scale: with a year of entries (365 days of 20 items) the start-up to the day
-// screen reads each record of the diary and of the requirement file once; moving between days
-// and choosing items reads nothing; the food database at its limits (50 categories of 399
-// foods) is read once, at the first search, and typing into the search reads nothing more.
+// screen reads each record of the diary (in blocks of records) and of the requirement file
+// once; moving between days and choosing items reads nothing; the food database at its limits
+// (50 categories of 399 foods) is read once, at the first search, and typing into the search
+// reads nothing more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,10 +26,11 @@ TEST(DiaryCost, StartUpWithAYearReadsEveryRecordOnce) {
   HeadlessRun start(dir.path(), "");
   ASSERT_TRUE(start.Run(RunDietlog).exhausted);
   ASSERT_EQ(start.Row(4).substr(0, 9), "BREAKFAST") << start.Dump();
-  // The diary's header and 7300 entries; the requirement file's 372 records (the version,
-  // the five of the person's requirements, the 366 day records), each once; the diary settings
-  // (header, settings, needs in force) in one read from the second start, the first makes it.
-  const long once = kConfigAndPersons + 1 + 7300 + 372;
+  // The diary's header, then its 7300 entries in 29 reads of up to 256 records (28 whole
+  // blocks and one of 132); the requirement file's 372 records (the version, the five of the
+  // person's requirements, the 366 day records), each once; the diary settings (header,
+  // settings, needs in force) in one read from the second start, the first makes it.
+  const long once = kConfigAndPersons + 1 + 29 + 372;
   const long withSettings = once + 1;
   // The day records disagreed with the diary at first and were rewritten: a second start
   // reads the same and writes nothing.

@@ -215,6 +215,29 @@ TEST(FileSystemTest, PathsAcrossSeveralLevelsAndMissingParts) {
   EXPECT_EQ(fs.Probe("FOOD\\X.DAT"), FileError::kNotFound);
 }
 
+// A bounded wait for a lock: another program's lock is waited for up to the time given, then
+// kLocked; once it is let go the lock is taken at once; taken again through the same slot it
+// nests as Lock does.
+TEST(FileSystemTest, ALockWaitedForABoundedTimeIsRefusedWhileAnotherHoldsIt) {
+  TempDir d;
+  WriteFile(d / "A.DAT", "AAAA");
+  FileSystem holder(d.path()), waiter(d.path());
+  ASSERT_EQ(holder.Open(1, "A.DAT", 4, OpenMode::kExisting), FileError::kNone);
+  ASSERT_EQ(waiter.Open(5, "A.DAT", 4, OpenMode::kExisting), FileError::kNone);
+  ASSERT_EQ(holder.Lock(1), FileError::kNone);
+  EXPECT_EQ(waiter.LockWithin(5, 0), FileError::kLocked);
+  EXPECT_EQ(waiter.LockWithin(5, 30), FileError::kLocked);
+  EXPECT_STREQ(FileErrorWords(FileError::kLocked), "Locked by another program");
+  holder.Unlock(1);
+  EXPECT_EQ(waiter.LockWithin(5, 0), FileError::kNone);
+  EXPECT_EQ(waiter.LockWithin(5, 0), FileError::kNone);
+  waiter.Unlock(5);
+  EXPECT_EQ(holder.LockWithin(1, 0), FileError::kLocked);  // still held once
+  waiter.Unlock(5);
+  EXPECT_EQ(holder.LockWithin(1, 0), FileError::kNone);
+  EXPECT_EQ(waiter.LockWithin(6, 0), FileError::kBadFileName);  // a closed slot
+}
+
 TEST(FileSystemTest, SlotsAreIndependentAndReopeningCloses) {
   TempDir d;
   WriteFile(d / "A.DAT", "AAAA");
@@ -233,9 +256,9 @@ TEST(FileSystemTest, SlotsAreIndependentAndReopeningCloses) {
   // A failed open leaves the slot closed (it was closed first, as the console does).
   EXPECT_EQ(fs.Open(3, "NONE.DAT", 4, OpenMode::kExisting), FileError::kNotFound);
   EXPECT_FALSE(fs.IsOpen(3));
-  // Slots outside 1 to 3, closed slots and record 0 are refused, never a crash.
+  // Slots outside 1 to kFileSlots, closed slots and record 0 are refused, never a crash.
   EXPECT_NE(fs.Open(0, "A.DAT", 2, OpenMode::kExisting), FileError::kNone);
-  EXPECT_NE(fs.Open(4, "A.DAT", 2, OpenMode::kExisting), FileError::kNone);
+  EXPECT_NE(fs.Open(kFileSlots + 1, "A.DAT", 2, OpenMode::kExisting), FileError::kNone);
   EXPECT_NE(fs.Read(2, 1, rec), FileError::kNone);
   EXPECT_NE(fs.Write(2, 1, "X"), FileError::kNone);
   EXPECT_NE(fs.Write(1, 0, "X"), FileError::kNone);

@@ -49,11 +49,11 @@ struct Outcome {
   bool faulted;  // the injected fault failed a write
 };
 
-Outcome Import(const std::string& dir, long failAt) {
+Outcome Import(const std::string& dir, long failAt, const std::string& table = kTable) {
   ImportFoodsOptions options;
   options.installation = dir;
   options.input = "-";
-  std::istringstream in(kTable);
+  std::istringstream in(table);
   std::ostringstream out, err;
   Installation inst(dir);
   if (failAt > 0)
@@ -132,6 +132,33 @@ TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
 
 // 4 categories to start with; 48, so that the import makes the 49th and the 50th.
 INSTANTIATE_TEST_SUITE_P(Start, FoodImportFaults, ::testing::Values(0, 44));
+
+// A category's new foods go to its file in one write, and its count in one more, however many
+// there are; a new category costs its food file's header, its directory record and the
+// directory's count besides.
+TEST(FoodImportWrites, EachCategorysNewFoodsTakeOneWriteAndItsCountAnother) {
+  std::string dairy = std::string(kTable).substr(0, std::string(kTable).find('\n') + 1);
+  for (int n = 1; n <= 40; ++n)
+    dairy += "DAIRY AND EGG PRODUCTS,DAIRY,CHEESE " + std::to_string(n) +
+             ",1,2,1,28,110,1,9,7,0,180,200,140,30,8,.2,0,0,300,.1,0,0\n";
+  const struct {
+    const char* what;
+    std::string table;
+    long writes;
+  } cases[] = {
+      // SNACKS (new) 3 + 1 + 1, DAIRY 1 + 1, SWEETS (new) 3 + 1 + 1.
+      {"two new categories and an existing one", kTable, 12},
+      {"forty foods into one existing category", dairy, 2},
+  };
+  for (const auto& c : cases) {
+    TempDir t;
+    test::WriteStandardInstallation(t.path());
+    Outcome o = Import(t.path(), 0, c.table);
+    ASSERT_EQ(o.status, ExitStatus::kOk) << c.what << ": " << o.err;
+    EXPECT_EQ(o.writes, c.writes) << c.what;
+    EXPECT_TRUE(test::CheckInstallation(t.path()).ok()) << c.what;
+  }
+}
 
 }  // namespace
 }  // namespace nutra::suite

@@ -341,12 +341,21 @@ TEST(ToolFormulas, DiaryNamesAreGuardedInCsvAndKeptInJson) {
   DiaryEntry e = test::Eaten({2026, 12, 22}, {});
   e.foodName = "=cmd|' /C calc'!A0";
   e.categoryFile = "@FILE";
-  const Diary diary = test::DiaryOf({e});
-  CsvReadResult csv = ReadCsv(suite::DiaryCsv(diary, {}));
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  FileSystem fs(t.path());
+  Diary diary;
+  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", diary).ok());
+  ASSERT_TRUE(AppendEntries(fs, 3, diary, {e}).ok());
+  ChildRun table = Tool({"export-diary", "-p", "2", t.path()});
+  ASSERT_EQ(table.status, 0) << table.err;
+  CsvReadResult csv = ReadCsv(table.out);
   ASSERT_EQ(csv.records.size(), 2u);
   EXPECT_EQ(csv.records[1].cells[2], "'@FILE");
   EXPECT_EQ(csv.records[1].cells[3], "'=cmd|' /C calc'!A0");
-  auto json = nlohmann::json::parse(suite::DiaryJson({}, diary, {}));
+  ChildRun document = Tool({"export-diary", "-f", "json", "-p", "2", t.path()});
+  ASSERT_EQ(document.status, 0) << document.err;
+  auto json = nlohmann::json::parse(document.out);
   EXPECT_EQ(json["items"][0]["food"], "=cmd|' /C calc'!A0");
   EXPECT_EQ(json["items"][0]["category_file"], "@FILE");
 }

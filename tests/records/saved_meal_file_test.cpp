@@ -1,0 +1,192 @@
+// The file of saved meals: its records byte for byte, a damaged or foreign file refused with
+// the reason, a change refused when another program changed the file, and a write failing at
+// any point of a change (and every write after it, as a kill there would) leaving the file
+// whole with every meal either as before or as the change meant it.
+#include "records/saved_meal_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/file_faults.h"
+#include "tests/support/headless.h"
+
+namespace nutra::records {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+SavedMealItem Item(const std::string& food, double amount) {
+  SavedMealItem i;
+  i.categoryFile = "DAIRY";
+  i.foodRecord = 2;
+  i.foodName = food;
+  i.amount = amount;
+  i.unit = AmountUnit::kOunces;
+  i.factor = static_cast<float>(amount / 8);
+  i.perServing.fill(1);
+  i.perServing[0] = 8;
+  i.perServing[1] = 226.8f;
+  i.unitsPerServing = "001";
+  i.servingCode = "01";
+  return i;
+}
+
+SavedMeal Meal(const std::string& name, std::vector<SavedMealItem> items) {
+  SavedMeal m;
+  m.name = name;
+  m.items = std::move(items);
+  return m;
+}
+
+TEST(SavedMealFile, RecordsRoundTripAndTheirFieldsStandWhereTheLayoutSays) {
+  const SavedMeal m = Meal("WEEKDAY BREAKFAST", {Item("MILK", 8), Item("YOGURT", 4.5)});
+  std::string bytes;
+  ASSERT_TRUE(EncodeSavedMeal(m, bytes));
+  ASSERT_EQ(bytes.size(), 3899u);
+  EXPECT_EQ(bytes.substr(0, 33), "MWEEKDAY BREAKFAST              2");
+  EXPECT_EQ(bytes.substr(33 + 322, 13), "DAIRY    2   ");
+  EXPECT_EQ(bytes.substr(33 + 322 + 13, 6), "YOGURT");
+  EXPECT_EQ(bytes.substr(33 + 322 + 43, 14), test::Pad(" 4.5", 13) + "O");
+  EXPECT_EQ(bytes.substr(3897), "\r\n");
+  SavedMeal back;
+  std::string why;
+  ASSERT_TRUE(DecodeSavedMeal(bytes, back, why)) << why;
+  EXPECT_EQ(back, m);
+  // What does not fit is not encoded: a thirteenth item, a name too long or empty.
+  std::vector<SavedMealItem> many(13, Item("MILK", 8));
+  EXPECT_FALSE(EncodeSavedMeal(Meal("MANY", many), bytes));
+  EXPECT_FALSE(EncodeSavedMeal(Meal(std::string(31, 'N'), {Item("MILK", 8)}), bytes));
+  EXPECT_FALSE(EncodeSavedMeal(Meal("", {Item("MILK", 8)}), bytes));
+  // Records that are no meal are refused with a reason.
+  struct Bad {
+    size_t at;
+    char c;
+  };
+  ASSERT_TRUE(EncodeSavedMeal(m, bytes));
+  for (const Bad& b :
+       {Bad{0, 'Q'}, Bad{31, 'x'}, Bad{32, '9'}, Bad{33 + 56, 'K'}, Bad{3897, ' '}}) {
+    std::string broken = bytes;
+    broken[b.at] = b.c;
+    EXPECT_FALSE(DecodeSavedMeal(broken, back, why)) << b.at;
+    EXPECT_FALSE(why.empty());
+  }
+}
+
+TEST(SavedMealFile, ADamagedOrForeignFileIsRefusedAndAMissingOneIsEmpty) {
+  TempDir d;
+  FileSystem fs(d.path());
+  SavedMealsFile f;
+  ASSERT_TRUE(LoadSavedMeals(fs, 1, "MEALS.DAT", f).ok());
+  EXPECT_FALSE(f.exists);
+  std::string meal;
+  ASSERT_TRUE(EncodeSavedMeal(Meal("A", {Item("MILK", 8)}), meal));
+  struct Case {
+    std::string bytes;
+    SavedMealsStatus status;
+  };
+  std::string otherVersion = EncodeSavedMealsHeader(0);
+  otherVersion.replace(31, 12, "VERSION 2.0 ");
+  const Case cases[] = {
+      {"short", SavedMealsStatus::kDamaged},
+      {EncodeSavedMealsHeader(2) + meal, SavedMealsStatus::kDamaged},  // counts more than held
+      {otherVersion, SavedMealsStatus::kOtherVersion},
+      {std::string(kSavedMealRecordLength, 'x'), SavedMealsStatus::kDamaged},
+  };
+  for (const Case& c : cases) {
+    WriteFile(d / "MEALS.DAT", c.bytes);
+    EXPECT_EQ(LoadSavedMeals(fs, 1, "MEALS.DAT", f).status, c.status);
+  }
+}
+
+TEST(SavedMealFile, AChangeAnotherProgramMadeFirstIsNotOverwritten) {
+  TempDir d;
+  FileSystem fs(d.path()), other(d.path());
+  SavedMealsFile mine, theirs;
+  mine.dosPath = "MEALS.DAT";
+  long at = 0;
+  ASSERT_TRUE(AddSavedMeal(fs, 1, mine, Meal("A", {Item("MILK", 8)}), at).ok());
+  ASSERT_TRUE(LoadSavedMeals(other, 1, "MEALS.DAT", theirs).ok());
+  ASSERT_TRUE(ReplaceSavedMeal(other, 1, theirs, 0, Meal("B", {Item("MILK", 4)})).ok());
+  EXPECT_EQ(ReplaceSavedMeal(fs, 1, mine, 0, Meal("C", {Item("MILK", 2)})).status,
+            SavedMealsStatus::kChanged);
+  ASSERT_TRUE(AddSavedMeal(other, 1, theirs, Meal("D", {Item("MILK", 1)}), at).ok());
+  EXPECT_EQ(AddSavedMeal(fs, 1, mine, Meal("E", {Item("MILK", 1)}), at).status,
+            SavedMealsStatus::kChanged);
+  ASSERT_TRUE(LoadSavedMeals(fs, 1, "MEALS.DAT", mine).ok());
+  EXPECT_EQ(mine.meals[0].name, "B");
+  EXPECT_EQ(mine.meals[1].name, "D");
+}
+
+// Each change, its k-th write failing and every one after it, for every k until none fails.
+TEST(SavedMealFile, AWriteFailingAnywhereLeavesEveryMealAsBeforeOrAsMeant) {
+  using Change = std::function<SavedMealsResult(FileSystem&, SavedMealsFile&)>;
+  struct Case {
+    const char* what;
+    std::vector<SavedMeal> before;  // the file's meals first (none: no file)
+    Change change;
+    std::vector<SavedMeal> after;
+  };
+  const SavedMeal a = Meal("A", {Item("MILK", 8)});
+  const SavedMeal b = Meal("B", {Item("MILK", 4), Item("YOGURT", 6)});
+  SavedMeal deletedA = a;
+  deletedA.deleted = true;
+  long at = 0;
+  const Case cases[] = {
+      {"the first meal",
+       {},
+       [&](FileSystem& fs, SavedMealsFile& f) { return AddSavedMeal(fs, 1, f, a, at); },
+       {a}},
+      {"a meal at the end",
+       {a},
+       [&](FileSystem& fs, SavedMealsFile& f) { return AddSavedMeal(fs, 1, f, b, at); },
+       {a, b}},
+      {"a meal changed",
+       {a, b},
+       [&](FileSystem& fs, SavedMealsFile& f) { return ReplaceSavedMeal(fs, 1, f, 1, a); },
+       {a, a}},
+      {"a meal deleted",
+       {a, b},
+       [&](FileSystem& fs, SavedMealsFile& f) { return DeleteSavedMeal(fs, 1, f, 0); },
+       {deletedA, b}},
+      {"a meal in a deleted one's place",
+       {deletedA, b},
+       [&](FileSystem& fs, SavedMealsFile& f) { return AddSavedMeal(fs, 1, f, b, at); },
+       {b, b}},
+  };
+  for (const Case& c : cases) {
+    for (long k = 1;; ++k) {
+      TempDir d;
+      FileSystem fs(d.path());
+      SavedMealsFile f;
+      f.dosPath = "MEALS.DAT";
+      for (const SavedMeal& m : c.before) {
+        long i = 0;
+        ASSERT_TRUE(AddSavedMeal(fs, 1, f, Meal(m.name, m.items), i).ok());
+      }
+      for (size_t i = 0; i < c.before.size(); ++i)
+        if (c.before[i].deleted) {
+          ASSERT_TRUE(DeleteSavedMeal(fs, 1, f, static_cast<long>(i)).ok());
+        }
+      const long writes = fs.writes();
+      test::InjectFault(fs, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+      const SavedMealsResult r = c.change(fs, f);
+      test::ClearFaults(fs);
+      const bool fired = fs.writes() - writes >= k;
+      FileSystem reader(d.path());
+      SavedMealsFile now;
+      ASSERT_TRUE(LoadSavedMeals(reader, 1, "MEALS.DAT", now).ok()) << c.what << " " << k;
+      EXPECT_EQ(now.meals, r.ok() ? c.after : c.before) << c.what << " " << k;
+      EXPECT_EQ(f.meals, now.meals) << c.what << " " << k;
+      if (!fired) {
+        EXPECT_TRUE(r.ok()) << c.what;
+        break;
+      }
+      EXPECT_FALSE(r.ok());
+      ASSERT_LT(k, 10);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nutra::records
