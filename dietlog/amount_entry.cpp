@@ -7,9 +7,9 @@
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/serving_sizes.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
-#include "dietlog/targets.h"
 #include "nutrition/day_total.h"
 #include "nutrition/food_scaling.h"
 #include "nutrition/serving_types.h"
@@ -106,7 +106,9 @@ double WeightEaten(const DiaryEntry& e, AmountUnit weight) {
 void ScaleEntry(DiaryEntry& e) {
   for (int k = 0; k < kNutrientCount; ++k)
     e.eaten[static_cast<size_t>(k)] =
-        ScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
+        e.unknown[static_cast<size_t>(k)]
+            ? 0
+            : ExactScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
 }
 
 DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
@@ -117,6 +119,7 @@ DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
   e.foodRecord = food.record;
   e.foodName = food.name;
   e.perServing = food.perServing;
+  e.unknown = food.unknown;
   e.unitsPerServing = food.unitsPerServing;
   e.servingCode = food.servingCode;
   e.unit = s.lastUnit;
@@ -189,7 +192,7 @@ bool AskAmount(CommonRunState& c, DiaryEntry& e) {
 
 namespace {
 
-void DrawValues(CommonRunState& c, const DiaryEntry& e, const DayTotals& others,
+void DrawValues(CommonRunState& c, const DiaryEntry& e, const DayWithItem& day,
                 const std::string& question) {
   Cls(c);
   PrintAt(c, 1, 1, "Name----------------------");
@@ -198,19 +201,33 @@ void DrawValues(CommonRunState& c, const DiaryEntry& e, const DayTotals& others,
           "Amount eaten  " + AmountFigure(e.amount) + " " + UnitName(e.unit) + " = " +
               NumberText(e.factor).substr(1) + " servings");
   PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
+  const nutrition::PersonNeeds& needs = day.needs;
   for (int i = 0; i < kServingValues; ++i) {
     const int row = 4 + i;
     PrintAt(c, row, 1, ValueLabel(i));
-    const double value = i < 2 ? WeightEaten(e, i == 0 ? AmountUnit::kOunces : AmountUnit::kGrams)
-                               : e.eaten[static_cast<size_t>(i - 2)];
-    PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
+    if (i >= 2 && e.unknown[static_cast<size_t>(i - 2)]) {
+      PrintAt(c, row, 40, "  unknown");
+    } else {
+      const double value = i < 2 ? WeightEaten(e, i == 0 ? AmountUnit::kOunces : AmountUnit::kGrams)
+                                 : e.eaten[static_cast<size_t>(i - 2)];
+      PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
+    }
     if (i < 2) continue;
     const int k = i - 2;
-    const double day = others.nutrients[static_cast<size_t>(k)] + value;
-    PrintAt(c, row, 55, MaskedNumber(day, "######.##"),
-            AboveUpperLimit(k, day) ? kWarning : kNormal);
-    if (AboveUpperLimit(k, day))
-      PrintAt(c, row, 65, " OVER " + NumberText(records::InfoAt(k).upperLimit).substr(1), kWarning);
+    // The day's total in the food data's unit (vitamin A IU, as the column beside it).
+    nutrition::NutrientStanding st = nutrition::StandingOf(needs, day.totals, day.vitaminA, k);
+    st.amount = day.totals.nutrients[static_cast<size_t>(k)];
+    st.unknownItems = day.totals.unknownItems[static_cast<size_t>(k)];
+    std::string total = MaskedNumber(st.amount, "######.##");
+    if (st.unknownItems > 0) total[total.find_first_not_of(' ') - 1] = '\xF2';
+    PrintAt(c, row, 55, total, st.aboveLimit ? kWarning : kNormal);
+    if (st.aboveLimit)
+      PrintAt(c, row, 65,
+              std::string(needs.limit[static_cast<size_t>(k)].kind == nutrition::IntakeKind::kCdrr
+                              ? " >CDRR "
+                              : " >UL ") +
+                  NeedText(needs.limit[static_cast<size_t>(k)].value),
+              kWarning);
   }
   PrintAt(c, 23, 1, question + " (Y/N) ", kHotKey);
   PrintAt(c, 24, 1, "F1", kHotKey);
@@ -220,14 +237,14 @@ void DrawValues(CommonRunState& c, const DiaryEntry& e, const DayTotals& others,
 
 }  // namespace
 
-bool ConfirmValues(CommonRunState& c, const DiaryEntry& e, const DayTotals& others,
+bool ConfirmValues(CommonRunState& c, const DiaryEntry& e, const DayWithItem& day,
                    const std::string& question) {
-  DrawValues(c, e, others, question);
+  DrawValues(c, e, day, question);
   for (;;) {
     Key k = WaitKey(c);
     if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
       ShowHelp(c, HelpTopic::kValues);
-      DrawValues(c, e, others, question);
+      DrawValues(c, e, day, question);
       continue;
     }
     if (k == "Y") return true;

@@ -7,12 +7,14 @@
 #include "dietlog/day_report.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
+#include "dietlog/needs_key.h"
 #include "dietlog/saved_meals_screen.h"
 #include "dietlog/shared_meal.h"
-#include "dietlog/targets.h"
 #include "nutrition/day_total.h"
+#include "nutrition/percent_of_need.h"
 
 namespace nutra {
 namespace {
@@ -22,7 +24,6 @@ constexpr int kListRows = 17;  // rows 4 to 20
 constexpr int kBarCells = 10;
 constexpr char kFullCell = '\xDB';
 constexpr char kEmptyCell = '\xFA';
-constexpr double kCalorieExcess = 110;  // percent of the calories above which a day is too much
 
 std::string Right(const std::string& t, size_t width) {
   if (t.size() >= width) return t.substr(0, width);
@@ -87,28 +88,30 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
     PrintAt(c, kFirstListRow + kListRows - 1, 39, "\x19");
 }
 
-// One nutrient row: label, amount eaten, requirement, percent and a bar of ten cells, one per
-// tenth of the requirement; green once the requirement is met, red above an upper limit (where
-// the bar gives way to the limit) or, for calories, above a tenth too much.
-void DrawNutrient(DietlogRunState& s, int k, double amount) {
+// One nutrient row: label, amount eaten (a lower bound "\xF2" when items lack it, "~" when part
+// is an estimate), the need, percent and a bar of ten cells, one per tenth of the need; green
+// once the need is met, red above the limit that applies (the bar gives way to the limit).
+// Calories have no limit: over and under show plainly.
+void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
+                  const nutrition::ReferenceLimit& limit) {
   CommonRunState& c = s.common;
-  const int row = kFirstListRow + k;
-  const records::NutrientInfo& info = records::InfoAt(k);
-  const NutrientTarget& t = s.person.targets[static_cast<size_t>(k)];
-  std::string label(info.diaryShortLabel);
+  const nutrition::NutrientStanding& st = d.standing;
+  std::string label = d.label;
   label.resize(10, ' ');
-  PrintAt(c, row, 40, label + NutrientAmountText(amount));
-  PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
-  const int pct = ShownPercent(PercentOfTarget(t, amount));
+  std::string amount = BoundedAmountText(st);
+  if (st.unknownItems == 0 && st.estimatedItems > 0) amount[0] = '~';
+  PrintAt(c, row, 40, label + amount);
+  PrintAt(c, row, 58, Right(NeedText(st.need), 7));
+  const int pct = ShownPercent(st.percent);
   const std::string pctText = (pct > 999 ? ">999" : Right(std::to_string(pct), 4)) + "%";
-  if (AboveUpperLimit(k, amount)) {
-    if (t.value > 0) PrintAt(c, row, 65, pctText, kWarning);
-    PrintAt(c, row, 70, " OVER " + NumberText(info.upperLimit).substr(1), kWarning);
+  if (st.aboveLimit) {
+    if (st.need > 0) PrintAt(c, row, 65, pctText, kWarning);
+    const bool cdrr = limit.kind == nutrition::IntakeKind::kCdrr;
+    PrintAt(c, row, 70, std::string(cdrr ? ">CDRR " : ">UL ") + NeedText(limit.value), kWarning);
     return;
   }
-  if (t.value <= 0) return;
-  const bool excess = k == 0 && pct > kCalorieExcess;
-  const ColorPair colour = excess ? kWarning : RequirementMet(pct) ? kHotKey : kNormal;
+  if (st.need <= 0) return;
+  const ColorPair colour = !st.energy && RequirementMet(pct) ? kHotKey : kNormal;
   PrintAt(c, row, 65, pctText, colour);
   const int full = BarCellsOfPercent(pct, kBarCells);
   PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
@@ -128,7 +131,7 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
     Print(c, weight);
   }
   if (!over.empty()) {
-    std::string text = "Above the adult upper limit: " + over;
+    std::string text = over;
     if (weight.size() + text.size() > 79) text = text.substr(0, 79 - weight.size() - 3) + "...";
     SetColor(c, kWarning);
     Print(c, text);
@@ -156,11 +159,12 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
       {22, "V", " views"},
       {22, "F1", " help"},
       {23, "A", " add"},
-      {23, "E", " change amount"},
+      {23, "E", " amount"},
       {23, "D", " delete"},
       {23, "C", " copy a meal"},
       {23, "W", " weight"},
       {23, "P", " print"},
+      {23, "N", " needs"},
       {23, "Esc", " menu"},
   };
   int row = 0;
@@ -186,14 +190,18 @@ void DrawDay(DietlogRunState& s) {
   DrawHeading(s);
   DrawItems(s, rows);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
-  for (int k = 0; k < kNutrientCount; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
-  std::string over;
+  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
+  const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
   for (int k = 0; k < kNutrientCount; ++k)
-    if (AboveUpperLimit(k, t.nutrients[static_cast<size_t>(k)]))
-      over += std::string(over.empty() ? "" : ", ") + std::string(records::InfoAt(k).diaryLabel);
-  DrawFoot(s, t, over);
+    DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
+                 needs.limit[static_cast<size_t>(k)]);
+  // The limits passed stand on the legend's row; the status row is the chosen item's.
+  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA));
+  const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);
+  } else if (s.selected == 0 && !unknown.empty()) {
+    ShowStatus(s, unknown, false);
   } else if (s.selected > 0) {
     const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
     ShowStatus(s,
@@ -313,6 +321,9 @@ bool DayKey(DietlogRunState& s, const Key& k) {
       break;
     case 'P':
       PrintDay(s);
+      break;
+    case 'N':
+      NeedsKey(s);
       break;
     default:
       RunViewKey(s, code);

@@ -164,7 +164,7 @@ void StoreFoodIn(DietlogRunState& s, Meal meal, const FoodItem& food) {
   e.meal = meal;
   if (!AskAmount(s.common, e)) return;
   s.lastUnit = e.unit;
-  if (!ConfirmValues(s.common, e, ComputeDayTotals(s.diary, s.day),
+  if (!ConfirmValues(s.common, e, DayWithItemOf(s, e, -1),
                      "Store this item in " + std::string(MealName(meal)) + "?")) {
     Say(s, "Nothing was stored.", false);
     return;
@@ -201,8 +201,7 @@ void ChangeItem(DietlogRunState& s, long entry) {
   DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
   if (!AskAmount(s.common, e)) return;
   s.lastUnit = e.unit;
-  if (!ConfirmValues(s.common, e, ComputeDayTotals(s.diary, s.day, {.leaveOut = entry}),
-                     "Store the new amount?")) {
+  if (!ConfirmValues(s.common, e, DayWithItemOf(s, e, entry), "Store the new amount?")) {
     Say(s, "The item was not changed.", false);
     return;
   }

@@ -7,9 +7,9 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/password_rejection.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
-#include "dietlog/targets.h"
 #include "installation/diary_days.h"
 #include "installation/persons.h"
 
@@ -212,7 +212,7 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   s.person.entry = p;
   s.person.saved = saved;
   s.person.requirementPath = reqPath;
-  SetTargets(s.person);
+  SetPersonNeeds(s);
   s.diary = std::move(diary);
   s.diaryState = DiaryState::kUsable;
   s.day = s.today;

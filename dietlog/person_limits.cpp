@@ -1,16 +1,22 @@
 #include "dietlog/person_limits.h"
 
-#include "nutrition/limits.h"
+#include "installation/person_needs.h"
 #include "records/nutrients.h"
 
 namespace nutra {
 
-PersonLimitCheck CheckPersonLimits(const SavedRequirements& /*saved*/, const NutrientAmounts& day) {
+// The limits of the person's group (today's DRI for the sex and age; the life stage is the
+// diary settings', which the meal for several persons does not read: none). Only the limits that
+// count a day's food totals: vitamin A's counts retinol, which these totals do not hold.
+PersonLimitCheck CheckPersonLimits(const SavedRequirements& saved, const NutrientAmounts& day) {
+  const nutrition::PersonNeeds needs = CurrentNeeds(saved, records::PersonSettings{});
   PersonLimitCheck c;
-  c.limitsName = "adult upper limit";
+  c.limitsName = "upper limit for " + needs.group;
   for (int k = 0; k < kNutrientCount; ++k) {
+    const nutrition::ReferenceLimit& l = needs.limit[static_cast<size_t>(k)];
+    if (!l.present || l.scope != nutrition::LimitScope::kAllSources) continue;
     const double amount = day[static_cast<size_t>(k)];
-    if (AboveUpperLimit(k, amount)) c.over.push_back({k, records::InfoAt(k).upperLimit, amount});
+    if (amount > l.value) c.over.push_back({k, l.value, amount});
   }
   return c;
 }

@@ -11,7 +11,7 @@
 #include "dietlog/food_finder.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
-#include "dietlog/targets.h"
+#include "installation/person_needs.h"
 #include "installation/persons.h"
 #include "installation/shared_log.h"
 #include "records/nutrients.h"
@@ -80,10 +80,13 @@ void OpenDiner(DietlogRunState& s, const SharedMeal& m, Diner& d) {
   d.diary = d.own.get();
   d.ownReference = DayRecordReference(*d.diary, s.today);
   d.reference = &d.ownReference;
-  CurrentDiaryPerson p;
-  p.saved = d.saved;
-  SetTargets(p);
-  d.calorieNeed = p.targets[0].value;
+  // The person's energy need as the diary measures that person: the needs of the requirement
+  // file and the person's diary settings (reference, life stage, own values).
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      fs, kDietlogSlot, c.config.personDataDir + records::SettingsFileName(d.entry.fileId),
+      settings);
+  d.calorieNeed = CurrentNeeds(d.saved, settings).need[0].value;
   SetDefaultPortions(m, d);
 }
 
@@ -324,7 +327,7 @@ SharedMeal StartSharedMeal(DietlogRunState& s, std::vector<DiaryEntry> items,
   current.chosen = currentChosen;
   current.opened = true;
   current.saved = s.person.saved;
-  current.calorieNeed = s.person.targets[0].value;
+  current.calorieNeed = s.person.needs.need[0].value;
   current.requirementPath = s.person.requirementPath;
   current.diary = &s.diary;
   current.reference = &s.reference;

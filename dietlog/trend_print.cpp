@@ -76,10 +76,10 @@ void DayLines(const TrendInputs& in, const TotalsModel& m, Lines& out) {
       out.push_back(line + "    not logged");
       continue;
     }
-    line += AmountText(*v) + " " + PercentText(*v, m.requirement);
+    const double need = m.RequirementOfDay(static_cast<size_t>(i));  // the day's own need
+    line += AmountText(*v) + " " + PercentText(*v, need);
     if (m.upperLimit && *v > *m.upperLimit) line += " ABOVE";
-    const std::string bar =
-        BarText(RowBar(*v, m.requirement, m.upperLimit, m.scaleTop, kPrintedBarWidth));
+    const std::string bar = BarText(RowBar(*v, need, m.upperLimit, m.scaleTop, kPrintedBarWidth));
     out.push_back(bar.empty() ? line : Column(line, 42) + bar);
   }
 }

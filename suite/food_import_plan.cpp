@@ -273,7 +273,10 @@ bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why)
   std::string faults;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.field <= kNameField || c.field >= kUnitsField) continue;
-    const FieldText& text = FieldTextOf(c.field, FieldCell(row, c.field));
+    // A column the table lacks holds nothing of the nutrient; an empty cell of a column it has
+    // is a value not known (a blank field).
+    const bool present = fieldColumn_[static_cast<size_t>(c.field)] != std::string::npos;
+    const FieldText& text = FieldTextOf(c.field, present ? FieldCell(row, c.field) : "0");
     if (text.ok) {
       food[static_cast<size_t>(c.field)] = text.text;
     } else {

@@ -104,7 +104,15 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   std::string digits = WithoutBlanks(cell);
   bool literal = cell.find(' ') != std::string_view::npos;
   if (!digits.empty() && !IsNumberSyntax(digits)) return Refused(Quoted(cell) + " is not a number");
-  if (digits.empty() && !literal) digits = "0";  // an empty cell: nothing of this nutrient
+  // An empty nutrient cell is a value not known (USDA's blank), kept as a blank field, never 0.
+  if (digits.empty() && field >= records::kFirstNutrientField &&
+      field <= records::kLastNutrientField) {
+    FieldText unknown;
+    unknown.text = std::string(records::kUnknownValueText);
+    unknown.ok = true;
+    return unknown;
+  }
+  if (digits.empty() && !literal) digits = "0";  // an empty cell of a weight
   double value = ReadNumber(digits);
   if (field == kServingCodeField &&
       (value != std::floor(value) || value < 1 || value > kServingTypeCount))
@@ -127,6 +135,7 @@ FieldText NumberFieldText(int field, std::string_view cell) {
 }
 
 std::string NumberFieldCell(std::string_view text) {
+  if (records::ValueTextIsUnknown(text)) return "";  // not known: an empty cell, never 0
   return PlainNumberDouble(FieldValue(text));
 }
 

@@ -18,6 +18,7 @@ struct InstallOptions {
   std::string programDir;           // host directory holding hubmenu, pantry and needcalc
   std::string starterFoods;         // the starter food table, comma-separated
   bool printerCodePage437 = false;  // LPT1.TXT in code page 437 bytes rather than UTF-8
+  std::string starterVitaminA;      // its foods' vitamin A in µg (RAE, retinol), comma-separated
 };
 
 struct InstallReport {

@@ -89,6 +89,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   options.starterFoods = text.str();
+  const std::string vitaminTable =
+      options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods_vitamin_a.csv";
+  std::ifstream vitaminIn(vitaminTable, std::ios::binary);
+  std::ostringstream vitaminText;
+  vitaminText << vitaminIn.rdbuf();
+  if (!vitaminIn || vitaminText.str().empty()) {
+    std::fprintf(stderr, "nutralog-install: cannot read the starter vitamin A table %s\n",
+                 vitaminTable.c_str());
+    return 1;
+  }
+  options.starterVitaminA = vitaminText.str();
   options.masterPassword = parsed.masterPassword;
   options.printerCodePage437 = parsed.printerCodePage437;
   if (options.masterPassword.empty()) {

@@ -7,9 +7,14 @@
 
 #include "base/cp437_text.h"
 #include "base/text.h"
+#include "installation/person_needs.h"
 #include "installation/persons.h"
+#include "installation/requirements.h"
+#include "nutrition/allowances.h"
+#include "nutrition/person_needs.h"
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
+#include "records/person_settings_file.h"
 #include "records/requirement_file.h"
 #include "suite/message_text.h"
 #include "suite/person_access.h"
@@ -59,6 +64,23 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
                 Cp437ToUtf8(path) +
                     " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
   };
+  // The needs each day was measured against: the person's diary settings and requirements,
+  // read before the diary is opened in the slot.
+  SavedRequirements saved;
+  FileError readError = FileError::kNone;
+  const bool haveRequirements =
+      ReadSavedRequirements(inst.files, kDataSlot,
+                            PersonPath(inst, records::RequirementFileName(person.person.fileId)),
+                            saved, readError) == RequirementsStatus::kOk;
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
+      settings);
+  const nutrition::PersonNeeds current = CurrentNeeds(saved, settings);
+  const NeedsOnDay needsOn = [&](const CalendarDate& day) -> std::optional<nutrition::PersonNeeds> {
+    if (!haveRequirements && settings.history.empty()) return std::nullopt;
+    return NeedsInForceOn(settings, current, day);
+  };
   // Every entry is read and checked first, under the diary's lock, so that a damaged diary
   // gives no part of a table; then the listed entries are read again as the table is written.
   bool exists = false;
@@ -78,7 +100,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
     return ExitStatus::kFailure;
   }
   r = options.target.format == TableFormat::kJson
-          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out)
+          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out, needsOn)
           : WriteDiaryCsv(inst.files, kDataSlot, count, order, out);
   if (!r.ok()) return unreadable(r);
   inst.files.Close(kDataSlot);
@@ -94,10 +116,20 @@ ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStre
   if (!OpenPerson(options.person, io, inst, person, why) ||
       !ReadRequirements(inst, person.person.fileId, set, why))
     return Fail(io, command, why);
+  // The exact own values the diary settings keep, read as NEEDCALC and DIETLOG read them.
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
+      settings);
+  const double age = records::DecodeInt16(set.answers.Field(5));
+  const char sex = set.answers.Field(1)[0] == 'F' ? 'F' : 'M';
   RequirementColumns columns;
   for (int i = 1; i <= kRequirementRows; ++i) {
-    columns.manual[static_cast<size_t>(i)] = set.manual.Int(i);
-    columns.allowance[static_cast<size_t>(i)] = set.allowance.Int(i);
+    const size_t at = static_cast<size_t>(i);
+    columns.allowance[at] =
+        nutrition::SavedAllowanceValue(i, set.allowance.Int(i), AllowanceText(age, sex, i));
+    columns.manual[at] = nutrition::SavedManualValue(i, set.manual.Int(i), settings.exact[at],
+                                                     columns.allowance[at]);
   }
   // The questionnaire's ninth answer says whether the person answers in metric units.
   columns.metric = set.answers.Field(9)[0] == 'Y';

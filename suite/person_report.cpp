@@ -117,7 +117,14 @@ ExitStatus WriteReport(const ReportOptions& options, ToolStreams io) {
   ReportPage page;
   page.person = {Cp437ToUtf8(name.firstName + " " + name.lastName), Cp437ToUtf8(name.fileId),
                  name.number, saved.sex, saved.age};
-  page.needs = NeedsOfPerson(saved);
+  // The diary settings (life stage, reference, exact own values) as DIETLOG reads them; without
+  // them the needs of the requirement file and the person's group.
+  records::PersonSettings settings;
+  if (records::LoadPersonSettings(inst.files, kDataSlot,
+                                  PersonPath(inst, records::SettingsFileName(name.fileId)),
+                                  settings) != FileError::kNone)
+    settings = records::PersonSettings{};
+  page.needs = NeedsOfPerson(saved, settings);
   long first = 0, last = 0;
   DaysOfReport(options, range, diary, first, last);
   const WeightUnit unit = saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;

@@ -123,9 +123,10 @@ void AppendItemCells(std::string& b, const DiaryEntry& e) {
   b += UnitName(e.unit);
   b += ',';
   AppendCsvCell(b, ValueText(e.factor));
-  for (float v : e.eaten) {
+  // A value the food data does not know is an empty cell, never 0.
+  for (size_t k = 0; k < e.eaten.size(); ++k) {
     b += ',';
-    AppendCsvCell(b, ValueText(v));
+    if (!e.unknown[k]) AppendCsvCell(b, ValueText(e.eaten[k]));
   }
 }
 
@@ -203,8 +204,29 @@ DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExpor
   return {};
 }
 
+namespace {
+
+Json NeedsObject(const nutrition::PersonNeeds& p) {
+  Json needs, sources;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const bool microgramsA = k == static_cast<int>(records::Nutrient::kVitaminA) && !p.vitaminAInIu;
+    const std::string key =
+        microgramsA ? std::string("vitamin_a_ug_rae") : std::string(records::InfoAt(k).column);
+    const nutrition::NutrientNeed& n = p.need[static_cast<size_t>(k)];
+    needs[key] = n.value > 0 ? Json(ValueNumber(static_cast<float>(n.value))) : Json(nullptr);
+    sources[key] = nutrition::NeedSourceText(p, k);
+  }
+  return {{"group", p.group},
+          {"reference", std::string(nutrition::ChoiceName(p.choice))},
+          {"needs", needs},
+          {"sources", sources}};
+}
+
+}  // namespace
+
 DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
-                           const DiaryExportOrder& order, TableOutput& out) {
+                           const DiaryExportOrder& order, TableOutput& out,
+                           const NeedsOnDay& needsOn) {
   const std::vector<std::string> names = NutrientNames();
   out.Write("{\n  \"person\": ");
   AppendJsonAt(out.buffer(), PersonObject(person), 1);
@@ -220,7 +242,8 @@ DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonNam
         item["amount"] = ValueNumber(static_cast<float>(e.amount));
         item["unit"] = UnitName(e.unit);
         item["servings"] = ValueNumber(e.factor);
-        for (size_t i = 0; i < names.size(); ++i) nutrients[names[i]] = ValueNumber(e.eaten[i]);
+        for (size_t i = 0; i < names.size(); ++i)
+          nutrients[names[i]] = e.unknown[i] ? Json(nullptr) : ValueNumber(e.eaten[i]);
         item["nutrients"] = nutrients;
         items.Add(item);
       });
@@ -235,6 +258,21 @@ DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonNam
   });
   if (!r.ok()) return r;
   weights.Close();
+  if (needsOn) {  // the needs each day with an item was measured against
+    out.Write(",\n  \"days\": ");
+    JsonArrayStream days(out, 1);
+    long last = -1;
+    for (const DiaryEntryKey& k : order.items) {
+      if (k.day == last) continue;
+      last = k.day;
+      const std::optional<nutrition::PersonNeeds> p = needsOn(DateOfSerial(k.day));
+      if (!p) continue;
+      Json day = NeedsObject(*p);
+      day["date"] = IsoDate(DateOfSerial(k.day));
+      days.Add(day);
+    }
+    days.Close();
+  }
   out.Write("\n}\n");
   return {};
 }
@@ -244,8 +282,8 @@ std::string RequirementsCsv(const RequirementColumns& columns) {
   for (int i = 1; i <= kRequirementRows; ++i) {
     const RequirementRow r = RowOfEntry(i);
     out += CsvLine({std::to_string(i), r.key, r.name, RequirementUnit(i, columns.metric),
-                    std::to_string(columns.manual[static_cast<size_t>(i)]),
-                    std::to_string(columns.allowance[static_cast<size_t>(i)])});
+                    PlainNumberDouble(columns.manual[static_cast<size_t>(i)]),
+                    PlainNumberDouble(columns.allowance[static_cast<size_t>(i)])});
   }
   return out;
 }

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "base/calendar.h"
+#include "nutrition/person_needs.h"
 #include "records/diary_file.h"
 #include "suite/tool_output.h"
 
@@ -48,15 +51,23 @@ DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRang
 // the file's lock). An entry deleted since the order was made is left out.
 DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
                           TableOutput& out);
+// The needs in force on a day (empty: the export has none to give).
+using NeedsOnDay = std::function<std::optional<nutrition::PersonNeeds>(const CalendarDate&)>;
+// JSON adds "days" with needsOn: for each day with an item, the needs in force then (the group,
+// the reference and per nutrient the need, null without one, and its reference), as DIETLOG
+// measured the day; vitamin A's need is keyed vitamin_a_ug_rae unless it is NEEDCALC's IU.
 DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
-                           const DiaryExportOrder& order, TableOutput& out);
+                           const DiaryExportOrder& order, TableOutput& out,
+                           const NeedsOnDay& needsOn = {});
 
 inline constexpr int kRequirementRows = 20;
 
 // The person's requirement file as NEEDCALC saved it: entries 1 to 20 of both columns.
+// The requirements as NEEDCALC and DIETLOG read them (nutrition::SavedManualValue and
+// SavedAllowanceValue: own values with their decimals, vitamins A and D in IU).
 struct RequirementColumns {
-  std::array<int, kRequirementRows + 1> manual{};
-  std::array<int, kRequirementRows + 1> allowance{};
+  std::array<double, kRequirementRows + 1> manual{};
+  std::array<double, kRequirementRows + 1> allowance{};
   bool metric = false;  // the person answers in metric units (the weight is in kilograms)
 };
 

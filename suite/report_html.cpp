@@ -169,7 +169,7 @@ std::string NeedsSection(const ReportPage& p) {
     const ReportNeed& n = p.needs[static_cast<size_t>(k)];
     const SpanSummary& w = p.figures.whole[static_cast<size_t>(k)];
     s += "<tr><th>" + HtmlEscaped(Label(k)) + "</th>" + Cell(n.value > 0 ? n.text : "") +
-         Cell(n.source, "s") + Cell(n.limit ? Fixed(*n.limit, 0) : "") +
+         Cell(n.source, "s") + Cell(n.limitText, "s") +
          Cell(w.daysLogged ? Amount(w.average) : "") +
          Cell(w.daysLogged ? Percent(w.average, n.value) : "") +
          Cell(n.limit ? std::to_string(w.daysAboveLimit) : "", w.daysAboveLimit ? "n over" : "n") +

@@ -95,8 +95,12 @@ void AddNotes(const DiaryDigest& digest, const ReportNeeds& needs, ReportFigures
       without += (without.empty() ? "" : ", ") +
                  std::string(records::InfoOf(records::NutrientAt(k)).diaryLabel);
   if (!without.empty())
-    r.notes.push_back("No need is saved for the person for " + without +
+    r.notes.push_back("No need the days can be held against for " + without +
                       ": no percent is shown for them.");
+  const ReportNeed& a = needs[static_cast<size_t>(records::Nutrient::kVitaminA)];
+  if (a.value <= 0 && !a.text.empty())
+    r.notes.push_back("Vit A: the need is " + a.text +
+                      ", the diary's totals are in IU, so no percent of it is shown.");
   if (r.weight.weighed == 0) r.notes.push_back("No weight is logged in these days.");
 }
 

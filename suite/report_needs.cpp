@@ -1,48 +1,38 @@
 #include "suite/report_needs.h"
 
 #include "base/numbers.h"
-#include "nutrition/allowances.h"
+#include "installation/person_needs.h"
 
 namespace nutra::suite {
 namespace {
 
-std::string IntegerText(int v) {
+std::string Plain(double v) {
   std::string t = NumberText(v);
-  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-  return t;
+  return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
 
-std::string AllowanceSource(const SavedRequirements& saved) {
-  return std::string("recommended allowance, ") + (saved.sex == 'F' ? "female" : "male") +
-         " aged " + std::to_string(saved.age);
-}
+constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
 
 }  // namespace
 
-ReportNeeds NeedsOfPerson(const SavedRequirements& saved) {
+ReportNeeds NeedsOfPerson(const SavedRequirements& saved, const records::PersonSettings& settings) {
+  const nutrition::PersonNeeds p = CurrentNeeds(saved, settings);
   ReportNeeds out;
+  out.group = p.group;
   for (int k = 0; k < records::kNutrientCount; ++k) {
-    const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
-    const size_t entry = static_cast<size_t>(info.requirementEntry);
-    ReportNeed& n = out[static_cast<size_t>(k)];
-    if (info.upperLimit > 0) n.limit = info.upperLimit;
-    if (saved.manual[entry] != 0) {
-      n.value = saved.manual[entry];
-      n.text = IntegerText(saved.manual[entry]);
-      n.source = "saved in NEEDCALC";
-    } else if (saved.allowance[entry] != 0) {
-      n.value = saved.allowance[entry];
-      n.text = IntegerText(saved.allowance[entry]);
-      n.source = AllowanceSource(saved);
-    } else {
-      n.source = "none saved";
-      continue;
+    const size_t i = static_cast<size_t>(k);
+    ReportNeed& n = out.nutrient[i];
+    const nutrition::NutrientNeed& need = p.need[i];
+    const nutrition::ReferenceLimit& limit = p.limit[i];
+    n.source = nutrition::NeedSourceText(p, k);
+    n.limitText = nutrition::LimitText(p, k);
+    const bool comparable = k != kVitaminA || p.vitaminAInIu;  // the diary holds IU
+    if (need.value > 0) {
+      n.text = Plain(need.value) + (comparable ? "" : " µg RAE");
+      if (comparable) n.value = need.value;
     }
-    const std::string table = AllowanceText(saved.age, saved.sex, static_cast<int>(entry));
-    if (!table.empty() && RoundHalfEven(ReadNumber(table)) == n.value) {
-      n.value = ReadNumber(table);
-      n.text = table;
-    }
+    if (limit.present && limit.scope == nutrition::LimitScope::kAllSources && comparable)
+      n.limit = limit.value;
   }
   return out;
 }

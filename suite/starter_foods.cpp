@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "base/csv_table.h"
 #include "base/numbers.h"
@@ -62,6 +63,10 @@ bool FoodOfRow(const Cell& cell, records::Food& food, std::string& why) {
   for (int field = records::kOuncesField; field <= records::kLastNutrientField; ++field) {
     const char* name = NumberColumn(field);
     double value = 0;
+    if (field >= records::kFirstNutrientField && cell(name).empty()) {
+      records::FoodField(food, field) = std::string(records::kUnknownValueText);
+      continue;  // not analysed: stays unknown, never 0
+    }
     if (!ReadAmount(cell(name), value)) {
       why = std::string("column ") + name + " is not a number";
       return false;
@@ -151,6 +156,64 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
     return fail(table.fault);
   }
   if (column.empty()) return fail("the table is empty");
+  return true;
+}
+
+namespace {
+
+bool ReadMicrograms(const std::string& cell, std::optional<double>& out) {
+  if (cell.empty()) {
+    out.reset();
+    return true;
+  }
+  double v = 0;
+  if (!ReadAmount(cell, v) || v < 0) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string& error) {
+  std::map<std::pair<std::string, std::string>, std::pair<StarterCategory*, const records::Food*>>
+      foods;
+  for (StarterCategory& c : db.categories) {
+    c.vitaminA.clear();
+    for (const records::Food& f : c.foods) foods[{c.fileName, TrimRight(f.name)}] = {&c, &f};
+  }
+  const CsvReadResult table = ReadCsv(csv);
+  int lineNumber = 0;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(lineNumber) + ": " + why;
+    return false;
+  };
+  if (!table.ok) {
+    lineNumber = table.faultLine;
+    return fail(table.fault);
+  }
+  std::map<std::string, size_t> column;
+  for (const CsvRecord& record : table.records) {
+    lineNumber = record.line;
+    const std::vector<std::string>& cells = record.cells;
+    if (column.empty()) {
+      for (size_t i = 0; i < cells.size(); ++i) column[cells[i]] = i;
+      for (const char* need : {"category_file", "name", "vitamin_a_ug_rae", "vitamin_a_ug_retinol"})
+        if (!column.count(need)) return fail(std::string("no column ") + need);
+      continue;
+    }
+    if (cells.size() != column.size()) return fail("the row's cells are not the header's");
+    auto cell = [&](const char* name) -> const std::string& { return cells[column[name]]; };
+    const std::string name = TrimRight(records::FixedWidth(cell("name"), records::kFoodNameWidth));
+    auto found = foods.find({cell("category_file"), name});
+    if (found == foods.end()) continue;
+    records::VitaminARecord r;
+    r.name = TrimRight(found->second.second->name);
+    r.iuText = found->second.second->nutrient(records::Nutrient::kVitaminA);
+    if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
+        !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg))
+      return fail("a vitamin A value is not a number of 0 or more");
+    found->second.first->vitaminA.push_back(r);
+  }
   return true;
 }
 

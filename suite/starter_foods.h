@@ -9,6 +9,7 @@
 
 #include "records/category_file.h"
 #include "records/food_file.h"
+#include "records/vitamin_a_file.h"
 
 namespace nutra::suite {
 
@@ -16,6 +17,8 @@ struct StarterCategory {
   std::string fileName;     // at most 8 letters and digits
   std::string displayName;  // cut to 26 characters
   std::vector<records::Food> foods;
+  // The foods' vitamin A in µg (RAE, retinol) for the category's companion file.
+  std::vector<records::VitaminARecord> vitaminA;
 };
 
 // Categories in the order of their first row in the table.
@@ -33,5 +36,11 @@ inline constexpr const char* kPersonalName = records::kPersonalDisplayName;
 // is not 1 to 8 letters and digits or is the personal file's, or the limits of the programs
 // (49 starter categories beside the personal one, 399 foods a category) are passed.
 bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error);
+
+// Reads the vitamin A table (category_file, name, vitamin_a_ug_rae, vitamin_a_ug_retinol per
+// serving; an empty cell is a value USDA did not analyse) into the categories' vitaminA, each
+// record with its food's vitamin A IU text. A row naming no food of the database is passed
+// over; false with the reason (and the line) when a row is malformed or a value no number.
+bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string& error);
 
 }  // namespace nutra::suite

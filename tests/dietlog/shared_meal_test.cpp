@@ -97,15 +97,19 @@ TEST(DietlogSharedMeal, ADishForThreePersonsOfDifferentAgesEachWithTheirPortion)
   ASSERT_TRUE(shown.Go().exhausted) << shown.run.Dump();
   EXPECT_EQ(shown.run.Text(1, 25, 26), "A MEAL FOR SEVERAL PERSONS");
   EXPECT_EQ(shown.Row(3), "Item 1 of 1: VITAMIN C DRINK (FRUITS)");
-  // Each one's day with it: 100, 150 and 250 kcal, 4 % of 2243, 7 % of 2243 and 16 % of 1600.
+  // Each one's day with it: 100, 150 and 250 kcal, 4 % of 2243 (ANN's own calories), 6 % of
+  // BOB's 2513 (the estimated energy requirement of a sedentary man of 30, 167 lb, 68 in) and
+  // 16 % of 1600.
   EXPECT_EQ(shown.Row(6), "[X]   2 ANN SMITH                45  2 serv            100 kcal   4%");
-  EXPECT_EQ(shown.Row(7), "[X]   3 BOB JONES                30  3 serv (last)     150 kcal   7%");
+  EXPECT_EQ(shown.Row(7), "[X]   3 BOB JONES                30  3 serv (last)     150 kcal   6%");
   EXPECT_EQ(shown.Row(8),
             "[X]   4 TIM JONES                 6  5 serv (last)     250 kcal  16% OVER 1");
   EXPECT_EQ(shown.run.Text(8, 70, 6), "OVER 1");
   EXPECT_EQ(shown.run.screen().At(8, 70).fg, 4);
   // TIM highlighted: the status names the limit and his day's total (5 x 500 mg).
-  EXPECT_EQ(shown.Row(24), "TIM JONES would be above the adult upper limit: Vit C 2000 (2500)");
+  // The limit of his age (dri.csv: vitamin C UL 650 mg at 4-8), not the adult 2000.
+  EXPECT_EQ(shown.Row(24),
+            "TIM JONES would be above the upper limit for ages 4-8: Vit C 650 (2500)");
 
   DietlogRun stored(h, kDrinkForSeveral + "{DOWN} {DOWN} {ENTER}");
   ASSERT_TRUE(stored.Go().exhausted) << stored.run.Dump();
@@ -114,7 +118,7 @@ TEST(DietlogSharedMeal, ADishForThreePersonsOfDifferentAgesEachWithTheirPortion)
       StatusRows(stored).find("Stored 1 item in DINNER for ANN SMITH, BOB JONES and TIM JONES."),
       std::string::npos)
       << StatusRows(stored);
-  EXPECT_NE(StatusRows(stored).find("Above the adult upper limit: TIM JONES (Vit C)"),
+  EXPECT_NE(StatusRows(stored).find("Above the upper limit for ages 4-8: TIM JONES (Vit C)"),
             std::string::npos);
   EXPECT_EQ(StatusRows(stored).find("BOB JONES ("), std::string::npos);
   struct Expected {

@@ -142,7 +142,9 @@ TEST_F(TrendProgramTest, TheWeekAgainstThePersonsRequirementAndUpperLimit) {
   EXPECT_EQ(Row(17), "Days logged 6 of 7");
   Run("V{LEFT}NF");  // sodium, the week of the ham
   EXPECT_TRUE(Row(4).starts_with("SODIUM (MG) - WEEK 2026-12-13 TO 2026-12-19"));
-  EXPECT_TRUE(Row(9).starts_with(" TUE  2026-12-15   3200.0  674%  ")) << Row(9);
+  // 3200 mg against the AI of 1500 mg (her 475 mg is NEEDCALC's 500 less 25 for who salts,
+  // no value of her own), above the CDRR of 2300.
+  EXPECT_TRUE(Row(9).starts_with(" TUE  2026-12-15   3200.0  213%  ")) << Row(9);
   EXPECT_TRUE(Red(*run, 9, 20));
   EXPECT_FALSE(Red(*run, 8, 20));
   EXPECT_EQ(Row(18), "Days above the upper limit of  2300.0 MG: 1");
@@ -160,7 +162,7 @@ TEST_F(TrendProgramTest, MonthsAndYearsAcrossTheTurnOfTheYear) {
       {"VM{RIGHT}", 18,
        "Average per logged day  1800.0 KCAL  80% of the need       Days logged 4 of 31"},
       {"VM", 18, "Average per logged day  1822.2 KCAL  81% of the need       Days logged 27 of 31"},
-      {"VMNF", 19, "Days above the upper limit of  2300.0 MG: 1        ░ need 475  ▒ limit 2300"},
+      {"VMNF", 19, "Days above the upper limit of  2300.0 MG: 1        ░ need 1500  ▒ limit 2300"},
       {"VY", 17, "                                                          1800 1822"},
       {"VY{RIGHT}", 17, "        1800"},
       {"VY{RIGHT}", 18,

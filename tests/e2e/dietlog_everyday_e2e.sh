@@ -125,11 +125,12 @@ e2e_type "2"
 e2e_keys Enter
 e2e_wait_for "(Y/N)"
 e2e_keys y
-e2e_wait_for "Above the adult upper limit: Sodium"
+# 4943.6 mg: above sodium's CDRR for men 19-30 (2300 mg), named with the reference.
+e2e_wait_for "Above the CDRR for men 19-30: Sodium"
 e2e_keys Down
 e2e_wait_for "3 MILK, WHOLE, 3.25%, 12 oz (DAIRY)"  # the item after the salt just stored
-e2e_wait_for "Above the adult upper limit: Sodium"
-e2e_expect_colour "Above the adult upper limit" 31
+e2e_wait_for "Above the CDRR for men 19-30: Sodium"
+e2e_expect_colour "Above the CDRR for men 19-30" 31
 
 # The views have their help too.
 e2e_keys v

@@ -81,11 +81,11 @@ e2e_run_line 1
 e2e_wait_for "A MEAL FOR SEVERAL PERSONS"
 e2e_wait_for "OVER 1"
 e2e_expect_colour "OVER 1" 31
-e2e_wait_for "TIM JONES would be above the adult upper limit: Sodium 2300"
+e2e_wait_for "TIM JONES would be above the upper limit for ages 4-8: Sodium 1500"  # his age's
 e2e_keys Enter
 e2e_wait_for "DAILY FOOD DIARY"
 e2e_wait_for "Stored 1 item in DINNER for ANN SMITH, BOB JONES and TIM JONES."
-e2e_wait_for "upper limit: TIM JONES (Sodium)."
+e2e_wait_for "ages 4-8: TIM JONES (Sodium)."
 for id in SMIT2 JONE3 JONE4; do
   [ "$(stat -c %s "$inst/PERSONS/$id.LOG")" = 1120 ] || e2e_fail "$id.LOG does not hold one item"
 done

@@ -19,6 +19,7 @@
 #include "records/diary_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
+#include "records/person_settings_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
 #include "tests/support/headless.h"
@@ -676,8 +677,10 @@ TEST(NutralogTool, RequirementsExportBothColumnsWithTheirUnits) {
             (std::vector<std::string>{"entry", "key", "name", "unit", "manual", "allowance"}));
   EXPECT_EQ(table.records[4].cells,  // metric answers: the weight in kilograms
             (std::vector<std::string>{"4", "RECWET", "recommended_weight", "kg", "400", "4"}));
+  // A vitamin D figure below 50 is the µg of a file written before its IU were mended: 20 µg
+  // is exported as the 800 IU NEEDCALC and DIETLOG read it as.
   EXPECT_EQ(table.records[20].cells,
-            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "20"}));
+            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "800"}));
   ChildRun json = Tool({"export-requirements", "-f", "json", t.path()});
   nlohmann::json doc = nlohmann::json::parse(json.out);
   EXPECT_EQ(doc["person"]["id"], "SMIT2");
@@ -801,11 +804,18 @@ TEST(NutralogTool, EveryNumberCellOfTheFoodsTableIsAPlainNumber) {
   const std::vector<std::string> heading = rows[0];
   for (size_t r = 1; r < rows.size(); ++r) {
     ASSERT_EQ(rows[r].size(), heading.size()) << r;
-    for (size_t c = 4; c < heading.size(); ++c)  // units_per_serving onwards
-      EXPECT_TRUE(IsStrictNumber(rows[r][c]))
+    // units_per_serving onwards; a nutrient the food file leaves blank (not known) is an empty
+    // cell, never 0.
+    for (size_t c = 4; c < heading.size(); ++c)
+      EXPECT_TRUE(IsStrictNumber(rows[r][c]) || (c >= 8 && rows[r][c].empty()))
           << heading[c] << " of row " << r << ": \"" << rows[r][c] << "\"";
   }
   // "2125 " 2125, "12  0" 120 (blanks are ignored), "  3.5" 3.5, " 1E3 " 1000, "  .5 " 0.5.
+  EXPECT_EQ(rows.back()[12], "");  // fiber: a blank field, not known
+  ChildRun json = Tool({"export-foods", "-f", "json", "-c", "ODD TEXTS \xC3\xA4", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(doc["categories"][0]["foods"][0]["nutrients"]["fiber_g"].is_null()) << json.out;
   const std::vector<std::string> odd(rows.back().begin() + 4, rows.back().begin() + 12);
   EXPECT_EQ(odd, (std::vector<std::string>{"1", "8", "2125", "120", "3.5", "1", "0", "2125"}));
   EXPECT_EQ(rows.back()[23], "1000");  // vitamin C
@@ -1099,6 +1109,69 @@ TEST(NutralogTool, TheDiaryExportTakesEveryFormOfADate) {
     EXPECT_EQ(table.records[1].cells[0], "2026-11-30") << c.from;
     EXPECT_EQ(table.records[3].cells[0], "2026-12-01") << c.from;
   }
+}
+
+}  // namespace
+}  // namespace nutra
+
+namespace nutra {
+namespace {
+
+// A value the food data does not know is an empty cell in CSV and null in JSON, never 0; an
+// own requirement with decimals is exported as typed, as NEEDCALC and DIETLOG read it.
+TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
+  TempDir t;
+  WritePersons(t.path());
+  FileSystem fs(t.path());
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+  DiaryEntry stew;
+  stew.date = {2027, 1, 5};
+  stew.categoryFile = "PERSITM";
+  stew.foodRecord = 2;
+  stew.foodName = "FISH STEW";
+  stew.amount = 1;
+  stew.factor = 1;
+  stew.eaten[0] = 300;
+  stew.unknown.set(16);  // vitamin D not analysed
+  ASSERT_TRUE(AppendEntries(fs, 3, d, {stew}).ok());
+  std::array<std::string, 21> exact;
+  exact[15] = "1.3";  // thiamin typed 1.3 in NEEDCALC; the requirement file holds 1
+  ASSERT_TRUE(fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength,
+                      OpenMode::kExisting) == FileError::kNone);
+  records::RequirementRecord manual;
+  ASSERT_TRUE(records::ReadRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  manual.SetInt(15, 1);
+  ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  fs.Close(1);
+  ASSERT_EQ(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact), FileError::kNone);
+
+  ChildRun csv = Tool({"export-diary", "--from", "2027-01-05", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  CsvReadResult table = ReadCsv(csv.out);
+  ASSERT_EQ(table.records.size(), 2u);
+  EXPECT_EQ(table.records[0].cells[23], "vitamin_d_iu");
+  EXPECT_EQ(table.records[1].cells[23], "");
+  EXPECT_EQ(table.records[1].cells[22], "0");  // a known zero stays 0
+  ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2027-01-05", t.path()});
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(doc["items"][0]["nutrients"]["vitamin_d_iu"].is_null());
+  EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 300);
+  // The needs that day was measured against, as DIETLOG measures it: her own 1.3 mg of thiamin
+  // and her own 1700 IU of vitamin A (an IU need: keyed vitamin_a_iu); her answers hold no age,
+  // so the group is the infants'.
+  ASSERT_EQ(doc["days"].size(), 1u);
+  EXPECT_EQ(doc["days"][0]["date"], "2027-01-05");
+  EXPECT_EQ(doc["days"][0]["group"], "infants 0-6 months");
+  EXPECT_EQ(doc["days"][0]["needs"]["thiamin_mg"], 1.3);
+  EXPECT_EQ(doc["days"][0]["sources"]["thiamin_mg"], "own value");
+  EXPECT_EQ(doc["days"][0]["needs"]["vitamin_a_iu"], 1700);
+
+  ChildRun req = Tool({"export-requirements", t.path()});
+  ASSERT_EQ(req.status, 0) << req.err;
+  EXPECT_EQ(ReadCsv(req.out).records[15].cells[4], "1.3");
+  ChildRun reqJson = Tool({"export-requirements", "-f", "json", t.path()});
+  EXPECT_EQ(nlohmann::json::parse(reqJson.out)["requirements"][14]["manual"], 1.3);
 }
 
 }  // namespace

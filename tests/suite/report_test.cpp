@@ -57,13 +57,15 @@ TEST_F(Report, NeedsTheirSourcesAndTheWeeksAveragesAreThoseWorkedByHand) {
   // Sodium 2000 + 3800 + 500 + 400 mg over the 4 days with food: 1675 a day, 112 % of 1500;
   // 11-30 above the 2300 mg limit. Calories 2500 / 4 = 625, 31 % of 2000.
   EXPECT_EQ(RowOf(needs, "Sodium (mg)"),
-            (std::vector<std::string>{"Sodium (mg)", "1500", "saved in NEEDCALC", "2300", "1675.0",
-                                      "112%", "1"}));
-  EXPECT_EQ(RowOf(needs, "Calories (kcal)"),
-            (std::vector<std::string>{"Calories (kcal)", "2000", "saved in NEEDCALC", "", "625.0",
-                                      "31%", ""}));
-  EXPECT_EQ(RowOf(needs, "Iron (mg)"),
-            (std::vector<std::string>{"Iron (mg)", "", "none saved", "45", "0.0", "", "0"}));
+            (std::vector<std::string>{"Sodium (mg)", "1500", "own value", "CDRR 2300 reduce above",
+                                      "1675.0", "112%", "1"}));
+  EXPECT_EQ(
+      RowOf(needs, "Calories (kcal)"),
+      (std::vector<std::string>{"Calories (kcal)", "2000", "own value", "", "625.0", "31%", ""}));
+  // No own value: the DRI of women 19-30, RDA 18 mg and UL 45 (dri.csv).
+  EXPECT_EQ(
+      RowOf(needs, "Iron (mg)"),
+      (std::vector<std::string>{"Iron (mg)", "18", "RDA women 19-30", "UL 45", "0.0", "0%", "0"}));
   const Rows person = SectionRows(html, "person");
   EXPECT_EQ(RowOf(person, "Name"), (std::vector<std::string>{"Name", "ANN SMITH"}));
   EXPECT_EQ(RowOf(person, "Sex and age"), (std::vector<std::string>{"Sex and age", "female, 30"}));
@@ -120,10 +122,9 @@ TEST_F(Report, TopFoodsDaysWeightAndNotes) {
   const std::string notes = html.substr(html.find("id=\"notes\""));
   EXPECT_NE(notes.find("3 days of 7 have no food logged"), std::string::npos);
   EXPECT_NE(notes.find("1 item brings no nutrient value at all"), std::string::npos);
-  EXPECT_NE(notes.find("No need is saved for the person for Carbohydrate, Fat, Protein, Fiber, "
-                       "Calcium, Phosphorus, Potassium, Magnesium, Iron, Vit B1, Vit B3, "
-                       "Vit A, Vit B2, Vit C, Vit D: no percent"),
-            std::string::npos);
+  // Fat has no RDA or AI; vitamin A's 700 µg RAE is not held against the diary's IU.
+  EXPECT_NE(notes.find("No need the days can be held against for Fat, Vit A"), std::string::npos);
+  EXPECT_NE(notes.find("Vit A: the need is 700 µg RAE"), std::string::npos);
   EXPECT_EQ(notes.find("No weight is logged"), std::string::npos);
 }
 
@@ -136,7 +137,7 @@ TEST_F(Report, FiguresAreThoseOfDietlogsViews) {
   TrendInputs in;
   in.diary = &digest;
   in.requirements[5] = 1500;
-  in.upperLimits[5] = records::InfoOf(records::NutrientAt(5)).upperLimit;
+  in.upperLimits[5] = 2300;  // the CDRR of sodium
   in.today = {2026, 12, 5};
   TrendViewState week{TrendView::kTotals, PeriodKind::kWeek, {2026, 11, 29}, 5, 0};
   const TotalsModel totals = BuildTotals(in, week);

@@ -413,8 +413,11 @@ TEST(ToolFileSizeLimit, AnInstallationStoppedByTheLimitIsCompletedByTheNextRun) 
     EXPECT_EQ(stopped.status, 1) << stopped.err;
     EXPECT_NE(stopped.out.find("Disk full"), std::string::npos) << stopped.out;
     EXPECT_NE(stopped.err.find("is not complete"), std::string::npos) << stopped.err;
-    for (const auto& [name, bytes] : FilesUnder(dir + "/FOOD"))
-      EXPECT_EQ(bytes.size() % (name == "FOOD/CATTY.DAT" ? 36 : 132), 0u) << name;
+    // Whole records only: CATTY.DAT's 36 bytes, a food file's 132, a vitamin A companion's 53.
+    for (const auto& [name, bytes] : FilesUnder(dir + "/FOOD")) {
+      const size_t length = name == "FOOD/CATTY.DAT" ? 36 : name.ends_with(".RAE") ? 53 : 132;
+      EXPECT_EQ(bytes.size() % length, 0u) << name;
+    }
 
     ChildRun again = RunChild({NUTRALOG_INSTALLER, dir}, "", "", {0, kTimeout});
     EXPECT_EQ(again.status, 0) << again.err;
