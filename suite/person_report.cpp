@@ -129,6 +129,7 @@ ExitStatus WriteReport(const ReportOptions& options, ToolStreams io) {
   DaysOfReport(options, range, diary, first, last);
   const WeightUnit unit = saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
   page.figures = BuildReport(DigestOfDiary(diary, unit), page.needs, first, last, nutrients, unit);
+  AddUnknownNotes(diary, page.figures);
   page.made = Today();
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, kCommand, options.target.output + ": is among the installation's data files");

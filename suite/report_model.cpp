@@ -134,6 +134,24 @@ ReportFigures BuildReport(const DiaryDigest& digest, const ReportNeeds& needs, l
   return r;
 }
 
+void AddUnknownNotes(const Diary& diary, ReportFigures& r) {
+  std::array<int, kNutrientCount> lacking{};
+  int items = 0;
+  for (auto it = diary.byDay.lower_bound(r.firstDay);
+       it != diary.byDay.end() && it->first <= r.lastDay; ++it)
+    for (long i : it->second) {
+      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
+      if (e.kind != EntryKind::kItem) continue;
+      ++items;
+      for (size_t k = 0; k < lacking.size(); ++k) lacking[k] += e.unknown[k] ? 1 : 0;
+    }
+  for (int k = 0; k < kNutrientCount; ++k)
+    if (const int n = lacking[static_cast<size_t>(k)]; n > 0)
+      r.notes.push_back(std::string(records::InfoOf(records::NutrientAt(k)).diaryLabel) + ": " +
+                        std::to_string(n) + " of " + std::to_string(items) + " items lack a " +
+                        "value the food data does not know; its totals are at least those shown.");
+}
+
 bool LoggedDays(const Diary& diary, long& first, long& last) {
   bool any = false;
   for (const auto& [day, indexes] : diary.byDay) {

@@ -59,6 +59,10 @@ inline constexpr int kReportTopFoods = 10;
 ReportFigures BuildReport(const DiaryDigest& digest, const ReportNeeds& needs, long firstDay,
                           long lastDay, const std::vector<int>& nutrients, WeightUnit unit);
 
+// Notes on the values the food data did not know: per nutrient, how many of the range's items
+// lack it, so that their totals are lower bounds.
+void AddUnknownNotes(const Diary& diary, ReportFigures& figures);
+
 // The first and last day the diary holds an item or a weight; false for an empty diary.
 bool LoggedDays(const Diary& diary, long& first, long& last);
 

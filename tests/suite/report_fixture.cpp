@@ -77,6 +77,8 @@ void WriteReportFixture(const std::string& dir) {
   Diary d;
   d.dosPath = "PERSONS\\SMIT2.LOG";
   d.fileId = "SMIT2";
+  DiaryEntry bread = Item({2026, 12, 5}, "BREAD", 200, 400);
+  bread.unknown[16] = true;  // the food data does not know its vitamin D
   DiaryEntry gone = Item({2026, 12, 2}, "GONE", 900, 900);
   gone.kind = EntryKind::kDeleted;
   ASSERT_TRUE(
@@ -86,9 +88,9 @@ void WriteReportFixture(const std::string& dir) {
                      Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
                      Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
                      Item({2026, 12, 2}, "CAF\x90 OATMEAL", 300, 100), gone,
-                     Item({2026, 12, 2}, "BREAD", 200, 400), Weight({2026, 12, 3}, 150),
-                     Item({2026, 12, 5}, "BREAD", 200, 400), Item({2026, 12, 5}, "WATER", 0, 0),
-                     Weight({2026, 12, 5}, 148), Item({2026, 12, 6}, "LATER", 5000, 5000)})
+                     Item({2026, 12, 2}, "BREAD", 200, 400), Weight({2026, 12, 3}, 150), bread,
+                     Item({2026, 12, 5}, "WATER", 0, 0), Weight({2026, 12, 5}, 148),
+                     Item({2026, 12, 6}, "LATER", 5000, 5000)})
           .ok());
 }
 

@@ -1,8 +1,8 @@
 // The diary the report's tests read: Ann Smith (female, 30, pounds) with her own needs of 2000
 // kcal and 1500 mg sodium, a week from Sunday 2026-11-29 to Saturday 2026-12-05 across a
 // month's end, with a day over the sodium limit, days without food, a food without figures,
-// a deleted item, a food name with a letter of the code page (CAFÉ), and weights before and
-// in the week; Bob Jones protected by the password PW.
+// an item without vitamin D, a deleted item, a food name with a letter of the code page (CAFÉ), and
+// weights before and in the week; Bob Jones protected by the password PW.
 #pragma once
 
 #include <string>

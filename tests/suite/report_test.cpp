@@ -125,6 +125,8 @@ TEST_F(Report, TopFoodsDaysWeightAndNotes) {
   // Fat has no RDA or AI; vitamin A's 700 µg RAE is not held against the diary's IU.
   EXPECT_NE(notes.find("No need the days can be held against for Fat, Vit A"), std::string::npos);
   EXPECT_NE(notes.find("Vit A: the need is 700 µg RAE"), std::string::npos);
+  // 8 items in the week (the deleted one and the day after left out), one without vitamin D.
+  EXPECT_NE(notes.find("Vit D: 1 of 8 items lack a value"), std::string::npos);
   EXPECT_EQ(notes.find("No weight is logged"), std::string::npos);
 }
 
