@@ -227,6 +227,14 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
     std::string why;
     if (!FoodOfRow(cell, food, why)) return fail(why);
     category.foods.push_back(food);
+    if (column.count("description") && column.count("usda_ndb")) {
+      const std::string& text = cell("description");
+      if (text.size() > records::kDescriptionTextWidth)
+        return fail("the description is longer than " +
+                    std::to_string(records::kDescriptionTextWidth) + " characters");
+      category.descriptions.push_back(
+          {records::TrimTrailingBlanks(food.name), cell("usda_ndb"), text});
+    }
     ++out.foodCount;
   }
   if (column.empty()) return fail("the table is empty");

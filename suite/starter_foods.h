@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/category_file.h"
+#include "records/description_file.h"
 #include "records/food_file.h"
 
 namespace nutra::suite {
@@ -16,6 +17,9 @@ struct StarterCategory {
   std::string fileName;     // at most 8 letters and digits
   std::string displayName;  // cut to 26 characters
   std::vector<records::Food> foods;
+  // USDA's description of each food, in the order of `foods`, when the table has the columns
+  // usda_ndb and description (the whole table); empty otherwise.
+  std::vector<records::FoodDescription> descriptions;
 };
 
 // Categories in the order of their first row in the table.
@@ -29,9 +33,10 @@ inline constexpr const char* kPersonalFile = records::kPersonalFileName;
 inline constexpr const char* kPersonalName = records::kPersonalDisplayName;
 
 // Reads the table (a header row naming the columns, then one row per food). False with the
-// reason (and the line) when a row is malformed, a number cannot be read, a category file name
-// is not 1 to 8 letters and digits or is the personal file's, or the limits of the programs
-// (49 starter categories beside the personal one, 399 foods a category) are passed.
+// reason (and the line) when a row is malformed, a description does not fit its field, a number
+// cannot be read, a category file name is not 1 to 8 letters and digits or is the personal file's,
+// or the limits of the programs (49 starter categories beside the personal one, 399 foods a
+// category) are passed.
 bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error);
 
 // A number as a text of at most `width` characters that reads back as the value: its number
