@@ -90,7 +90,9 @@ double DayAmount(const DietlogRunState& s, int k, long without) {
 void ScaleEntry(DiaryEntry& e) {
   for (int k = 0; k < kNutrients; ++k)
     e.eaten[static_cast<size_t>(k)] =
-        ScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
+        e.unknown[static_cast<size_t>(k)]
+            ? 0
+            : ExactScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
 }
 
 DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
@@ -101,6 +103,7 @@ DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
   e.foodRecord = food.record;
   e.foodName = food.name;
   e.perServing = food.perServing;
+  e.unknown = food.unknown;
   e.unitsPerServing = food.unitsPerServing;
   e.servingCode = food.servingCode;
   e.unit = s.lastUnit;

@@ -64,9 +64,12 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     f.upperName = Upper(f.name);
     f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
     f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
-    for (int i = 0; i < kNutrients; ++i)
-      f.perServing[static_cast<size_t>(i + 2)] =
-          static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
+    for (int i = 0; i < kNutrients; ++i) {
+      const std::string& text = food.nutrients[static_cast<size_t>(i)];
+      f.perServing[static_cast<size_t>(i + 2)] = static_cast<float>(ReadNumber(text));
+      if (records::ValueTextIsUnknown(text)) f.unknown.set(static_cast<size_t>(i));
+    }
+    f.vitaminAText = food.nutrient(records::Nutrient::kVitaminA);
     f.unitsPerServing = food.units;
     f.servingCode = food.servingCode;
     out.foods.push_back(std::move(f));

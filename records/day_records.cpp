@@ -63,7 +63,10 @@ DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day) {
       t.weightUnit = e.weightUnit;
     } else if (e.kind == EntryKind::kItem) {
       ++t.items;
-      for (int k = 0; k < kNutrients; ++k) t.nutrients[k] += static_cast<double>(e.eaten[k]);
+      for (int k = 0; k < kNutrients; ++k) {
+        t.nutrients[k] += static_cast<double>(e.eaten[k]);
+        if (e.unknown[static_cast<size_t>(k)]) ++t.unknownItems[k];
+      }
     }
   }
   return t;

@@ -22,6 +22,8 @@ inline constexpr int kDayRecords = 366;
 
 struct DayTotals {
   std::array<double, kNutrients> nutrients{};  // exact sums of the items' values as eaten
+  // Per nutrient, the items whose value is unknown: a total with any is a lower bound.
+  std::array<int, kNutrients> unknownItems{};
   int items = 0;
   bool hasWeight = false;
   double weight = 0;

@@ -2,13 +2,15 @@
 // 560-byte records ending in CR LF. Record 1 is the header (the entry count, the version text,
 // the person's identifier); records 2 on hold one entry each: an item eaten (the date, the meal,
 // the food's source, name, amount and unit, the food's stored values per serving and the 17
-// nutrient values as eaten), a day's weight, or a deleted item. Owns that layout, loading and
+// nutrient values as eaten, a blank field for a value the food data does not know), a day's
+// weight, or a deleted item. Owns that layout, loading and
 // checking the file, the per-day index, and the writing operations (append, replace, delete),
 // each of which re-reads under the file's lock what it changes and writes nothing when the file
 // no longer holds what the caller saw.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <string>
 #include <string_view>
@@ -58,7 +60,10 @@ struct DiaryEntry {
   std::string unitsPerServing;            // 3 characters as stored
   std::string servingCode;                // 2 characters as stored
   std::array<float, kNutrients> eaten{};  // the nutrients of the amount eaten
-  double weight = 0;                      // kWeight
+  // Bit k: nutrient k of the food was not analysed (a blank in the food file), so its value per
+  // serving and eaten is unknown (held as 0, stored as a blank field), never a zero.
+  std::bitset<kNutrients> unknown;
+  double weight = 0;  // kWeight
   WeightUnit weightUnit = WeightUnit::kPounds;
   friend bool operator==(const DiaryEntry&, const DiaryEntry&) = default;
 };

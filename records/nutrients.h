@@ -79,6 +79,13 @@ inline constexpr std::array<NutrientInfo, kNutrientCount> kNutrients = {{
      "VIT D (IU"},
 }};
 
+// Each nutrient's column name in the suite's tables (the starter table, the exports, the
+// reference intakes), its unit in the name.
+inline constexpr std::array<std::string_view, kNutrientCount> kNutrientColumns = {
+    "calories_kcal", "carbohydrate_g", "fat_g",         "protein_g",    "fiber_g",     "sodium_mg",
+    "calcium_mg",    "phosphorus_mg",  "potassium_mg",  "magnesium_mg", "iron_mg",     "thiamin_mg",
+    "niacin_mg",     "vitamin_a_iu",   "riboflavin_mg", "vitamin_c_mg", "vitamin_d_iu"};
+
 constexpr int NutrientIndex(Nutrient n) {
   return static_cast<int>(n);
 }

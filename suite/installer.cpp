@@ -186,6 +186,29 @@ class Installation {
     return true;
   }
 
+  // A category's vitamin A companion: created, or completed with the foods it lacks.
+  bool VitaminAFile(const std::string& fileName,
+                    const std::vector<records::VitaminARecord>& vitaminA) {
+    if (vitaminA.empty()) return true;
+    const std::string path = kFoodDirectory + records::VitaminAFileName(fileName);
+    const bool existed = files_.Exists(path);
+    int written = 0;
+    records::FileResult r = records::WriteVitaminARecords(files_, kSlot, path, vitaminA, written);
+    if (!r.ok()) {
+      if (r.error == FileError::kSymbolicLink || r.error == FileError::kNotRegularFile) {
+        Say("cannot use " + path + ": " + FileErrorWords(r.error) + " (remove it and run again)");
+        return false;
+      }
+      return Fail("write " + path, r.error);
+    }
+    if (written == 0)
+      Say("kept " + path + " (it exists; not overwritten)");
+    else
+      Say((existed ? "completed " : "created ") + path + " (vitamin A of " +
+          std::to_string(written) + " foods)");
+    return true;
+  }
+
   bool Link(const ProgramLink& p, const std::string& programDir) {
     if (files_.Exists(p.file)) {
       Say(std::string("kept ") + p.file + " (it exists; not replaced)");
@@ -379,8 +402,14 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   // The food files before the directory that lists them, the configuration last of all: an
   // installation cut short by a kill has no DIETFIG.DAT yet, and the next run completes it.
   in.NoteUnfinished();
+  if (!options.starterVitaminA.empty() &&
+      !ParseStarterVitaminA(options.starterVitaminA, foods, error)) {
+    in.Say("the starter vitamin A table cannot be used: " + error);
+    return report;
+  }
   for (const StarterCategory& c : foods.categories)
-    if (!in.FoodFile(c.fileName, c.foods) || !in.DescriptionFile(c.fileName, c.descriptions))
+    if (!in.FoodFile(c.fileName, c.foods) || !in.DescriptionFile(c.fileName, c.descriptions) ||
+        !in.VitaminAFile(c.fileName, c.vitaminA))
       return report;
   if (!in.FoodFile(kPersonalFile, {})) return report;
 

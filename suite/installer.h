@@ -17,6 +17,7 @@ struct InstallOptions {
   bool passwordGenerated = false;  // shown once in the report when the installer made it up
   std::string programDir;          // host directory holding hubmenu, pantry and needcalc
   std::string starterFoods;        // the food table (starter or whole), comma-separated
+  std::string starterVitaminA;     // the starter foods' vitamin A in µg (RAE, retinol), or empty
 };
 
 struct InstallReport {

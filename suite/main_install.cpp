@@ -63,6 +63,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   options.starterFoods = text.str();
+  // The whole table carries its foods' vitamin A in µg itself; the starter table's is beside it.
+  if (parsed.foods == FoodTable::kStarter) {
+    const std::string vitaminTable =
+        options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods_vitamin_a.csv";
+    std::ifstream vitaminIn(vitaminTable, std::ios::binary);
+    std::ostringstream vitaminText;
+    vitaminText << vitaminIn.rdbuf();
+    if (!vitaminIn || vitaminText.str().empty()) {
+      std::fprintf(stderr, "nutralog-install: cannot read the starter vitamin A table %s\n",
+                   vitaminTable.c_str());
+      return 1;
+    }
+    options.starterVitaminA = vitaminText.str();
+  }
   options.masterPassword = parsed.masterPassword;
   if (options.masterPassword.empty()) {
     options.masterPassword = RandomMasterPassword();

@@ -441,8 +441,8 @@ std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descript
       for (size_t f : foods) {
         NamePhrases p = PhrasesOf(descriptions[f]);
         std::vector<bool> none(p.phrases.size(), false);
-        elided.push_back(ElideMiddle(Render(p, kStyles[std::size(kStyles) - 1], none, {}),
-                                     kFittedNameWidth));
+        elided.push_back(
+            ElideMiddle(Render(p, kStyles[std::size(kStyles) - 1], none, {}), kFittedNameWidth));
       }
       std::set<std::string> distinct(elided.begin(), elided.end());
       if (distinct.size() < elided.size()) continue;  // the ends do not tell them apart either
