@@ -387,8 +387,7 @@ std::string FitName(std::string_view description, const std::set<size_t>& keep) 
   // prepared or kept (RAW, BAKED, CANNED ...) only after the others; the first two phrases (the
   // food and its kind) and the ones `keep` names stay.
   const Style& strongest = kStyles[std::size(kStyles) - 1];
-  // When phrases must be kept to tell foods apart, the second phrase may go as well.
-  const size_t firstDroppable = keep.empty() ? 2 : 1;
+  const size_t firstDroppable = 2;
   for (bool states : {false, true})
     for (size_t i = p.phrases.size(); i-- > firstDroppable;) {
       if (keep.count(i) || dropped[i] || IsState(p.phrases[i]) != states) continue;

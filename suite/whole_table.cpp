@@ -82,7 +82,7 @@ Row RowOfUsdaFood(const UsdaFood& food, const Category& c, const std::string& na
                Decimal(s.grams / kGramsPerOunce, 2)};
   for (int v = 0; v < kUsdaValues; ++v) {
     if (v == kRaeValue) row.cells.push_back(food.description);
-    row.cells.push_back(PerServingCell(food.per100g[v], s.grams));
+    row.cells.push_back(PerServingCell(food.per100g[v], s.grams, v >= kRaeValue ? 1 : 4));
   }
   return row;
 }
@@ -121,8 +121,8 @@ bool ReadStarter(std::string_view csv, const UsdaRelease& release,
     row.cells = cells;
     double grams = std::strtod(cells[7].c_str(), nullptr);
     row.cells.push_back(food.description);
-    row.cells.push_back(PerServingCell(food.per100g[kRaeValue], grams));
-    row.cells.push_back(PerServingCell(food.per100g[kRetinolValue], grams));
+    row.cells.push_back(PerServingCell(food.per100g[kRaeValue], grams, 1));
+    row.cells.push_back(PerServingCell(food.per100g[kRetinolValue], grams, 1));
     c.starter.push_back(std::move(row));
     c.starterNames.push_back(cells[3]);
     starterNdbs.insert(cells[2]);
@@ -140,9 +140,9 @@ std::vector<std::string> WholeTableHeading() {
   return h;
 }
 
-std::string PerServingCell(const std::optional<double>& per100g, double grams) {
+std::string PerServingCell(const std::optional<double>& per100g, double grams, int decimals) {
   if (!per100g) return "";
-  return Decimal(*per100g * grams / 100.0, 4);
+  return Decimal(*per100g * grams / 100.0, decimals);
 }
 
 bool BuildWholeTable(std::string_view starterCsv, const UsdaRelease& release, WholeTable& out,
