@@ -304,10 +304,16 @@ constexpr Style kStyles[] = {
 std::string Render(const NamePhrases& p, const Style& s, const std::vector<bool>& dropped,
                    const std::set<size_t>& keep) {
   std::string out;
+  bool lastShown = false;  // the phrase a parenthetical remark belongs to is in the name
   for (size_t i = 0; i < p.phrases.size(); ++i) {
-    if (dropped[i] && !keep.count(i)) continue;
-    if (!keep.count(i) && ((s.dropDefaults && p.isDefault[i]) || (s.dropAsides && p.isAside[i])))
+    const bool aside = p.isAside[i];
+    const bool kept = keep.count(i) > 0;
+    if ((dropped[i] && !kept) || (aside && !lastShown && !kept) ||
+        (!kept && ((s.dropDefaults && p.isDefault[i]) || (s.dropAsides && aside)))) {
+      if (!aside) lastShown = false;
       continue;
+    }
+    if (!aside) lastShown = true;
     std::string text = AbbreviatedPhrase(p.phrases[i], s.level);
     if (text.empty()) continue;
     if (!out.empty()) out += p.isAside[i] ? " " : s.separator;
@@ -342,6 +348,25 @@ std::string ElideMiddle(const std::string& text, size_t width) {
 }
 
 }  // namespace
+
+std::set<std::string> NameRuleWords() {
+  std::set<std::string> out;
+  auto addWords = [&](std::string_view text) {
+    std::string w;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i == text.size() || text[i] == ' ') {
+        if (!w.empty()) out.insert(w);
+        w.clear();
+      } else {
+        w.push_back(text[i]);
+      }
+    }
+  };
+  for (const PhraseRule& r : PhraseRules()) addWords(r.to);
+  for (const WordRule& r : WordRules()) addWords(r.to);
+  addWords("INCL");
+  return out;
+}
 
 NamePhrases PhrasesOf(std::string_view description) {
   NamePhrases out;

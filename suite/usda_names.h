@@ -33,4 +33,7 @@ std::string FitName(std::string_view description, const std::set<size_t>& keep =
 std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descriptions,
                                         const std::vector<std::string>& taken);
 
+// Every word the rules write (the short forms of phrases and words: "W/", "CKD", "NZ" ...).
+std::set<std::string> NameRuleWords();
+
 }  // namespace nutra::suite
