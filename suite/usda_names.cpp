@@ -57,6 +57,13 @@ const std::vector<PhraseRule>& PhraseRules() {
       {"YEAR ROUND AVERAGE", "", PhraseKind::kDefault},
       {"IMPORTED", "IMPORTED", PhraseKind::kDefault},
       {"DOMESTIC", "DOMESTIC", PhraseKind::kDefault},
+      {"FRESH", "FRESH", PhraseKind::kDefault},
+      {"ABBOTT NUTRITION", "ABBOTT", PhraseKind::kDefault},
+      {"MEAD JOHNSON", "MEAD JOHNSON", PhraseKind::kDefault},
+      {"NESTLE", "NESTLE", PhraseKind::kDefault},
+      {"PBM PRODUCTS", "PBM", PhraseKind::kDefault},
+      {"POWDER, NOT RECONSTITUTED", "POWDER", PhraseKind::kPlain},
+      {"NOT RECONSTITUTED", "DRY", PhraseKind::kPlain},
       {"BROILERS OR FRYERS", "", PhraseKind::kDefault},
       {"BROILER OR FRYERS", "", PhraseKind::kDefault},
       {"MATURE SEEDS", "", PhraseKind::kDefault},
@@ -176,6 +183,7 @@ const std::vector<WordRule>& WordRules() {
       {"SKINLESS", "NO SKIN", 2},
       {"PROTEIN", "PROT", 2},
       {"WHOLE", "WHL", 2},
+      {"INFANT", "", 2},
       {"SPECIAL", "SPEC", 2},
   };
   return kRules;
@@ -270,9 +278,10 @@ std::string AbbreviatedPhrase(const std::string& phrase, int level) {
   std::string out, word;
   for (size_t i = 0; i <= phrase.size(); ++i) {
     if (i == phrase.size() || phrase[i] == ' ') {
-      if (!word.empty()) {
+      std::string shortWord = word.empty() ? "" : AbbreviatedWord(word, level);
+      if (!shortWord.empty()) {  // a word the rules leave out ("INFANT" FORMULA) is not written
         if (!out.empty()) out.push_back(' ');
-        out += AbbreviatedWord(word, level);
+        out += shortWord;
       }
       word.clear();
     } else {
@@ -337,9 +346,8 @@ std::string CutWithMark(const std::string& text, size_t width) {
 }
 
 // The start and the end of the text with the mark between them, for foods whose names differ
-// only towards their end: "CAMPBELL'S,25%~TOMATO SOUP,COND".
-std::string ElideMiddle(const std::string& text, size_t width) {
-  const size_t head = 12;
+// only towards their end: "CAMPBELL'S,25%~TOMATO SOUP,COND", the start `head` characters long.
+std::string ElideMiddle(const std::string& text, size_t width, size_t head) {
   if (text.size() <= width) return text;
   std::string tail = text.substr(text.size() - (width - head - 1));
   size_t blank = tail.find_first_of(" ,");
@@ -461,16 +469,22 @@ std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descript
     for (size_t i = 0; i < names.size(); ++i) byName[names[i]].push_back(i);
     for (const auto& [name, foods] : byName) {
       if (foods.size() < 2) continue;
-      std::vector<std::string> elided;
+      std::vector<std::string> full;
       for (size_t f : foods) {
         NamePhrases p = PhrasesOf(descriptions[f]);
         std::vector<bool> none(p.phrases.size(), false);
-        elided.push_back(
-            ElideMiddle(Render(p, kStyles[std::size(kStyles) - 1], none, {}), kFittedNameWidth));
+        full.push_back(Render(p, kStyles[std::size(kStyles) - 1], none, {}));
       }
-      std::set<std::string> distinct(elided.begin(), elided.end());
-      if (distinct.size() < elided.size()) continue;  // the ends do not tell them apart either
-      for (size_t k = 0; k < foods.size(); ++k) names[foods[k]] = elided[k];
+      // The longest start that still leaves the ends room to differ.
+      for (size_t head : {16, 12, 8}) {
+        std::vector<std::string> elided;
+        for (const std::string& text : full)
+          elided.push_back(ElideMiddle(text, kFittedNameWidth, head));
+        std::set<std::string> distinct(elided.begin(), elided.end());
+        if (distinct.size() < elided.size()) continue;
+        for (size_t k = 0; k < foods.size(); ++k) names[foods[k]] = elided[k];
+        break;
+      }
     }
   }
   // What still shares a name is numbered at its end: "...~2", "...~3".

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/numbers.h"
+#include "pantry/pantry_program.h"
 #include "records/config_file.h"
 #include "records/description_file.h"
 #include "records/fixed_text.h"
@@ -448,6 +449,53 @@ TEST(WholeTableInstall, AnInstallationBegunWithTheOtherTableIsNotMixed) {
         << Joined(other.lines);
     EXPECT_FALSE(std::filesystem::exists(dir + "/DIETFIG.DAT"));
     EXPECT_TRUE(RunInstaller(dir, bin, wholeFirst ? whole : starter).ok);
+  }
+}
+
+// The whole table as a user meets it in PANTRY: every category opens, every page of its food
+// list shows the table's names, and its last food can be looked at.
+TEST(WholeTableInstall, EveryCategoryAndEveryFoodListPageWorksInPantry) {
+  TempDir t;
+  std::string dir = t / "inst";
+  ASSERT_TRUE(RunInstaller(dir, ProgramDir(t), ReadFile(NUTRALOG_WHOLE_FOODS)).ok);
+  std::vector<std::string> order;
+  std::map<std::string, std::set<std::string>> names;
+  for (const auto& row : WholeTable().rows) {
+    if (names.find(row.at("category_file")) == names.end())
+      order.push_back(row.at("category_file"));
+    names[row.at("category_file")].insert(row.at("name"));
+  }
+  std::string keys;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const int last = static_cast<int>(names[order[k]].size()) + 1;
+    const int pages = last <= 29 ? 0 : (last - 29 + 25) / 26;
+    keys += "6" + std::to_string(k + 1) + "{ENTER}" + std::string(static_cast<size_t>(pages), 'N') +
+            std::to_string(last) + "{ENTER}1{ENTER} ";
+  }
+  test::HeadlessRun run(dir, keys);
+  std::map<std::string, std::set<std::string>> listed;
+  std::set<std::string> looked;
+  size_t lookups = 0;
+  std::string category;
+  run.console.onKeyWait = [&](const Screen& screen, size_t) {
+    if (screen.RowText(4).rfind("             ADD/MODIFY A FOOD ITEM", 0) == 0 &&
+        lookups < order.size())
+      category = order[lookups++];
+    if (screen.RowText(5).rfind("Enter number", 0) == 0)
+      for (int row = 10; row <= 23; ++row)
+        for (size_t col : {size_t{4}, size_t{43}}) {
+          std::string name = records::TrimTrailingBlanks(screen.RowText(row).substr(col, 30));
+          if (!name.empty()) listed[category].insert(name);
+        }
+    if (screen.RowText(1).rfind("Name---", 0) == 0 && screen.RowText(3).substr(49, 6) == "TOTALS")
+      looked.insert(category);
+  };
+  test::RunResult& result = run.Run(RunPantry);
+  ASSERT_TRUE(result.exhausted) << (result.ended ? result.end.report : "") << run.Dump();
+  EXPECT_EQ(lookups, order.size());
+  for (const std::string& file : order) {
+    EXPECT_EQ(listed[file], names[file]) << file;
+    EXPECT_TRUE(looked.count(file)) << file;
   }
 }
 
