@@ -407,6 +407,11 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
     in.Say("the starter vitamin A table cannot be used: " + error);
     return report;
   }
+  if (!options.descriptionsFrom.empty() &&
+      !TakeStarterDescriptions(options.descriptionsFrom, foods, error)) {
+    in.Say("the USDA descriptions cannot be used: " + error);
+    return report;
+  }
   for (const StarterCategory& c : foods.categories)
     if (!in.FoodFile(c.fileName, c.foods) || !in.DescriptionFile(c.fileName, c.descriptions) ||
         !in.VitaminAFile(c.fileName, c.vitaminA))

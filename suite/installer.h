@@ -18,6 +18,8 @@ struct InstallOptions {
   std::string programDir;          // host directory holding hubmenu, pantry and needcalc
   std::string starterFoods;        // the food table (starter or whole), comma-separated
   std::string starterVitaminA;     // the starter foods' vitamin A in µg (RAE, retinol), or empty
+  std::string descriptionsFrom;    // for the starter table: the whole table, whose USDA
+                                   // descriptions of the starter foods go beside them; or empty
 };
 
 struct InstallReport {

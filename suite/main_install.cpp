@@ -76,6 +76,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     options.starterVitaminA = vitaminText.str();
+    // The USDA descriptions of the starter foods, for the search and the export, come from the
+    // whole table beside it.
+    std::ifstream wholeIn(
+        options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/" + FoodTableFile(FoodTable::kWhole),
+        std::ios::binary);
+    std::ostringstream wholeText;
+    wholeText << wholeIn.rdbuf();
+    if (wholeIn) options.descriptionsFrom = wholeText.str();
   }
   options.masterPassword = parsed.masterPassword;
   if (options.masterPassword.empty()) {

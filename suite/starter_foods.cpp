@@ -314,4 +314,31 @@ bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string
   return true;
 }
 
+bool TakeStarterDescriptions(std::string_view wholeCsv, StarterDatabase& db, std::string& error) {
+  StarterDatabase whole;
+  if (!ParseStarterFoods(wholeCsv, whole, error)) {
+    error = "the whole table: " + error;
+    return false;
+  }
+  std::map<std::string, const StarterCategory*> byFile;
+  for (const StarterCategory& c : whole.categories) byFile[c.fileName] = &c;
+  for (StarterCategory& c : db.categories) {
+    auto found = byFile.find(c.fileName);
+    if (found == byFile.end() || found->second->descriptions.size() < c.foods.size()) {
+      error = "the whole table does not hold the starter category " + c.fileName;
+      return false;
+    }
+    c.descriptions.assign(
+        found->second->descriptions.begin(),
+        found->second->descriptions.begin() + static_cast<std::ptrdiff_t>(c.foods.size()));
+    for (size_t i = 0; i < c.foods.size(); ++i)
+      if (c.descriptions[i].name != records::TrimTrailingBlanks(c.foods[i].name)) {
+        error = "the whole table names food " + std::to_string(i + 1) + " of " + c.fileName +
+                " otherwise";
+        return false;
+      }
+  }
+  return true;
+}
+
 }  // namespace nutra::suite

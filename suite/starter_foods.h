@@ -48,6 +48,11 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
 // over; false with the reason (and the line) when a row is malformed or a value no number.
 bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string& error);
 
+// Gives the starter database's foods the USDA descriptions the whole table holds for them: the
+// whole table keeps each starter category's foods first, in the same order and by the same
+// names. False with the reason when the whole table cannot be read or does not hold them so.
+bool TakeStarterDescriptions(std::string_view wholeCsv, StarterDatabase& db, std::string& error);
+
 // A number as a text of at most `width` characters that reads back as the value: its number
 // text as it is when it fits, else without its leading blank when that keeps every digit, else
 // rounded to the digits the field holds (" 11.8", " 115"); a value too large even for that

@@ -346,6 +346,44 @@ TEST(WholeTableInstall, EveryFoodHasItsUsdaDescriptionBesideIt) {
   EXPECT_EQ(d.size(), static_cast<size_t>(vegraw));
 }
 
+// The starter installation takes its foods' USDA descriptions from the whole table and keeps
+// every other file as it was.
+TEST(WholeTableInstall, TheStarterTableGetsItsFoodsDescriptionsToo) {
+  TempDir t;
+  std::string bin = ProgramDir(t);
+  const std::string starter = ReadFile(NUTRALOG_STARTER_FOODS);
+  std::string plain = t / "plain", described = t / "described";
+  ASSERT_TRUE(RunInstaller(plain, bin, starter).ok);
+  std::filesystem::create_directories(described);
+  {
+    FileSystem files(described);
+    InstallOptions options{"secret", false, bin, starter, ""};
+    options.descriptionsFrom = ReadFile(NUTRALOG_WHOLE_FOODS);
+    InstallReport report = Install(files, options);
+    ASSERT_TRUE(report.ok) << Joined(report.lines);
+  }
+  std::map<std::string, std::string> before = AllFiles(plain), after = AllFiles(described);
+  for (const auto& [path, bytes] : after) {
+    if (path.size() > 4 && path.substr(path.size() - 4) == ".DSC") continue;
+    EXPECT_EQ(bytes, before[path]) << path;
+  }
+  EXPECT_EQ(after.size(), before.size() + 29);  // a description file per starter category
+  FileSystem files(described);
+  ASSERT_EQ(
+      files.Open(1, "FOOD\\POULTRY.DSC", records::kDescriptionRecordLength, OpenMode::kExisting),
+      FileError::kNone);
+  std::vector<records::FoodDescription> d;
+  ASSERT_TRUE(records::ReadDescriptions(files, 1, d).ok());
+  bool found = false;
+  for (const auto& x : d)
+    if (x.name == "CHICKEN BREAST, W/ SKIN, ROAST") {
+      found = true;
+      EXPECT_EQ(x.ndb, "05060");  // FOOD_DES.txt
+      EXPECT_EQ(x.text, "Chicken, broilers or fryers, breast, meat and skin, cooked, roasted");
+    }
+  EXPECT_TRUE(found);
+}
+
 // A small table in the whole table's form: two categories with descriptions and vitamin A.
 std::string SmallWholeTable() {
   return "category,category_file,usda_ndb,name,serving_desc,units_per_serving,serving_code,"
