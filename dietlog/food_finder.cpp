@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/file_locator.h"
-#include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
 
 namespace nutra {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/password_rejection.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
-#include "dietlog/targets.h"
+#include "installation/diary_days.h"
 
 namespace nutra {
 namespace {
@@ -187,7 +188,7 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   s.person.entry = p;
   s.person.saved = saved;
   s.person.requirementPath = reqPath;
-  SetTargets(s.person);
+  SetPersonNeeds(s);
   s.diary = std::move(diary);
   s.diaryState = DiaryState::kUsable;
   s.day = s.today;

@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "records/category_file.h"
 #include "records/config_file.h"
 #include "records/fixed_text.h"
@@ -12,16 +13,6 @@
 
 namespace nutra {
 namespace {
-
-std::string Upper(std::string_view t) {
-  std::string u(t);
-  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u;
-}
-
-std::string Trim(std::string_view t) {
-  return records::TrimTrailingBlanks(t);
-}
 
 // A category's file name that names a file inside the food directory.
 bool SafeFileName(std::string_view name) {
@@ -60,11 +51,11 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     FoodItem f;
     f.category = k;
     f.record = static_cast<int>(n) + 2;
-    f.name = Trim(food.name);
+    f.name = TrimRight(food.name);
     f.upperName = Upper(f.name);
     f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
     f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
-    for (int i = 0; i < kNutrients; ++i) {
+    for (int i = 0; i < kNutrientCount; ++i) {
       const std::string& text = food.nutrients[static_cast<size_t>(i)];
       f.perServing[static_cast<size_t>(i + 2)] = static_cast<float>(ReadNumber(text));
       if (records::ValueTextIsUnknown(text)) f.unknown.set(static_cast<size_t>(i));
@@ -103,7 +94,7 @@ PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
       records::Person p;
       if (!records::ReadPerson(fs, slot, r, p).ok()) break;
       list.persons.push_back(
-          PersonEntry{r, Trim(p.lastName), Trim(p.firstName), p.password, p.fileId});
+          PersonEntry{r, TrimRight(p.lastName), TrimRight(p.firstName), p.password, p.fileId});
     }
     if (!list.persons.empty()) list.status = PersonsStatus::kOk;
   }
@@ -128,7 +119,7 @@ std::string RequirementFileName(const PersonEntry& p) {
 }
 
 bool FileIdIsSafe(std::string_view fileId) {
-  return !Trim(fileId).empty() && records::IsFileNameSafe(Trim(fileId));
+  return !TrimRight(fileId).empty() && records::IsFileNameSafe(TrimRight(fileId));
 }
 
 RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
@@ -156,6 +147,14 @@ RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_v
     r.sex = std::toupper(static_cast<unsigned char>(set.answers.Field(1)[0])) == 'F' ? 'F' : 'M';
     r.age = set.answers.Int(5);
     r.metric = std::toupper(static_cast<unsigned char>(set.answers.Field(9)[0])) == 'Y';
+    // 2 the frame, 3 the height, 4 the weight, 7 the exercise answer.
+    const char frame =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(set.answers.Field(2)[0])));
+    r.frame = frame == 'S' || frame == 'L' || frame == 'M' ? frame : ' ';
+    r.height = set.answers.Int(3);
+    r.weight = set.answers.Int(4);
+    r.exercises = std::toupper(static_cast<unsigned char>(set.answers.Field(7)[0])) == 'Y';
+    r.saltsFood = std::toupper(static_cast<unsigned char>(set.answers.Field(6)[0])) == 'Y';
     out = r;
   }
   fs.Close(slot);
@@ -175,7 +174,7 @@ void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCat
   if (records::ReadCategoryDirectory(fs, slot, dir).ok() && dir.usable()) {
     c.directoryValid = true;
     for (const records::Category& k : dir.categories)
-      c.categories.push_back(FoodCategory{Trim(k.fileName), Trim(k.displayName)});
+      c.categories.push_back(FoodCategory{TrimRight(k.fileName), TrimRight(k.displayName)});
   }
   fs.Close(slot);
   // The personal category belongs to the catalogue whether CATTY.DAT lists it or not.

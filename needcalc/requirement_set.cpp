@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "records/allowances.h"
+#include "nutrition/allowances.h"
 #include "records/nutrients.h"
 
 namespace nutra {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "needcalc/needcalc_state.h"
-#include "records/allowances.h"
+#include "nutrition/allowances.h"
 
 namespace nutra {
 

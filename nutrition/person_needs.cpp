@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
-#include "records/allowances.h"
+#include "base/numbers.h"
+#include "nutrition/allowances.h"
 
 namespace nutra::nutrition {
 namespace {
 
 constexpr int kCaloriesEntry = 1;
+constexpr int kSodiumEntry = 9;
 constexpr int kVitaminAEntry = 17;
 constexpr int kVitaminDEntry = 20;
 constexpr double kIuPerUgVitaminD = 40;
@@ -58,7 +59,9 @@ bool IsOwnValue(const NeedcalcSaved& saved, int entry) {
   const double m = saved.manual[static_cast<size_t>(entry)];
   if (m == 0) return false;
   if (entry == kCaloriesEntry) return !Same(m, saved.calculatedCalories);
-  if (Same(m, saved.allowance[static_cast<size_t>(entry)])) return false;
+  const double allowance = saved.allowance[static_cast<size_t>(entry)];
+  if (Same(m, allowance)) return false;
+  if (entry == kSodiumEntry && saved.saltsFood && Same(m, allowance - 25)) return false;
   return !Same(m, TrueUnitsNeed(entry, ReadNumber(ManualStartText(entry))));
 }
 
@@ -123,6 +126,86 @@ std::string LimitText(const PersonNeeds& p, int k) {
       return head + " suppl./fortif.";
   }
   return head;
+}
+
+LifeStage LifeStageOfLetter(char c) {
+  return c == 'P' ? LifeStage::kPregnant : c == 'L' ? LifeStage::kLactating : LifeStage::kNone;
+}
+char LetterOfLifeStage(LifeStage s) {
+  return s == LifeStage::kPregnant ? 'P' : s == LifeStage::kLactating ? 'L' : 'N';
+}
+ReferenceChoice ChoiceOfLetter(char c) {
+  return c == 'N' ? ReferenceChoice::kNeedcalcSaved : ReferenceChoice::kCurrentDri;
+}
+char LetterOfChoice(ReferenceChoice c) {
+  return c == ReferenceChoice::kNeedcalcSaved ? 'N' : 'D';
+}
+
+namespace {
+
+char SourceLetter(const NutrientNeed& n) {
+  switch (n.source) {
+    case NeedSource::kDri:
+      return n.kind == IntakeKind::kAi ? 'A' : 'R';
+    case NeedSource::kEnergyEquation:
+      return 'E';
+    case NeedSource::kOwnValue:
+      return 'O';
+    case NeedSource::kNeedcalcTable:
+      return 'T';
+    case NeedSource::kNone:
+      break;
+  }
+  return 'N';
+}
+
+NutrientNeed NeedOfLetter(char c, double value) {
+  switch (c) {
+    case 'R':
+      return {value, NeedSource::kDri, IntakeKind::kRda};
+    case 'A':
+      return {value, NeedSource::kDri, IntakeKind::kAi};
+    case 'E':
+      return {value, NeedSource::kEnergyEquation};
+    case 'O':
+      return {value, NeedSource::kOwnValue};
+    case 'T':
+      return {value, NeedSource::kNeedcalcTable};
+  }
+  return {};
+}
+
+}  // namespace
+
+records::NeedsInForce NeedsRecordOf(const PersonNeeds& p, const CalendarDate& from) {
+  records::NeedsInForce r;
+  r.from = from;
+  r.sex = p.body.sex == Sex::kFemale ? 'F' : 'M';
+  r.age = p.body.ageYears;
+  r.stage = LetterOfLifeStage(p.body.stage);
+  r.choice = LetterOfChoice(p.choice);
+  r.vitaminAInIu = p.vitaminAInIu;
+  for (size_t k = 0; k < static_cast<size_t>(kNutrientCount); ++k) {
+    r.value[k] = p.need[k].value;
+    r.source[k] = SourceLetter(p.need[k]);
+  }
+  return r;
+}
+
+PersonNeeds NeedsOfRecord(const records::NeedsInForce& r) {
+  PersonNeeds p;
+  p.body.sex = r.sex == 'F' ? Sex::kFemale : Sex::kMale;
+  p.body.ageYears = r.age;
+  p.body.stage = LifeStageOfLetter(r.stage);
+  p.choice = ChoiceOfLetter(r.choice);
+  p.vitaminAInIu = r.vitaminAInIu;
+  const LifeStageGroup& g = GroupFor(p.body.sex, p.body.ageYears, p.body.stage);
+  p.group = g.Name();
+  for (size_t k = 0; k < static_cast<size_t>(kNutrientCount); ++k) {
+    p.need[k] = NeedOfLetter(r.source[k], r.value[k]);
+    p.limit[k] = g.limit[k];
+  }
+  return p;
 }
 
 }  // namespace nutra::nutrition

@@ -11,6 +11,7 @@
 
 #include "nutrition/energy.h"
 #include "nutrition/reference_intakes.h"
+#include "records/person_settings_file.h"
 
 namespace nutra::nutrition {
 
@@ -23,10 +24,12 @@ struct NeedcalcSaved {
   std::array<double, 21> manual{};     // the person's values, exact where the settings keep them
   std::array<double, 21> allowance{};  // the allowance table's values as saved
   double calculatedCalories = 0;       // what NEEDCALC's calculation gives for the answers
+  bool saltsFood = false;              // the salt answer: NEEDCALC starts sodium 25 mg lower
 };
 
 // A saved manual value was typed by the person: it is not 0, not the start value NEEDCALC puts
-// there, and not what its calculation stores (the calories of the answers, the allowance).
+// there, and not what its calculation stores (the calories of the answers; the allowance, for
+// sodium 25 mg less for who salts most foods).
 bool IsOwnValue(const NeedcalcSaved& saved, int entry);
 
 enum class NeedSource {
@@ -61,6 +64,17 @@ PersonNeeds NeedsFor(const BodyFigures& body, const NeedcalcSaved& saved, Refere
 std::string NeedSourceText(const PersonNeeds& p, int k);
 // "UL 650 all sources", "CDRR 2300 reduce above", "UL 3000 µg retinol only", "" for none.
 std::string LimitText(const PersonNeeds& p, int k);
+
+// The needs as the diary's settings file keeps them from a day on, and back: the limits are
+// those of the group of the record's sex, age and life stage.
+records::NeedsInForce NeedsRecordOf(const PersonNeeds& p, const CalendarDate& from);
+PersonNeeds NeedsOfRecord(const records::NeedsInForce& r);
+
+// The settings' letters: N none, P pregnant, L lactating; D today's DRI, N NEEDCALC.
+LifeStage LifeStageOfLetter(char c);
+char LetterOfLifeStage(LifeStage s);
+ReferenceChoice ChoiceOfLetter(char c);
+char LetterOfChoice(ReferenceChoice c);
 
 // The requirement entry (1 to 20) of nutrient k.
 int EntryOfNutrient(int k);

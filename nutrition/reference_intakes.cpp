@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 
 namespace nutra::nutrition {
 
@@ -32,7 +32,7 @@ bool NutrientOfColumn(std::string_view name, int& k) {
     return true;
   }
   for (int i = 0; i < kNutrientCount; ++i)
-    if (records::kNutrientColumns[static_cast<size_t>(i)] == name) {
+    if (records::InfoAt(i).column == name) {
       k = i;
       return true;
     }

@@ -1,11 +1,12 @@
 #include "records/description_file.h"
 
+#include "base/text.h"
 #include "records/fixed_text.h"
 
 namespace nutra::records {
 
 std::string DescriptionFileName(std::string_view categoryFile) {
-  return TrimTrailingBlanks(categoryFile) + kDescriptionExtension;
+  return TrimRight(categoryFile) + kDescriptionExtension;
 }
 
 std::string EncodeDescription(const FoodDescription& d) {
@@ -15,9 +16,9 @@ std::string EncodeDescription(const FoodDescription& d) {
 
 FoodDescription DecodeDescription(std::string_view record) {
   FoodDescription d;
-  d.name = TrimTrailingBlanks(FieldAt(record, 0, kDescriptionNameWidth));
-  d.ndb = TrimTrailingBlanks(FieldAt(record, kDescriptionNameWidth, kDescriptionNdbWidth));
-  d.text = TrimTrailingBlanks(
+  d.name = TrimRight(FieldAt(record, 0, kDescriptionNameWidth));
+  d.ndb = TrimRight(FieldAt(record, kDescriptionNameWidth, kDescriptionNdbWidth));
+  d.text = TrimRight(
       FieldAt(record, kDescriptionNameWidth + kDescriptionNdbWidth, kDescriptionTextWidth));
   return d;
 }

@@ -16,9 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "platform/file_system.h"
 #include "records/amount_unit.h"
+#include "records/nutrients.h"
 
 namespace nutra {
 
@@ -26,7 +27,7 @@ inline constexpr int kDiaryRecordLength = 560;
 inline constexpr long kMaxDiaryEntries = 200000;  // 27 years of 20 items a day
 inline constexpr const char* kDiaryExtension = ".LOG";
 inline constexpr const char* kDiaryMark = "FOOD DIARY";
-inline constexpr int kNutrients = 17;      // calories ... vitamin D, the suite's order
+using records::kNutrientCount;             // calories ... vitamin D, the suite's order
 inline constexpr int kServingValues = 19;  // ounces, grams per serving, then the 17 nutrients
 
 enum class Meal : int { kBreakfast = 0, kLunch = 1, kDinner = 2, kSnack = 3 };
@@ -57,12 +58,12 @@ struct DiaryEntry {
   float factor = 0;  // the amount in servings of the food
   // The food's stored values of one serving when it was logged: ounces, grams, 17 nutrients.
   std::array<float, kServingValues> perServing{};
-  std::string unitsPerServing;            // 3 characters as stored
-  std::string servingCode;                // 2 characters as stored
-  std::array<float, kNutrients> eaten{};  // the nutrients of the amount eaten
+  std::string unitsPerServing;                // 3 characters as stored
+  std::string servingCode;                    // 2 characters as stored
+  std::array<float, kNutrientCount> eaten{};  // the nutrients of the amount eaten
   // Bit k: nutrient k of the food was not analysed (a blank in the food file), so its value per
   // serving and eaten is unknown (held as 0, stored as a blank field), never a zero.
-  std::bitset<kNutrients> unknown;
+  std::bitset<kNutrientCount> unknown;
   double weight = 0;  // kWeight
   WeightUnit weightUnit = WeightUnit::kPounds;
   friend bool operator==(const DiaryEntry&, const DiaryEntry&) = default;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/fixed_text.h"
 
 namespace nutra::records {
@@ -32,7 +32,7 @@ std::optional<double> ValueAt(std::string_view rec, size_t at) {
 }  // namespace
 
 std::string VitaminAFileName(std::string_view categoryFile) {
-  return TrimTrailingBlanks(categoryFile) + kVitaminAExtension;
+  return TrimRight(categoryFile) + kVitaminAExtension;
 }
 
 bool EncodeVitaminARecord(const VitaminARecord& r, std::string& out) {
@@ -51,7 +51,7 @@ bool DecodeVitaminARecord(std::string_view bytes, VitaminARecord& out) {
   if (bytes.size() != static_cast<size_t>(kVitaminARecordLength) || bytes[kLineEndAt] != '\r' ||
       bytes[kLineEndAt + 1] != '\n')
     return false;
-  out.name = TrimTrailingBlanks(bytes.substr(0, kNameWidth));
+  out.name = TrimRight(bytes.substr(0, kNameWidth));
   out.iuText = std::string(bytes.substr(kIuAt, kIuWidth));
   out.raeUg = ValueAt(bytes, kRaeAt);
   out.retinolUg = ValueAt(bytes, kRetinolAt);
@@ -74,9 +74,9 @@ FileResult ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out) {
 
 const VitaminARecord* VitaminAOf(const VitaminATable& table, std::string_view foodName,
                                  std::string_view foodIuText) {
-  auto it = table.find(TrimTrailingBlanks(foodName));
+  auto it = table.find(TrimRight(foodName));
   if (it == table.end()) return nullptr;
-  if (TrimTrailingBlanks(it->second.iuText) != TrimTrailingBlanks(foodIuText)) return nullptr;
+  if (TrimRight(it->second.iuText) != TrimRight(foodIuText)) return nullptr;
   return &it->second;
 }
 
@@ -94,7 +94,7 @@ FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view do
     std::string bytes, one;
     std::set<std::string> adding;
     for (const VitaminARecord& rec : records) {
-      const std::string name = TrimTrailingBlanks(rec.name);
+      const std::string name = TrimRight(rec.name);
       if (held.count(name) || !adding.insert(name).second) continue;
       if (!EncodeVitaminARecord(rec, one)) continue;  // a value beyond its field is left out
       bytes += one;

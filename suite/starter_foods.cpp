@@ -6,8 +6,11 @@
 #include <map>
 #include <optional>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "records/fixed_text.h"
+#include "records/food_file.h"
+#include "records/nutrients.h"
 
 namespace nutra::suite {
 namespace {
@@ -18,13 +21,13 @@ constexpr int kMaxStarterCategories = records::kMaxCategories - 1;
 constexpr int kMaxFoods = records::kMaxFoodRecords - 1;
 constexpr double kLargestAmount = 1e30;  // beyond it single precision is not exact enough
 
-// The table's columns the installer reads, in the order of the food record's fields 2 to 20
-// (the serving's ounces and grams, then the seventeen nutrients).
-constexpr const char* kNumberColumns[] = {
-    "ounces",       "grams",         "calories_kcal", "carbohydrate_g", "fat_g",
-    "protein_g",    "fiber_g",       "sodium_mg",     "calcium_mg",     "phosphorus_mg",
-    "potassium_mg", "magnesium_mg",  "iron_mg",       "thiamin_mg",     "niacin_mg",
-    "vitamin_a_iu", "riboflavin_mg", "vitamin_c_mg",  "vitamin_d_iu"};
+// The table's column of the food record's field 2 to 20 (the serving's ounces and grams, then
+// the seventeen nutrients under the nutrient table's column names).
+const char* NumberColumn(int field) {
+  if (field == records::kOuncesField) return "ounces";
+  if (field == records::kGramsField) return "grams";
+  return records::InfoAt(field - records::kFirstNutrientField).column.data();
+}
 
 // Splits one line of comma-separated cells; quoted cells may hold commas and doubled quotes.
 // False when a quote is left open.
@@ -150,7 +153,7 @@ template <typename Cell>
 bool FoodOfRow(const Cell& cell, records::Food& food, std::string& why) {
   food.name = records::FixedWidth(cell("name"), records::kFoodNameWidth);
   for (int field = records::kOuncesField; field <= records::kLastNutrientField; ++field) {
-    const char* name = kNumberColumns[field - records::kOuncesField];
+    const char* name = NumberColumn(field);
     double value = 0;
     if (field >= records::kFirstNutrientField && cell(name).empty()) {
       records::FoodField(food, field) = std::string(records::kUnknownValueText);
@@ -183,8 +186,8 @@ const char* MissingColumn(const std::map<std::string, size_t>& column) {
   for (const char* need :
        {"category", "category_file", "name", "units_per_serving", "serving_code"})
     if (!column.count(need)) return need;
-  for (const char* need : kNumberColumns)
-    if (!column.count(need)) return need;
+  for (int field = records::kOuncesField; field <= records::kLastNutrientField; ++field)
+    if (!column.count(NumberColumn(field))) return NumberColumn(field);
   return nullptr;
 }
 
@@ -248,12 +251,11 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
       if (text.size() > records::kDescriptionTextWidth)
         return fail("the description is longer than " +
                     std::to_string(records::kDescriptionTextWidth) + " characters");
-      category.descriptions.push_back(
-          {records::TrimTrailingBlanks(food.name), cell("usda_ndb"), text});
+      category.descriptions.push_back({TrimRight(food.name), cell("usda_ndb"), text});
     }
     if (column.count("vitamin_a_ug_rae") && column.count("vitamin_a_ug_retinol")) {
       records::VitaminARecord r;
-      r.name = records::TrimTrailingBlanks(food.name);
+      r.name = TrimRight(food.name);
       r.iuText = food.nutrient(records::Nutrient::kVitaminA);
       if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
           !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg))
@@ -271,8 +273,7 @@ bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string
       foods;
   for (StarterCategory& c : db.categories) {
     c.vitaminA.clear();
-    for (const records::Food& f : c.foods)
-      foods[{c.fileName, records::TrimTrailingBlanks(f.name)}] = {&c, &f};
+    for (const records::Food& f : c.foods) foods[{c.fileName, TrimRight(f.name)}] = {&c, &f};
   }
   std::map<std::string, size_t> column;
   std::vector<std::string> cells;
@@ -299,12 +300,12 @@ bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string
     }
     if (cells.size() != column.size()) return fail("the row's cells are not the header's");
     auto cell = [&](const char* name) -> const std::string& { return cells[column[name]]; };
-    const std::string name = records::TrimTrailingBlanks(
+    const std::string name = TrimRight(
         records::FixedWidth(cell("name"), records::kFoodNameWidth));  // as the food file holds it
     auto found = foods.find({cell("category_file"), name});
     if (found == foods.end()) continue;
     records::VitaminARecord r;
-    r.name = records::TrimTrailingBlanks(found->second.second->name);
+    r.name = TrimRight(found->second.second->name);
     r.iuText = found->second.second->nutrient(records::Nutrient::kVitaminA);
     if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
         !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg))
@@ -332,7 +333,7 @@ bool TakeStarterDescriptions(std::string_view wholeCsv, StarterDatabase& db, std
         found->second->descriptions.begin(),
         found->second->descriptions.begin() + static_cast<std::ptrdiff_t>(c.foods.size()));
     for (size_t i = 0; i < c.foods.size(); ++i)
-      if (c.descriptions[i].name != records::TrimTrailingBlanks(c.foods[i].name)) {
+      if (c.descriptions[i].name != TrimRight(c.foods[i].name)) {
         error = "the whole table names food " + std::to_string(i + 1) + " of " + c.fileName +
                 " otherwise";
         return false;

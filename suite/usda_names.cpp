@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "base/text.h"
+
 namespace nutra::suite {
 namespace {
 
@@ -187,12 +189,6 @@ const std::vector<WordRule>& WordRules() {
       {"SPECIAL", "SPEC", 2},
   };
   return kRules;
-}
-
-std::string Upper(std::string_view s) {
-  std::string out;
-  for (char c : s) out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  return out;
 }
 
 std::string Collapsed(std::string_view s) {

@@ -7,7 +7,7 @@
 
 #include "records/category_file.h"
 #include "records/food_file.h"
-#include "suite/csv_table.h"
+#include "base/csv_table.h"
 #include "suite/usda_categories.h"
 #include "suite/usda_names.h"
 #include "suite/usda_servings.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nutrition/day_total.h"
 #include "nutrition/intake_status.h"
 
 namespace nutra::nutrition {

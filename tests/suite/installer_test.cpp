@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "base/numbers.h"
 #include "common/config_file.h"
-#include "common/numbers.h"
 #include "platform/special_files.h"
 #include "suite/starter_foods.h"
 #include "tests/support/data_invariants.h"

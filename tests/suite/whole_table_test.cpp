@@ -10,13 +10,14 @@
 #include <set>
 #include <sstream>
 
-#include "common/numbers.h"
+#include "base/csv_table.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "pantry/pantry_program.h"
 #include "records/config_file.h"
 #include "records/description_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
-#include "suite/csv_table.h"
 #include "suite/installer.h"
 #include "suite/usda_categories.h"
 #include "suite/usda_names.h"
@@ -297,7 +298,7 @@ TEST(WholeTableInstall, ValuesAreTheUsdaFiguresPerServing) {
     for (size_t i : {size_t{0}, rows.size() / 2, rows.size() - 1}) {
       const auto& row = *rows[i];
       records::Food food = records::DecodeFood(test::RecordOf(bytes, 132, static_cast<int>(i) + 2));
-      EXPECT_EQ(records::TrimTrailingBlanks(food.name), row.at("name"));
+      EXPECT_EQ(TrimRight(food.name), row.at("name"));
       const UsdaValues& v = usda.at(row.at("usda_ndb"));
       const double grams = ReadNumber(food.grams);
       EXPECT_NEAR(grams, std::stod(row.at("grams")), 0.5) << row.at("name");
@@ -310,7 +311,7 @@ TEST(WholeTableInstall, ValuesAreTheUsdaFiguresPerServing) {
         }
         const double expected = std::stod(field) * std::stod(row.at("grams")) / 100.0;
         // Five characters hold a value to the last digit they show: half of it either way.
-        std::string shown = records::TrimTrailingBlanks(text);
+        std::string shown = TrimRight(text);
         size_t point = shown.find('.');
         double half = point == std::string::npos
                           ? 0.5
@@ -522,7 +523,7 @@ TEST(WholeTableInstall, EveryCategoryAndEveryFoodListPageWorksInPantry) {
     if (screen.RowText(5).rfind("Enter number", 0) == 0)
       for (int row = 10; row <= 23; ++row)
         for (size_t col : {size_t{4}, size_t{43}}) {
-          std::string name = records::TrimTrailingBlanks(screen.RowText(row).substr(col, 30));
+          std::string name = TrimRight(screen.RowText(row).substr(col, 30));
           if (!name.empty()) listed[category].insert(name);
         }
     if (screen.RowText(1).rfind("Name---", 0) == 0 && screen.RowText(3).substr(49, 6) == "TOTALS")
