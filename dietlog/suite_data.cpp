@@ -102,18 +102,6 @@ PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
   return list;
 }
 
-bool HasPassword(const PersonEntry& p) {
-  return p.password != records::ScramblePassword(std::string(8, ' '));
-}
-
-bool PasswordOpens(const PersonEntry& p, std::string_view typed, std::string_view master) {
-  std::string entry = records::FixedWidth(typed, 8);
-  for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (records::ScramblePassword(entry) == p.password) return true;
-  const std::string m = records::FixedWidth(master, 8);
-  return m != std::string(8, ' ') && entry == m;
-}
-
 std::string RequirementFileName(const PersonEntry& p) {
   return records::RequirementFileName(p.fileId);
 }

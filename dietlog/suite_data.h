@@ -30,10 +30,6 @@ struct PersonList {
 };
 PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir);
 
-// True when the person's stored password is not all blanks.
-bool HasPassword(const PersonEntry& p);
-// The person's own password or the suite's master password (not blank) opens the person.
-bool PasswordOpens(const PersonEntry& p, std::string_view typed, std::string_view masterPassword);
 
 // What a person's requirement file holds that the diary uses: the 20 manual values (record
 // 367), the 20 allowances (record 371), and the answers of record 369 the needs are worked from.

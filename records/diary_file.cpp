@@ -447,4 +447,20 @@ DiaryResult DeleteEntry(FileSystem& fs, int slot, Diary& d, long index) {
   return WriteInPlace(fs, slot, d, index, e);
 }
 
+bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate& day) {
+  if (fs.Open(slot, d.dosPath, kDiaryRecordLength, OpenMode::kExisting) != FileError::kNone)
+    return false;
+  bool same = true;
+  for (long i : EntriesOfDay(d, day)) {
+    std::string now, expected;
+    if (fs.Read(slot, DiaryRecordOfEntry(i), now) != FileError::kNone ||
+        !EncodeDiaryEntry(d.entries[static_cast<size_t>(i)], expected) || now != expected) {
+      same = false;
+      break;
+    }
+  }
+  fs.Close(slot);
+  return same;
+}
+
 }  // namespace nutra

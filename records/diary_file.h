@@ -126,6 +126,11 @@ const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day);
 long WeightEntryOfDay(const Diary& d, const CalendarDate& day);
 // The latest day with an entry, or false when the diary holds none.
 bool LatestDiaryDay(const Diary& d, CalendarDate& out);
+// Whether the records of the day's entries in the file (opened in the slot and closed again)
+// still hold what d holds. A change another program made in place (a changed amount, a deleted
+// item, a weight) leaves the count alone, so a change of this program after it goes through;
+// false then, and when the file cannot be read.
+bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate& day);
 
 // Writing. Each one opens the file in the slot, takes the file's lock, re-reads under it the
 // header (and the record it changes) and writes only when they hold what d holds; the slot is
