@@ -393,6 +393,22 @@ NamePhrases PhrasesOf(std::string_view description) {
     rewritten.isDefault.push_back(isDefault);
     rewritten.isAside.push_back(out.isAside[i]);
   }
+  // A phrase the next one repeats goes: "ROUND, BOTTOM ROUND" is BOTTOM ROUND.
+  for (size_t i = 0; i + 1 < rewritten.phrases.size();) {
+    const std::string& next = rewritten.phrases[i + 1];
+    const std::string& p = rewritten.phrases[i];
+    size_t at = next.find(p);
+    bool repeated = !rewritten.isAside[i] && !rewritten.isAside[i + 1] && at != std::string::npos &&
+                    (at == 0 || next[at - 1] == ' ') &&
+                    (at + p.size() == next.size() || next[at + p.size()] == ' ');
+    if (!repeated) {
+      ++i;
+      continue;
+    }
+    rewritten.phrases.erase(rewritten.phrases.begin() + static_cast<std::ptrdiff_t>(i));
+    rewritten.isDefault.erase(rewritten.isDefault.begin() + static_cast<std::ptrdiff_t>(i));
+    rewritten.isAside.erase(rewritten.isAside.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   if (rewritten.phrases.size() > 1) {
     for (const char* head : HeadPhrases())
       if (rewritten.phrases[0] == head) {

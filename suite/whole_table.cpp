@@ -1,13 +1,14 @@
 #include "suite/whole_table.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "base/csv_table.h"
 #include "records/category_file.h"
 #include "records/food_file.h"
-#include "base/csv_table.h"
 #include "suite/usda_categories.h"
 #include "suite/usda_names.h"
 #include "suite/usda_servings.h"
@@ -16,6 +17,11 @@ namespace nutra::suite {
 namespace {
 
 constexpr double kGramsPerOunce = 28.35;
+// The decimals each value keeps in the table, as the starter table's: 1 for calories, the
+// minerals in mg, vitamins A, C and D and the µg of vitamin A; 2 for the grams and iron; 3 for
+// thiamin, niacin and riboflavin.
+constexpr std::array<int, kUsdaValues> kDecimals = {1, 2, 2, 2, 2, 1, 1, 1, 1, 1,
+                                                    2, 3, 3, 1, 3, 1, 1, 1, 1};
 constexpr int kMaxFoods = records::kMaxFoodRecords - 1;
 constexpr int kMaxTableCategories = records::kMaxCategories - 1;
 
@@ -82,7 +88,7 @@ Row RowOfUsdaFood(const UsdaFood& food, const Category& c, const std::string& na
                Decimal(s.grams / kGramsPerOunce, 2)};
   for (int v = 0; v < kUsdaValues; ++v) {
     if (v == kRaeValue) row.cells.push_back(food.description);
-    row.cells.push_back(PerServingCell(food.per100g[v], s.grams, v >= kRaeValue ? 1 : 4));
+    row.cells.push_back(PerServingCell(food.per100g[v], s.grams, kDecimals[v]));
   }
   return row;
 }

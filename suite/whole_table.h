@@ -35,9 +35,9 @@ std::vector<std::string> WholeTableHeading();
 bool BuildWholeTable(std::string_view starterCsv, const UsdaRelease& release, WholeTable& out,
                      std::string& error);
 
-// The per-serving text of a value per 100 g: value × grams / 100 rounded to the decimals (four
-// for the nutrients, one for vitamin A in µg), trailing zeros dropped ("148.8", "0.0712", "0");
-// "" for a blank.
+// The per-serving text of a value per 100 g: value × grams / 100 rounded to the decimals (those
+// of the starter table: 1 for calories, 2 for the grams ...), trailing zeros dropped ("148.8",
+// "0.07", "0"); "" for a blank.
 std::string PerServingCell(const std::optional<double>& per100g, double grams, int decimals);
 
 }  // namespace nutra::suite
