@@ -17,11 +17,6 @@ namespace nutra::suite {
 namespace {
 
 constexpr double kGramsPerOunce = 28.35;
-// The decimals each value keeps in the table, as the starter table's: 1 for calories, the
-// minerals in mg, vitamins A, C and D and the µg of vitamin A; 2 for the grams and iron; 3 for
-// thiamin, niacin and riboflavin.
-constexpr std::array<int, kUsdaValues> kDecimals = {1, 2, 2, 2, 2, 1, 1, 1, 1, 1,
-                                                    2, 3, 3, 1, 3, 1, 1, 1, 1};
 constexpr int kMaxFoods = records::kMaxFoodRecords - 1;
 constexpr int kMaxTableCategories = records::kMaxCategories - 1;
 
@@ -88,7 +83,8 @@ Row RowOfUsdaFood(const UsdaFood& food, const Category& c, const std::string& na
                Decimal(s.grams / kGramsPerOunce, 2)};
   for (int v = 0; v < kUsdaValues; ++v) {
     if (v == kRaeValue) row.cells.push_back(food.description);
-    row.cells.push_back(PerServingCell(food.per100g[v], s.grams, kDecimals[v]));
+    row.cells.push_back(v >= kRaeValue ? VitaminACell(food.per100g[v], s.grams)
+                                       : PerServingCell(food.per100g[v], s.grams));
   }
   return row;
 }
@@ -127,8 +123,8 @@ bool ReadStarter(std::string_view csv, const UsdaRelease& release,
     row.cells = cells;
     double grams = std::strtod(cells[7].c_str(), nullptr);
     row.cells.push_back(food.description);
-    row.cells.push_back(PerServingCell(food.per100g[kRaeValue], grams, 1));
-    row.cells.push_back(PerServingCell(food.per100g[kRetinolValue], grams, 1));
+    row.cells.push_back(VitaminACell(food.per100g[kRaeValue], grams));
+    row.cells.push_back(VitaminACell(food.per100g[kRetinolValue], grams));
     c.starter.push_back(std::move(row));
     c.starterNames.push_back(cells[3]);
     starterNdbs.insert(cells[2]);
@@ -146,9 +142,19 @@ std::vector<std::string> WholeTableHeading() {
   return h;
 }
 
-std::string PerServingCell(const std::optional<double>& per100g, double grams, int decimals) {
+std::string PerServingCell(const std::optional<double>& per100g, double grams) {
   if (!per100g) return "";
-  return Decimal(*per100g * grams / 100.0, decimals);
+  const double value = *per100g * grams / 100.0;
+  for (int decimals = 4;; --decimals) {
+    std::string text = Decimal(value, decimals);
+    std::string shown = text.rfind("0.", 0) == 0 ? text.substr(1) : text;  // ".07" as stored
+    if (shown.size() <= records::kFoodValueWidth || decimals == 0) return text;
+  }
+}
+
+std::string VitaminACell(const std::optional<double>& per100g, double grams) {
+  if (!per100g) return "";
+  return Decimal(*per100g * grams / 100.0, 1);
 }
 
 bool BuildWholeTable(std::string_view starterCsv, const UsdaRelease& release, WholeTable& out,

@@ -317,10 +317,7 @@ TEST(WholeTableInstall, ValuesAreTheUsdaFiguresPerServing) {
                           ? 0.5
                           : 0.5 * std::pow(10.0, -static_cast<double>(shown.size() - point - 1));
         if (shown.find('E') != std::string::npos) half = std::fabs(expected) * 0.05;
-        // The table keeps the starter table's decimals (data/README: 1, 2 or 3 by nutrient):
-        // its rounding may add up to half of its last digit.
-        const int kTableDecimals[17] = {1, 2, 2, 2, 2, 1, 1, 1, 1, 1, 2, 3, 3, 1, 3, 1, 1};
-        half += 0.5 * std::pow(10.0, -kTableDecimals[n]) + 1e-9;
+        half += 1e-9;
         EXPECT_NEAR(ReadNumber(text), expected, half)
             << row.at("name") << " nutrient " << n << " \"" << text << "\"";
         ++checked;
