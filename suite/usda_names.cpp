@@ -271,6 +271,10 @@ std::string AbbreviatedWord(const std::string& word, int level) {
 
 std::string AbbreviatedPhrase(const std::string& phrase, int level) {
   if (level == 0) return phrase;
+  // A fat trim, 1/8" FAT, is 1/8" at the strong level.
+  if (level >= 2 && phrase.size() > 5 && phrase.compare(phrase.size() - 5, 5, "\" FAT") == 0 &&
+      phrase.find_first_not_of("0123456789/") == phrase.size() - 5)
+    return phrase.substr(0, phrase.size() - 4);
   std::string out, word;
   for (size_t i = 0; i <= phrase.size(); ++i) {
     if (i == phrase.size() || phrase[i] == ' ') {
@@ -488,7 +492,7 @@ std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descript
         full.push_back(Render(p, kStyles[std::size(kStyles) - 1], none, {}));
       }
       // The longest start that still leaves the ends room to differ.
-      for (size_t head : {16, 12, 8}) {
+      for (size_t head = 20; head >= 6; head -= 2) {
         std::vector<std::string> elided;
         for (const std::string& text : full)
           elided.push_back(ElideMiddle(text, kFittedNameWidth, head));
