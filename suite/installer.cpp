@@ -383,6 +383,23 @@ static std::vector<std::pair<long, std::string>> CategoryRecords(const StarterDa
   return catalog;
 }
 
+// The starter table's companions: its foods' vitamin A in µg and their USDA descriptions.
+static bool TakeCompanionTables(const InstallOptions& options, StarterDatabase& foods,
+                                std::string& error) {
+  std::string why;
+  if (!options.starterVitaminA.empty() &&
+      !ParseStarterVitaminA(options.starterVitaminA, foods, why)) {
+    error = "the starter vitamin A table cannot be used: " + why;
+    return false;
+  }
+  if (!options.descriptionsFrom.empty() &&
+      !TakeStarterDescriptions(options.descriptionsFrom, foods, why)) {
+    error = "the USDA descriptions cannot be used: " + why;
+    return false;
+  }
+  return true;
+}
+
 InstallReport Install(FileSystem& files, const InstallOptions& options) {
   InstallReport report;
   Installation in(files, report);
@@ -402,14 +419,8 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   // The food files before the directory that lists them, the configuration last of all: an
   // installation cut short by a kill has no DIETFIG.DAT yet, and the next run completes it.
   in.NoteUnfinished();
-  if (!options.starterVitaminA.empty() &&
-      !ParseStarterVitaminA(options.starterVitaminA, foods, error)) {
-    in.Say("the starter vitamin A table cannot be used: " + error);
-    return report;
-  }
-  if (!options.descriptionsFrom.empty() &&
-      !TakeStarterDescriptions(options.descriptionsFrom, foods, error)) {
-    in.Say("the USDA descriptions cannot be used: " + error);
+  if (!TakeCompanionTables(options, foods, error)) {
+    in.Say(error);
     return report;
   }
   for (const StarterCategory& c : foods.categories)
