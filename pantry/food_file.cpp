@@ -35,7 +35,7 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   s.food.damaged = false;
   s.food.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   // A directory entry whose name would lead out of the food data directory is not looked for.
-  if (!records::StaysInFoodDirectory(s.food.openFileName)) return false;
+  if (!records::IsCategoryFileName(s.food.openFileName)) return false;
   std::string file = TrimRight(s.food.openFileName) + ".DAT";
   if (FileLocator(c, FoodDir(s), file, s.operationTitle) != FileOutcome::kDone) return false;
   OpenFoodFile(s, s.food.openFileName);
@@ -46,7 +46,7 @@ FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view stored
                             std::string_view routine, records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
   std::string file = TrimRight(storedName) + ".DAT";
-  if (!records::StaysInFoodDirectory(storedName) ||
+  if (!records::IsCategoryFileName(storedName) ||
       OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
                      routine) != FileOutcome::kDone)
     return FoodFileOpen::kMissing;

@@ -164,6 +164,18 @@ class FileSystem {
   long reads_ = 0;
 };
 
+// Writes a host file whole, as the command-line tools write their output: the bytes go into
+// "<hostPath>.part", created exclusively and never through a link, synced, and renamed over
+// hostPath only when every byte is in. A link (also a dangling one), a directory, a FIFO, a
+// device or a socket at either name is refused without blocking and left as it is; a plain
+// "<hostPath>.part" (left by a run stopped part-way) is replaced. On any failure the part file
+// is removed and hostPath is as it was. A full disk and the file size limit are kDiskFull.
+struct WholeFileWrite {
+  FileError error = FileError::kNone;
+  bool atPartFile = false;  // the fault was with "<hostPath>.part", not hostPath itself
+};
+WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes);
+
 // Holds a slot's lock for the scope of one operation; released early by Release().
 class ScopedFileLock {
  public:

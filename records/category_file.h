@@ -45,6 +45,11 @@ RecordBounds CategoryBounds(double claimedLast, long recordsHeld);
 inline int CategoryCount(const RecordBounds& b) {
   return b.usable - 1;
 }
+// The header counts more categories than kMaxCategories (its count is the last record, one
+// beyond the categories), all of them in the file.
+inline bool ListsTooManyCategories(const RecordBounds& b) {
+  return b.beyondLimit(kMaxCategories + 1);
+}
 
 struct CategoryDirectoryRead {
   bool headerRead = false;  // the header is wholly in the file

@@ -65,6 +65,12 @@ double ValueNumber(double v) {
   return std::strtod(ValueText(v).c_str(), nullptr);
 }
 
+// A requirement as a JSON number: whole numbers as integers (2243), others as they read (1.3).
+Json JsonNumber(double v) {
+  if (v == static_cast<double>(static_cast<long long>(v))) return static_cast<long long>(v);
+  return std::strtod(AmountText(v).c_str(), nullptr);
+}
+
 bool InRange(const CalendarDate& d, const DayRange& days) {
   return !(d < days.from) && !(days.to < d);
 }
@@ -120,11 +126,16 @@ std::string DiaryCsv(const Diary& diary, const DayRange& days) {
   for (const std::string& n : NutrientNames()) heading.push_back(n);
   std::string out = CsvLine(heading);
   for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    std::vector<std::string> row = {
-        IsoDate(e->date),         MealName(e->meal),     Cp437ToUtf8(e->categoryFile),
-        Cp437ToUtf8(e->foodName), AmountText(e->amount), UnitName(e->unit),
-        ValueText(e->factor)};
-    for (float v : e->eaten) row.push_back(ValueText(v));
+    std::vector<std::string> row = {IsoDate(e->date),
+                                    MealName(e->meal),
+                                    FormulaGuarded(Cp437ToUtf8(e->categoryFile)),
+                                    FormulaGuarded(Cp437ToUtf8(e->foodName)),
+                                    AmountText(e->amount),
+                                    UnitName(e->unit),
+                                    ValueText(e->factor)};
+    // A value the food data does not know is an empty cell, never 0.
+    for (size_t k = 0; k < e->eaten.size(); ++k)
+      row.push_back(e->unknown[k] ? std::string() : ValueText(e->eaten[k]));
     out += CsvLine(row);
   }
   return out;
@@ -142,7 +153,8 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
     item["amount"] = std::strtod(AmountText(e->amount).c_str(), nullptr);
     item["unit"] = UnitName(e->unit);
     item["servings"] = ValueNumber(e->factor);
-    for (size_t i = 0; i < names.size(); ++i) nutrients[names[i]] = ValueNumber(e->eaten[i]);
+    for (size_t i = 0; i < names.size(); ++i)
+      nutrients[names[i]] = e->unknown[i] ? Json(nullptr) : Json(ValueNumber(e->eaten[i]));
     item["nutrients"] = nutrients;
     items.push_back(item);
   }
@@ -167,8 +179,8 @@ std::string RequirementsCsv(const RequirementColumns& columns) {
   for (int i = 1; i <= kRequirementRows; ++i) {
     const RequirementRow r = RowOfEntry(i);
     out += CsvLine({std::to_string(i), r.key, r.name, RequirementUnit(i, columns.metric),
-                    std::to_string(columns.manual[static_cast<size_t>(i)]),
-                    std::to_string(columns.allowance[static_cast<size_t>(i)])});
+                    AmountText(columns.manual[static_cast<size_t>(i)]),
+                    AmountText(columns.allowance[static_cast<size_t>(i)])});
   }
   return out;
 }
@@ -181,8 +193,8 @@ std::string RequirementsJson(const PersonName& person, const RequirementColumns&
                     {"key", r.key},
                     {"name", r.name},
                     {"unit", RequirementUnit(i, columns.metric)},
-                    {"manual", columns.manual[static_cast<size_t>(i)]},
-                    {"allowance", columns.allowance[static_cast<size_t>(i)]}});
+                    {"manual", JsonNumber(columns.manual[static_cast<size_t>(i)])},
+                    {"allowance", JsonNumber(columns.allowance[static_cast<size_t>(i)])}});
   }
   Json doc;
   doc["person"] = PersonObject(person);

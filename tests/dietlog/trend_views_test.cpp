@@ -132,6 +132,22 @@ TEST_F(TrendViewsTest, WeekRowsShowEachDayAgainstTheRequirementAcrossTheTurnOfTh
   EXPECT_FALSE(Red(*run, 12, 40));  // beyond the requirement, but no limit
 }
 
+// Needs that changed on 12-30 (2000 kcal before, 2500 from then on): each day's row against
+// the need of its time; the span's need line is the one in force at its end (here today).
+TEST_F(TrendViewsTest, EachDayIsMeasuredAgainstTheNeedOfItsTime) {
+  in.today = {2027, 1, 5};
+  in.requirementsOn = [](long serial) {
+    NutrientAmounts n{};
+    n[kCalories] = serial < DaySerial({2026, 12, 30}) ? 2000 : 2500;
+    return n;
+  };
+  Run("");
+  EXPECT_EQ(Row(7).substr(0, 32), " SUN  12-27-2026   1800.0   90% ");   // 1800 of 2000
+  EXPECT_EQ(Row(10).substr(0, 32), " WED  12-30-2026   1840.0   74% ");  // 1840 of 2500
+  EXPECT_EQ(Row(12).substr(0, 32), " FRI  01-01-2027   2600.0  104% ");  // 2600 of 2500
+  EXPECT_TRUE(Row(15).starts_with("Need  2500.0 KCAL a day")) << Row(15);
+}
+
 TEST_F(TrendViewsTest, DaysAboveTheUpperLimitAreCountedAndShownInRed) {
   state.nutrient = kSodium;
   Run("");
@@ -404,7 +420,7 @@ TEST_F(TrendViewsTest, EveryViewPrintsToThePrinterFileInTheReportStyle) {
 TEST_F(TrendViewsTest, APrinterThatCannotBeWrittenIsReported) {
   std::filesystem::create_directory(dir / "LPT1.TXT");
   Run("P");
-  EXPECT_EQ(Row(24), "Printer not ready");
+  EXPECT_EQ(Row(24), "Printer not ready: Path/File access error");
   EXPECT_TRUE(Red(*run, 24, 1));
   EXPECT_EQ(run->console.beeps(), 1);
   Run("PK");  // the next screen no longer shows it

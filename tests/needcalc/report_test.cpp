@@ -107,7 +107,8 @@ std::string Line(std::string_view label, std::string_view manual, std::string_vi
   return Pad(label, 39) + std::string(manual) + std::string(allowance);
 }
 
-// The 19 value lines of the start-up state (a man of 30) with VIT B1 typed as 1.4.
+// The 19 value lines of the start-up state (a man of 30) with VIT B1 typed as 1.4; vitamins A
+// and D in IU, as labelled.
 std::vector<std::string> DefaultValueLines() {
   return {
       Line("Daily Calories     - NO Manual Change", "  2243.0", "  2700.0"),
@@ -125,10 +126,10 @@ std::vector<std::string> DefaultValueLines() {
       Line("Iron (Mg", "    10.0", "    10.0"),
       Line("VIT B1 (Mg - Thiamine", "     1.4", "     1.4"),
       Line("VIT B3 (Mg - Niacine", "  2000.0", "    18.0"),
-      Line("VIT A (IU", "    10.0", "  1000.0"),
+      Line("VIT A (IU", "    10.0", "  5000.0"),  // 1000 µg RE x 5 IU
       Line("VIT B2 (Mg Riboflavin", "  1000.0", "     1.6"),
       Line("VIT C (Mg - Ascorbic Acid", "   350.0", "    60.0"),
-      Line("VIT D (IU", "     0.0", "     5.0"),
+      Line("VIT D (IU", "     0.0", "   200.0"),  // 5 µg x 40 IU
   };
 }
 

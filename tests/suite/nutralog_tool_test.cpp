@@ -16,6 +16,7 @@
 #include "records/config_file.h"
 #include "records/diary_file.h"
 #include "records/fixed_text.h"
+#include "records/person_settings_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
 #include "tests/support/headless.h"
@@ -135,6 +136,12 @@ TEST(NutralogTool, AnythingButAnInstallationFailsWithOneAndSaysWhy) {
             test::ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\", "", "MASTER"));
   test::WriteStandardInstallation(t / "broken");
   std::filesystem::remove(t / "broken/FOOD/FRUITS.DAT");
+  // A category whose stored file name leads out of the food directory: never opened.
+  test::WriteStandardInstallation(t / "leading");
+  std::string list = ReadFile(t / "leading/FOOD/CATTY.DAT");
+  ASSERT_NE(list.find("FRUITS  "), std::string::npos);
+  list.replace(list.find("FRUITS  "), 8, "..\\FRUIT");
+  WriteFile(t / "leading/FOOD/CATTY.DAT", list);
   struct Case {
     std::string dir;
     const char* words;
@@ -144,6 +151,9 @@ TEST(NutralogTool, AnythingButAnInstallationFailsWithOneAndSaysWhy) {
       {t / "empty", "no installation here (DIETFIG.DAT is missing)"},
       {t / "old", "DIETFIG.DAT is of another version (VERSION 2.0)"},
       {t / "broken", "category FRUITS AND FRUIT JUICES: FOOD\\FRUITS.DAT is missing"},
+      {t / "leading",
+       "category FRUITS AND FRUIT JUICES: its file name \"..\\FRUIT\" names no file the suite can "
+       "use"},
   };
   for (const Case& c : cases) {
     ChildRun r = Tool({"export-foods", c.dir});
@@ -490,6 +500,55 @@ TEST(NutralogTool, TheDatabaseKeepsItsLimitsOfFiftyCategoriesAndThreeHundredNine
   EXPECT_EQ(FoodRecords(t / "FOOD/FULL.DAT").size(), 399u);
 }
 
+// A database at its limits is worked with, not refused: 49 or 50 categories (the count in
+// CATTY.DAT's header is the last record, 50 or 51), one of them holding 399 foods.
+TEST(NutralogTool, ADatabaseAtItsLimitsExportsAndImports) {
+  struct Case {
+    int categories;
+    bool newCategoryFits;
+  };
+  for (Case c : {Case{49, true}, Case{50, false}}) {
+    SCOPED_TRACE(c.categories);
+    TempDir t;
+    std::vector<FixtureCategory> categories;
+    std::vector<FixtureFood> foods;
+    for (int i = 1; i <= 399; ++i) foods.push_back({"FOOD " + std::to_string(i), 1, 28, 10});
+    categories.push_back({"FULL", "FULL ONE", foods});
+    categories.push_back({"PERSITM", "PERSONAL ITEMS", {}});
+    for (int i = 3; i <= c.categories; ++i)
+      categories.push_back({"C" + std::to_string(i), "CATEGORY " + std::to_string(i), {}});
+    test::WriteInstallation(t.path(), categories, {});
+
+    ChildRun json = Tool({"export-foods", "-f", "json", t.path()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    auto doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["categories"].size(), static_cast<size_t>(c.categories));
+    EXPECT_EQ(doc["categories"][0]["foods"].size(), 399u);
+    ChildRun csv = Tool({"export-foods", "-o", t / "all.csv", t.path()});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(ReadCsv(ReadFile(t / "all.csv")).records.size(), 400u);
+
+    // The full category's own foods come back as they are; a 400th food is refused.
+    ChildRun again = Tool({"import-foods", t.path(), t / "all.csv"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("0 foods added; 399 rows were foods already there"), std::string::npos)
+        << again.out;
+    WriteFile(t / "more.csv", kHeading + Row("FULL ONE", "FULL", "FOOD 400"));
+    ChildRun full = Tool({"import-foods", t.path(), t / "more.csv"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("category FULL ONE is full"), std::string::npos) << full.err;
+
+    // A food for an existing category goes in; a new category only while there is room.
+    WriteFile(t / "one.csv", kHeading + Row("CATEGORY 3", "C3", "A FOOD"));
+    ChildRun one = Tool({"import-foods", t.path(), t / "one.csv"});
+    EXPECT_EQ(one.status, 0) << one.err;
+    WriteFile(t / "new.csv", kHeading + Row("BRAND NEW", "NEW", "B FOOD"));
+    ChildRun made = Tool({"import-foods", t.path(), t / "new.csv"});
+    EXPECT_EQ(made.status, c.newCategoryFits ? 0 : 1) << made.err;
+    EXPECT_EQ(Categories(t.path()).size(), 50u);
+  }
+}
+
 // ---- A person's data ----
 
 // Ann Smith (record 2) with requirements and a diary over a month boundary; Bob Jones (3)
@@ -593,8 +652,10 @@ TEST(NutralogTool, RequirementsExportBothColumnsWithTheirUnits) {
             (std::vector<std::string>{"entry", "key", "name", "unit", "manual", "allowance"}));
   EXPECT_EQ(table.records[4].cells,  // metric answers: the weight in kilograms
             (std::vector<std::string>{"4", "RECWET", "recommended_weight", "kg", "400", "4"}));
+  // A vitamin D figure below 50 is the µg of a file written before its IU were mended: 20 µg
+  // is exported as the 800 IU NEEDCALC and DIETLOG read it as.
   EXPECT_EQ(table.records[20].cells,
-            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "20"}));
+            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "800"}));
   ChildRun json = Tool({"export-requirements", "-f", "json", t.path()});
   nlohmann::json doc = nlohmann::json::parse(json.out);
   EXPECT_EQ(doc["person"]["id"], "SMIT2");
@@ -671,6 +732,60 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(ReadCsv(none.out).records.size(), 1u);  // the heading only
+}
+
+}  // namespace
+}  // namespace nutra
+
+namespace nutra {
+namespace {
+
+// A value the food data does not know is an empty cell in CSV and null in JSON, never 0; an
+// own requirement with decimals is exported as typed, as NEEDCALC and DIETLOG read it.
+TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
+  TempDir t;
+  WritePersons(t.path());
+  FileSystem fs(t.path());
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+  DiaryEntry stew;
+  stew.date = {2027, 1, 5};
+  stew.categoryFile = "PERSITM";
+  stew.foodRecord = 2;
+  stew.foodName = "FISH STEW";
+  stew.amount = 1;
+  stew.factor = 1;
+  stew.eaten[0] = 300;
+  stew.unknown.set(16);  // vitamin D not analysed
+  ASSERT_TRUE(AppendEntries(fs, 3, d, {stew}).ok());
+  std::array<std::string, 21> exact;
+  exact[15] = "1.3";  // thiamin typed 1.3 in NEEDCALC; the requirement file holds 1
+  ASSERT_TRUE(fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength,
+                      OpenMode::kExisting) == FileError::kNone);
+  records::RequirementRecord manual;
+  ASSERT_TRUE(records::ReadRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  manual.SetInt(15, 1);
+  ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  fs.Close(1);
+  ASSERT_EQ(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact), FileError::kNone);
+
+  ChildRun csv = Tool({"export-diary", "--from", "2027-01-05", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  CsvReadResult table = ReadCsv(csv.out);
+  ASSERT_EQ(table.records.size(), 2u);
+  EXPECT_EQ(table.records[0].cells[23], "vitamin_d_iu");
+  EXPECT_EQ(table.records[1].cells[23], "");
+  EXPECT_EQ(table.records[1].cells[22], "0");  // a known zero stays 0
+  ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2027-01-05", t.path()});
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(doc["items"][0]["nutrients"]["vitamin_d_iu"].is_null());
+  EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 300);
+
+  ChildRun req = Tool({"export-requirements", t.path()});
+  ASSERT_EQ(req.status, 0) << req.err;
+  EXPECT_EQ(ReadCsv(req.out).records[15].cells[4], "1.3");
+  ChildRun reqJson = Tool({"export-requirements", "-f", "json", t.path()});
+  EXPECT_EQ(nlohmann::json::parse(reqJson.out)["requirements"][14]["manual"], 1.3);
 }
 
 }  // namespace
