@@ -97,9 +97,12 @@ class FileSystem {
 
   // An advisory write lock on the whole file in the slot, waited for when another program (or
   // another FileSystem of this process: the locks belong to the open file, not the process)
-  // holds it. Held for one operation: never across a key wait. Readers take none and are
-  // never blocked. Closing the slot releases it. Taken again through the same slot (an
-  // operation built of smaller locked ones) it is held until the outermost Unlock.
+  // holds it. Held for one operation of the records layer, never across a key wait. A write
+  // operation takes it for what it re-reads and writes; a reader takes it only where it must
+  // not meet another program's change half made (the diary's load, whose entries are appended
+  // record by record), and then waits at most for that one change. Closing the slot releases
+  // it. Taken again through the same slot (an operation built of smaller locked ones) it is
+  // held until the outermost Unlock.
   FileError Lock(int slot);
   void Unlock(int slot);
   // Asked when a signal interrupts the wait for a lock: true gives the wait up

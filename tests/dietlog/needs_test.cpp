@@ -50,11 +50,11 @@ TEST(DietlogNeeds, AValueTheFoodDataLacksIsNeverCountedAsZero) {
   DietlogRun print(inst, "P");
   ASSERT_TRUE(print.Go().exhausted);
   const std::string printed = ReadFile(inst.dir / "LPT1.TXT");
-  EXPECT_NE(printed.find(Pad("Vit D (IU)", 18) + "     \xF2"
+  EXPECT_NE(printed.find(Pad("Vit D (IU)", 18) + "     \xE2\x89\xA5"
                                                  "1.00       600      0%   RDA women 31-50"),
             std::string::npos)
       << printed;
-  EXPECT_NE(printed.find("\xF2 1 of 2 items lack Vit D\r\n"), std::string::npos);
+  EXPECT_NE(printed.find("\xE2\x89\xA5 1 of 2 items lack Vit D\r\n"), std::string::npos);
   // The diary keeps it unknown: a blank field, not 0.
   const Diary d = inst.LoadedDiary();
   ASSERT_EQ(d.entries.size(), 2u);

@@ -96,13 +96,7 @@ class TrendViewsTest : public ::testing::Test {
   }
   std::string Row(int r) const { return Cp437ToUtf8(run->Row(r)); }
   // The printer file with its code page 437 characters in UTF-8 and its control bytes as they are.
-  std::string Printed() const {
-    std::string out;
-    for (char c : test::ReadFile(dir / "LPT1.TXT"))
-      out +=
-          static_cast<unsigned char>(c) < 128 ? std::string(1, c) : Cp437ToUtf8(std::string(1, c));
-    return out;
-  }
+  std::string Printed() const { return test::ReadFile(dir / "LPT1.TXT"); }  // UTF-8 text
   bool Title(std::string_view title) const { return Row(4).starts_with(title); }
 
   TempDir dir;

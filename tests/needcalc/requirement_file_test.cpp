@@ -76,11 +76,11 @@ TEST(RequirementFile, SavesTheDefaultAnswersAndReadsThemBackWithTheirWidths) {
   EXPECT_EQ(FieldInt(req, 368, 3), 167);
   EXPECT_EQ(FieldInt(req, 368, 4), 120);  // 100 x 1.198632, rounded
 
-  // Read back: the questionnaire form offers the widths the file gives.
+  // Read back: the questionnaire form offers each answer as wide as a new person's.
   NeedcalcRun r(inst, "13{ENTER}3");
   ASSERT_TRUE(r.Go().exhausted);
-  const char* shown[10] = {"",       "|M |", "|M |",   "|68  |", "|167  |",
-                           "|30  |", "|Y |", "|N   |", "|30  |", "|N |"};
+  const char* shown[10] = {"",       "|M| ", "|M| ",   "|68 | ", "|167|  ",
+                           "|30 | ", "|Y| ", "|N|   ", "|30|  ", "|N| "};
   for (int row = 1; row <= 9; ++row) {
     std::string s = shown[row];
     EXPECT_EQ(r.Text(row, 54, static_cast<int>(s.size())), s) << "row " << row << "\n"
