@@ -84,7 +84,7 @@ void ServingCodeOfMeasure(const UsdaMeasure& m, std::string_view categoryFile, i
       {{"glass"}, 20},
       {{"jigger", "shot"}, 22},
       {{"serving", "item", "sandwich", "container", "packet", "unit", "each", "entree", "burrito",
-        "pizza", "nlea", "portion", "meal"},
+        "pizza", "nlea", "portion", "meal", "package", "pkg"},
        12},
   };
   for (const CodeRule& r : kRules)
