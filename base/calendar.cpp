@@ -1,6 +1,7 @@
 #include "base/calendar.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace nutra {
 namespace {
@@ -95,9 +96,11 @@ bool ParseClockDate(std::string_view text, CalendarDate& out) {
   return true;
 }
 
-bool ParseTypedDate(std::string_view text, const CalendarDate& reference, CalendarDate& out) {
-  std::string_view parts[3];
-  int n = 0;
+namespace {
+
+// Splits at "-" and "/"; false for more than three parts.
+bool DateParts(std::string_view text, std::string_view (&parts)[3], int& n) {
+  n = 0;
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || text[i] == '-' || text[i] == '/') {
@@ -106,21 +109,106 @@ bool ParseTypedDate(std::string_view text, const CalendarDate& reference, Calend
       start = i + 1;
     }
   }
-  if (n < 2) return false;
+  return true;
+}
+
+bool NumericDate(std::string_view text, int referenceYear, CalendarDate& d) {
+  std::string_view p[3];
+  int n = 0;
+  if (!DateParts(text, p, n) || n < 2) return false;
   for (int i = 0; i < n; ++i)
-    if (!AllDigits(parts[i]) || parts[i].size() > (i == 2 ? 4u : 2u)) return false;
-  CalendarDate d{reference.year, DigitsValue(parts[0]), DigitsValue(parts[1])};
-  if (n == 3) {
-    if (parts[2].size() == 2)
-      d.year = 2000 + DigitsValue(parts[2]);
-    else if (parts[2].size() == 4)
-      d.year = DigitsValue(parts[2]);
-    else
-      return false;
+    if (!AllDigits(p[i]) || p[i].size() > 4) return false;
+  if (n == 3 && p[0].size() == 4) {  // ISO: year, month, day
+    if (p[1].size() > 2 || p[2].size() > 2) return false;
+    d = {DigitsValue(p[0]), DigitsValue(p[1]), DigitsValue(p[2])};
+    return true;
   }
-  if (!IsValidDate(d)) return false;
+  if (p[0].size() > 2 || p[1].size() > 2) return false;
+  d = {referenceYear, DigitsValue(p[0]), DigitsValue(p[1])};
+  if (n == 2) return referenceYear != 0;
+  if (p[2].size() == 2) {
+    d.year = 2000 + DigitsValue(p[2]);
+  } else if (p[2].size() == 4) {
+    d.year = DigitsValue(p[2]);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string Capitals(std::string_view t) {
+  std::string out(t);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// The month of a name or of its first three letters, 0 for none.
+int MonthOfName(std::string_view word) {
+  const std::string w = Capitals(word);
+  for (int m = 1; m <= 12; ++m) {
+    const std::string_view name = kMonths[m];
+    if (w == name || (w.size() == 3 && name.substr(0, 3) == w)) return m;
+  }
+  return 0;
+}
+
+// "[WEEKDAY] d MONTH yyyy"; weekday says which one was given (-1: none).
+bool WordDate(std::string_view text, CalendarDate& d, int& weekday) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == ',')) ++i;
+    const size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != ',') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  weekday = -1;
+  if (words.size() == 4) {
+    const std::string w = Capitals(words[0]);
+    for (int k = 0; k < 7; ++k) {
+      const std::string_view name = kWeekdays[k];
+      if (w == name || (w.size() == 3 && name.substr(0, 3) == w)) weekday = k;
+    }
+    if (weekday < 0) return false;
+    words.erase(words.begin());
+  }
+  if (words.size() != 3 || !AllDigits(words[0]) || words[0].size() > 2 || !AllDigits(words[2]) ||
+      words[2].size() != 4)
+    return false;
+  d = {DigitsValue(words[2]), MonthOfName(words[1]), DigitsValue(words[0])};
+  return d.month != 0;
+}
+
+}  // namespace
+
+bool ParseDate(std::string_view text, int referenceYear, CalendarDate& out) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  CalendarDate d;
+  int weekday = -1;
+  const bool read = text.size() == 8 && AllDigits(text)
+                        ? (d = {DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(4, 2)),
+                                DigitsValue(text.substr(6, 2))},
+                           true)
+                        : NumericDate(text, referenceYear, d) || WordDate(text, d, weekday);
+  if (!read || !IsValidDate(d) || (weekday >= 0 && weekday != Weekday(d))) return false;
   out = d;
   return true;
+}
+
+std::string ShortDate(const CalendarDate& d, DateForm form) {
+  return form == DateForm::kIso ? IsoDate(d) : DateText(d);
+}
+
+const char* DateFormPattern(DateForm form) {
+  return form == DateForm::kIso ? "yyyy-mm-dd" : "mm-dd-yyyy";
+}
+
+std::string IsoDate(const CalendarDate& d) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%04d-%02d-%02d", d.year % 10000, d.month % 100, d.day % 100);
+  return b;
 }
 
 std::string DateText(const CalendarDate& d) {

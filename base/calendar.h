@@ -33,11 +33,26 @@ const char* MonthName(int month);                // "JANUARY" ... ("" outside 1 
 
 // The clock's date text "mm-dd-yyyy"; false when it is not a valid date.
 bool ParseClockDate(std::string_view text, CalendarDate& out);
-// A typed date: "mm-dd-yyyy", "mm/dd/yyyy", "mm-dd-yy" (years 00 to 99 are 2000 to 2099) or
-// "mm-dd" (the year of the reference date). False when it names no existing date.
-bool ParseTypedDate(std::string_view text, const CalendarDate& reference, CalendarDate& out);
-// "12-22-2026", as the clock and the reports write dates.
+// The one rule for a date a person gives, on a screen or on the tool's command line; it takes
+// every form the suite shows: ISO "yyyy-mm-dd" (or "yyyy/mm/dd"); the month first,
+// "mm-dd-yyyy", "mm/dd/yyyy", "mm-dd-yy" (years 00 to 99 are 2000 to 2099) or "mm-dd"; the
+// day screen's heading, "2 JANUARY 2027" with the weekday before it or not and the month's
+// name or its first three letters, in any case; and the diary's "yyyymmdd". referenceYear is
+// the year of a date given without one, 0 where a year must be given. False when the text is
+// none of these or names no existing date (also a weekday that is not the date's).
+bool ParseDate(std::string_view text, int referenceYear, CalendarDate& out);
+
+// The form of the short dates shown (prompts, titles, rows): the installation's choice.
+enum class DateForm { kIso, kMonthFirst };
+// "2026-12-22" or "12-22-2026".
+std::string ShortDate(const CalendarDate& d, DateForm form);
+// How the form reads in a prompt: "yyyy-mm-dd" or "mm-dd-yyyy".
+const char* DateFormPattern(DateForm form);
+
+// "12-22-2026", as the clock and the reports' "Print Out as of" line write dates.
 std::string DateText(const CalendarDate& d);
+// "2026-12-22".
+std::string IsoDate(const CalendarDate& d);
 // "TUESDAY 22 DECEMBER 2026", the day screen's heading.
 std::string LongDateText(const CalendarDate& d);
 // "20261222", the diary file's form, and back (false when not eight digits of a valid date).

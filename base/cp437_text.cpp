@@ -4,27 +4,10 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/utf8_decoder.h"
 
 namespace nutra {
 namespace {
-
-// Decodes one character at pos (advancing pos); -1 for a byte sequence that is not UTF-8.
-long NextCodePoint(std::string_view s, size_t& pos) {
-  auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
-  uint8_t b = byte(pos++);
-  if (b < 0x80) return b;
-  int extra = b >= 0xF5 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
-  if (extra < 0 || pos + static_cast<size_t>(extra) > s.size()) return -1;
-  long cp = b & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    uint8_t c = byte(pos++);
-    if ((c & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr long kLeast[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-  return cp;
-}
 
 // The base letter of each Latin letter from U+00C0 to U+024F ("." for none): the letter
 // without its accents, hooks or strokes, as Unicode's decompositions give it, with the
@@ -78,14 +61,22 @@ Cp437Text Utf8ToCp437(std::string_view utf8, bool takeNearest) {
   Cp437Text out;
   std::string nearest;  // UTF-8
   bool allNear = true;
-  size_t pos = 0;
-  while (pos < utf8.size()) {
-    const size_t start = pos;
-    long cp = NextCodePoint(utf8, pos);
-    if (cp < 0) {
+  // The terminal's decoder drops a byte that is no UTF-8 and reads on; here such a byte, or a
+  // character cut short, makes the whole text unusable.
+  Utf8Decoder decoder;
+  size_t start = 0;  // where the character being read starts
+  for (size_t at = 0; at < utf8.size(); ++at) {
+    const uint8_t byte = static_cast<uint8_t>(utf8[at]);
+    const bool cutShort = decoder.pending() && (byte & 0xC0) != 0x80;
+    if (!decoder.pending()) start = at;
+    char32_t cp = 0;
+    const bool complete = decoder.Feed(byte, cp);
+    if (cutShort || (!complete && !decoder.pending())) {
       out.fault = "is not UTF-8 text";
       return out;
     }
+    if (!complete) continue;
+    const size_t pos = at + 1;  // where it ends
     if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
       out.fault = "holds a control character";
       return out;
@@ -104,6 +95,10 @@ Cp437Text Utf8ToCp437(std::string_view utf8, bool takeNearest) {
                   "), which the suite's character set does not have";
     out.bytes += near;
     nearest += near;
+  }
+  if (decoder.pending()) {
+    out.fault = "is not UTF-8 text";
+    return out;
   }
   if (allNear && nearest != utf8) out.nearest = nearest;
   if (!out.fault.empty()) {

@@ -46,7 +46,7 @@ InstallCost MeasureInstall(const std::string& tablePath, int runs) {
     std::filesystem::create_directories(dir);
     installs.push_back(MillisecondsOf([&] {
       FileSystem files(dir);
-      suite::InstallOptions options{"SECRET", false, bin, text.str(), ""};
+      suite::InstallOptions options{"SECRET", false, bin, text.str()};
       if (!suite::Install(files, options).ok) throw std::runtime_error("the install failed");
     }));
     const std::string copy = t / ("copy" + std::to_string(run));

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/calendar.h"
 #include "common/program_settings.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -19,6 +20,8 @@ struct LineInputState {
   bool endWhenFull = false;  // see EntryRules::fullEntryEnds
   std::string hotKeys;       // upper-case letters that end a numeric entry at once
   bool concealed = false;    // a password: each character typed is shown as "*"
+  bool helpKeyEnds = false;  // F1 ends the entry (the ending key) for a help screen; this
+                             // entry only: LineInput clears it
   // Results of the last call.
   std::string text;
   Key endingKey;
@@ -39,6 +42,7 @@ struct ConfigResults {
   std::string defaultPersonId;
   std::string masterPassword;
   bool printerCodePage437 = false;  // LPT1.TXT gets code page 437 bytes, not UTF-8
+  DateForm dateForm = DateForm::kIso;  // the short dates the screens show and prompt for
 };
 
 struct CommonRunState {

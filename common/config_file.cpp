@@ -47,6 +47,7 @@ void ConfigCheck(CommonRunState& s) {
   s.config.defaultPersonId = file.defaultPersonId();
   s.config.masterPassword = file.masterPassword();
   s.config.printerCodePage437 = file.printerCodePage437();
+  s.config.dateForm = file.monthFirstDates() ? DateForm::kMonthFirst : DateForm::kIso;
   const std::string& food = file.foodDir.directory;
   const std::string& person = file.personDir.directory;
   if (settings.directoryEndsAtFirstBlank) {

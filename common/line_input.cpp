@@ -72,12 +72,23 @@ EntryStep FullEntryStep(const EntryRules& rules, LineInputState& li) {
   return EntryStep::kEnd;
 }
 
-void ReadEntry(CommonRunState& s) {
+// Takes back the whole entry from the screen and from the text.
+void EraseEntry(CommonRunState& s) {
+  while (!s.lineInput.text.empty()) {
+    EraseLastCharacter(s);
+    s.lineInput.text.pop_back();
+  }
+}
+
+// replaceStart: the entry holds a starting text that the first typed character (other than
+// Backspace) replaces.
+void ReadEntry(CommonRunState& s, bool replaceStart = false) {
   const EntryRules& rules = s.settings.entry;
   LineInputState& li = s.lineInput;
   for (;;) {
     int c = ReadEntryKey(s);
     if (c == code::kCtrlC) EndOnBreak(s);
+    if (li.helpKeyEnds && li.endingKey == ExtendedKey(scan::kF1)) return;
     if (li.numeric && c == code::kEnter) {
       li.badNumber = IsBadNumber(li.text);
       return;
@@ -88,6 +99,8 @@ void ReadEntry(CommonRunState& s) {
     }
     if (c == code::kEnter || c == code::kEscape) return;
     if (!TypeableKey(rules, li, c)) continue;
+    if (replaceStart && c != code::kBackspace) EraseEntry(s);
+    replaceStart = false;
     const bool limited = !rules.fullEntryEnds || li.endWhenFull || li.numeric;
     if (c != code::kBackspace && limited && static_cast<int>(li.text.size()) >= li.maxLength) {
       if (FullEntryStep(rules, li) == EntryStep::kEnd) return;
@@ -139,6 +152,21 @@ void LineInput(CommonRunState& s) {
   li.badNumber = false;
   li.endingKey.clear();
   ReadEntry(s);
+  li.helpKeyEnds = false;
+  SetColor(s, kNormal);
+}
+
+void LineInputFrom(CommonRunState& s, std::string_view start) {
+  LineInputState& li = s.lineInput;
+  li.text.clear();
+  li.badNumber = false;
+  li.endingKey.clear();
+  for (char c : start.substr(0, static_cast<size_t>(std::max(li.maxLength, 0)))) {
+    Echo(s, static_cast<unsigned char>(c));
+    li.text.push_back(c);
+  }
+  ReadEntry(s, !li.text.empty());
+  li.helpKeyEnds = false;
   SetColor(s, kNormal);
 }
 

@@ -15,6 +15,11 @@ namespace nutra {
 // there.
 void LineInput(CommonRunState& s);
 
+// The same entry starting from a text already there (a value being changed): the text is shown
+// at the cursor and kept on Enter; Backspace edits it, and the first other typed character
+// replaces it whole, so that a new value is typed as into an empty field.
+void LineInputFrom(CommonRunState& s, std::string_view start);
+
 // The number check of numeric mode: more than one ".", a "-" that is not first, more than one
 // "-", or more than two characters after a "." make a bad number.
 bool IsBadNumber(std::string_view text);

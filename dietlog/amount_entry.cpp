@@ -1,6 +1,7 @@
 #include "dietlog/amount_entry.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "common/console.h"
@@ -8,6 +9,7 @@
 #include "common/serving_sizes.h"
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 #include "nutrition/day_total.h"
 #include "nutrition/food_scaling.h"
 #include "nutrition/serving_types.h"
@@ -16,7 +18,7 @@ namespace nutra {
 namespace {
 
 constexpr int kMessageRow = 6;
-constexpr int kAmountWidth = 5;
+constexpr int kAmountWidth = 6;  // "327.67", the most servings an item holds
 
 // The labels of the serving's ounces and grams; the nutrients' rows follow under the nutrient
 // table's amount labels.
@@ -67,7 +69,11 @@ void DrawAmountScreen(DietlogRunState& s, const DiaryEntry& e) {
   SetColor(c, kHotKey);
   Print(c, "A");
   SetColor(c, kNormal);
-  Print(c, " or Esc gives up");
+  Print(c, " or Esc gives up;  ");
+  SetColor(c, kHotKey);
+  Print(c, "F1");
+  SetColor(c, kNormal);
+  Print(c, " help");
 }
 
 void Refusal(CommonRunState& c, const std::string& text) {
@@ -110,6 +116,26 @@ DayWithItem DayWith(DietlogRunState& s, const DiaryEntry& item, long without) {
   return d;
 }
 
+// The amount's figure as typed: "12", "327.67", ".5".
+std::string AmountFigure(double amount) {
+  const std::string t = NumberText(amount);
+  return t.substr(!t.empty() && t[0] == ' ' ? 1 : 0);
+}
+
+// The ounces or grams of the item: the amount itself in the unit it was typed in; the other
+// weight from it by the food's own ratio of grams to ounces (12 oz of a cup of 8.36 oz and
+// 237 g are 340.19 g), so that neither is moved by the rounding of the serving factor; from
+// the servings when the amount is in servings or the food lacks the typed weight's partner.
+double WeightEaten(const DiaryEntry& e, AmountUnit weight) {
+  const float ounces = e.perServing[0], grams = e.perServing[1];
+  if (e.unit == weight) return e.amount;
+  if (e.unit == AmountUnit::kOunces && weight == AmountUnit::kGrams && ounces > 0)
+    return std::floor(e.amount * grams / ounces * 100 + 1e-9) / 100;
+  if (e.unit == AmountUnit::kGrams && weight == AmountUnit::kOunces && grams > 0)
+    return std::floor(e.amount * ounces / grams * 100 + 1e-9) / 100;
+  return ScaledValue(e.factor, weight == AmountUnit::kOunces ? ounces : grams);
+}
+
 }  // namespace
 
 void ScaleEntry(DiaryEntry& e) {
@@ -139,20 +165,30 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
   CommonRunState& c = s.common;
   DrawAmountScreen(s, e);
   AmountUnit unit = e.unit;
+  // An item being changed starts at its amount in its unit; a new one at an empty field.
+  std::string start = e.amount > 0 ? AmountFigure(e.amount) : "";
   for (;;) {
     DrawUnitRows(c, unit);
     const int row = UnitRow(unit);
-    Blanks(c, row, 1, 6);
-    PrintAt(c, row, 1, "0");
+    Blanks(c, row, 1, kAmountWidth);
+    if (start.size() > static_cast<size_t>(kAmountWidth)) start.clear();
+    PrintAt(c, row, 1, start.empty() ? "0" : "");
     Locate(c, row, 1);
     c.lineInput.numeric = true;
     c.lineInput.maxLength = kAmountWidth;
     c.lineInput.endWhenFull = false;
-    c.lineInput.hotKeys = "ASOG";
-    LineInput(c);
+    c.lineInput.hotKeys = "ASOG?";
+    c.lineInput.helpKeyEnds = true;
+    LineInputFrom(c, start);
     const std::string entry = c.lineInput.text;
+    if (entry == "?" || IsHelpKey(c.lineInput.endingKey, HelpKeys::kF1)) {
+      ShowHelp(c, HelpTopic::kAmount);
+      DrawAmountScreen(s, e);
+      continue;
+    }
     if (entry == "S" || entry == "O" || entry == "G") {
       UnitOfLetter(entry[0], unit);
+      start.clear();
       Blanks(c, kMessageRow, 1, 79);
       continue;
     }
@@ -191,16 +227,17 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
   }
 }
 
-bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
-                   const std::string& question) {
+namespace {
+
+void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
+                const std::string& question) {
   CommonRunState& c = s.common;
   Cls(c);
   PrintAt(c, 1, 1, "Name----------------------");
   PrintAt(c, 1, 29, e.foodName);
-  std::string amount = NumberText(e.amount);
   PrintAt(c, 2, 1,
-          "Amount eaten  " + amount.substr(amount[0] == ' ' ? 1 : 0) + " " + UnitName(e.unit) +
-              " = " + NumberText(e.factor).substr(1) + " servings");
+          "Amount eaten  " + AmountFigure(e.amount) + " " + UnitName(e.unit) + " = " +
+              NumberText(e.factor).substr(1) + " servings");
   PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
   const DayWithItem day = DayWith(s, e, without);
   const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
@@ -210,7 +247,7 @@ bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
     if (i >= 2 && e.unknown[static_cast<size_t>(i - 2)]) {
       PrintAt(c, row, 40, "  unknown");
     } else {
-      const double value = i < 2 ? ScaledValue(e.factor, e.perServing[static_cast<size_t>(i)])
+      const double value = i < 2 ? WeightEaten(e, i == 0 ? AmountUnit::kOunces : AmountUnit::kGrams)
                                  : e.eaten[static_cast<size_t>(i - 2)];
       PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
     }
@@ -232,8 +269,24 @@ bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
               kWarning);
   }
   PrintAt(c, 23, 1, question + " (Y/N) ", kHotKey);
+  PrintAt(c, 24, 1, "F1", kHotKey);
+  Print(c, " help");
+  Locate(c, 23, static_cast<int>(question.size()) + 8);
+}
+
+}  // namespace
+
+bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
+                   const std::string& question) {
+  CommonRunState& c = s.common;
+  DrawValues(s, e, without, question);
   for (;;) {
     Key k = WaitKey(c);
+    if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+      ShowHelp(c, HelpTopic::kValues);
+      DrawValues(s, e, without, question);
+      continue;
+    }
     if (k == "Y") return true;
     if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
   }

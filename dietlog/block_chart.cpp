@@ -49,10 +49,22 @@ double RoundScaleTop(double value) {
   return 10 * power;
 }
 
+double RoundRowStep(double value, int rows) {
+  if (!(value > 0) || !std::isfinite(value) || rows < 1) return 1;
+  const double perRow = value / rows;
+  static constexpr std::array<double, 6> kSteps{1, 2, 2.5, 4, 5, 10};
+  const double power = std::pow(10.0, std::floor(std::log10(perRow)));
+  for (double step : kSteps)
+    if (step * power >= perRow * (1 - 1e-12)) return step * power;
+  return 10 * power;
+}
+
 int ChartRowOf(double value, double scaleTop, int rows) {
-  if (!(value > 0) || value > scaleTop * (1 + 1e-12)) return -1;
-  const int steps = Steps(value, scaleTop, rows * 2);
-  return rows - 1 - (steps - 1) / 2;
+  if (!(value > 0) || !(scaleTop > 0) || value > scaleTop * (1 + 1e-12)) return -1;
+  // Row k from the bottom holds the values above k rows' worth and up to k + 1.
+  const double rowsUp = value / scaleTop * rows;
+  const int k = std::clamp(static_cast<int>(std::ceil(rowsUp - 1e-9)) - 1, 0, rows - 1);
+  return rows - 1 - k;
 }
 
 ChartGrid ColumnChart(const ColumnChartLayout& layout) {
@@ -76,6 +88,8 @@ ChartGrid ColumnChart(const ColumnChartLayout& layout) {
   if (layout.upperLimit)
     LineAcross(g, ChartRowOf(*layout.upperLimit, layout.scaleTop, layout.rows), block::kMediumShade,
                kWarning);
+  for (int k = layout.gridEvery; layout.gridEvery > 0 && k <= layout.rows; k += layout.gridEvery)
+    LineAcross(g, layout.rows - k, block::kGridDot, kNormal);
   return g;
 }
 
@@ -98,7 +112,7 @@ std::vector<ChartCell> RowBar(double value, double requirement, std::optional<do
   return cells;
 }
 
-void WeightScale(std::span<const DayValue> values, int rows, double& low, double& high) {
+void WeightScale(std::span<const DayValue> values, int rows, double& low, double& step) {
   double lo = 0, hi = 0;
   bool any = false;
   for (const DayValue& v : values) {
@@ -107,32 +121,32 @@ void WeightScale(std::span<const DayValue> values, int rows, double& low, double
     hi = any ? std::max(hi, *v) : *v;
     any = true;
   }
-  const double perRow = std::max(RoundScaleTop((hi - lo) / std::max(rows - 2, 1)), 0.5);
-  low = std::floor(lo / perRow) * perRow - perRow;
+  const int room = std::max(rows - 3, 1);  // levels between the lowest and highest row but one
+  step = std::max(RoundRowStep(hi - lo, room), 0.1);
+  // The middle level nearest the values' middle, the rows spread evenly around it.
+  const double middle = std::round((lo + hi) / 2 / step) * step;
+  low = middle - step * ((rows - 1) / 2);
   if (lo >= 0 && low < 0) low = 0;
-  high = low + perRow * rows;
+}
+
+int WeightRowOf(double value, double low, double step, int rows) {
+  const double k = step > 0 ? std::round((value - low) / step) : 0;
+  return rows - 1 - static_cast<int>(std::clamp(k, 0.0, static_cast<double>(rows - 1)));
 }
 
 ChartGrid WeightChart(const WeightChartLayout& layout) {
   ChartGrid g(layout.rows, static_cast<int>(layout.weights.size()) * layout.dayWidth);
-  const int levels = layout.rows * 2;
-  const double range = layout.high - layout.low;
-  if (!(range > 0)) return g;
-  const auto level = [&](double v) { return (v - layout.low) / range * levels; };
+  if (!(layout.step > 0)) return g;
   for (size_t i = 0; i < layout.weights.size(); ++i) {
     const int left = static_cast<int>(i) * layout.dayWidth;
     if (i < layout.averages.size() && layout.averages[i]) {
-      const double a = std::clamp(level(*layout.averages[i]), 0.0, static_cast<double>(levels));
-      const int cellsHigh = (static_cast<int>(std::lround(a)) + 1) / 2;
-      for (int k = 0; k < cellsHigh; ++k)
-        for (int b = 0; b < layout.dayWidth; ++b)
-          g.At(layout.rows - 1 - k, left + b) = ChartCell{block::kLightShade, kNormal};
+      const int row = WeightRowOf(*layout.averages[i], layout.low, layout.step, layout.rows);
+      for (int b = 0; b < layout.dayWidth; ++b)
+        g.At(row, left + b) = ChartCell{block::kLine, kNormal};
     }
     if (!layout.weights[i]) continue;
-    const int step =
-        std::clamp(static_cast<int>(std::floor(level(*layout.weights[i]))), 0, levels - 1);
-    g.At(layout.rows - 1 - step / 2, left) =
-        ChartCell{step % 2 == 0 ? block::kLowerHalf : block::kUpperHalf, kNormal};
+    g.At(WeightRowOf(*layout.weights[i], layout.low, layout.step, layout.rows), left) =
+        ChartCell{block::kMark, kNormal};
   }
   return g;
 }

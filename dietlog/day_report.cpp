@@ -6,6 +6,7 @@
 #include "dietlog/diary_needs.h"
 #include "dietlog/trend_print.h"
 #include "nutrition/day_total.h"
+#include "nutrition/percent_of_need.h"
 
 namespace nutra {
 namespace {
@@ -33,7 +34,7 @@ std::string DayReportText(DietlogRunState& s) {
   line("Print Out as of " + c.platform.clock.TimeText() + "   on " + c.platform.clock.DateText());
   line();
   line("Daily Food Diary  " + s.person.entry.firstName + " " + s.person.entry.lastName);
-  line(LongDateText(s.day) + "   (" + DateText(s.day) + ")");
+  line(LongDateText(s.day) + "   (" + ShortDate(s.day, c.config.dateForm) + ")");
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
   if (t.hasWeight)
     line("Weight " + NumberText(t.weight).substr(1) +
@@ -61,7 +62,8 @@ std::string DayReportText(DietlogRunState& s) {
     if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
     std::string text = Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) +
                        amount + Right(NeedText(st.need), 10);
-    text += st.need > 0 ? MaskedNumber(st.percent, "#######") + "%" : std::string(8, ' ');
+    text +=
+        st.need > 0 ? MaskedNumber(ShownPercent(st.percent), "#######") + "%" : std::string(8, ' ');
     text += "   " + nutrition::NeedSourceText(needs, k);
     if (st.aboveLimit)
       text += "  ABOVE the " +

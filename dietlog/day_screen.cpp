@@ -9,8 +9,10 @@
 #include "dietlog/diary_changes.h"
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/needs_key.h"
 #include "nutrition/day_total.h"
+#include "nutrition/percent_of_need.h"
 
 namespace nutra {
 namespace {
@@ -98,8 +100,8 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
   if (st.unknownItems == 0 && st.estimatedItems > 0) amount[0] = '~';
   PrintAt(c, row, 40, label + amount);
   PrintAt(c, row, 58, Right(NeedText(st.need), 7));
-  const std::string pctText =
-      (st.percent >= 999.5 ? ">999" : MaskedNumber(st.percent, "####")) + "%";
+  const int pct = ShownPercent(st.percent);
+  const std::string pctText = (pct > 999 ? ">999" : Right(std::to_string(pct), 4)) + "%";
   if (st.aboveLimit) {
     if (st.need > 0) PrintAt(c, row, 65, pctText, kWarning);
     const bool cdrr = limit.kind == nutrition::IntakeKind::kCdrr;
@@ -107,28 +109,41 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
     return;
   }
   if (st.need <= 0) return;
-  const ColorPair colour = !st.energy && st.met ? kHotKey : kNormal;
+  const ColorPair colour = !st.energy && RequirementMet(pct) ? kHotKey : kNormal;
   PrintAt(c, row, 65, pctText, colour);
-  const int full = std::clamp(static_cast<int>(std::floor(st.percent / 10)), 0, kBarCells);
+  const int full = BarCellsOfPercent(pct, kBarCells);
   PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
 }
 
-void DrawFoot(DietlogRunState& s, const DayTotals& t) {
+// Row 21: the day's weight, then the nutrients above their upper limits in red or, on a day
+// without any, the colours' legend. The status row below stays free for the chosen item and
+// the messages, so that both are seen at once.
+void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
   CommonRunState& c = s.common;
   Locate(c, 21, 1);
+  std::string weight;
   if (t.hasWeight) {
-    Print(c, "Weight " + NumberText(t.weight).substr(1) +
-                 (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ");
+    weight = "Weight " + NumberText(t.weight).substr(1) +
+             (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ";
+    Print(c, weight);
   }
-  SetColor(c, kWarning);
-  Print(c, "RED");
-  SetColor(c, kNormal);
-  Print(c, " above a limit  ");
-  SetColor(c, kHotKey);
-  Print(c, "GREEN");
-  SetColor(c, kNormal);
-  Print(c, " hot key, need met");
+  if (!over.empty()) {
+    std::string text = over;
+    if (weight.size() + text.size() > 79) text = text.substr(0, 79 - weight.size() - 3) + "...";
+    SetColor(c, kWarning);
+    Print(c, text);
+    SetColor(c, kNormal);
+  } else {
+    SetColor(c, kWarning);
+    Print(c, "RED");
+    SetColor(c, kNormal);
+    Print(c, " above a limit  ");
+    SetColor(c, kHotKey);
+    Print(c, "GREEN");
+    SetColor(c, kNormal);
+    Print(c, " hot key, need met");
+  }
   struct HotKey {
     int row;
     const char* key;
@@ -140,13 +155,14 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t) {
       {22, "G", " go to date"},
       {22, "\x18 \x19", " choose an item"},
       {22, "V", " views"},
-      {22, "N", " needs"},
+      {22, "F1", " help"},
       {23, "A", " add"},
-      {23, "E", " change amount"},
+      {23, "E", " amount"},
       {23, "D", " delete"},
       {23, "C", " copy a meal"},
       {23, "W", " weight"},
       {23, "P", " print"},
+      {23, "N", " needs"},
       {23, "Esc", " menu"},
   };
   int row = 0;
@@ -177,13 +193,11 @@ void DrawDay(DietlogRunState& s) {
   for (int k = 0; k < kNutrientCount; ++k)
     DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
                  needs.limit[static_cast<size_t>(k)]);
-  DrawFoot(s, t);
-  const std::string over = LimitStatusText(needs, t, vitaminA);
+  // The limits passed stand on the legend's row; the status row is the chosen item's.
+  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);
-  } else if (!over.empty()) {
-    ShowStatus(s, over, true);
   } else if (s.selected == 0 && !unknown.empty()) {
     ShowStatus(s, unknown, false);
   } else if (s.selected > 0) {
@@ -210,13 +224,16 @@ bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
 
 void GoToDate(DietlogRunState& s) {
   CommonRunState& c = s.common;
-  ShowStatus(s, "Go to the date (mm-dd-yyyy, or mm-dd): ", false);
-  Blanks(c, 24, 40, 10, kReverse);
-  Locate(c, 24, 40);
-  const std::string typed = BoxedEntry(c, 24, 40, 10);
+  // The prompt shows the installation's form; any form of a date is taken, also the heading's
+  // "2 JANUARY 2027" (hence the long box).
+  const std::string prompt =
+      std::string("Go to the date (") + DateFormPattern(c.config.dateForm) + "): ";
+  ShowStatus(s, prompt, false);
+  const int col = static_cast<int>(prompt.size()) + 1;
+  const std::string typed = BoxedEntry(c, 24, col, 80 - col);
   if (typed.empty() || KeyCode(c.lineInput.endingKey) == code::kEscape) return;
   CalendarDate d;
-  if (!ParseTypedDate(typed, s.day, d)) {
+  if (!ParseDate(typed, s.day.year, d)) {
     s.message = "There is no such date: " + typed;
     s.messageIsWarning = true;
     return;
@@ -248,6 +265,10 @@ bool RunViewKey(DietlogRunState& s, int code) {
 bool DayKey(DietlogRunState& s, const Key& k) {
   const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
   const int items = ItemCount(rows);
+  if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+    ShowHelp(s.common, HelpTopic::kDay);
+    return true;
+  }
   if (IsExtended(k)) {
     const int scan = static_cast<unsigned char>(k[1]);
     if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);

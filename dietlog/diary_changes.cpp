@@ -1,5 +1,7 @@
 #include "dietlog/diary_changes.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
@@ -11,6 +13,10 @@
 
 namespace nutra {
 namespace {
+
+std::string Shown(const DietlogRunState& s, const CalendarDate& d) {
+  return ShortDate(d, s.common.config.dateForm);
+}
 
 void Say(DietlogRunState& s, const std::string& text, bool warning) {
   s.message = text;
@@ -114,14 +120,40 @@ bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
   CommonRunState& c = s.common;
   ShowStatus(s, prompt, false);
   const int col = static_cast<int>(prompt.size()) + 2;
-  const std::string typed = BoxedEntry(c, 24, col, 10);
+  const std::string typed = BoxedEntry(c, 24, col, std::max(10, 80 - col));
   if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
   if (typed.empty()) return true;  // the default stays
-  if (!ParseTypedDate(typed, s.day, out)) {
+  if (!ParseDate(typed, s.day.year, out)) {
     Say(s, "There is no such date: " + typed, true);
     return false;
   }
   return true;
+}
+
+// The items of a meal of a day, in the order they were logged.
+std::vector<DiaryEntry> MealItems(const Diary& d, const CalendarDate& day, Meal meal) {
+  std::vector<DiaryEntry> items;
+  for (long i : EntriesOfDay(d, day)) {
+    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
+    if (e.kind == EntryKind::kItem && e.meal == meal) items.push_back(e);
+  }
+  return items;
+}
+
+// How many of the copies the meal already holds: the same food from the same place in the
+// same amount, each item of the meal matched once.
+size_t ItemsAlreadyThere(const std::vector<DiaryEntry>& copies, std::vector<DiaryEntry> meal) {
+  size_t there = 0;
+  for (const DiaryEntry& c : copies) {
+    const auto same = std::find_if(meal.begin(), meal.end(), [&](const DiaryEntry& e) {
+      return e.foodName == c.foodName && e.categoryFile == c.categoryFile &&
+             e.foodRecord == c.foodRecord && e.amount == c.amount && e.unit == c.unit;
+    });
+    if (same == meal.end()) continue;
+    meal.erase(same);
+    ++there;
+  }
+  return there;
 }
 
 }  // namespace
@@ -130,7 +162,7 @@ void AddItem(DietlogRunState& s) {
   Meal meal = DefaultMeal(s);
   if (!AskMeal(s, "Add to which meal?", meal)) return;
   FoodItem food;
-  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + DateText(s.day);
+  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + Shown(s, s.day);
   if (!FindFood(s, title, food)) return;
   DiaryEntry e = ItemOfFood(s, food);
   e.meal = meal;
@@ -171,31 +203,40 @@ void DeleteItem(DietlogRunState& s, long entry) {
 
 void CopyMeal(DietlogRunState& s) {
   CalendarDate from = AddDays(s.day, -1);
-  if (!AskDate(s, "Copy a meal of which day? (Enter: " + DateText(from) + ")", from)) return;
+  if (!AskDate(s, "Copy a meal of which day? (Enter: " + Shown(s, from) + ")", from)) return;
   Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Which meal of " + DateText(from) + "?", meal)) return;
-  std::vector<DiaryEntry> copies;
-  for (long i : EntriesOfDay(s.diary, from)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
-    if (e.kind != EntryKind::kItem || e.meal != meal) continue;
-    DiaryEntry copy = e;
-    copy.date = s.day;
-    copies.push_back(copy);
-  }
-  const std::string what = std::string(MealName(meal)) + " of " + DateText(from);
+  if (!AskMeal(s, "Which meal of " + Shown(s, from) + "?", meal)) return;
+  const std::string what = std::string(MealName(meal)) + " of " + Shown(s, from);
+  std::vector<DiaryEntry> copies = MealItems(s.diary, from, meal);
   if (copies.empty()) {
     Say(s, what + " has no item to copy.", true);
     return;
   }
-  if (from == s.day) {
-    Say(s, "That is this day's own meal: choose another day to copy from.", true);
+  Meal into = meal;
+  if (!AskMeal(s, what + " into which meal?", into)) return;
+  if (from == s.day && into == meal) {
+    Say(s, "That is the meal itself: choose another day or another meal.", true);
     return;
+  }
+  for (DiaryEntry& copy : copies) {
+    copy.date = s.day;
+    copy.meal = into;
   }
   const std::string count =
       std::to_string(copies.size()) + (copies.size() == 1 ? " item" : " items");
-  if (!AskYes(s, "Copy the " + count + " of " + what + " to this day?")) return;
+  const std::string target = into == meal ? "this day" : std::string(MealName(into));
+  const size_t there = ItemsAlreadyThere(copies, MealItems(s.diary, s.day, into));
+  std::string question = "Copy the " + count + " of " + what + " to " + target + "?";
+  if (there == copies.size())
+    question = std::string(MealName(into)) + " of this day already holds " +
+               (copies.size() == 1 ? "this item" : "these " + count) + ": copy again?";
+  else if (there > 0)
+    question = "Copy the " + count + " of " + what + " to " + target + " (" +
+               std::to_string(there) + " already there)?";
+  if (!AskYes(s, question)) return;
   DiaryStore store = StoreOf(s);
-  AfterChange(s, AddEntries(store, s.day, copies), "Copied " + count + " of " + what + ".");
+  AfterChange(s, AddEntries(store, s.day, copies),
+              "Copied " + count + " of " + what + (into == meal ? "" : " into " + target) + ".");
 }
 
 void LogWeight(DietlogRunState& s) {

@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "dietlog/day_view.h"
-#include "nutrition/allowances.h"
+#include "installation/person_needs.h"
 
 namespace nutra {
 namespace {
@@ -13,31 +13,7 @@ namespace {
 using nutrition::NutrientStanding;
 using nutrition::PersonNeeds;
 
-constexpr float kCentimetresPerInch = 2.537314f;  // NEEDCALC's divisor
 constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
-
-// NEEDCALC's saved values as the needs use them (nutrition::SavedNeedValue: exact own values,
-// the table's exact allowances, vitamin A and D in IU).
-nutrition::NeedcalcSaved SavedOf(const SavedRequirements& r, const records::PersonSettings& set) {
-  nutrition::NeedcalcSaved n;
-  for (int e = 1; e <= 20; ++e) {
-    const size_t i = static_cast<size_t>(e);
-    const std::string table = AllowanceText(r.age, r.sex, e);
-    n.allowance[i] = nutrition::SavedAllowanceValue(e, r.allowance[i], table);
-    n.manual[i] = nutrition::SavedManualValue(e, r.manual[i], set.exact[i], n.allowance[i]);
-  }
-  const float inches =
-      r.metric ? static_cast<float>(r.height) / kCentimetresPerInch : static_cast<float>(r.height);
-  n.calculatedCalories = CalculatedDailyCalories(r.sex, r.frame, inches, r.exercises);
-  n.saltsFood = r.saltsFood;
-  return n;
-}
-
-nutrition::BodyFigures BodyOf(const SavedRequirements& r, char stage) {
-  return nutrition::BodyOfAnswers(r.sex == 'F' ? nutrition::Sex::kFemale : nutrition::Sex::kMale,
-                                  r.age, r.weight, r.height, r.metric, r.exercises,
-                                  nutrition::LifeStageOfLetter(stage));
-}
 
 std::string Plain(double v) {
   std::string t = NumberText(v);
@@ -61,8 +37,7 @@ void SetPersonNeeds(DietlogRunState& s) {
     p.settings = records::PersonSettings{};
     SettingsTrouble(s, e);
   }
-  p.needs = nutrition::NeedsFor(BodyOf(p.saved, p.settings.stage), SavedOf(p.saved, p.settings),
-                                nutrition::ChoiceOfLetter(p.settings.choice));
+  p.needs = CurrentNeeds(p.saved, p.settings);
   // Kept from today when they differ from the last needs kept (read back as the file holds
   // them, so that an unchanged start writes and reads nothing more).
   const records::NeedsInForce now = nutrition::NeedsRecordOf(p.needs, s.today);
@@ -98,9 +73,7 @@ void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
 }
 
 PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day) {
-  const records::PersonSettings& set = s.person.settings;
-  if (set.history.empty() || day >= set.history.back().from) return s.person.needs;
-  return nutrition::NeedsOfRecord(*records::NeedsOnDay(set, day));
+  return NeedsInForceOn(s.person.settings, s.person.needs, day);
 }
 
 nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {

@@ -6,6 +6,7 @@
 #include "common/hand_off.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/dietlog_settings.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
 
 namespace nutra {
@@ -93,6 +94,10 @@ void RunDietlog(Platform& platform) {
     for (;;) {
       const Key k = ReadKeyOrBreak(c);
       if (k == CharKey(code::kEnter)) break;
+      if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+        ShowHelp(c, HelpTopic::kMenu);
+        break;
+      }
       const int choice =
           !IsExtended(k) && k.size() == 1 && k[0] >= '1' && k[0] <= '9' ? k[0] - '0' : 0;
       if (choice < 1 || choice > static_cast<int>(lines.size())) continue;

@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 
 namespace nutra {
 namespace {
@@ -85,12 +86,13 @@ void DrawFinderKeys(CommonRunState& c, const Finder& f) {
     const char* key;
     const char* rest;
   };
-  const HotKey keys[] = {
-      {"\x18 \x19", " choose  "},
-      {"PgUp PgDn", " page  "},
-      {"Enter", " take  "},
-      {"Tab", " number  "},
-      {"Esc", f.mode == FinderMode::kCategoryFoods ? " categories" : " give up"}};
+  const HotKey keys[] = {{"\x18 \x19", " choose  "},
+                         {"PgUp PgDn", " page  "},
+                         {"Enter", " take  "},
+                         {"Tab", " number  "},
+                         {"Esc", f.mode == FinderMode::kCategoryFoods ? " categories"
+                                 : f.text.empty()                     ? " give up"
+                                                                      : " clear the name"}};
   Locate(c, 22, 1);
   for (const HotKey& k : keys) {
     SetColor(c, kHotKey);
@@ -208,6 +210,10 @@ FinderStep NumberKey(DietlogRunState& s, Finder& f, int code, FoodItem& out) {
 }
 
 FinderStep FinderKey(DietlogRunState& s, Finder& f, const Key& k, FoodItem& out) {
+  if (IsHelpKey(k, HelpKeys::kF1)) {  // ? and letters are typed into the name
+    ShowHelp(s.common, HelpTopic::kFinder);
+    return FinderStep::kGoOn;
+  }
   if (IsExtended(k)) {
     const int scan = static_cast<unsigned char>(k[1]);
     if (scan == scan::kUp) MoveHighlight(f, -1);
@@ -225,6 +231,14 @@ FinderStep FinderKey(DietlogRunState& s, Finder& f, const Key& k, FoodItem& out)
   } else if (code == code::kEnter) {
     return Take(s, f, f.highlight, out) ? FinderStep::kTaken : FinderStep::kGoOn;
   } else if (code == code::kEscape) {
+    // Escape steps back one level: a typed name is cleared first, a browsed category goes
+    // back to the categories, and only then is the search given up.
+    if (!f.text.empty()) {
+      f.text.clear();
+      f.highlight = 0;
+      ListCategories(s, f);
+      return FinderStep::kGoOn;
+    }
     if (f.mode != FinderMode::kCategoryFoods) return FinderStep::kGiveUp;
     f.highlight = f.category;
     ListCategories(s, f);

@@ -9,6 +9,7 @@
 #include "common/password_rejection.h"
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/help_screens.h"
 #include "installation/diary_days.h"
 #include "installation/persons.h"
 
@@ -76,11 +77,18 @@ PersonList LoadPersons(DietlogRunState& s) {
 bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
   if (!HasPassword(p.password)) return true;
   CommonRunState& c = s.common;
-  Cls(c);
-  DiaryBanner(s, "DAILY FOOD DIARY");
-  PrintAt(c, 6, 5, FullName(p) + " is protected by a password.");
-  PrintAt(c, 8, 5, "Please put in your password: ");
-  std::string typed = MaskedEntry(s, 8, 34, 8);
+  std::string typed;
+  for (bool help = true; help;) {
+    Cls(c);
+    DiaryBanner(s, "DAILY FOOD DIARY");
+    PrintAt(c, 6, 5, FullName(p) + " is protected by a password.");
+    PrintAt(c, 8, 5, "Please put in your password: ");
+    PrintAt(c, 23, 1, "F1", kHotKey);
+    Print(c, " help");
+    help = false;
+    typed = MaskedEntry(s, 8, 34, 8, &help);
+    if (help) ShowHelp(c, HelpTopic::kPassword);
+  }
   if (PasswordOpens(p.password, typed, c.config.masterPassword)) return true;
   ShowPasswordRejected(c, ScreenPlace{11, 5}, kWarning);
   return false;
@@ -105,7 +113,11 @@ void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
   SetColor(c, kHotKey);
   Print(c, "P");
   SetColor(c, kNormal);
-  Print(c, " previous page   0 or Esc: keep the person as it is");
+  Print(c, " previous page   0 or Esc: keep the person as it is   ");
+  SetColor(c, kHotKey);
+  Print(c, "F1");
+  SetColor(c, kNormal);
+  Print(c, " help");
   PrintAt(c, 22, 1, "Who would you like to keep the diary for?  Number and Enter: ");
 }
 
@@ -142,7 +154,7 @@ bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std:
 
 }  // namespace
 
-std::string MaskedEntry(DietlogRunState& s, int row, int col, int width) {
+std::string MaskedEntry(DietlogRunState& s, int row, int col, int width, bool* helpAsked) {
   CommonRunState& c = s.common;
   std::string text;
   for (;;) {
@@ -150,6 +162,10 @@ std::string MaskedEntry(DietlogRunState& s, int row, int col, int width) {
     PrintAt(c, row, col, std::string(text.size(), '*'), kReverse);
     Locate(c, row, col + static_cast<int>(text.size()));
     Key k = ReadKeyOrBreak(c);
+    if (helpAsked != nullptr && IsHelpKey(k, HelpKeys::kF1)) {
+      *helpAsked = true;
+      return "";
+    }
     const int code = IsExtended(k) ? 0 : KeyCode(k);
     if (code == code::kEnter || code == code::kEscape) break;
     if (code == code::kBackspace) {
@@ -236,10 +252,15 @@ bool ChoosePerson(DietlogRunState& s) {
     DrawPersonPage(s, list, first);
     c.lineInput.numeric = true;
     c.lineInput.maxLength = 4;
-    c.lineInput.hotKeys = "NP";
+    c.lineInput.hotKeys = "NP?";
     c.lineInput.endWhenFull = false;
+    c.lineInput.helpKeyEnds = true;
     LineInput(c);
     const std::string entry = c.lineInput.text;
+    if (entry == "?" || IsHelpKey(c.lineInput.endingKey, HelpKeys::kF1)) {
+      ShowHelp(c, HelpTopic::kPersons);
+      continue;
+    }
     if (entry == "N") {
       if (first + kListRows < n) first += kListRows;
       continue;

@@ -16,7 +16,8 @@ bool ChoosePerson(DietlogRunState& s);
 // The person's requirements, diary and day records; false (after a message and a key) when
 // the person cannot be logged for.
 bool OpenPerson(DietlogRunState& s, const PersonEntry& p);
-// A text typed with every character shown as "*"; Enter or Escape ends it.
-std::string MaskedEntry(DietlogRunState& s, int row, int col, int width);
+// A text typed with every character shown as "*"; Enter or Escape ends it, and F1 too when
+// helpAsked is given (set then, the text empty).
+std::string MaskedEntry(DietlogRunState& s, int row, int col, int width, bool* helpAsked = nullptr);
 
 }  // namespace nutra

@@ -61,6 +61,7 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
   in.weightShownIn = ShownWeightUnit(s);
   in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
   in.today = s.today;
+  in.dateForm = s.common.config.dateForm;
   return in;
 }
 

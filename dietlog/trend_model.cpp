@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "dietlog/block_chart.h"
+#include "nutrition/percent_of_need.h"
 
 namespace nutra {
 namespace {
@@ -25,13 +26,13 @@ Period ShownPeriod(const TrendViewState& state) {
   return PeriodAround(state.span, state.anchor);
 }
 
-std::string SpanTitle(const Period& p) {
+std::string SpanTitle(const Period& p, DateForm form) {
   const CalendarDate first = DateOfSerial(p.firstDay);
   switch (p.kind) {
     case PeriodKind::kDay:
-      return "DAY " + DateText(first);
+      return "DAY " + ShortDate(first, form);
     case PeriodKind::kWeek:
-      return "WEEK " + DateText(first) + " TO " + DateText(DateOfSerial(p.lastDay()));
+      return "WEEK " + ShortDate(first, form) + " TO " + ShortDate(DateOfSerial(p.lastDay()), form);
     case PeriodKind::kMonth:
       return std::string(MonthName(first.month)) + " " + std::to_string(first.year);
     case PeriodKind::kYear:
@@ -127,7 +128,7 @@ std::string AmountText(double value) {
 
 std::string PercentText(double value, double requirement) {
   if (!(requirement > 0)) return "    ";
-  return MaskedNumber(RoundHalfEven(value / requirement * 100), "####") + "%";
+  return MaskedNumber(ShownPercent(value / requirement * 100), "####") + "%";
 }
 
 }  // namespace nutra

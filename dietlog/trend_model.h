@@ -14,7 +14,7 @@ namespace nutra {
 // The span of days the state shows (a weight view always shows its month).
 Period ShownPeriod(const TrendViewState& state);
 // "WEEK 12-20-2026 TO 12-26-2026", "DECEMBER 2026", "YEAR 2026", "DAY 12-22-2026".
-std::string SpanTitle(const Period& p);
+std::string SpanTitle(const Period& p, DateForm form);
 // "SODIUM (MG)"
 std::string NutrientTitle(const NutrientLabel& n);
 

@@ -65,11 +65,12 @@ void SummaryLines(const TrendInputs& in, const TotalsModel& m, int nutrient, Lin
     out.push_back("Days above the upper limit: " + std::to_string(m.summary.daysAboveLimit));
 }
 
-void DayLines(const TotalsModel& m, Lines& out) {
+void DayLines(const TrendInputs& in, const TotalsModel& m, Lines& out) {
   out.push_back("Day  Date            Amount % Need");
   for (int i = 0; i < m.period.days; ++i) {
     const CalendarDate d = DateOfSerial(m.period.firstDay + i);
-    std::string line = std::string(WeekdayAbbreviation(Weekday(d))) + "  " + DateText(d) + "  ";
+    std::string line =
+        std::string(WeekdayAbbreviation(Weekday(d))) + "  " + ShortDate(d, in.dateForm) + "  ";
     const DayValue& v = m.values[static_cast<size_t>(i)];
     if (!v) {
       out.push_back(line + "    not logged");
@@ -137,8 +138,8 @@ void WeightLines(const TrendInputs& in, const TrendViewState& st, Lines& out) {
     const DayValue& w = m.weights[static_cast<size_t>(i)];
     const DayValue& a = m.averages[static_cast<size_t>(i)];
     if (!w && !a) continue;
-    out.push_back(DateText(DateOfSerial(m.period.firstDay + i)) + "   " + Weight(w) + "   " +
-                  Weight(a));
+    out.push_back(ShortDate(DateOfSerial(m.period.firstDay + i), in.dateForm) + "   " + Weight(w) +
+                  "   " + Weight(a));
   }
   out.push_back("");
   out.push_back("Weighed " + std::to_string(m.weighed) + (m.weighed == 1 ? " day" : " days") +
@@ -155,24 +156,24 @@ std::vector<std::string> TrendReportLines(const CommonRunState& s, const TrendIn
   const Period p = ShownPeriod(st);
   switch (st.view) {
     case TrendView::kTotals: {
-      Heading(s, in, NutrientTitle(n) + " - " + SpanTitle(p), out);
+      Heading(s, in, NutrientTitle(n) + " - " + SpanTitle(p, in.dateForm), out);
       const TotalsModel m = BuildTotals(in, st);
       out.push_back(NeedLine(in, m, st.nutrient));
       out.push_back("");
       if (p.kind == PeriodKind::kYear) {
         MonthLines(m, out);
       } else {
-        DayLines(m, out);
+        DayLines(in, m, out);
       }
       SummaryLines(in, m, st.nutrient, out);
       break;
     }
     case TrendView::kFoods:
-      Heading(s, in, "TOP FOODS FOR " + NutrientTitle(n) + " - " + SpanTitle(p), out);
+      Heading(s, in, "TOP FOODS FOR " + NutrientTitle(n) + " - " + SpanTitle(p, in.dateForm), out);
       FoodLines(in, st, out);
       break;
     case TrendView::kWeight:
-      Heading(s, in, "WEIGHT - " + SpanTitle(p), out);
+      Heading(s, in, "WEIGHT - " + SpanTitle(p, in.dateForm), out);
       WeightLines(in, st, out);
       break;
   }

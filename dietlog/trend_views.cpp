@@ -1,6 +1,8 @@
 #include "dietlog/trend_views.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "base/numbers.h"
 #include "common/console.h"
 #include "dietlog/block_chart.h"
+#include "dietlog/help_screens.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
 
@@ -15,8 +18,10 @@ namespace nutra {
 namespace {
 
 constexpr int kChartTop = 6;      // the first row of a chart
-constexpr int kChartRows = 11;    // rows 6 to 16
+constexpr int kChartRows = 11;    // the weights: rows 6 to 16
+constexpr int kMonthRows = 10;    // rows 6 to 15, the day numbers below
 constexpr int kYearRows = 10;     // rows 6 to 15: two rows below for the months and averages
+constexpr int kGridEvery = 2;     // a labelled gridline on every second row
 constexpr int kChartLeft = 10;    // the chart's first column; labels in columns 1 to 8
 constexpr int kRowBarLeft = 34;   // the bars of the week's rows
 constexpr int kRowBarWidth = 40;  // columns 34 to 73
@@ -64,15 +69,17 @@ void DrawKeys(CommonRunState& s, TrendView view) {
              {"T", "Today"},
              {"\x18\x19", "More foods"},
              {"P", "Print"},
-             {"Esc", "Back"}});
+             {"Esc", "Back"},
+             {"F1", "Help"}});
   } else {
     KeyHelp(s, 23,
-            {{"W", "Weight"}, {"N", "Nutrient"}, {"T", "Today"}, {"P", "Print"}, {"Esc", "Back"}});
+            {{"W", "Weight"},
+             {"N", "Nutrient"},
+             {"T", "Today"},
+             {"P", "Print"},
+             {"Esc", "Back"},
+             {"F1", "Help"}});
   }
-}
-
-std::string Label(double value) {
-  return MaskedNumber(value, "#######") + " ";
 }
 
 // The upper-limit line of a summary: how many days went above it, in the warning colours
@@ -111,7 +118,8 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
   for (int i = 0; i < m.period.days; ++i) {
     const int row = 7 + i;
     const CalendarDate d = DateOfSerial(m.period.firstDay + i);
-    PrintAt(s, row, 2, std::string(WeekdayAbbreviation(Weekday(d))) + "  " + DateText(d));
+    PrintAt(s, row, 2,
+            std::string(WeekdayAbbreviation(Weekday(d))) + "  " + ShortDate(d, in.dateForm));
     const DayValue& v = m.values[static_cast<size_t>(i)];
     if (!v) {
       PrintAt(s, row, kRowBarLeft, "not logged");
@@ -137,58 +145,84 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
   LimitLine(s, 18, 1, in, m, st.nutrient);
 }
 
-// Labels beside a chart: the scale's top, the requirement, the upper limit, in columns 1 to 8.
-void ChartLabels(CommonRunState& s, const TotalsModel& m, int rows) {
-  PrintAt(s, kChartTop, 1, Label(m.scaleTop));
-  if (m.upperLimit) {
-    const int row = ChartRowOf(*m.upperLimit, m.scaleTop, rows);
-    if (row >= 0) PrintAt(s, kChartTop + row, 1, Label(*m.upperLimit), kWarning);
+// A column chart's linear scale: a round step per row, so that every second row's top edge is
+// a round value, reaching the highest value and the requirement (the upper limit is drawn
+// when it falls within).
+double ColumnScaleTop(const TotalsModel& m, int rows) {
+  double top = std::max(m.requirement, 0.0);
+  for (const DayValue& v : m.values)
+    if (v) top = std::max(top, *v);
+  return RoundRowStep(top, rows) * rows;
+}
+
+// A gridline's value right-aligned in columns 1 to 8, with no more decimals than it has
+// (2500, 0.5, 12.5).
+std::string GridLabel(double value) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", value);
+  std::string t = b;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t.size() >= 8 ? t.substr(0, 8) : std::string(8 - t.size(), ' ') + t;
+}
+
+// The gridlines' values beside a chart, each on the row whose top edge it is, with a tick at
+// column 9; 0 on the row below the chart.
+void ChartLabels(CommonRunState& s, double scaleTop, int rows) {
+  const double step = scaleTop / rows;
+  for (int k = kGridEvery; k <= rows; k += kGridEvery) {
+    PrintAt(s, kChartTop + rows - k, 1, GridLabel(step * k));
+    PrintAt(s, kChartTop + rows - k, 9, "\xB4");
   }
-  if (m.requirement > 0) {
-    const int row = ChartRowOf(m.requirement, m.scaleTop, rows);
-    if (row >= 0) PrintAt(s, kChartTop + row, 1, Label(m.requirement));
-  }
-  PrintAt(s, kChartTop + rows, 1, Label(0));
+  PrintAt(s, kChartTop + rows, 1, GridLabel(0));
 }
 
 // Day numbers under a chart of days two columns wide: 1, 5, 10 ... and the last day, each
 // clear of the next.
-void DayAxis(CommonRunState& s, int days) {
+void DayAxis(CommonRunState& s, int row, int days) {
   const auto col = [](int d) { return kChartLeft + 2 * (d - 1); };
   for (int d = 1; d <= days; ++d) {
     if (d != 1 && d % 5 != 0 && d != days) continue;
     if (d != days && col(d) + 2 >= col(days)) continue;
-    PrintAt(s, kChartTop + kChartRows, col(d), std::to_string(d));
+    PrintAt(s, row, col(d), std::to_string(d));
   }
 }
 
-// The legend of the lines a chart of `rows` rows has drawn: the need's and the upper limit's,
-// each only when it is set and within the scale.
-std::string ChartLegend(const TotalsModel& m, int rows) {
+// The legend of the lines a chart of `rows` rows has drawn, with their values: the need's and
+// the upper limit's, each only when it is set and within the scale.
+std::string ChartLegend(const TotalsModel& m, double scaleTop, int rows) {
+  const auto figure = [](double v) {
+    std::string t = NumberText(v);
+    return t.substr(t.find_first_not_of(' '));
+  };
   std::string text;
-  if (m.requirement > 0 && ChartRowOf(m.requirement, m.scaleTop, rows) >= 0) text = "\xB0 need";
-  if (m.upperLimit && ChartRowOf(*m.upperLimit, m.scaleTop, rows) >= 0)
-    text += std::string(text.empty() ? "" : "  ") + "\xB1 upper limit";
+  if (m.requirement > 0 && ChartRowOf(m.requirement, scaleTop, rows) >= 0)
+    text = "\xB0 need " + figure(m.requirement);
+  if (m.upperLimit && ChartRowOf(*m.upperLimit, scaleTop, rows) >= 0)
+    text += std::string(text.empty() ? "" : "  ") + "\xB1 limit " + figure(*m.upperLimit);
   return text;
 }
 
 void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                     const TotalsModel& m) {
-  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, m.scaleTop, kChartRows, 1, 1};
+  const double top = ColumnScaleTop(m, kMonthRows);
+  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, top, kMonthRows, 1,
+                           1,        kGridEvery};
   DrawChart(s, ColumnChart(layout), kChartTop, kChartLeft);
-  ChartLabels(s, m, kChartRows);
-  DayAxis(s, m.period.days);
+  ChartLabels(s, top, kMonthRows);
+  DayAxis(s, kChartTop + kMonthRows, m.period.days);
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
   LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, ChartLegend(m, kChartRows));
+  PrintAt(s, 19, 52, ChartLegend(m, top, kMonthRows));
 }
 
 void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                    const TotalsModel& m) {
-  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, m.scaleTop, kYearRows, 3, 2};
+  const double top = ColumnScaleTop(m, kYearRows);
+  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, top, kYearRows, 3, 2, kGridEvery};
   DrawChart(s, ColumnChart(layout), kChartTop, kChartLeft);
-  ChartLabels(s, m, kYearRows);
+  ChartLabels(s, top, kYearRows);
   for (int i = 0; i < 12; ++i) {
     const int col = kChartLeft + 5 * i;
     PrintAt(s, kChartTop + kYearRows, col, MonthAbbreviation(i + 1));
@@ -199,7 +233,7 @@ void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewStat
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
   LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, ChartLegend(m, kYearRows));
+  PrintAt(s, 19, 52, ChartLegend(m, top, kYearRows));
 }
 
 void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
@@ -243,17 +277,24 @@ void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& 
   const WeightModel m = BuildWeight(in, st);
   if (m.weighed == 0) {
     PrintAt(s, 8, 5,
-            "No weight logged in " + SpanTitle(m.period) + " (W on the day screen logs one)");
+            "No weight logged in " + SpanTitle(m.period, in.dateForm) +
+                " (W on the day screen logs one)");
     return;
   }
   std::vector<DayValue> both = m.weights;
   both.insert(both.end(), m.averages.begin(), m.averages.end());
   WeightChartLayout layout{m.weights, m.averages, 0, 1, kChartRows, 2};
-  WeightScale(both, kChartRows, layout.low, layout.high);
+  WeightScale(both, kChartRows, layout.low, layout.step);
   DrawChart(s, WeightChart(layout), kChartTop, kChartLeft);
-  PrintAt(s, kChartTop, 1, MaskedNumber(layout.high, "######.#"));
-  PrintAt(s, kChartTop + kChartRows - 1, 1, MaskedNumber(layout.low, "######.#"));
-  DayAxis(s, m.period.days);
+  // The levels that are whole multiples of two steps are labelled, with a tick.
+  for (int k = 0; k < kChartRows; ++k) {
+    const double level = layout.low + k * layout.step;
+    const double pairs = level / (2 * layout.step);
+    if (std::fabs(pairs - std::round(pairs)) > 1e-6) continue;
+    PrintAt(s, kChartTop + kChartRows - 1 - k, 1, MaskedNumber(level, "######.#"));
+    PrintAt(s, kChartTop + kChartRows - 1 - k, 9, "\xB4");
+  }
+  DayAxis(s, kChartTop + kChartRows, m.period.days);
   PrintAt(s, 18, 1,
           "Weighed " + std::to_string(m.weighed) + (m.weighed == 1 ? " day" : " days") +
               "  first " + WeightText(*m.first) + "  last " + WeightText(*m.last) + "  change " +
@@ -267,11 +308,11 @@ void DrawWeight(CommonRunState& s, const TrendInputs& in, const TrendViewState& 
     break;
   }
   PrintAt(s, 19, 1, line);
-  PrintAt(s, 18, 58, "\xDC\xDF weight  \xB0 7-day avg");
+  PrintAt(s, 18, 58, "\xFE weight  \xC4 7-day avg");
 }
 
 // The list of the seventeen nutrients, A to Q; one letter chooses, Escape keeps the nutrient.
-void ChooseNutrient(CommonRunState& s, const TrendInputs& in, TrendViewState& st) {
+void DrawNutrientChoice(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
   Cls(s);
   ShowBanner(s, 15);
   PrintAt(s, 4, 1, "CHOOSE A NUTRIENT");
@@ -284,16 +325,34 @@ void ChooseNutrient(CommonRunState& s, const TrendInputs& in, TrendViewState& st
   }
   ShowLegend(s);
   StatusLine(s, "Press the letter of a nutrient, Esc keeps " +
-                    in.nutrients[static_cast<size_t>(st.nutrient)].name);
+                    in.nutrients[static_cast<size_t>(st.nutrient)].name + ", F1 help");
+}
+
+void ChooseNutrient(CommonRunState& s, const TrendInputs& in, TrendViewState& st) {
+  DrawNutrientChoice(s, in, st);
   for (;;) {
     const Key k = WaitKey(s);
     if (k == CharKey(code::kEscape)) return;
+    if (IsHelpKey(k, HelpKeys::kF1AndQuestionMark)) {
+      ShowHelp(s, HelpTopic::kNutrientChoice);
+      DrawNutrientChoice(s, in, st);
+      continue;
+    }
     if (!IsExtended(k) && k.size() == 1 && k[0] >= 'A' && k[0] < 'A' + kTrendNutrients) {
       st.nutrient = k[0] - 'A';
       st.foodsShownFrom = 0;
       return;
     }
   }
+}
+
+HelpTopic HelpTopicOf(const TrendViewState& st) {
+  if (st.view == TrendView::kWeight) return HelpTopic::kWeight;
+  if (st.view == TrendView::kFoods) return HelpTopic::kFoods;
+  const PeriodKind span = ShownPeriod(st).kind;
+  return span == PeriodKind::kYear    ? HelpTopic::kYear
+         : span == PeriodKind::kMonth ? HelpTopic::kMonth
+                                      : HelpTopic::kWeek;
 }
 
 PeriodKind StepOf(const TrendViewState& st) {
@@ -307,7 +366,7 @@ void DrawTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewStat
   const Period p = ShownPeriod(st);
   switch (st.view) {
     case TrendView::kTotals: {
-      DrawFrame(s, in, NutrientTitle(n) + " - " + SpanTitle(p));
+      DrawFrame(s, in, NutrientTitle(n) + " - " + SpanTitle(p, in.dateForm));
       const TotalsModel m = BuildTotals(in, st);
       if (p.kind == PeriodKind::kYear) {
         DrawYearChart(s, in, st, m);
@@ -319,13 +378,13 @@ void DrawTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewStat
       break;
     }
     case TrendView::kFoods:
-      DrawFrame(s, in, "TOP FOODS FOR " + NutrientTitle(n) + " - " + SpanTitle(p));
+      DrawFrame(s, in, "TOP FOODS FOR " + NutrientTitle(n) + " - " + SpanTitle(p, in.dateForm));
       DrawFoods(s, in, st);
       break;
     case TrendView::kWeight:
       DrawFrame(s, in,
                 std::string("WEIGHT (") + (in.weightShownIn == WeightUnit::kPounds ? "LBS" : "KG") +
-                    ") - " + SpanTitle(p));
+                    ") - " + SpanTitle(p, in.dateForm));
       DrawWeight(s, in, st);
       break;
   }
@@ -391,7 +450,9 @@ void RunTrendViews(CommonRunState& s, const TrendInputs& in, TrendViewState& st)
     message.clear();
     const Key k = WaitKey(s);
     if (k == CharKey(code::kEscape)) return;
-    if (k == "N") {
+    if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
+      ShowHelp(s, HelpTopicOf(st));
+    } else if (k == "N") {
       ChooseNutrient(s, in, st);
     } else if (k == "P") {
       const FileError e = PrintTrendView(s, in, st);

@@ -32,6 +32,7 @@ struct TrendInputs {
   WeightUnit weightShownIn = WeightUnit::kPounds;  // the digest's weights: the person's unit
   std::string person;                              // the person's name as shown
   CalendarDate today;
+  DateForm dateForm = DateForm::kIso;  // the installation's form of short dates
 };
 
 enum class TrendView { kTotals, kFoods, kWeight };

@@ -41,11 +41,6 @@ bool ReadOrFail(CommonRunState& c, int record, RequirementRecord& out) {
   return true;
 }
 
-std::string WithoutLeadingBlanks(const std::string& text) {
-  size_t i = text.find_first_not_of(' ');
-  return i == std::string::npos ? std::string() : text.substr(i);
-}
-
 // A number text of a stored integer as reading gives it back: " 2243" and two blanks.
 std::string IntegerText(int value) {
   return NumberText(value) + "  ";
@@ -71,7 +66,9 @@ void SaveExactOwnValues(NeedcalcRunState& s) {
     const double v = ReadNumber(e.manual);
     // Whole numbers are the file's, and a copy of the allowance is read back from the table.
     if (v == std::floor(v) || v == ReadNumber(e.allowance)) continue;
-    exact[static_cast<size_t>(i)] = TrimRight(WithoutLeadingBlanks(NumberText(v)));
+    std::string text = NumberText(v);
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    exact[static_cast<size_t>(i)] = text;
     any = true;
   }
   const std::string path =

@@ -5,7 +5,7 @@
 namespace nutra {
 namespace {
 
-constexpr std::array<const char*, 24> kServingTypes = {
+constexpr std::array<const char*, kServingTypeCount + 1> kServingTypes = {
     "",
     "Average",
     "Cup",
@@ -31,7 +31,6 @@ constexpr std::array<const char*, 24> kServingTypes = {
     "Shots",
     "Wine Glass",
 };
-constexpr int kServingTypeCount = 23;
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 namespace nutra {
 
+inline constexpr int kServingTypeCount = 23;  // the codes 1 to 23 are named
+
 // The name of serving type code (1 to 23 named; any other code gives "").
 std::string ServingTypeName(int code);
 

@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/form_editor.h"
 #include "common/line_input.h"
+#include "nutrition/serving_types.h"
 #include "pantry/food_file.h"
 #include "records/nutrients.h"
 
@@ -27,8 +28,6 @@ constexpr RowText kOtherRows[] = {
     {records::kUnitsField, "Units per Serving----------", "Units per Serving"},
     {records::kServingCodeField, "Code for serving ,0 for help", "Code for serving"},
 };
-
-constexpr int kServingTypeCount = 23;
 
 // The row's name in the message that refuses a value too long for its field.
 std::string RowWord(int row) {

@@ -19,7 +19,6 @@ namespace nutra {
 namespace {
 
 constexpr const char* kTitle = "Build a recipe ";
-constexpr int kServingTypeCount = 23;
 
 bool IsCanceled(const Ingredient& ing) {
   return TrimRight(ing.name) == "CANCELED";

@@ -203,20 +203,8 @@ std::string FileSystem::HostPath(std::string_view dosPath) const {
 }
 
 FileError FileSystem::CheckFault(FaultOp op) {
-  long count = op == FaultOp::kOpen ? ++opens_ : ++writes_;
-  for (const Fault& f : faults_) {
-    if (f.op == op && (count == f.at || (f.persistent && count > f.at))) return f.kind;
-  }
-  return FileError::kNone;
-}
-
-void FileSystem::InjectFault(FaultOp op, long nth, FileError kind, bool persistent) {
-  long base = op == FaultOp::kOpen ? opens_ : writes_;
-  faults_.push_back(Fault{op, base + nth, kind, persistent});
-}
-
-void FileSystem::ClearFaults() {
-  faults_.clear();
+  const long count = op == FaultOp::kOpen ? ++opens_ : ++writes_;
+  return faultSource_ ? faultSource_(op, count) : FileError::kNone;
 }
 
 namespace {

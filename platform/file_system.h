@@ -1,7 +1,7 @@
 // Our stand-in for the DOS file system: DOS path texts mapped onto host paths (looked up
 // case-insensitively, component by component), random-access files of fixed-length records in
 // numbered slots 1 to 3, advisory write locks on them, directory listing, the printer's append-only
-// file and, for tests, fault injection on the k-th open or write. Only plain files are opened: a
+// file and a fault source (a hook the tests inject faults through). Only plain files are opened: a
 // symbolic link, FIFO, device or socket in a file's place is refused without blocking. errno
 // becomes a FileError here and nowhere else.
 #pragma once
@@ -120,11 +120,13 @@ class FileSystem {
   // Makes dosLink a symbolic link to the host path target (for the installer).
   FileError Link(std::string_view hostTarget, std::string_view dosLink);
 
-  // Fault injection. The nth open (or write) from now fails with the kind; with persistent
-  // set, every later one fails too (a process killed at that point writes nothing more).
+  // Every open and every write is counted and then put to the fault source, when one is set:
+  // what it answers other than kNone fails the operation. The tests' fault injection
+  // (tests/support/file_faults) is such a source.
   enum class FaultOp { kOpen, kWrite };
-  void InjectFault(FaultOp op, long nth, FileError kind, bool persistent = false);
-  void ClearFaults();
+  using FaultSource = std::function<FileError(FaultOp op, long count)>;
+  void SetFaultSource(FaultSource source) { faultSource_ = std::move(source); }
+  const FaultSource& faultSource() const { return faultSource_; }
   // File modes do not stop the superuser: for tests run as root this makes the file at the
   // host path answer this file system's opens as if its mode took away reading (and writing)
   // or only writing, as the kernel answers an ordinary user.
@@ -140,12 +142,6 @@ class FileSystem {
     std::string dosPath;
     int lockDepth = 0;  // a lock taken again through the same slot is the same lock
   };
-  struct Fault {
-    FaultOp op;
-    long at;
-    FileError kind;
-    bool persistent;
-  };
   struct EmulatedMode {
     std::string hostPath;  // resolved (no links, no "..")
     bool readable;
@@ -159,7 +155,7 @@ class FileSystem {
 
   std::string currentDir_;
   std::array<Slot, kFileSlots + 1> slots_{};
-  std::vector<Fault> faults_;
+  FaultSource faultSource_;
   std::vector<EmulatedMode> modes_;
   std::function<bool()> lockWaitInterrupted_;
   long opens_ = 0;

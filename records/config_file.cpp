@@ -67,6 +67,14 @@ const std::string& ConfigFile::defaultPersonId() const {
   return names.codeD;
 }
 
+bool ConfigFile::monthFirstDates() const {
+  return TrimRight(setup.codeD) == kMonthFirstDates;
+}
+
+void ConfigFile::setMonthFirstDates(bool monthFirst) {
+  setup.codeD = FixedWidth(monthFirst ? kMonthFirstDates : "", kConfigCodeWidth);
+}
+
 std::string ConfigFile::Encode(ConfigRecord record) const {
   switch (record) {
     case ConfigRecord::kNames:

@@ -20,6 +20,7 @@ inline constexpr const char* kConfigFileName = "DIETFIG.DAT";
 inline constexpr size_t kConfigTextWidth = 25;
 inline constexpr size_t kConfigCodeWidth = 8;
 inline constexpr size_t kConfigDirWidth = 62;
+inline constexpr const char* kMonthFirstDates = "MDY";
 
 // The password scrambling offset: every character code of a stored password is raised by it
 // (modulo 256, so scrambling and unscrambling stay inverse for every byte). It is part of the
@@ -63,6 +64,11 @@ struct ConfigFile {
   bool printerCodePage437() const;
   void SetPrinterCodePage437(bool dos);
   const std::string& defaultPersonId() const;  // 8 characters as stored
+  // The installation's form of the short dates the programs show, in record 2's code D, a
+  // field no program read before: kMonthFirstDates there for mm-dd-yyyy, anything else
+  // (the blanks a new installation has) for the ISO form yyyy-mm-dd.
+  bool monthFirstDates() const;
+  void setMonthFirstDates(bool monthFirst);
   std::string Encode(ConfigRecord record) const;
 };
 

@@ -209,7 +209,7 @@ std::string DiaryFileName(std::string_view fileId) {
 std::string EncodeDiaryHeader(long count, std::string_view fileId) {
   std::string r = BlankRecord();
   Put(r, 0, NumberText(static_cast<double>(count)), kCountWidth);
-  Put(r, kVersionAt, "VERSION 1.1A", kVersionWidth);
+  Put(r, kVersionAt, records::kSuiteVersion, kVersionWidth);
   Put(r, kIdAt, fileId, kIdWidth);
   Put(r, kMarkAt, kDiaryMark, kMarkWidth);
   return r;

@@ -8,6 +8,7 @@
 #include "nutrition/serving_types.h"
 #include "platform/cp437.h"
 #include "records/category_file.h"
+#include "records/food_file.h"
 #include "suite/food_table.h"
 #include "suite/json_number.h"
 #include "suite/message_text.h"
@@ -48,7 +49,9 @@ nlohmann::ordered_json FoodObject(const FoodFields& food) {
     if (c.field <= 3 || c.field >= kUnitsField) {
       serving[c.name] = value;
     } else {
-      nutrients[c.name] = value;
+      // A nutrient the food file leaves blank is not known: null, never 0.
+      const bool unknown = records::ValueTextIsUnknown(food[static_cast<size_t>(c.field)]);
+      nutrients[c.name] = unknown ? nlohmann::ordered_json(nullptr) : value;
     }
   }
   nlohmann::ordered_json out;

@@ -219,9 +219,10 @@ bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why)
   std::string faults;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.field <= kNameField || c.field >= kUnitsField) continue;
-    // A nutrient the table has no column for is 0 (an own table of names and calories); an
-    // empty cell of one it has is a value not known.
-    FieldText text = NumberFieldText(c.field, column_.count(c.name) ? Cell(row, c.name) : "0");
+    // A column the table lacks holds nothing of the nutrient; an empty cell of a column it has
+    // is a value not known (a blank field).
+    const bool present = column_.count(c.name) > 0;
+    FieldText text = NumberFieldText(c.field, present ? Cell(row, c.name) : "0");
     if (text.ok) {
       food[static_cast<size_t>(c.field)] = text.text;
     } else {

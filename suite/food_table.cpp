@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "nutrition/serving_types.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
@@ -12,8 +13,6 @@
 
 namespace nutra::suite {
 namespace {
-
-constexpr int kServingTypes = 23;
 
 // Optional sign, digits with at most one point (at least one digit), an optional exponent.
 bool IsNumberSyntax(std::string_view s) {
@@ -105,19 +104,20 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   std::string digits = WithoutBlanks(cell);
   bool literal = cell.find(' ') != std::string_view::npos;
   if (!digits.empty() && !IsNumberSyntax(digits)) return Refused(Quoted(cell) + " is not a number");
-  // An empty cell of a nutrient is a value not known (the food record's blanks), never 0.
+  // An empty nutrient cell is a value not known (USDA's blank), kept as a blank field, never 0.
   if (digits.empty() && field >= records::kFirstNutrientField &&
       field <= records::kLastNutrientField) {
     FieldText unknown;
-    unknown.ok = true;
     unknown.text = std::string(records::kUnknownValueText);
+    unknown.ok = true;
     return unknown;
   }
-  if (digits.empty() && !literal) digits = "0";  // an empty weight or units cell
+  if (digits.empty() && !literal) digits = "0";  // an empty cell of a weight
   double value = ReadNumber(digits);
   if (field == kServingCodeField &&
-      (value != std::floor(value) || value < 1 || value > kServingTypes))
-    return Refused("the serving code " + Piece(digits) + " is not a serving type from 1 to 23");
+      (value != std::floor(value) || value < 1 || value > kServingTypeCount))
+    return Refused("the serving code " + Piece(digits) + " is not a serving type from 1 to " +
+                   std::to_string(kServingTypeCount));
   if (field == kUnitsField && value < 0)
     return Refused("the units per serving " + Piece(digits) + " are below 0");
   FieldText r;
@@ -135,7 +135,7 @@ FieldText NumberFieldText(int field, std::string_view cell) {
 }
 
 std::string NumberFieldCell(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos) return "";  // unknown: no value
+  if (records::ValueTextIsUnknown(text)) return "";  // not known: an empty cell, never 0
   return PlainNumberDouble(FieldValue(text));
 }
 

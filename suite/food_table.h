@@ -40,8 +40,7 @@ size_t FoodFieldTextWidth(int field);
 
 // The cell for a number field's text (fields 2 to 22): the number it stands for in plain form
 // ("35.9" for " 35.9" and for "35.9 ", "0.39" for ".39", "1" for "001"), which a spreadsheet
-// reads as a number and the import stores as the same value; an empty cell for a field of
-// blanks (a nutrient not known), which the import stores as blanks again.
+// reads as a number and the import stores as the same value.
 std::string NumberFieldCell(std::string_view text);
 
 struct FieldText {
@@ -52,8 +51,7 @@ struct FieldText {
 
 // The field text for a cell of a number field. A cell without blanks is a number written in
 // the suite's form (" 35.9"; a value too long for the field keeps its magnitude with fewer
-// decimals); a cell with blanks is the field's text as it stands and must fit the field; an
-// empty cell of a nutrient is a value not known (blanks), of another field 0.
+// decimals); a cell with blanks is the field's text as it stands and must fit the field.
 // Refused: a cell that is not a number, a serving code other than 1 to 23, a negative number
 // of units.
 FieldText NumberFieldText(int field, std::string_view cell);

@@ -130,6 +130,20 @@ std::string DefaultPersonText(CommonRunState& s, const InstallConfig& c) {
   return TrimRight(id) + name;
 }
 
+// The form of short dates the programs show, as the settings screen names it.
+std::string DateFormText(bool monthFirst) {
+  const CalendarDate example{2027, 1, 31};
+  return monthFirst ? ShortDate(example, DateForm::kMonthFirst) + " (month first)"
+                    : ShortDate(example, DateForm::kIso) + " (ISO)";
+}
+
+// Choice 4: the other form of short dates; every form is read whichever is shown.
+void SwitchDateForm(CommonRunState& s, const InstallConfig& c) {
+  records::ConfigFile changed = c.file;
+  changed.setMonthFirstDates(!c.file.monthFirstDates());
+  WriteConfigRecord(s, changed, ConfigRecord::kSetup);
+}
+
 void DrawSettings(CommonRunState& s, const InstallConfig& c) {
   Cls(s);
   ShowBanner(s, 15);
@@ -138,33 +152,35 @@ void DrawSettings(CommonRunState& s, const InstallConfig& c) {
   PrintAt(s, 8, 1, "  1 - Food data directory");
   PrintAt(s, 9, 1, "  2 - Person data directory");
   PrintAt(s, 10, 1, "  3 - Default person");
-  PrintAt(s, 11, 1, "  4 - Printer file LPT1.TXT");
-  PrintAt(s, 12, 1, "  5 - Return to Central Menu");
+  PrintAt(s, 11, 1, "  4 - Dates shown as");
+  PrintAt(s, 12, 1, "  5 - Printer file LPT1.TXT");
+  PrintAt(s, 13, 1, "  6 - Return to Central Menu");
   if (c.current) {
     PrintAt(s, 8, kValueColumn, Shown(c.foodDir()));
     PrintAt(s, 9, kValueColumn, Shown(c.personDir()));
     PrintAt(s, 10, kValueColumn, DefaultPersonText(s, c).substr(0, 80 - kValueColumn));
-    PrintAt(s, 11, kValueColumn,
+    PrintAt(s, 11, kValueColumn, DateFormText(c.file.monthFirstDates()));
+    PrintAt(s, 12, kValueColumn,
             c.file.printerCodePage437() ? "code page 437 (an old printer)" : "UTF-8 text");
   } else if (!c.present) {
-    PrintAt(s, 13, 1, "DIETFIG.DAT is not in this directory: make an installation with", kWarning);
-    PrintAt(s, 14, 1, "nutralog-install, then start the Central Menu in it.", kWarning);
+    PrintAt(s, 15, 1, "DIETFIG.DAT is not in this directory: make an installation with", kWarning);
+    PrintAt(s, 16, 1, "nutralog-install, then start the Central Menu in it.", kWarning);
   } else {
-    PrintAt(s, 13, 1, "DIETFIG.DAT here is damaged or of another version; it is not changed.",
+    PrintAt(s, 15, 1, "DIETFIG.DAT here is damaged or of another version; it is not changed.",
             kWarning);
   }
-  ShowHotKeyDigits(s, 8, 5);
+  ShowHotKeyDigits(s, 8, 6);
   ShowLegend(s);
   StatusLine(s, "Press the number of a setting to change it");
   Locate(s, 23, 1);
 }
 
-// Reads a text entry in the reverse box at row 14; false when it is empty or ended by Escape.
+// Reads a text entry in the reverse box at row 16; false when it is empty or ended by Escape.
 bool EnterText(CommonRunState& s, std::string_view prompt, int width, std::string& text) {
-  for (int r = 13; r <= 18; ++r) Blanks(s, r, 1, 79);
-  PrintAt(s, 13, 1, prompt);
+  for (int r = 15; r <= 19; ++r) Blanks(s, r, 1, 79);
+  PrintAt(s, 15, 1, prompt);
   s.lineInput.hotKeys.clear();
-  text = BoxedEntry(s, 14, 1, width);
+  text = BoxedEntry(s, 16, 1, width);
   return !text.empty() && KeyCode(s.lineInput.endingKey) != code::kEscape;
 }
 
@@ -190,7 +206,7 @@ void ChangeDirectory(CommonRunState& s, const InstallConfig& c, ConfigRecord rec
   if (!s.files().Exists(dir + std::string(keyFile))) {
     const std::string head = "There is no " + std::string(keyFile) + " in ";
     const std::string tail = ". Use it all the same? <Y/N>";
-    PrintAt(s, 16, 1, head + ShortenedPath(dir, kRowWidth - head.size() - tail.size()) + tail);
+    PrintAt(s, 18, 1, head + ShortenedPath(dir, kRowWidth - head.size() - tail.size()) + tail);
     if (WaitKey(s) != "Y") return;
   }
   records::ConfigFile changed = c.file;
@@ -314,9 +330,9 @@ void InstallationSettings(CommonRunState& s) {
     DrawSettings(s, c);
     for (bool redraw = false; !redraw;) {
       int key = KeyCode(ReadKeyOrBreak(s));
-      if (key == '5') return;
+      if (key == '6') return;
       if (key == code::kEnter) redraw = true;
-      if (key < '1' || key > '4') continue;
+      if (key < '1' || key > '5') continue;
       if (!c.current) {
         Beep(s);
         continue;
@@ -327,7 +343,8 @@ void InstallationSettings(CommonRunState& s) {
       if (key == '2')
         ChangeDirectory(s, c, ConfigRecord::kPersonDirectory, "person data", kPersonnelFileName);
       if (key == '3') ChooseDefaultPerson(s, c);
-      if (key == '4') {  // the other of the two character sets
+      if (key == '4') SwitchDateForm(s, c);
+      if (key == '5') {  // the other of the two character sets
         records::ConfigFile changed = c.file;
         changed.SetPrinterCodePage437(!c.file.printerCodePage437());
         WriteConfigRecord(s, changed, ConfigRecord::kFoodDirectory);

@@ -1,6 +1,6 @@
 // The central menu's installation settings: reading DIETFIG.DAT as the programs do, showing its
-// food data directory, person data directory and default person, and changing them, each change
-// written back as the whole record it belongs to with every other byte kept.
+// food data directory, person data directory, default person and form of dates, and changing
+// them, each change written back as the whole record it belongs to with every other byte kept.
 #pragma once
 
 #include <string>
@@ -30,8 +30,8 @@ InstallConfig ReadInstallConfig(CommonRunState& s);
 // (code page 437 has no ellipsis character).
 std::string ShortenedPath(std::string_view path, size_t width);
 
-// The settings screen: choices 1 to 4 change a setting (4 the printer file's character set),
-// 5 returns to the central menu.
+// The settings screen: choices 1 to 5 change a setting (4 the form of the dates shown, 5 the
+// printer file's character set), 6 returns to the central menu.
 void InstallationSettings(CommonRunState& s);
 
 }  // namespace nutra::suite

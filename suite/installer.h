@@ -17,10 +17,10 @@ struct InstallOptions {
   bool passwordGenerated = false;   // shown once in the report when the installer made it up
   std::string programDir;           // host directory holding hubmenu, pantry and needcalc
   std::string starterFoods;         // the food table (starter or whole), comma-separated
+  bool printerCodePage437 = false;  // LPT1.TXT in code page 437 bytes rather than UTF-8
   std::string starterVitaminA;      // the starter foods' vitamin A in µg (RAE, retinol), or empty
   std::string descriptionsFrom;     // for the starter table: the whole table, whose USDA
                                     // descriptions of the starter foods go beside them; or empty
-  bool printerCodePage437 = false;  // LPT1.TXT in code page 437 bytes rather than UTF-8
 };
 
 struct InstallReport {

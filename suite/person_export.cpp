@@ -7,7 +7,9 @@
 
 #include "base/cp437_text.h"
 #include "base/text.h"
+#include "installation/person_needs.h"
 #include "installation/persons.h"
+#include "installation/requirements.h"
 #include "nutrition/allowances.h"
 #include "nutrition/person_needs.h"
 #include "platform/cp437.h"
@@ -91,10 +93,12 @@ bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
 }
 
 bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
-  if (!o.from.empty() && !ParseIsoDate(o.from, range.from))
-    why = "--from " + Piece(o.from) + " is not a date YYYY-MM-DD";
-  else if (!o.to.empty() && !ParseIsoDate(o.to, range.to))
-    why = "--to " + Piece(o.to) + " is not a date YYYY-MM-DD";
+  // The same rule as DIETLOG's G: ISO or the month first, with the year (the tool has no
+  // year of a day on screen to take).
+  if (!o.from.empty() && !ParseDate(o.from, 0, range.from))
+    why = "--from " + Piece(o.from) + " is not a date (YYYY-MM-DD or MM-DD-YYYY)";
+  else if (!o.to.empty() && !ParseDate(o.to, 0, range.to))
+    why = "--to " + Piece(o.to) + " is not a date (YYYY-MM-DD or MM-DD-YYYY)";
   else if (range.to < range.from)
     why = "--from " + o.from + " is after --to " + o.to;
   return why.empty();
@@ -142,8 +146,25 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
     return Fail(io, command,
                 Cp437ToUtf8(path) +
                     " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
-  std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
-                                                                 : DiaryCsv(diary, range);
+  // The needs each day was measured against: the person's diary settings and requirements.
+  SavedRequirements saved;
+  FileError readError = FileError::kNone;
+  const bool haveRequirements =
+      ReadSavedRequirements(inst.files, kDataSlot,
+                            PersonPath(inst, records::RequirementFileName(person.person.fileId)),
+                            saved, readError) == RequirementsStatus::kOk;
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
+      settings);
+  const nutrition::PersonNeeds current = CurrentNeeds(saved, settings);
+  const NeedsOnDay needsOn = [&](const CalendarDate& day) -> std::optional<nutrition::PersonNeeds> {
+    if (!haveRequirements && settings.history.empty()) return std::nullopt;
+    return NeedsInForceOn(settings, current, day);
+  };
+  std::string data = options.target.format == TableFormat::kJson
+                         ? DiaryJson(name, diary, range, needsOn)
+                         : DiaryCsv(diary, range);
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, command, options.target.output + ": is among the installation's data files");
   return WriteOutput(io, command, options.target.output, data);

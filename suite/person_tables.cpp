@@ -91,25 +91,6 @@ Json PersonObject(const PersonName& p) {
 
 }  // namespace
 
-std::string IsoDate(const CalendarDate& d) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return buf;
-}
-
-bool ParseIsoDate(std::string_view text, CalendarDate& out) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-  auto number = [&](size_t at, size_t n) {
-    return std::atoi(std::string(text.substr(at, n)).c_str());
-  };
-  CalendarDate d{number(0, 4), number(5, 2), number(8, 2)};
-  if (!IsValidDate(d)) return false;
-  out = d;
-  return true;
-}
-
 // The day's weight cells: the weight and its unit, or two empty cells.
 std::vector<std::string> WeightCells(const Diary& diary, long weightIndex) {
   if (weightIndex < 0) return {"", ""};
@@ -158,7 +139,28 @@ std::string DiaryCsv(const Diary& diary, const DayRange& days) {
   return out;
 }
 
-std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days) {
+namespace {
+
+Json NeedsObject(const nutrition::PersonNeeds& p) {
+  Json needs, sources;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const bool microgramsA = k == static_cast<int>(records::Nutrient::kVitaminA) && !p.vitaminAInIu;
+    const std::string key =
+        microgramsA ? std::string("vitamin_a_ug_rae") : std::string(records::InfoAt(k).column);
+    const nutrition::NutrientNeed& n = p.need[static_cast<size_t>(k)];
+    needs[key] = n.value > 0 ? Json(ValueNumber(n.value)) : Json(nullptr);
+    sources[key] = nutrition::NeedSourceText(p, k);
+  }
+  return {{"group", p.group},
+          {"reference", std::string(nutrition::ChoiceName(p.choice))},
+          {"needs", needs},
+          {"sources", sources}};
+}
+
+}  // namespace
+
+std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days,
+                      const NeedsOnDay& needsOn) {
   const std::vector<std::string> names = NutrientNames();
   Json items = Json::array();
   for (const DiaryEntry* e : ItemsOf(diary, days)) {
@@ -184,10 +186,26 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
                          {"weight", ValueNumber(static_cast<float>(e.weight))},
                          {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
     }
+  Json dayNeeds = Json::array();
+  if (needsOn) {
+    CalendarDate last;
+    bool any = false;
+    for (const DiaryEntry* e : ItemsOf(diary, days)) {
+      if (any && e->date == last) continue;
+      any = true;
+      last = e->date;
+      const std::optional<nutrition::PersonNeeds> p = needsOn(e->date);
+      if (!p) continue;
+      Json day = NeedsObject(*p);
+      day["date"] = IsoDate(e->date);
+      dayNeeds.push_back(day);
+    }
+  }
   Json doc;
   doc["person"] = PersonObject(person);
   doc["items"] = items;
   doc["weights"] = weights;
+  if (needsOn) doc["days"] = dayNeeds;
   return doc.dump(2) + "\n";
 }
 

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "base/calendar.h"
+#include "nutrition/person_needs.h"
 #include "records/diary_file.h"
 
 namespace nutra::suite {
@@ -26,7 +29,13 @@ struct DayRange {
 
 std::string DiaryCsv(const Diary& diary, const DayRange& days);
 // The items, and the weights logged on the days, with the person's names.
-std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days);
+// The needs in force on a day (empty: the export has none to give).
+using NeedsOnDay = std::function<std::optional<nutrition::PersonNeeds>(const CalendarDate&)>;
+// JSON adds "days": for each day with an item, the needs in force then (the group, the
+// reference and per nutrient the need, null without one, and its reference), as DIETLOG
+// measured the day; vitamin A's need is keyed vitamin_a_ug_rae unless it is NEEDCALC's IU.
+std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRange& days,
+                      const NeedsOnDay& needsOn = {});
 
 inline constexpr int kRequirementRows = 20;
 
@@ -41,9 +50,5 @@ struct RequirementColumns {
 
 std::string RequirementsCsv(const RequirementColumns& columns);
 std::string RequirementsJson(const PersonName& person, const RequirementColumns& columns);
-
-// "2026-12-22" and back (false unless four, two and two digits of an existing date).
-std::string IsoDate(const CalendarDate& d);
-bool ParseIsoDate(std::string_view text, CalendarDate& out);
 
 }  // namespace nutra::suite

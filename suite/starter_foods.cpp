@@ -6,8 +6,10 @@
 #include <map>
 #include <optional>
 
+#include "base/csv_table.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "nutrition/serving_types.h"
 #include "records/file_names.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
@@ -28,33 +30,6 @@ const char* NumberColumn(int field) {
   if (field == records::kOuncesField) return "ounces";
   if (field == records::kGramsField) return "grams";
   return records::InfoAt(field - records::kFirstNutrientField).column.data();
-}
-
-// Splits one line of comma-separated cells; quoted cells may hold commas and doubled quotes.
-// False when a quote is left open.
-bool SplitRow(std::string_view line, std::vector<std::string>& cells) {
-  cells.assign(1, "");
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        cells.back().push_back('"');
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        cells.back().push_back(c);
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      cells.emplace_back();
-    } else {
-      cells.back().push_back(c);
-    }
-  }
-  return !quoted;
 }
 
 bool ReadAmount(const std::string& cell, double& value) {
@@ -175,8 +150,8 @@ bool FoodOfRow(const Cell& cell, records::Food& food, std::string& why) {
     return false;
   }
   if (!ReadAmount(cell("serving_code"), code) || code != std::floor(code) || code < 1 ||
-      code > 23) {
-    why = "serving_code is not a serving type from 1 to 23";
+      code > kServingTypeCount) {
+    why = "serving_code is not a serving type from 1 to " + std::to_string(kServingTypeCount);
     return false;
   }
   food.units = records::FixedWidth(UnitsText(units), records::kFoodUnitsWidth);
@@ -232,23 +207,18 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
   out = StarterDatabase{};
   std::map<std::string, size_t> column;
   std::map<std::string, size_t> categoryIndex;
-  std::vector<std::string> cells;
-  size_t pos = 0;
   int lineNumber = 0;
   size_t columns = 0;
   auto fail = [&](const std::string& why) {
     error = "line " + std::to_string(lineNumber) + ": " + why;
     return false;
   };
-  while (pos < csv.size()) {
-    size_t end = csv.find('\n', pos);
-    if (end == std::string_view::npos) end = csv.size();
-    std::string_view line = csv.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    if (!SplitRow(line, cells)) return fail("a quoted cell is not closed");
+  // The records before a place where the text stops being a table are checked first, so that
+  // the first fault of the table is the one reported.
+  const CsvReadResult table = ReadCsv(csv);
+  for (const CsvRecord& record : table.records) {
+    lineNumber = record.line;
+    const std::vector<std::string>& cells = record.cells;
     if (column.empty()) {
       for (size_t i = 0; i < cells.size(); ++i) column[cells[i]] = i;
       columns = cells.size();
@@ -284,6 +254,10 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
     if (!UsdaColumnsOfRow(cell, column, food, category, why)) return fail(why);
     ++out.foodCount;
   }
+  if (!table.ok) {
+    lineNumber = table.faultLine;
+    return fail(table.fault);
+  }
   if (column.empty()) return fail("the table is empty");
   return true;
 }
@@ -295,23 +269,20 @@ bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string
     c.vitaminA.clear();
     for (const records::Food& f : c.foods) foods[{c.fileName, TrimRight(f.name)}] = {&c, &f};
   }
-  std::map<std::string, size_t> column;
-  std::vector<std::string> cells;
-  size_t pos = 0;
+  const CsvReadResult table = ReadCsv(csv);
   int lineNumber = 0;
   auto fail = [&](const std::string& why) {
     error = "line " + std::to_string(lineNumber) + ": " + why;
     return false;
   };
-  while (pos < csv.size()) {
-    size_t end = csv.find('\n', pos);
-    if (end == std::string_view::npos) end = csv.size();
-    std::string_view line = csv.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    if (!SplitRow(line, cells)) return fail("a quoted cell is not closed");
+  if (!table.ok) {
+    lineNumber = table.faultLine;
+    return fail(table.fault);
+  }
+  std::map<std::string, size_t> column;
+  for (const CsvRecord& record : table.records) {
+    lineNumber = record.line;
+    const std::vector<std::string>& cells = record.cells;
     if (column.empty()) {
       for (size_t i = 0; i < cells.size(); ++i) column[cells[i]] = i;
       for (const char* need : {"category_file", "name", "vitamin_a_ug_rae", "vitamin_a_ug_retinol"})
@@ -320,8 +291,7 @@ bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string
     }
     if (cells.size() != column.size()) return fail("the row's cells are not the header's");
     auto cell = [&](const char* name) -> const std::string& { return cells[column[name]]; };
-    const std::string name = TrimRight(
-        records::FixedWidth(cell("name"), records::kFoodNameWidth));  // as the food file holds it
+    const std::string name = TrimRight(records::FixedWidth(cell("name"), records::kFoodNameWidth));
     auto found = foods.find({cell("category_file"), name});
     if (found == foods.end()) continue;
     records::VitaminARecord r;

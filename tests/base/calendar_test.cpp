@@ -58,11 +58,56 @@ TEST(Calendar, TypedDates) {
                         {"1-1-0000", false, {}}};
   for (const Case& c : cases) {
     CalendarDate out{};
-    EXPECT_EQ(ParseTypedDate(c.text, ref, out), c.ok) << c.text;
+    EXPECT_EQ(ParseDate(c.text, ref.year, out), c.ok) << c.text;
     if (c.ok) {
       EXPECT_EQ(out, c.date) << c.text;
     }
   }
+}
+
+// Every form the suite shows a date in is read back: ISO, the month first, the day screen's
+// heading (weekday optional, month by name or its first three letters, any case) and the
+// diary's eight digits. A weekday that is not the date's, a day first or a date without a year
+// where none can be taken are refused.
+TEST(Calendar, EveryShownFormOfADateIsRead) {
+  struct Case {
+    const char* text;
+    int referenceYear;
+    bool ok;
+    CalendarDate date;
+  };
+  const Case cases[] = {
+      {"2027-01-01", 2026, true, {2027, 1, 1}},
+      {"2027/1/2", 0, true, {2027, 1, 2}},
+      {"2028-02-29", 0, true, {2028, 2, 29}},
+      {"2027-02-29", 0, false, {}},
+      {"2027-13-01", 0, false, {}},
+      {"2027-001-01", 0, false, {}},
+      {"01-01-2027", 0, true, {2027, 1, 1}},
+      {"01-02", 0, false, {}},
+      {"01-02", 2027, true, {2027, 1, 2}},
+      {"SATURDAY 2 JANUARY 2027", 0, true, {2027, 1, 2}},
+      {"saturday 2 january 2027", 0, true, {2027, 1, 2}},
+      {"2 Jan 2027", 0, true, {2027, 1, 2}},
+      {"Sat, 2 Jan 2027", 0, true, {2027, 1, 2}},
+      {"  2 JANUARY 2027 ", 0, true, {2027, 1, 2}},
+      {"FRIDAY 2 JANUARY 2027", 0, false, {}},
+      {"2 JANUAR 2027", 0, false, {}},
+      {"32 JANUARY 2027", 0, false, {}},
+      {"2 JANUARY 27", 0, false, {}},
+      {"20270102", 0, true, {2027, 1, 2}},
+      {"20270230", 0, false, {}},
+      {"31-12-2026", 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    CalendarDate out{};
+    EXPECT_EQ(ParseDate(c.text, c.referenceYear, out), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(out, c.date) << c.text;
+    }
+  }
+  EXPECT_EQ(ShortDate({2027, 1, 2}, DateForm::kIso), "2027-01-02");
+  EXPECT_EQ(ShortDate({2027, 1, 2}, DateForm::kMonthFirst), "01-02-2027");
 }
 
 TEST(Calendar, ClockAndCompactTexts) {

@@ -141,6 +141,12 @@ TEST(Cp437Text, Utf8BecomesTheSuiteBytesOrSaysWhyNot) {
       {"A\xC3", "not UTF-8"},
       {"\xC0\xAF", "not UTF-8"},  // an overlong slash
       {"\xED\xA0\x80", "not UTF-8"},
+      {"\xC3"
+       "A",
+       "not UTF-8"},                      // a character cut short by a letter
+      {"\xC3\xC3\xA9", "not UTF-8"},      // ... or by the start of another
+      {"\x80", "not UTF-8"},              // a continuation alone
+      {"\xF5\x80\x80\x80", "not UTF-8"},  // beyond U+10FFFF
       {"\xF8\x88\x80\x80\x80", "not UTF-8"},
   };
   for (const Case& c : bad) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/common/common_harness.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra {
 namespace {
@@ -198,7 +199,7 @@ TEST(ConfigCheckTest, FileThatVanishesBeforeTheOpenIsAMissingFile) {
   ConfigRun run(P, "{ESC}k");
   run.WriteConfig(ConfigFileBytes("VERSION 1.1A", "", ""));
   // The test finds the file (open 1); the open (open 2) does not.
-  run.h.files().InjectFault(FileSystem::FaultOp::kOpen, 2, FileError::kNotFound);
+  test::InjectFault(run.h.files(), FileSystem::FaultOp::kOpen, 2, FileError::kNotFound);
   RunResult& r = run.Run();
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(r.end.status, kExitGaveUp);
@@ -220,7 +221,7 @@ TEST(ConfigCheckTest, OtherFailuresEndWithTheFailureReport) {
   {
     ConfigRun run(P);
     run.WriteConfig(ConfigFileBytes("VERSION 1.1A", "", ""));
-    run.h.files().InjectFault(FileSystem::FaultOp::kOpen, 2, FileError::kDeviceIo);
+    test::InjectFault(run.h.files(), FileSystem::FaultOp::kOpen, 2, FileError::kDeviceIo);
     RunResult& r = run.Run();
     ASSERT_TRUE(r.ended);
     EXPECT_EQ(r.end.status, kExitFailure);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/common/common_harness.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra {
 namespace {
@@ -196,7 +197,7 @@ TEST(FileLocatorTest, TooManyFilesUsesTheDirectoryMessage) {
   for (Case c : {Case{"{ESC}", FileOutcome::kTooManyFiles}, Case{"{ENTER}", FileOutcome::kDone}}) {
     LocatorRun run(P, c.keys);
     WriteFile(run.h.dir() / "FOOD/CATTY.DAT", "");
-    run.h.files().InjectFault(FileSystem::FaultOp::kOpen, 1, FileError::kTooManyFiles);
+    test::InjectFault(run.h.files(), FileSystem::FaultOp::kOpen, 1, FileError::kTooManyFiles);
     RunResult& r = run.Locate("FOOD\\", "CATTY.DAT", "Modify a food ");
     ASSERT_FALSE(r.exhausted) << c.keys;
     EXPECT_EQ(run.result, c.result) << c.keys;  // Enter retries; the handle is free again
@@ -223,7 +224,7 @@ TEST(FileLocatorTest, OtherFailuresEndTheProgramWithAReport) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.words);
       LocatorRun run(v, "");
-      run.h.files().InjectFault(FileSystem::FaultOp::kOpen, 1, c.kind);
+      test::InjectFault(run.h.files(), FileSystem::FaultOp::kOpen, 1, c.kind);
       RunResult& r = run.h.Run([&](CommonRunState& s) {
         Locate(s, 10, 1);
         FileLocator(s, "FOOD\\", "CATTY.DAT", "");
@@ -247,7 +248,7 @@ TEST(FileLocatorTest, OtherFailuresEndTheProgramWithAReport) {
 // The failure line starts at the cursor; its items stand at the starts of 14-column zones.
 TEST(FileLocatorTest, FailureLineUsesTheScreensPrintZones) {
   CommonHarness h(P, "");
-  h.files().InjectFault(FileSystem::FaultOp::kOpen, 1, FileError::kAccessError);
+  test::InjectFault(h.files(), FileSystem::FaultOp::kOpen, 1, FileError::kAccessError);
   auto& r = h.Run([](CommonRunState& s) {
     StatusLine(s, "Checking for valid Configuration file");
     Locate(s, 20, 38);
@@ -261,7 +262,7 @@ TEST(FileLocatorTest, FailureLineUsesTheScreensPrintZones) {
 
 TEST(FileLocatorTest, FailureLineOnTheLastRowStopsAtColumn80) {
   CommonHarness h(N, "");
-  h.files().InjectFault(FileSystem::FaultOp::kOpen, 1, FileError::kDiskFull);
+  test::InjectFault(h.files(), FileSystem::FaultOp::kOpen, 1, FileError::kDiskFull);
   auto& r = h.Run([](CommonRunState& s) {
     Locate(s, 25, 70);
     FileLocator(s, "", "X.DAT", "");
@@ -330,7 +331,7 @@ TEST(RecoveryTest, ReadsAndWritesOfOpenFiles) {
     std::string rec;
     second = TryReadRecord(s, 2, 2, rec);
     third = TryReadRecord(s, 2, 3, rec);  // half a record: the caller reports the short file
-    s.files().InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull);
+    test::InjectFault(s.files(), FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull);
     WriteRecordOrFail(s, 2, 3, "NEW", "StoreRecord");
   });
   EXPECT_TRUE(second);

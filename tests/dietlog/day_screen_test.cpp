@@ -85,11 +85,73 @@ TEST(DietlogDayScreen, AboveAnUpperLimitTheDayWarnsInRed) {
   EXPECT_EQ(r.run.screen().At(9, 71).fg, 4);
   EXPECT_EQ(r.run.screen().At(9, 67).fg, 4);
   EXPECT_EQ(r.Row(24), "Stored: SALTY SOUP, 2 serv.");
-  // The next key shows the warning on the status line.
-  DietlogRun again(inst, "");
-  ASSERT_TRUE(again.Go().exhausted);
-  EXPECT_EQ(again.Row(24), "Above the CDRR for women 31-50: Sodium");
-  EXPECT_EQ(again.run.screen().At(24, 1).fg, 4);
+  // The warning stands on the row above the keys in place of the colours' legend, and the
+  // status line is free for the item chosen with the arrows: both are seen at once.
+  EXPECT_EQ(r.Row(21), "Above the CDRR for women 31-50: Sodium");
+  EXPECT_EQ(r.run.screen().At(21, 1).fg, 4);
+  struct Case {
+    const char* keys;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"{DOWN}", "1 SALTY SOUP, 2 serv (PERSITM)"},
+      {"{UP}", "1 SALTY SOUP, 2 serv (PERSITM)"},
+      {"{DOWN}{DOWN}", "1 SALTY SOUP, 2 serv (PERSITM)"},
+  };
+  for (const Case& c : cases) {
+    DietlogRun again(inst, c.keys);
+    ASSERT_TRUE(again.Go().exhausted);
+    EXPECT_EQ(again.Row(24), c.status) << c.keys;
+    EXPECT_EQ(again.Row(21), "Above the CDRR for women 31-50: Sodium") << c.keys;
+    EXPECT_EQ(again.run.screen().At(7, 5).bg, *c.keys ? 7 : 0) << c.keys;  // the soup
+  }
+  // A day within the limits keeps the legend there.
+  DietlogRun before(inst, "{LEFT}");
+  ASSERT_TRUE(before.Go().exhausted);
+  EXPECT_EQ(before.Row(21), "RED above a limit  GREEN hot key, need met");
+}
+
+// The percent and the bar follow one figure, the percent rounded to a whole: Vitamin D against
+// the RDA of women 31-50, 600 IU. 150 + 89.97 IU are 39.995 %, shown as 40 % beside four cells;
+// 599.2 IU are 99.87 %, shown as 100 % beside a full bar in green, as the need shown met.
+TEST(DietlogDayScreen, ThePercentAndTheBarShowTheSameFigure) {
+  struct Case {
+    std::vector<const char*> vitaminD;  // IU of each food, one serving each
+    const char* percent;                // columns 65 to 69 of the Vit D row
+    int cells;                          // full cells of the bar
+    int fg;                             // the colour of the percent and the bar
+  };
+  const std::string dot(1, '\xFA'), cell(1, '\xDB');
+  auto bar = [&](int full) {
+    std::string b;
+    for (int i = 0; i < 10; ++i) b += i < full ? cell : dot;
+    return b;
+  };
+  const Case cases[] = {
+      {{"150", "89.97"}, "  40%", 4, 7},
+      {{"599.2"}, " 100%", 10, 2},
+      {{"236.8"}, "  39%", 3, 7},  // 39.47 %
+      {{"599.9", "599.9"}, " 200%", 10, 2},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    std::string foods =
+        Pad(" " + std::to_string(c.vitaminD.size() + 1), 31) + Pad("VERSION 1.1A", 99) + "\r\n";
+    std::string keys;
+    for (size_t f = 0; f < c.vitaminD.size(); ++f) {
+      std::string food = FoodRecordFixture({"SUNNY FOOD " + std::to_string(f + 1), 1, 28, 10});
+      food.replace(120, 5, Pad(c.vitaminD[f], 5));  // Vit D: the last nutrient field
+      foods += food;
+      keys += "ABSUNNY FOOD " + std::to_string(f + 1) + "{ENTER}S1{ENTER}Y";
+    }
+    WriteFile(inst.dir / "FOOD/PERSITM.DAT", foods);
+    DietlogRun r(inst, keys);
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+    EXPECT_EQ(r.run.Text(20, 65, 15), std::string(c.percent) + bar(c.cells)) << c.percent;
+    EXPECT_EQ(r.run.screen().At(20, 68).fg, c.fg) << c.percent;
+    EXPECT_EQ(r.run.screen().At(20, 70).fg, c.fg) << c.percent;
+  }
 }
 
 // Far above a limit the percent keeps its column (no stars, no text run into the limit), and
@@ -157,6 +219,14 @@ TEST(DietlogDayScreen, KeysMoveBetweenDays) {
       {"G{ESC}", "TUESDAY 22 DECEMBER 2026 (today)", ""},
       {"G12-31-9999{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)",
        "12-31-9999 is more than 31 days after today: not a day to log yet."},
+      // Every form the suite shows a date in: ISO, the month first, the heading's own words.
+      {"G2027-01-01{ENTER}", "FRIDAY 1 JANUARY 2027 (in 10 days)", ""},
+      {"G01-02-2027{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"GSATURDAY 2 JANUARY 2027{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"G2 jan 2027{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"G20270102{ENTER}", "SATURDAY 2 JANUARY 2027 (in 11 days)", ""},
+      {"GFRIDAY 2 JANUARY 2027{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)",
+       "There is no such date: FRIDAY 2 JANUARY 2027"},
   };
   for (const Case& c : cases) {
     DietlogInstallation inst;
@@ -164,6 +234,37 @@ TEST(DietlogDayScreen, KeysMoveBetweenDays) {
     ASSERT_TRUE(r.Go().exhausted) << c.keys;
     EXPECT_EQ(r.Row(2).substr(0, std::string(c.date).size()), c.date) << c.keys;
     EXPECT_EQ(r.Row(24), c.status) << c.keys;
+  }
+}
+
+// The short dates follow the installation's form: ISO unless the installation settings chose
+// the month first; G takes either whichever is shown.
+TEST(DietlogDayScreen, DatesShowInTheInstallationsForm) {
+  struct Case {
+    const char* dateCode;  // record 2's code D in DIETFIG.DAT
+    const char* prompt;
+    const char* finderTitle;
+  };
+  const Case cases[] = {
+      {"", "Go to the date (yyyy-mm-dd):", "Add to BREAKFAST of 2026-12-22"},
+      {"MDY", "Go to the date (mm-dd-yyyy):", "Add to BREAKFAST of 12-22-2026"},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    std::string config = ReadFile(inst.dir / "DIETFIG.DAT");
+    config.replace(68 + 58, 8, Pad(c.dateCode, 8));
+    WriteFile(inst.dir / "DIETFIG.DAT", config);
+    DietlogRun prompt(inst, "G");
+    ASSERT_TRUE(prompt.Go().exhausted);
+    EXPECT_EQ(prompt.Row(24), c.prompt) << c.dateCode;
+    DietlogRun finder(inst, "AB");
+    ASSERT_TRUE(finder.Go().exhausted);
+    EXPECT_EQ(finder.Row(2), c.finderTitle) << c.dateCode;
+    for (const char* typed : {"G2027-01-02{ENTER}", "G01-02-2027{ENTER}"}) {
+      DietlogRun go(inst, typed);
+      ASSERT_TRUE(go.Go().exhausted);
+      EXPECT_EQ(go.run.Text(2, 1, 23), "SATURDAY 2 JANUARY 2027") << c.dateCode << typed;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "needcalc/needcalc_program.h"
 #include "platform/special_files.h"
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -87,6 +88,7 @@ TEST(DietlogChanges, AmountsOutOfRangeAreRefusedWithAReason) {
       {"1..2{ENTER}", "\"1..2\" is not an amount: type it again"},
       {"-2{ENTER}", "The amount must be more than 0"},
       {"S400{ENTER}", "That is more than 327.67 servings: type a smaller amount"},
+      {"S327.68{ENTER}", "That is more than 327.67 servings: type a smaller amount"},
       {"G99999{ENTER}", "That is more than 327.67 servings: type a smaller amount"},
       {"G.001{ENTER}", "\".001\" is not an amount: type it again"},
       {"G.01{ENTER}", "That is less than a hundredth of a serving: type a larger amount"},
@@ -139,6 +141,67 @@ TEST(DietlogChanges, ChangingAnAmountRewritesTheItemInPlace) {
   EXPECT_EQ(none.Row(24), "This day has no item yet: A adds one.");
 }
 
+// E opens the amount screen at the item's own amount, on its unit's row: Enter keeps it,
+// Backspace edits it, a typed figure replaces it, a unit letter starts that unit afresh.
+TEST(DietlogChanges, ChangingAnAmountStartsAtTheItemsAmountAndUnit) {
+  DietlogInstallation inst;
+  {
+    DietlogRun r(inst, kAddMilk);  // 8 oz
+    ASSERT_TRUE(r.Go().exhausted);
+  }
+  DietlogRun screen(inst, "{DOWN}E");
+  ASSERT_TRUE(screen.Go().exhausted) << screen.run.Dump();
+  EXPECT_EQ(screen.run.Text(4, 1, 14), "8     Ounces  ");
+  EXPECT_EQ(screen.run.screen().At(4, 8).bg, 7);  // the unit's row is the chosen one
+  EXPECT_EQ(screen.run.Text(3, 1, 6), "      ");
+  struct Case {
+    const char* keys;
+    const char* stored;  // the status line after storing
+  };
+  const Case cases[] = {
+      {"{ENTER}Y", "Changed: MILK, WHOLE, now 8 oz."},
+      {"12{ENTER}Y", "Changed: MILK, WHOLE, now 12 oz."},
+      {"{BS}6{ENTER}Y", "Changed: MILK, WHOLE, now 6 oz."},
+      {"G200{ENTER}Y", "Changed: MILK, WHOLE, now 200 g."},
+      {"S{ENTER}", ""},  // servings start empty: Enter asks for the amount
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation fresh;
+    DietlogRun add(fresh, kAddMilk);
+    ASSERT_TRUE(add.Go().exhausted);
+    DietlogRun r(fresh, std::string("{DOWN}E") + c.keys);
+    ASSERT_TRUE(r.Go().exhausted) << c.keys;
+    if (*c.stored == 0) {
+      EXPECT_EQ(r.Row(6), "Type the amount eaten, then Enter") << c.keys;
+      continue;
+    }
+    EXPECT_EQ(r.Row(24), c.stored) << c.keys << "\n" << r.run.Dump();
+  }
+}
+
+// The amount field holds the most servings an item can hold, and the values screen shows the
+// weight as it was typed: 12 oz of milk (8.61 oz, 244 g a serving) are 12.00 oz and
+// 12 x 244 / 8.61 = 340.0697, cut to 340.06 g, though the item counts as 1.39 servings.
+TEST(DietlogChanges, TheAmountIsShownAsTyped) {
+  DietlogInstallation inst;
+  DietlogRun most(inst, "ABMIL{ENTER}S327.67{ENTER}");
+  ASSERT_TRUE(most.Go().exhausted) << most.run.Dump();
+  EXPECT_EQ(most.Row(2), "Amount eaten  327.67 servings = 327.67 servings");
+  DietlogRun r(inst, "ABMIL{ENTER}O12{ENTER}");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.Row(2), "Amount eaten  12 oz = 1.39 servings");
+  EXPECT_EQ(r.run.Text(4, 40, 9), "    12.00");
+  EXPECT_EQ(r.run.Text(5, 40, 9), "   340.06");
+  DietlogRun grams(inst, "ABMIL{ENTER}G250{ENTER}");  // 250 x 8.61 / 244 = 8.8217
+  ASSERT_TRUE(grams.Go().exhausted);
+  EXPECT_EQ(grams.run.Text(4, 40, 9), "     8.82");
+  EXPECT_EQ(grams.run.Text(5, 40, 9), "   250.00");
+  DietlogRun stored(inst, "ABMIL{ENTER}S327.67{ENTER}Y");
+  ASSERT_TRUE(stored.Go().exhausted);
+  EXPECT_EQ(stored.Row(24), "Stored: MILK, WHOLE, 327.67 serv.");
+  EXPECT_FLOAT_EQ(inst.LoadedDiary().entries[0].factor, 327.67f);
+}
+
 TEST(DietlogChanges, DeletingAsksFirstAndMarksTheItemDeleted) {
   DietlogInstallation inst;
   {
@@ -176,10 +239,10 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
                            "RICE{ENTER}S1{ENTER}Y");
     ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   }
-  // The default day is yesterday, the default meal breakfast.
-  DietlogRun r(inst, "C{ENTER}{ENTER}Y");
+  // The default day is yesterday, the default meal breakfast, into the same meal.
+  DietlogRun r(inst, "C{ENTER}{ENTER}{ENTER}Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
-  EXPECT_EQ(r.Row(24), "Copied 2 items of BREAKFAST of 12-21-2026.");
+  EXPECT_EQ(r.Row(24), "Copied 2 items of BREAKFAST of 2026-12-21.");
   EXPECT_EQ(r.Row(5).substr(0, 15), "  1 MILK, WHOLE");
   EXPECT_EQ(r.Row(6).substr(0, 14), "  2 APPLE, RAW");
   const Diary d = inst.LoadedDiary();
@@ -191,17 +254,22 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
 
   DietlogRun asking(inst, "C{ENTER}");
   ASSERT_TRUE(asking.Go().exhausted);
-  EXPECT_EQ(asking.Row(24), "Which meal of 12-21-2026? B, L, D or S (Enter: BREAKFAST)");
+  EXPECT_EQ(asking.Row(24), "Which meal of 2026-12-21? B, L, D or S (Enter: BREAKFAST)");
+  DietlogRun into(inst, "C{ENTER}{ENTER}");
+  ASSERT_TRUE(into.Go().exhausted);
+  EXPECT_EQ(into.Row(24),
+            "BREAKFAST of 2026-12-21 into which meal? B, L, D or S (Enter: BREAKFAST)");
 
   struct Case {
     const char* keys;
     const char* message;
   };
   const Case refusals[] = {
-      {"C{ENTER}L", "LUNCH of 12-21-2026 has no item to copy."},
-      {"C12-22{ENTER}B", "That is this day's own meal: choose another day to copy from."},
+      {"C{ENTER}L", "LUNCH of 2026-12-21 has no item to copy."},
+      {"C12-22{ENTER}B{ENTER}", "That is the meal itself: choose another day or another meal."},
       {"C2-30{ENTER}", "There is no such date: 2-30"},
-      {"C{ENTER}{ENTER}N", ""},
+      {"C{ENTER}{ENTER}{ENTER}N", ""},
+      {"C{ENTER}{ENTER}{ESC}", ""},
   };
   for (const Case& c : refusals) {
     const std::string bytes = inst.DiaryBytes();
@@ -210,6 +278,54 @@ TEST(DietlogChanges, CopyingAMealFromAnotherDay) {
     EXPECT_EQ(x.Row(24), c.message) << c.keys;
     EXPECT_EQ(inst.DiaryBytes(), bytes) << c.keys;
   }
+}
+
+// A meal of any day goes into any meal of this day, also another meal of this day itself; when
+// the meal already holds the same items (the same food, place and amount) the question says so.
+TEST(DietlogChanges, CopyingAMealIntoAnotherMeal) {
+  DietlogInstallation inst;
+  {
+    // Yesterday: milk and an apple at breakfast, rice at dinner; today: milk as a snack.
+    DietlogRun r(inst, "{LEFT}" + kAddMilk + "ABAPP{ENTER}S1{ENTER}Y" +
+                           "ADRICE{ENTER}S1{ENTER}Y{RIGHT}" + "ASMIL{ENTER}O8{ENTER}Y");
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  }
+  struct Case {
+    const char* keys;
+    const char* question;
+  };
+  const Case cases[] = {
+      {"C{ENTER}DL", "Copy the 1 item of DINNER of 2026-12-21 to LUNCH? (Y/N)"},
+      {"C{ENTER}BS",
+       "Copy the 2 items of BREAKFAST of 2026-12-21 to SNACKS (1 already there)? (Y/N)"},
+      {"C{ENTER}B{ENTER}", "Copy the 2 items of BREAKFAST of 2026-12-21 to this day? (Y/N)"},
+      {"C{ENTER}S", "SNACKS of 2026-12-21 has no item to copy."},
+      {"C2026-12-22{ENTER}SD", "Copy the 1 item of SNACKS of 2026-12-22 to DINNER? (Y/N)"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = inst.DiaryBytes();
+    DietlogRun ask(inst, c.keys);
+    ASSERT_TRUE(ask.Go().exhausted) << c.keys;
+    EXPECT_EQ(ask.Row(24), c.question) << c.keys << "\n" << ask.run.Dump();
+    EXPECT_EQ(inst.DiaryBytes(), before) << c.keys;
+  }
+  // Dinner of yesterday into today's lunch: the rice stands under LUNCH, logged as lunch.
+  DietlogRun lunch(inst, "C{ENTER}DLY");
+  ASSERT_TRUE(lunch.Go().exhausted);
+  EXPECT_EQ(lunch.Row(24), "Copied 1 item of DINNER of 2026-12-21 into LUNCH.");
+  EXPECT_EQ(lunch.Row(5).substr(0, 5), "LUNCH");
+  EXPECT_EQ(lunch.Row(6).substr(0, 13), "  1 RICE, WHI");
+  Diary d = inst.LoadedDiary();
+  ASSERT_EQ(d.count(), 5);
+  EXPECT_EQ(d.entries[4].meal, Meal::kLunch);
+  EXPECT_EQ(d.entries[4].date, (CalendarDate{2026, 12, 22}));
+  // The same again: the question says that lunch holds it already; N stores nothing.
+  DietlogRun again(inst, "C{ENTER}DL");
+  ASSERT_TRUE(again.Go().exhausted);
+  EXPECT_EQ(again.Row(24), "LUNCH of this day already holds this item: copy again? (Y/N)");
+  DietlogRun no(inst, "C{ENTER}DLN");
+  ASSERT_TRUE(no.Go().exhausted);
+  EXPECT_EQ(inst.LoadedDiary().count(), 5);
 }
 
 TEST(DietlogChanges, TheDaysWeight) {
@@ -252,7 +368,7 @@ TEST(DietlogChanges, PrintingAppendsTheDaysReport) {
       "       Your personal diet and nutrition suite\r\n\r\n"
       "Print Out as of 14:05:09   on 12-22-2026\r\n\r\n"
       "Daily Food Diary  ANN SMITH\r\n"
-      "TUESDAY 22 DECEMBER 2026   (12-22-2026)\r\n\r\n";
+      "TUESDAY 22 DECEMBER 2026   (2026-12-22)\r\n\r\n";
   ASSERT_EQ(printed.substr(0, expectedStart.size()), expectedStart);
   EXPECT_NE(printed.find("BREAKFAST                                            138.6 kcal\r\n"
                          "   1  MILK, WHOLE                           8 oz      138.6\r\n"),
@@ -327,7 +443,8 @@ TEST(DietlogChanges, ALongStatusMessageIsKeptWhole) {
     DietlogRun r(inst, kAddMilk);
     r.run.console.onKeyWait = [&](const Screen&, size_t key) {
       if (key + 1 == ParseKeys(kAddMilk).size())  // before the Y that stores
-        r.run.files.InjectFault(FileSystem::FaultOp::kWrite, c.write, FileError::kNotRegularFile);
+        test::InjectFault(r.run.files, FileSystem::FaultOp::kWrite, c.write,
+                          FileError::kNotRegularFile);
     };
     ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
     EXPECT_EQ(r.Row(24), c.row24);
@@ -340,7 +457,7 @@ TEST(DietlogChanges, AFullDiskChangesNothingAndSaysSo) {
   DietlogRun r(inst, kAddMilk);
   r.run.console.onKeyWait = [&](const Screen&, size_t key) {
     if (key + 1 == ParseKeys(kAddMilk).size())  // before the Y that stores
-      r.run.files.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
+      test::InjectFault(r.run.files, FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
   };
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.Row(24), "The disk is full: nothing was stored. Make room and try again.");

@@ -59,7 +59,7 @@ TEST(DietlogFinder, TheListNarrowsWithEveryKeyAndShowsTheCategories) {
                "ap");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.run.Text(1, 25, 11), "FIND A FOOD");
-  EXPECT_EQ(r.Row(2), "Add to BREAKFAST of 12-22-2026");
+  EXPECT_EQ(r.Row(2), "Add to BREAKFAST of 2026-12-22");
   EXPECT_EQ(r.run.Text(3, 1, 10), "Name: AP  ");
   EXPECT_EQ(r.Row(4), "2 foods match");
   EXPECT_EQ(r.Row(6), "    1  APPLE, RAW                      FRUITS AND FRUIT JUICES");
@@ -128,6 +128,41 @@ TEST(DietlogFinder, BrowsingACategory) {
   ASSERT_TRUE(esc.Go().exhausted);
   EXPECT_EQ(esc.Row(4), "Type part of a food's name, or choose a category to look through:");
   EXPECT_EQ(esc.run.screen().At(7, 5).bg, 7);  // back on the category browsed
+}
+
+// Escape steps back one level at a time: a typed name is cleared first (the categories are
+// back), a browsed category returns to the categories, and only then is the add given up.
+TEST(DietlogFinder, EscapeClearsTheTypedNameBeforeItGivesUp) {
+  struct Case {
+    const char* keys;
+    int row;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"ABapp{ESC}", 3, "Name:                                  No.:"},
+      {"ABapp{ESC}", 4, "Type part of a food's name, or choose a category to look through:"},
+      {"ABapp{ESC}", 6, "    1  DAIRY AND EGG PRODUCTS"},
+      {"ABapp{ESC}{ESC}", 1, "NUTRALOG VERSION 1.1A   DAILY FOOD DIARY"},
+      {"ABapp{ESC}mil{ENTER}", 2, "               Standard Serving Sizes for MILK, WHOLE"},
+      {"AB{DOWN}{ENTER}b{ESC}", 4,
+       "Type part of a food's name, or choose a category to look through:"},
+      {"AB{ESC}", 1, "NUTRALOG VERSION 1.1A   DAILY FOOD DIARY"},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    DietlogRun r(inst, c.keys);
+    ASSERT_TRUE(r.Go().exhausted) << c.keys;
+    EXPECT_EQ(r.Row(c.row), c.shown) << c.keys << "\n" << r.run.Dump();
+    EXPECT_EQ(inst.DiaryBytes(), "") << c.keys;
+  }
+  // What Escape does next is on the key line.
+  DietlogInstallation inst;
+  DietlogRun typed(inst, "ABapp");
+  ASSERT_TRUE(typed.Go().exhausted);
+  EXPECT_NE(typed.Row(22).find("Esc clear the name"), std::string::npos) << typed.Row(22);
+  DietlogRun empty(inst, "AB");
+  ASSERT_TRUE(empty.Go().exhausted);
+  EXPECT_NE(empty.Row(22).find("Esc give up"), std::string::npos) << empty.Row(22);
 }
 
 TEST(DietlogFinder, ACategoryThatCannotBeReadIsNamedAndTheOthersSearched) {

@@ -50,6 +50,7 @@ TEST(DietlogNeeds, AValueTheFoodDataLacksIsNeverCountedAsZero) {
   DietlogRun print(inst, "P");
   ASSERT_TRUE(print.Go().exhausted);
   const std::string printed = ReadFile(inst.dir / "LPT1.TXT");
+  // The printer file is UTF-8: "≥" is E2 89 A5.
   EXPECT_NE(printed.find(Pad("Vit D (IU)", 18) + "     \xE2\x89\xA5"
                                                  "1.00       600      0%   RDA women 31-50"),
             std::string::npos)
@@ -115,9 +116,8 @@ TEST(DietlogNeeds, VitaminAInMicrogramsFromTheCompanionFile) {
   ASSERT_TRUE(liverOnly.Go().exhausted) << liverOnly.run.Dump();
   // 6350.1 µg RAE of 700 (907 %): above the upper limit of 3000 µg retinol (6337.0).
   EXPECT_EQ(liverOnly.run.Text(17, 40, 38), "Vit A \xE6g    6350.1    700 907%>UL 3000");
-  DietlogRun again(inst, "");
-  ASSERT_TRUE(again.Go().exhausted);
-  EXPECT_EQ(again.Row(24), "Above the upper limit for women 31-50: Vit A");
+  // The row above the keys names the limit and the group.
+  EXPECT_EQ(liverOnly.Row(21), "Above the upper limit for women 31-50: Vit A");
 
   DietlogInstallation other;
   WritePersonalFoods(other,

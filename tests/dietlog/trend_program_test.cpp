@@ -82,15 +82,15 @@ TEST_F(TrendProgramTest, TheDayScreensKeysAndTheMenuOpenTheViewsAtTheDayShown) {
     const char* keys;
     const char* title;
   } cases[] = {
-      {"V", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
-      {"{PGUP}{PGUP}{PGUP}K", "CALORIES (KCAL) - WEEK 12-13-2026 TO 12-19-2026"},
+      {"V", "CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
+      {"{PGUP}{PGUP}{PGUP}K", "CALORIES (KCAL) - WEEK 2026-12-13 TO 2026-12-19"},
       {"M", "CALORIES (KCAL) - DECEMBER 2026"},
       {"{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}m",
        "CALORIES (KCAL) - JANUARY 2027"},
       {"Y", "CALORIES (KCAL) - YEAR 2026"},
-      {"R", "TOP FOODS FOR CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
-      {"H", "WEIGHT (LBS) - DECEMBER 2026"},
-      {"{ESC}3", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"R", "TOP FOODS FOR CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
+      {"VW", "WEIGHT (LBS) - DECEMBER 2026"},
+      {"{ESC}3", "CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -108,20 +108,20 @@ TEST_F(TrendProgramTest, EveryKeyOfTheViewsInTheProgram) {
     const char* keys;
     const char* title;
   } cases[] = {
-      {"V{PGUP}", "CALORIES (KCAL) - WEEK 12-13-2026 TO 12-19-2026"},
-      {"V{PGDN}{RIGHT}", "CALORIES (KCAL) - WEEK 01-03-2027 TO 01-09-2027"},
+      {"V{PGUP}", "CALORIES (KCAL) - WEEK 2026-12-13 TO 2026-12-19"},
+      {"V{PGDN}{RIGHT}", "CALORIES (KCAL) - WEEK 2027-01-03 TO 2027-01-09"},
       {"VM{PGUP}{LEFT}", "CALORIES (KCAL) - OCTOBER 2026"},
-      {"VY{PGDN}K", "CALORIES (KCAL) - WEEK 12-19-2027 TO 12-25-2027"},
+      {"VY{PGDN}K", "CALORIES (KCAL) - WEEK 2027-12-19 TO 2027-12-25"},
       {"VM{RIGHT}{RIGHT}T", "CALORIES (KCAL) - DECEMBER 2026"},
-      {"VD{LEFT}", "TOP FOODS FOR CALORIES (KCAL) - DAY 12-21-2026"},
+      {"VD{LEFT}", "TOP FOODS FOR CALORIES (KCAL) - DAY 2026-12-21"},
       {"VMF", "TOP FOODS FOR CALORIES (KCAL) - DECEMBER 2026"},
       {"VYF", "TOP FOODS FOR CALORIES (KCAL) - YEAR 2026"},
       {"VW{LEFT}", "WEIGHT (LBS) - NOVEMBER 2026"},
-      {"VNQ", "VIT. D (IU) - WEEK 12-20-2026 TO 12-26-2026"},
-      {"VNL", "VIT. B1 (MG) - WEEK 12-20-2026 TO 12-26-2026"},
-      {"VN{ESC}", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
-      {"RF", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
-      {"R{DOWN}{UP}", "TOP FOODS FOR CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"VNQ", "VIT. D (IU) - WEEK 2026-12-20 TO 2026-12-26"},
+      {"VNL", "VIT. B1 (MG) - WEEK 2026-12-20 TO 2026-12-26"},
+      {"VN{ESC}", "CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
+      {"RF", "CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
+      {"R{DOWN}{UP}", "TOP FOODS FOR CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -135,16 +135,16 @@ TEST_F(TrendProgramTest, EveryKeyOfTheViewsInTheProgram) {
 
 TEST_F(TrendProgramTest, TheWeekAgainstThePersonsRequirementAndUpperLimit) {
   Run("V");
-  EXPECT_EQ(Row(7), " SUN  12-20-2026                 not logged");
-  EXPECT_EQ(Row(8), " MON  12-21-2026   1800.0   80%  █████████████████████████████░░░░░░░");
+  EXPECT_EQ(Row(7), " SUN  2026-12-20                 not logged");
+  EXPECT_EQ(Row(8), " MON  2026-12-21   1800.0   80%  █████████████████████████████░░░░░░░");
   EXPECT_EQ(Row(15), "Need  2243.0 KCAL a day: █ up to it, ░ short of it, ▒ beyond it");
   EXPECT_EQ(Row(16), "Average per logged day  1800.0 KCAL  80% of the need");
   EXPECT_EQ(Row(17), "Days logged 6 of 7");
   Run("V{LEFT}NF");  // sodium, the week of the ham
-  EXPECT_TRUE(Row(4).starts_with("SODIUM (MG) - WEEK 12-13-2026 TO 12-19-2026"));
+  EXPECT_TRUE(Row(4).starts_with("SODIUM (MG) - WEEK 2026-12-13 TO 2026-12-19"));
   // 3200 mg against the AI of 1500 mg (her 475 mg is NEEDCALC's 500 less 25 for who salts,
   // no value of her own), above the CDRR of 2300.
-  EXPECT_TRUE(Row(9).starts_with(" TUE  12-15-2026   3200.0  213%  ")) << Row(9);
+  EXPECT_TRUE(Row(9).starts_with(" TUE  2026-12-15   3200.0  213%  ")) << Row(9);
   EXPECT_TRUE(Red(*run, 9, 20));
   EXPECT_FALSE(Red(*run, 8, 20));
   EXPECT_EQ(Row(18), "Days above the upper limit of  2300.0 MG: 1");
@@ -162,7 +162,7 @@ TEST_F(TrendProgramTest, MonthsAndYearsAcrossTheTurnOfTheYear) {
       {"VM{RIGHT}", 18,
        "Average per logged day  1800.0 KCAL  80% of the need       Days logged 4 of 31"},
       {"VM", 18, "Average per logged day  1822.2 KCAL  81% of the need       Days logged 27 of 31"},
-      {"VMNF", 19, "Days above the upper limit of  2300.0 MG: 1        ░ need  ▒ upper limit"},
+      {"VMNF", 19, "Days above the upper limit of  2300.0 MG: 1        ░ need 1500  ▒ limit 2300"},
       {"VY", 17, "                                                          1800 1822"},
       {"VY{RIGHT}", 17, "        1800"},
       {"VY{RIGHT}", 18,
@@ -177,26 +177,31 @@ TEST_F(TrendProgramTest, MonthsAndYearsAcrossTheTurnOfTheYear) {
 
 TEST_F(TrendProgramTest, TopFoodsOfTheWeekForTheChosenNutrient) {
   Run("V{LEFT}NFF");
-  EXPECT_TRUE(Row(4).starts_with("TOP FOODS FOR SODIUM (MG) - WEEK 12-13-2026 TO 12-19-2026"));
+  EXPECT_TRUE(Row(4).starts_with("TOP FOODS FOR SODIUM (MG) - WEEK 2026-12-13 TO 2026-12-19"));
   EXPECT_EQ(Row(7), "  1  BEEF STEW                         6  5400.0   59%   ████████████");
   EXPECT_EQ(Row(8), "  2  HAM                               1  2000.0   22%   ████");
   EXPECT_EQ(Row(9), "  3  CEREAL                            6  1800.0   20%   ████");
   EXPECT_EQ(Row(18), "Total  9200.0 MG from 13 items of 3 foods");
   Run("{PGUP}{PGUP}{PGUP}{PGUP}{PGUP}{PGUP}{PGUP}RD");  // the day of the ham, from the day screen
-  EXPECT_TRUE(Row(4).starts_with("TOP FOODS FOR CALORIES (KCAL) - DAY 12-15-2026"));
+  EXPECT_TRUE(Row(4).starts_with("TOP FOODS FOR CALORIES (KCAL) - DAY 2026-12-15"));
   EXPECT_EQ(Row(7), "  1  BEEF STEW                         1  1400.0   58%   ████████████");
 }
 
 TEST_F(TrendProgramTest, AWeightLoggedOnTheDayScreenJoinsTheMonthsWeights) {
-  Run("W178{ENTER}H");
+  Run("W178{ENTER}VW");
   EXPECT_TRUE(Row(4).starts_with("WEIGHT (LBS) - DECEMBER 2026"));
   EXPECT_TRUE(Row(18).starts_with("Weighed 4 days  first 179.9  last 178.0  change -1.9 "))
       << Row(18);
   // The 22nd and the 15th are in one window of seven days: (177.9 + 178) / 2.
   EXPECT_EQ(Row(19), "Lowest 177.9  highest 179.9  7-day average on 12-22 178.0");
-  // The shaded average runs to today (the 22nd, columns 52 and 53) and stops there.
-  EXPECT_EQ(run->run.screen().At(16, 53).ch, 0xB0);
-  EXPECT_EQ(run->run.screen().At(16, 54).ch, ' ');
+  // The average's line runs to today (the 22nd, columns 52 and 53) and stops there.
+  bool line22 = false, line23 = false;
+  for (int row = 6; row <= 16; ++row) {
+    line22 = line22 || run->run.screen().At(row, 53).ch == 0xC4;
+    line23 = line23 || run->run.screen().At(row, 54).ch == 0xC4;
+  }
+  EXPECT_TRUE(line22);
+  EXPECT_FALSE(line23);
 }
 
 TEST_F(TrendProgramTest, AMetricPersonsWeightsAreInKilograms) {
@@ -205,7 +210,7 @@ TEST_F(TrendProgramTest, AMetricPersonsWeightsAreInKilograms) {
   ann.answers[5] = Int16Bytes(45);
   ann.answers[9] = "Y ";  // metric
   inst.WriteRequirements("SMIT2", ann);
-  Run("H");
+  Run("VW");
   EXPECT_TRUE(Row(4).starts_with("WEIGHT (KG) - DECEMBER 2026"));
   EXPECT_TRUE(Row(18).starts_with("Weighed 3 days  first 81.6  last 80.7  change -0.9 "))
       << Row(18);
@@ -219,7 +224,7 @@ TEST_F(TrendProgramTest, AViewPrintsToThePrinterFileBesideTheDayReport) {
   ASSERT_NE(view, std::string::npos) << printed;
   ASSERT_NE(day, std::string::npos);
   EXPECT_LT(view, day);  // appended in the order printed
-  EXPECT_NE(printed.find("\r\nTUE  12-15-2026    2400.0  107%  "), std::string::npos);
+  EXPECT_NE(printed.find("\r\nTUE  2026-12-15    2400.0  107%  "), std::string::npos);
   EXPECT_NE(printed.find("\r\nDays logged 27 of 31\r\n"), std::string::npos);
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 2);
 }

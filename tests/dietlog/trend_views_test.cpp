@@ -106,6 +106,12 @@ class TrendViewsTest : public ::testing::Test {
   std::unique_ptr<HeadlessRun> run;
 };
 
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 bool Red(const HeadlessRun& r, int row, int col) {
   return r.screen().At(row, col).fg == kWarning.fg;
 }
@@ -113,12 +119,12 @@ bool Red(const HeadlessRun& r, int row, int col) {
 TEST_F(TrendViewsTest, WeekRowsShowEachDayAgainstTheRequirementAcrossTheTurnOfTheYear) {
   Run("");
   EXPECT_EQ(Row(4),
-            "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027                        JANE DOE");
+            "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02                        JANE DOE");
   EXPECT_EQ(Row(6), " DAY  DATE         AMOUNT  NEED  0                                   3000");
-  EXPECT_EQ(Row(7), " SUN  12-27-2026   1800.0   90%  ████████████████████████░░░");
-  EXPECT_EQ(Row(8), " MON  12-28-2026                 not logged");
-  EXPECT_EQ(Row(10), " WED  12-30-2026   1840.0   92%  █████████████████████████░░");
-  EXPECT_EQ(Row(12), " FRI  01-01-2027   2600.0  130%  ███████████████████████████▒▒▒▒▒▒▒▒");
+  EXPECT_EQ(Row(7), " SUN  2026-12-27   1800.0   90%  ████████████████████████░░░");
+  EXPECT_EQ(Row(8), " MON  2026-12-28                 not logged");
+  EXPECT_EQ(Row(10), " WED  2026-12-30   1840.0   92%  █████████████████████████░░");
+  EXPECT_EQ(Row(12), " FRI  2027-01-01   2600.0  130%  ███████████████████████████▒▒▒▒▒▒▒▒");
   EXPECT_EQ(Row(15), "Need  2000.0 KCAL a day: █ up to it, ░ short of it, ▒ beyond it");
   EXPECT_EQ(Row(16), "Average per logged day  2073.3 KCAL 104% of the need");
   EXPECT_EQ(Row(17), "Days logged 6 of 7");
@@ -136,16 +142,16 @@ TEST_F(TrendViewsTest, EachDayIsMeasuredAgainstTheNeedOfItsTime) {
     return n;
   };
   Run("");
-  EXPECT_EQ(Row(7).substr(0, 32), " SUN  12-27-2026   1800.0   90% ");   // 1800 of 2000
-  EXPECT_EQ(Row(10).substr(0, 32), " WED  12-30-2026   1840.0   74% ");  // 1840 of 2500
-  EXPECT_EQ(Row(12).substr(0, 32), " FRI  01-01-2027   2600.0  104% ");  // 2600 of 2500
+  EXPECT_EQ(Row(7).substr(0, 32), " SUN  2026-12-27   1800.0   90% ");   // 1800 of 2000
+  EXPECT_EQ(Row(10).substr(0, 32), " WED  2026-12-30   1840.0   74% ");  // 1840 of 2500
+  EXPECT_EQ(Row(12).substr(0, 32), " FRI  2027-01-01   2600.0  104% ");  // 2600 of 2500
   EXPECT_TRUE(Row(15).starts_with("Need  2500.0 KCAL a day")) << Row(15);
 }
 
 TEST_F(TrendViewsTest, DaysAboveTheUpperLimitAreCountedAndShownInRed) {
   state.nutrient = kSodium;
   Run("");
-  EXPECT_EQ(Row(10), " WED  12-30-2026   2500.0  500%  ███████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
+  EXPECT_EQ(Row(10), " WED  2026-12-30   2500.0  500%  ███████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒");
   EXPECT_TRUE(Red(*run, 10, 20));
   EXPECT_TRUE(Red(*run, 10, 50));   // the part beyond the requirement
   EXPECT_FALSE(Red(*run, 10, 34));  // the part up to it
@@ -155,31 +161,38 @@ TEST_F(TrendViewsTest, DaysAboveTheUpperLimitAreCountedAndShownInRed) {
   EXPECT_TRUE(Red(*run, 18, 1));
 }
 
+// The sodium of December on a linear scale: the highest day (2500 mg, the pickles) and the
+// need (500) ask for ten rows of 250 mg, so the gridlines are 500 apart and every row is worth
+// the same. A line stands in the row holding its value: the need of 500 in the row from 250 to
+// 500, the limit of 2300 in the top row (2250 to 2500). A day of 900 mg is three rows and a
+// half (875, to the nearest half row).
 TEST_F(TrendViewsTest, MonthChartOfAKnownDiary) {
   state.nutrient = kSodium;
   Run("M");
+  const std::string pickles =
+      "                           █                   █                   █";
   const char* golden[] = {
       "SODIUM (MG) - DECEMBER 2026                                            JANE DOE",
       "",
-      "   3000",
+      "    2500┤▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒",
+      pickles.c_str(),
+      "    2000┤··················█···················█···················█···",
+      pickles.c_str(),
+      "    1500┤··················█···················█···················█···",
+      pickles.c_str(),
+      "    1000┤▄·▄·▄·▄·▄·▄···▄·▄·█·▄·▄·▄···▄·▄·▄·▄·▄·█···▄·▄·▄·▄·▄·▄···▄·█·▄·",
+      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
+      "     500┤█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░",
+      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
+      "       0 1       5         10        15        20        25          31",
       "",
-      "   2300  ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█▒▒▒",
-      "                           █                   █                   █",
-      "                           █                   █                   █",
-      "                           █                   █                   █",
-      "                           █                   █                   █",
-      "         ▄ ▄ ▄ ▄ ▄ ▄   ▄ ▄ █ ▄ ▄ ▄   ▄ ▄ ▄ ▄ ▄ █   ▄ ▄ ▄ ▄ ▄ ▄   ▄ █ ▄",
-      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
-      "    500  █░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░█░█░█░░░█░█░█░",
-      "         █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █ █ █ █   █ █ █",
-      "      0  1       5         10        15        20        25          31",
       "Average per logged day  1077.8 MG 216% of the need         Days logged 27 of 31",
-      "Days above the upper limit of  2300.0 MG: 3        ░ need  ▒ upper limit",
+      "Days above the upper limit of  2300.0 MG: 3        ░ need 500  ▒ limit 2300",
   };
   for (int i = 0; i < 16; ++i) EXPECT_EQ(Row(4 + i), golden[i]) << "row " << 4 + i;
-  EXPECT_TRUE(Red(*run, 8, 10));    // the upper limit's line
-  EXPECT_TRUE(Red(*run, 9, 28));    // the 10th, above it
-  EXPECT_FALSE(Red(*run, 14, 10));  // the 1st, below it
+  EXPECT_TRUE(Red(*run, 6, 10));    // the upper limit's line
+  EXPECT_TRUE(Red(*run, 8, 28));    // the 10th, above it
+  EXPECT_FALSE(Red(*run, 15, 10));  // the 1st, below it
 }
 
 TEST_F(TrendViewsTest, ArrowsAndSpanKeysMoveTheView) {
@@ -187,25 +200,25 @@ TEST_F(TrendViewsTest, ArrowsAndSpanKeysMoveTheView) {
     const char* keys;
     const char* title;
   } cases[] = {
-      {"{RIGHT}", "CALORIES (KCAL) - WEEK 01-03-2027 TO 01-09-2027"},
-      {"{PGUP}{PGUP}", "CALORIES (KCAL) - WEEK 12-13-2026 TO 12-19-2026"},
-      {"{RIGHT}{LEFT}", "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"{RIGHT}", "CALORIES (KCAL) - WEEK 2027-01-03 TO 2027-01-09"},
+      {"{PGUP}{PGUP}", "CALORIES (KCAL) - WEEK 2026-12-13 TO 2026-12-19"},
+      {"{RIGHT}{LEFT}", "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02"},
       {"M{RIGHT}", "CALORIES (KCAL) - JANUARY 2027"},
       {"M{PGDN}{PGDN}{PGUP}", "CALORIES (KCAL) - JANUARY 2027"},
       {"M{LEFT}{LEFT}{LEFT}", "CALORIES (KCAL) - SEPTEMBER 2026"},
       {"Y{LEFT}", "CALORIES (KCAL) - YEAR 2025"},
-      {"yK", "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"yK", "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02"},
       {"M{RIGHT}T", "CALORIES (KCAL) - DECEMBER 2026"},
-      {"T", "CALORIES (KCAL) - WEEK 12-20-2026 TO 12-26-2026"},
+      {"T", "CALORIES (KCAL) - WEEK 2026-12-20 TO 2026-12-26"},
       {"W{RIGHT}", "WEIGHT (LBS) - JANUARY 2027"},
-      {"D{LEFT}", "TOP FOODS FOR CALORIES (KCAL) - DAY 12-29-2026"},
+      {"D{LEFT}", "TOP FOODS FOR CALORIES (KCAL) - DAY 2026-12-29"},
       {"MF{RIGHT}", "TOP FOODS FOR CALORIES (KCAL) - JANUARY 2027"},
       {"MFF", "CALORIES (KCAL) - DECEMBER 2026"},
-      {"DF", "CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027"},
-      {"NF", "SODIUM (MG) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"DF", "CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02"},
+      {"NF", "SODIUM (MG) - WEEK 2026-12-27 TO 2027-01-02"},
       {"nqm", "VIT D (IU) - DECEMBER 2026"},
-      {"NF{ESC}", "SODIUM (MG) - WEEK 12-27-2026 TO 01-02-2027"},
-      {"NFN{ESC}", "SODIUM (MG) - WEEK 12-27-2026 TO 01-02-2027"},
+      {"NF{ESC}", "SODIUM (MG) - WEEK 2026-12-27 TO 2027-01-02"},
+      {"NFN{ESC}", "SODIUM (MG) - WEEK 2026-12-27 TO 2027-01-02"},
       {"N7R{ESC}M", "CALORIES (KCAL) - DECEMBER 2026"},
   };
   for (const Case& c : cases) {
@@ -231,7 +244,7 @@ TEST_F(TrendViewsTest, TheCalendarsEndsStopTheArrowsAndALongNameMakesWayForTheTi
   in.person = "ALEXANDRA WILHELMINA VON HOHENSTEIN";
   Run("F");
   EXPECT_EQ(Row(4),
-            "TOP FOODS FOR CARBOHYDRATES (G) - WEEK 12-27-2026 TO 01-02-2027  ALEXANDRA WILH");
+            "TOP FOODS FOR CARBOHYDRATES (G) - WEEK 2026-12-27 TO 2027-01-02  ALEXANDRA WILH");
 }
 
 TEST_F(TrendViewsTest, TheNutrientListOffersAllSeventeenByLetter) {
@@ -242,7 +255,7 @@ TEST_F(TrendViewsTest, TheNutrientListOffersAllSeventeenByLetter) {
   EXPECT_EQ(Row(13), "    H PHOSPHORUS (MG)                    Q VIT D (IU)");
   EXPECT_EQ(run->screen().At(6, 7).bg, kReverse.bg);  // the nutrient in force
   EXPECT_EQ(run->screen().At(6, 5).fg, kHotKey.fg);
-  EXPECT_EQ(Row(24), "Press the letter of a nutrient, Esc keeps CALORIES");
+  EXPECT_EQ(Row(24), "Press the letter of a nutrient, Esc keeps CALORIES, F1 help");
 }
 
 TEST_F(TrendViewsTest, YearChartShowsTheMonthlyAverages) {
@@ -250,19 +263,24 @@ TEST_F(TrendViewsTest, YearChartShowsTheMonthlyAverages) {
   Run("Y{LEFT}");
   EXPECT_TRUE(Title("CALORIES (KCAL) - YEAR 2026"));
   EXPECT_EQ(Row(15), std::string(64, ' ') + "███");
-  EXPECT_EQ(Row(16), "      0  JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC");
+  EXPECT_EQ(Row(16), "       0 JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC");
   EXPECT_EQ(Row(17), std::string(63, ' ') + "1804");
   EXPECT_EQ(Row(18),
             "Average per logged day  1804.4 KCAL  90% of the need       Days logged 27 of 365");
-  EXPECT_EQ(Row(19), "No upper limit for CALORIES                        ░ need");
-  Run("{RIGHT}");  // 2027: January alone, above the requirement
+  EXPECT_EQ(Row(19), "No upper limit for CALORIES                        ░ need 2000");
+  // 2027: January alone, above the requirement. 2600 kcal on ten rows ask for 400 a row (260 is
+  // no round step): gridlines at 800, 1600 ... 4000; the column is 13 half rows, 6.5 rows.
+  Run("{RIGHT}");
   EXPECT_EQ(Row(17), "        2600");
-  EXPECT_EQ(Row(6), "   3000");
-  EXPECT_EQ(Row(7), "         ▄▄▄");
+  EXPECT_EQ(Row(6), "    4000┤" + Repeat("·", 60));
+  EXPECT_EQ(Row(8), "    3200┤" + Repeat("·", 60));
+  EXPECT_EQ(Row(9), "         ▄▄▄");
+  EXPECT_EQ(Row(10), "    2400┤███" + Repeat("·", 57));
+  EXPECT_EQ(Row(11), "         ███" + Repeat("░", 57));  // the need, 2000, in (1600, 2000]
   Run("NF{LEFT}");  // the days above the sodium limit over the year
   // The monthly averages stay far below the limit, so its line is above the scale: the legend
   // names only the need's.
-  EXPECT_EQ(Row(19), "Days above the upper limit of  2300.0 MG: 3        ░ need");
+  EXPECT_EQ(Row(19), "Days above the upper limit of  2300.0 MG: 3        ░ need 500");
   for (int r = 6; r <= 15; ++r) EXPECT_EQ(Row(r).find("▒"), std::string::npos) << r;
   EXPECT_TRUE(Red(*run, 19, 1));
 }
@@ -275,10 +293,10 @@ TEST_F(TrendViewsTest, AChartsLegendNamesOnlyTheLinesItDraws) {
     const char* legend;
   };
   const Case cases[] = {
-      {"M", "░ need"},
+      {"M", "░ need 2000"},
       {"MNB", ""},
       {"YNB", ""},
-      {"MNF", "░ need  ▒ upper limit"},
+      {"MNF", "░ need 500  ▒ limit 2300"},
   };
   for (const Case& c : cases) {
     Run(c.keys);
@@ -297,7 +315,7 @@ TEST_F(TrendViewsTest, TopFoodsRankWhatBroughtTheNutrientWithAmountsAndShares) {
   EXPECT_EQ(Row(9), "  3  OATMEAL                          27  2700.0    9%   ██");
   EXPECT_EQ(Row(18), "Total 29100.0 MG from 57 items of 3 foods");
   Run("D");  // the 30th: soup, oatmeal, pickles
-  EXPECT_TRUE(Title("TOP FOODS FOR SODIUM (MG) - DAY 12-30-2026  "));
+  EXPECT_TRUE(Title("TOP FOODS FOR SODIUM (MG) - DAY 2026-12-30  "));
   EXPECT_EQ(Row(7).substr(0, 54), "  1  PICKLES                           1  1600.0   64%");
   Run("{LEFT}{LEFT}");  // the 28th: nothing logged
   EXPECT_EQ(Row(8), "     No food with any SODIUM was logged in this span");
@@ -328,11 +346,20 @@ TEST_F(TrendViewsTest, WeightsOfTheMonthWithTheirMovingAverage) {
   Run("W");
   EXPECT_TRUE(Title("WEIGHT (LBS) - DECEMBER 2026"));
   EXPECT_EQ(Row(18),
-            "Weighed 4 days  first 180.0  last 176.0  change -4.0     ▄▀ weight  ░ 7-day avg");
+            "Weighed 4 days  first 180.0  last 176.0  change -4.0     ■ weight  ─ 7-day avg");
   // The 30th alone in its window: its average is that weighing.
   EXPECT_EQ(Row(19), "Lowest 176.0  highest 180.0  7-day average on 12-30 176.0");
-  EXPECT_EQ(Row(7), "         ▄");  // 180 on the 1st, the highest mark
-  Run("{RIGHT}");                   // January: the 2nd, averaged with the 30th of December
+  // 176 to 180 lb: steps of 0.5 around 178, from 175.5 on the bottom row to 180.5 on the top;
+  // the whole pounds labelled. 180 on the 1st is the highest mark, its average (180, alone in
+  // its week) a line to the 4th; the 5th weighs 179, its average 179.5 to the 7th, 179 alone
+  // from the 8th to the 11th.
+  EXPECT_EQ(Row(6), "");
+  EXPECT_EQ(Row(7), "   180.0┤■───────");
+  EXPECT_EQ(Row(8), "                 ──────");
+  EXPECT_EQ(Row(9), "   179.0┤        ■     ────────");
+  EXPECT_TRUE(Row(15).starts_with("   176.0┤ ")) << Row(15);
+  EXPECT_EQ(Row(16), "");
+  Run("{RIGHT}");  // January: the 2nd, averaged with the 30th of December
   EXPECT_EQ(Row(19), "Lowest 175.0  highest 175.0  7-day average on 01-02 175.5");
   Run("{RIGHT}");
   EXPECT_EQ(Row(8), "    No weight logged in FEBRUARY 2027 (W on the day screen logs one)");
@@ -362,15 +389,15 @@ TEST_F(TrendViewsTest, EveryViewPrintsToThePrinterFileInTheReportStyle) {
     std::vector<std::string> lines;  // lines the report holds, in order
   } cases[] = {
       {"P",
-       {"CALORIES (KCAL) - WEEK 12-27-2026 TO 01-02-2027  JANE DOE",
+       {"CALORIES (KCAL) - WEEK 2026-12-27 TO 2027-01-02  JANE DOE",
         "Need  2000.0 KCAL a day      No upper limit", "Day  Date            Amount % Need",
-        "SUN  12-27-2026    1800.0   90%          ██████████████████░░",
-        "MON  12-28-2026      not logged", "Average per logged day  2073.3 KCAL 104% of the need",
+        "SUN  2026-12-27    1800.0   90%          ██████████████████░░",
+        "MON  2026-12-28      not logged", "Average per logged day  2073.3 KCAL 104% of the need",
         "Days logged 6 of 7"}},
       {"NFMP",
        {"SODIUM (MG) - DECEMBER 2026  JANE DOE",
         "Need   500.0 MG a day      Upper limit  2300.0 MG",
-        "THU  12-10-2026    2500.0  500% ABOVE    █████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
+        "THU  2026-12-10    2500.0  500% ABOVE    █████▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒",
         "Days logged 27 of 31", "Days above the upper limit: 3"}},
       {"YP",
        {"CALORIES (KCAL) - YEAR 2026  JANE DOE", "Month        Average % Need  Days logged",
@@ -382,8 +409,8 @@ TEST_F(TrendViewsTest, EveryViewPrintsToThePrinterFileInTheReportStyle) {
         "Total 29100.0 MG from 57 items of 3 foods"}},
       {"WP",
        {"WEIGHT - DECEMBER 2026  JANE DOE", "Date          Weight  7-day average (lbs)",
-        "12-01-2026     180.0     180.0", "12-05-2026     179.0     179.5",
-        "12-07-2026               179.5", "12-30-2026     176.0     176.0",
+        "2026-12-01     180.0     180.0", "2026-12-05     179.0     179.5",
+        "2026-12-07               179.5", "2026-12-30     176.0     176.0",
         "Weighed 4 days   first  180.0  last  176.0  change   -4.0 lbs"}},
   };
   for (const Case& c : cases) {

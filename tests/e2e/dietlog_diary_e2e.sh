@@ -85,6 +85,8 @@ e2e_wait_for "Copy a meal of which day?"
 e2e_keys Enter
 e2e_wait_for "Which meal of"
 e2e_keys Enter
+e2e_wait_for "into which meal?"
+e2e_keys Enter
 e2e_wait_for "Copy the 1 item of BREAKFAST"
 e2e_keys y
 e2e_wait_for "Copied 1 item of BREAKFAST"

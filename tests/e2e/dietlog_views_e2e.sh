@@ -66,11 +66,11 @@ add "CHEESE, CHEDDAR" 4
 
 # The week of the 2nd, one row per day against the requirement.
 e2e_keys V
-e2e_wait_for "CALORIES (KCAL) - WEEK 11-29-2026 TO 12-05-2026"
-e2e_expect_line " MON  11-30-2026                 not logged"
+e2e_wait_for "CALORIES (KCAL) - WEEK 2026-11-29 TO 2026-12-05"
+e2e_expect_line " MON  2026-11-30                 not logged"
 # 853.8 kcal of her 2513 kcal (the estimated energy requirement of a sedentary man of 30,
 # 167 lb, 68 in: 662 - 9.53 x 30 + 15.91 x 75.75 + 539.6 x 1.7272 = 2513.3): 34 %.
-e2e_expect_line " TUE  12-01-2026    853.8   34%  ███████████░░░░░░░░░░░░░░░░░░░░░░░"
+e2e_expect_line " TUE  2026-12-01    853.8   34%  ███████████░░░░░░░░░░░░░░░░░░░░░░░"
 e2e_expect_line "Days logged 2 of 7"
 
 # The month of sodium as a chart, its top foods, the weights, and back to the month.
@@ -78,8 +78,11 @@ e2e_keys N
 e2e_wait_for "CHOOSE A NUTRIENT"
 e2e_keys F M
 e2e_wait_for "SODIUM (MG) - DECEMBER 2026"
-e2e_expect_line "      0  1       5         10        15        20        25          31"
-e2e_expect_colour "2300" 31  # the upper limit's label, in red
+# A linear scale of 200 mg a row (the highest day 1919.7 mg): round gridlines 400 apart, the
+# need of 1075 mg in the row from 1000 to 1200, the limit of 2300 above the scale.
+e2e_expect_line "       0 1       5         10        15        20        25          31"
+e2e_expect_line "    2000┤▄·····························································"
+e2e_expect_line "Days above the upper limit of  2300.0 MG: 0        ░ need 1500"  # the AI of men 19-30
 e2e_keys F
 e2e_wait_for "TOP FOODS FOR SODIUM (MG) - DECEMBER 2026"
 e2e_expect_line "  1  PIZZA, CHEESE, REG CRUST          1  1919.7   67%   █████████████"
@@ -95,7 +98,7 @@ e2e_wait_for "Printed to the printer (LPT1.TXT)"
 lpt="$inst/LPT1.TXT"
 [ -f "$lpt" ] || e2e_fail "no LPT1.TXT"
 grep -q $'^SODIUM (MG) - DECEMBER 2026  ANN SMITH\r$' "$lpt" || e2e_fail "no title in LPT1.TXT"
-grep -q $'^TUE  12-01-2026    1919.7  ' "$lpt" || e2e_fail "no row of the 1st in LPT1.TXT"
+grep -q $'^TUE  2026-12-01    1919.7  ' "$lpt" || e2e_fail "no row of the 1st in LPT1.TXT"
 grep -q $'^Days logged 2 of 31\r$' "$lpt" || e2e_fail "no summary in LPT1.TXT"
 [ "$(tr -cd '\f' <"$lpt" | wc -c)" -eq 1 ] || e2e_fail "LPT1.TXT does not end the report once"
 

@@ -39,7 +39,7 @@ const DiaryKillCase kDiaryCases[] = {
     {"change amount", "{DOWN}ES3{ENTER}Y"},
     {"delete item", "{DOWN}DY"},
     {"copy meal",
-     "C{ENTER}B"
+     "C{ENTER}B{ENTER}"
      "Y"},
     {"weight", "W150{ENTER}"},
 };

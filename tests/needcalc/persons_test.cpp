@@ -7,6 +7,7 @@
 
 #include "tests/needcalc/needcalc_fixture.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -245,7 +246,7 @@ TEST(AddPerson, ShowsTheNoticeWhileTheFileIsFilled) {
   NeedcalcRun r(inst, AddPersonKeys("JONES", "BOB", "") + "{ENTER}");
   // The second write is the first of the filling: a failure there ends the program on the
   // notice.
-  r.run.files.InjectFault(FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
+  test::InjectFault(r.run.files, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
   RunResult& res = r.Go();
   ASSERT_TRUE(res.ended);
   ASSERT_EQ(res.end.status, kExitFailure);
@@ -505,33 +506,39 @@ TEST(AddPersonBreak, AtEveryWriteLosesNothing) {
   // At least the new requirement file (its start, its records, its version record), the
   // person's record and the header that lists it.
   ASSERT_GE(total, 5);
-  for (long k = 1; k <= total; ++k) {
-    NeedcalcInstallation inst({kAnn, kBob}, "SMIT2");
-    install(inst);
-    const InstallationContents before = CheckInstallation(inst.dir.path());
-    ASSERT_TRUE(before.ok());
-    const std::string ann = inst.Requirements("SMIT2"), bob = inst.Requirements("JONE3");
-    {
-      NeedcalcRun r(inst, keys);
-      r.run.files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-      RunResult& res = r.Go();
-      ASSERT_TRUE(res.ended) << "write " << k;
-      ASSERT_EQ(res.end.status, kExitFailure) << "write " << k;
-    }
-    const InstallationContents after = CheckInstallation(inst.dir.path());
-    EXPECT_TRUE(after.ok()) << "write " << k << ": " << (after.ok() ? "" : after.problems[0]);
-    EXPECT_TRUE(MissingItems(before, after).empty()) << "write " << k;
-    EXPECT_EQ(inst.Requirements("SMIT2"), ann);
-    EXPECT_EQ(inst.Requirements("JONE3"), bob);
-    // The last write raises the header: before it the new person is not listed.
-    EXPECT_EQ(after.persons.count("BROW4   "), 0u) << "write " << k;
-    NeedcalcRun again(inst, keys);
-    ASSERT_TRUE(again.Go().exhausted) << "write " << k;
-    const InstallationContents done = CheckInstallation(inst.dir.path());
-    EXPECT_TRUE(done.ok()) << "write " << k;
-    EXPECT_EQ(done.persons.count("BROW4   "), 1u) << "write " << k;
-    if (HasFailure()) break;
-  }
+  const long points = ForEachWritePoint([&](long k) {
+    bool fired = false;
+    [&] {
+      NeedcalcInstallation inst({kAnn, kBob}, "SMIT2");
+      install(inst);
+      const InstallationContents before = CheckInstallation(inst.dir.path());
+      ASSERT_TRUE(before.ok());
+      const std::string ann = inst.Requirements("SMIT2"), bob = inst.Requirements("JONE3");
+      {
+        NeedcalcRun r(inst, keys);
+        test::InjectFault(r.run.files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+        RunResult& res = r.Go();
+        fired = FaultFired(r.run.files);
+        if (!fired) return;  // the whole operation: checked above
+        ASSERT_TRUE(res.ended) << "write " << k;
+        ASSERT_EQ(res.end.status, kExitFailure) << "write " << k;
+      }
+      const InstallationContents after = CheckInstallation(inst.dir.path());
+      EXPECT_TRUE(after.ok()) << "write " << k << ": " << (after.ok() ? "" : after.problems[0]);
+      EXPECT_TRUE(MissingItems(before, after).empty()) << "write " << k;
+      EXPECT_EQ(inst.Requirements("SMIT2"), ann);
+      EXPECT_EQ(inst.Requirements("JONE3"), bob);
+      // The last write raises the header: before it the new person is not listed.
+      EXPECT_EQ(after.persons.count("BROW4   "), 0u) << "write " << k;
+      NeedcalcRun again(inst, keys);
+      ASSERT_TRUE(again.Go().exhausted) << "write " << k;
+      const InstallationContents done = CheckInstallation(inst.dir.path());
+      EXPECT_TRUE(done.ok()) << "write " << k;
+      EXPECT_EQ(done.persons.count("BROW4   "), 1u) << "write " << k;
+    }();
+    return fired;
+  });
+  EXPECT_EQ(points, total);
 }
 
 }  // namespace

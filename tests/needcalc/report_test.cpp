@@ -10,6 +10,7 @@
 #include "common/console.h"
 #include "tests/needcalc/needcalc_fixture.h"
 #include "tests/needcalc/requirements_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -255,7 +256,7 @@ TEST(ReportTest, PrinterThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
 
 TEST(ReportTest, PrinterFailingMidwayStopsTheReport) {
   ReportFixture f("Y ");
-  f.run.files.InjectFault(FileSystem::FaultOp::kWrite, 3, FileError::kDeviceFault, true);
+  test::InjectFault(f.run.files, FileSystem::FaultOp::kWrite, 3, FileError::kDeviceFault, true);
   RunResult& r = f.Run(ShowRequirements);
   EXPECT_FALSE(r.exhausted);
   EXPECT_EQ(f.Printer(), "\r\n" + std::string(14, ' ') + "NUTRALOG  VERSION 1.1A\r\n");

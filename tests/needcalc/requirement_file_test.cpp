@@ -8,6 +8,7 @@
 #include "records/person_settings_file.h"
 #include "tests/needcalc/needcalc_fixture.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -230,31 +231,38 @@ TEST(SaveBreak, AtEveryWriteLeavesEachRecordOldOrNew) {
     if (rec == 370) continue;  // the two last answers do not change
     EXPECT_NE(RecordOf(newBytes, kReqRecord, rec), RecordOf(oldBytes, kReqRecord, rec)) << rec;
   }
-  for (long k = 1; k <= writes; ++k) {
-    NeedcalcInstallation inst({kAnn}, "SMIT2");
-    install(inst);
-    {
-      NeedcalcRun r(inst, keys);
-      r.run.files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-      RunResult& res = r.Go();
-      ASSERT_TRUE(res.ended) << "write " << k;
-      ASSERT_EQ(res.end.status, kExitFailure);
-    }
-    const std::string now = inst.Requirements("SMIT2");
-    ASSERT_EQ(now.size(), oldBytes.size()) << "write " << k;
-    EXPECT_EQ(now.substr(0, 366 * kReqRecord), oldBytes.substr(0, 366 * kReqRecord));
-    EXPECT_EQ(RecordOf(now, kReqRecord, 372), RecordOf(oldBytes, kReqRecord, 372));
-    for (int rec = 367; rec <= 371; ++rec) {
-      std::string got = RecordOf(now, kReqRecord, rec);
-      EXPECT_TRUE(got == RecordOf(oldBytes, kReqRecord, rec) ||
-                  got == RecordOf(newBytes, kReqRecord, rec))
-          << "write " << k << ", record " << rec;
-    }
-    EXPECT_TRUE(CheckInstallation(inst.dir.path()).ok()) << "write " << k;
-    NeedcalcRun again(inst, "");
-    ASSERT_TRUE(again.Go().exhausted);
-    EXPECT_EQ(again.Row(8), "Working files for  -ANN SMITH") << "write " << k;
-  }
+  const long points = ForEachWritePoint([&](long k) {
+    bool fired = false;
+    [&] {
+      NeedcalcInstallation inst({kAnn}, "SMIT2");
+      install(inst);
+      {
+        NeedcalcRun r(inst, keys);
+        test::InjectFault(r.run.files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+        RunResult& res = r.Go();
+        fired = FaultFired(r.run.files);
+        if (!fired) return;  // the whole save: checked above
+        ASSERT_TRUE(res.ended) << "write " << k;
+        ASSERT_EQ(res.end.status, kExitFailure);
+      }
+      const std::string now = inst.Requirements("SMIT2");
+      ASSERT_EQ(now.size(), oldBytes.size()) << "write " << k;
+      EXPECT_EQ(now.substr(0, 366 * kReqRecord), oldBytes.substr(0, 366 * kReqRecord));
+      EXPECT_EQ(RecordOf(now, kReqRecord, 372), RecordOf(oldBytes, kReqRecord, 372));
+      for (int rec = 367; rec <= 371; ++rec) {
+        std::string got = RecordOf(now, kReqRecord, rec);
+        EXPECT_TRUE(got == RecordOf(oldBytes, kReqRecord, rec) ||
+                    got == RecordOf(newBytes, kReqRecord, rec))
+            << "write " << k << ", record " << rec;
+      }
+      EXPECT_TRUE(CheckInstallation(inst.dir.path()).ok()) << "write " << k;
+      NeedcalcRun again(inst, "");
+      ASSERT_TRUE(again.Go().exhausted);
+      EXPECT_EQ(again.Row(8), "Working files for  -ANN SMITH") << "write " << k;
+    }();
+    return fired;
+  });
+  EXPECT_EQ(points, writes);
 }
 
 }  // namespace

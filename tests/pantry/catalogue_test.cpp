@@ -6,6 +6,7 @@
 
 #include "tests/pantry/pantry_fixture.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -253,30 +254,35 @@ TEST(AddCategoryTest, IncompatibleDirectoryFoundWhenAddingWritesNothing) {
 // still parses, nothing stored is lost, and the complete run gives the full result.
 TEST(AddCategoryTest, StoppedAtAnyWriteLosesNothing) {
   for (const char* file : {"MILK", "NO-FILE"}) {
-    for (long k = 1;; ++k) {
-      PantryInstallation inst;
-      inst.WriteCategories(kThree);
-      inst.WriteFoodFile("FRUITS.DAT", FoodFileBytes({FoodBytes("APPLE")}));
-      inst.WriteFoodFile("VEGGIES.DAT", FoodFileBytes({}));
-      inst.WriteFoodFile("MEATS.DAT", FoodFileBytes({FoodBytes("BEEF")}));
-      InstallationContents before = CheckInstallation(inst.path());
-      ASSERT_TRUE(before.ok());
-      HeadlessRun& run = inst.Prepare(std::string("5{ENTER}DAIRY{ENTER}") + file + "{ENTER}");
-      run.files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-      inst.Start();
-      InstallationContents after = CheckInstallation(inst.path());
-      EXPECT_TRUE(after.ok()) << file << " k=" << k << ": "
-                              << (after.ok() ? "" : after.problems[0]);
-      EXPECT_TRUE(MissingItems(before, after).empty()) << file << " k=" << k;
-      if (run.result.exhausted) {  // no write failed: the category is complete
-        EXPECT_EQ(inst.Catty().substr(0, 8), " 5      ");
-        EXPECT_EQ(k, std::string(file) == "MILK" ? 4 : 3);
-        break;
-      }
-      ASSERT_TRUE(run.result.ended);
-      EXPECT_EQ(run.result.end.status, kExitFailure);
-      ASSERT_LE(k, 4);
-    }
+    const long points = ForEachWritePoint([&](long k) {
+      bool fired = false;
+      [&] {
+        PantryInstallation inst;
+        inst.WriteCategories(kThree);
+        inst.WriteFoodFile("FRUITS.DAT", FoodFileBytes({FoodBytes("APPLE")}));
+        inst.WriteFoodFile("VEGGIES.DAT", FoodFileBytes({}));
+        inst.WriteFoodFile("MEATS.DAT", FoodFileBytes({FoodBytes("BEEF")}));
+        InstallationContents before = CheckInstallation(inst.path());
+        ASSERT_TRUE(before.ok());
+        HeadlessRun& run = inst.Prepare(std::string("5{ENTER}DAIRY{ENTER}") + file + "{ENTER}");
+        test::InjectFault(run.files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+        inst.Start();
+        fired = FaultFired(run.files);
+        InstallationContents after = CheckInstallation(inst.path());
+        EXPECT_TRUE(after.ok()) << file << " k=" << k << ": "
+                                << (after.ok() ? "" : after.problems[0]);
+        EXPECT_TRUE(MissingItems(before, after).empty()) << file << " k=" << k;
+        if (!fired) {  // no write failed: the category is complete
+          EXPECT_TRUE(run.result.exhausted) << file;
+          EXPECT_EQ(inst.Catty().substr(0, 8), " 5      ");
+          return;
+        }
+        ASSERT_TRUE(run.result.ended);
+        EXPECT_EQ(run.result.end.status, kExitFailure);
+      }();
+      return fired;
+    });
+    EXPECT_EQ(points, std::string(file) == "MILK" ? 3 : 2) << file;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "tests/pantry/pantry_fixture.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -245,27 +246,33 @@ TEST(FoodWriteOrderTest, StoppedAtAnyWriteLosesNothing) {
       {"delete last", "41{ENTER}9{ENTER}yn", 3, "FRUIT 08"},
   };
   for (const StopCase& c : cases) {
-    for (long k = 1; k <= c.writes + 1; ++k) {
-      Installed f;
-      f.inst.WriteFoodFile("OLD.DAT", FoodFileBytes({FoodBytes("RELIC")}));
-      InstallationContents before = CheckInstallation(f.inst.path());
-      ASSERT_TRUE(before.ok()) << before.problems[0];
-      HeadlessRun& run = f.inst.Prepare(c.keys);
-      run.files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-      f.inst.Start();
-      const bool complete = k > c.writes;
-      EXPECT_EQ(run.result.exhausted, complete) << c.what << " k=" << k;
-      EXPECT_EQ(run.result.ended, !complete) << c.what << " k=" << k;
-      if (run.result.ended) {
-        EXPECT_EQ(run.result.end.status, kExitFailure);
-      }
-      InstallationContents after = CheckInstallation(f.inst.path());
-      EXPECT_TRUE(after.ok()) << c.what << " k=" << k << ": "
-                              << (after.ok() ? "" : after.problems[0]);
-      for (const std::string& m : MissingItems(before, after))
-        EXPECT_NE(m.find(c.mayDisappear.empty() ? "\x01" : c.mayDisappear), std::string::npos)
-            << c.what << " k=" << k << " lost " << m;
-    }
+    const long points = ForEachWritePoint([&](long k) {
+      bool fired = false;
+      [&] {
+        Installed f;
+        f.inst.WriteFoodFile("OLD.DAT", FoodFileBytes({FoodBytes("RELIC")}));
+        InstallationContents before = CheckInstallation(f.inst.path());
+        ASSERT_TRUE(before.ok()) << before.problems[0];
+        HeadlessRun& run = f.inst.Prepare(c.keys);
+        test::InjectFault(run.files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+        f.inst.Start();
+        fired = FaultFired(run.files);
+        const bool complete = !fired;
+        EXPECT_EQ(run.result.exhausted, complete) << c.what << " k=" << k;
+        EXPECT_EQ(run.result.ended, !complete) << c.what << " k=" << k;
+        if (run.result.ended) {
+          EXPECT_EQ(run.result.end.status, kExitFailure);
+        }
+        InstallationContents after = CheckInstallation(f.inst.path());
+        EXPECT_TRUE(after.ok()) << c.what << " k=" << k << ": "
+                                << (after.ok() ? "" : after.problems[0]);
+        for (const std::string& m : MissingItems(before, after))
+          EXPECT_NE(m.find(c.mayDisappear.empty() ? "\x01" : c.mayDisappear), std::string::npos)
+              << c.what << " k=" << k << " lost " << m;
+      }();
+      return fired;
+    });
+    EXPECT_EQ(points, c.writes) << c.what;
   }
 }
 

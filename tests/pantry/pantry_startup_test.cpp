@@ -78,9 +78,9 @@ TEST(PantryStartupTest, TheStartScreenIsShownWithEachStatusLine) {
   };
   inst.Start();
   ASSERT_TRUE(run.result.exhausted);
-  EXPECT_EQ(statuses, (std::vector<std::string>{"Checking for valid Configuration file",
-                                                "Reading In Variables",
-                                                "Reading Food Categories"}));
+  EXPECT_EQ(statuses,
+            (std::vector<std::string>{"Checking for valid Configuration file",
+                                      "Reading In Variables", "Reading Food Categories"}));
 }
 
 TEST(PantryStartupTest, ChoiceEightHandsOverToTheCentralMenu) {

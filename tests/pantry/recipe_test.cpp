@@ -7,6 +7,7 @@
 #include "pantry/pantry_state.h"
 #include "pantry/recipe_builder.h"
 #include "tests/pantry/lookup_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace nutra::test {
 namespace {
@@ -415,7 +416,7 @@ TEST(StoreRecipe, RecordIsWrittenBeforeTheHeader) {
   // The header write fails (as a stop between the two writes would leave it): the new record
   // stands behind the last counted one, the file still counts and holds its foods as before.
   HeadlessRun h(dir.path(), kCakeKeys + "y");
-  h.files.InjectFault(FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull, true);
+  test::InjectFault(h.files, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull, true);
   h.Run(RunPantry);
   ASSERT_TRUE(h.result.ended);
   std::string file = Personal(dir);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/process.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra {
@@ -93,7 +94,7 @@ TEST(FileSystemTest, RangesOfRecordsTakeOneReadAndOneWrite) {
   EXPECT_EQ(fs.Write(2, 1, "AAAA"), FileError::kNone);
   EXPECT_EQ(ReadFile(d / "W.DAT"), "AAAABBBBCCCCD   ");
   // A failed write of a range writes none of it.
-  fs.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull);
+  test::InjectFault(fs, FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull);
   EXPECT_EQ(fs.WriteRecords(2, 5, "EEEEFFFF"), FileError::kDiskFull);
   EXPECT_EQ(fs.RecordCount(2), 4);
   EXPECT_EQ(fs.WriteRecords(2, 5, "EEEEFFFF"), FileError::kNone);
@@ -104,13 +105,13 @@ TEST(FileSystemTest, InjectedFaultsHitTheKthWriteOrOpen) {
   TempDir d;
   FileSystem fs(d.path());
   ASSERT_EQ(fs.Open(1, "F.DAT", 2, OpenMode::kCreate), FileError::kNone);
-  fs.InjectFault(FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull, true);
+  test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull, true);
   EXPECT_EQ(fs.Write(1, 1, "AA"), FileError::kNone);
   EXPECT_EQ(fs.Write(1, 2, "BB"), FileError::kDiskFull);
   EXPECT_EQ(fs.Write(1, 3, "CC"), FileError::kDiskFull);
   EXPECT_EQ(ReadFile(d / "F.DAT"), "AA");
-  fs.ClearFaults();
-  fs.InjectFault(FileSystem::FaultOp::kOpen, 1, FileError::kTooManyFiles);
+  test::ClearFaults(fs);
+  test::InjectFault(fs, FileSystem::FaultOp::kOpen, 1, FileError::kTooManyFiles);
   EXPECT_EQ(fs.Probe("F.DAT"), FileError::kTooManyFiles);
   EXPECT_EQ(fs.Probe("F.DAT"), FileError::kNone);
 }
@@ -268,15 +269,15 @@ TEST(FileSystemTest, FaultsCountFromWhenTheyAreSet) {
   FileSystem fs(d.path());
   EXPECT_EQ(fs.Probe("F.DAT"), FileError::kNone);
   EXPECT_EQ(fs.Probe("F.DAT"), FileError::kNone);
-  fs.InjectFault(FileSystem::FaultOp::kOpen, 2, FileError::kPathNotFound, true);
+  test::InjectFault(fs, FileSystem::FaultOp::kOpen, 2, FileError::kPathNotFound, true);
   EXPECT_EQ(fs.Open(1, "F.DAT", 2, OpenMode::kExisting), FileError::kNone);
   EXPECT_EQ(fs.Open(1, "F.DAT", 2, OpenMode::kExisting), FileError::kPathNotFound);
   EXPECT_EQ(fs.Probe("F.DAT"), FileError::kPathNotFound);
-  fs.ClearFaults();
+  test::ClearFaults(fs);
   EXPECT_EQ(fs.Probe("F.DAT"), FileError::kNone);
   // An injected write fault writes nothing.
   ASSERT_EQ(fs.Open(1, "F.DAT", 2, OpenMode::kExisting), FileError::kNone);
-  fs.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDeviceIo);
+  test::InjectFault(fs, FileSystem::FaultOp::kWrite, 1, FileError::kDeviceIo);
   EXPECT_EQ(fs.Write(1, 1, "XX"), FileError::kDeviceIo);
   EXPECT_EQ(ReadFile(d / "F.DAT"), "FF");
 }

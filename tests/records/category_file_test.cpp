@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::records {
@@ -75,13 +76,13 @@ TEST_F(CategoryFileOps, AppendWritesTheRecordThenTheHeaderAndOnlyWhenUnchanged) 
   FileResult r;
   EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 1, r), CategoryAppend::kChanged);
   EXPECT_TRUE(r.ok());
-  fs.InjectFault(FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
+  test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
   EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2, r), CategoryAppend::kAppended);
   EXPECT_EQ(r.error, FileError::kDiskFull);
   std::string bytes = ReadFile(dir / "CATTY.DAT");
   EXPECT_EQ(RecordOf(bytes, kCategoryRecordLength, 4), EncodeCategory({"NEW", "NEW ONE"}));
   EXPECT_EQ(RecordOf(bytes, kCategoryRecordLength, 1), EncodeCategoryHeader(3));
-  fs.ClearFaults();
+  test::ClearFaults(fs);
   EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2, r), CategoryAppend::kAppended);
   EXPECT_TRUE(r.ok());
   EXPECT_EQ(RecordOf(ReadFile(dir / "CATTY.DAT"), kCategoryRecordLength, 1),

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/special_files.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::test {
@@ -306,25 +307,28 @@ TEST_F(DiaryFileTest, AFailureAtEveryWriteLeavesTheDiaryWhole) {
       {"delete", false, [&](Diary& d) { return DeleteEntry(fs, kSlot, d, 1); }},
   };
   for (const Case& c : cases) {
-    for (long k = 1;; ++k) {
+    const long points = test::ForEachWritePoint([&](long k) {
       std::remove(host().c_str());
       if (!c.startEmpty) ThreeEntries();
       Diary before = Load();
       Diary d = before;
-      fs.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+      test::InjectFault(fs, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
       DiaryResult r = c.op(d);
-      fs.ClearFaults();
+      const bool fired = test::FaultFired(fs);
+      test::ClearFaults(fs);
       Diary after = Load();
-      if (r.ok()) {
+      if (!fired) {
+        EXPECT_TRUE(r.ok()) << c.what << " k=" << k;
         EXPECT_EQ(after.entries, d.entries) << c.what << " k=" << k;
-        break;
+        return false;
       }
       EXPECT_EQ(r.status, DiaryStatus::kFileError);
       EXPECT_EQ(r.error, FileError::kDiskFull);
       EXPECT_EQ(d.entries, before.entries) << c.what << " k=" << k;
       EXPECT_EQ(after.entries, before.entries) << c.what << " k=" << k;
-      ASSERT_LT(k, 10);
-    }
+      return true;
+    });
+    EXPECT_LT(points, 10) << c.what;
   }
 }
 

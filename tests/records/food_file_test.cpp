@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::records {
@@ -162,13 +163,13 @@ TEST_F(FoodFileOps, AppendWritesTheFoodBeforeTheHeaderThatCountsIt) {
   Make(2);
   Food f = Milk();
   f.name = "NEW";
-  fs.InjectFault(FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
+  test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
   FileResult r = AppendFood(fs, 1, 3, f);
   EXPECT_EQ(r.error, FileError::kDiskFull);
   EXPECT_EQ(r.record, 1);
   EXPECT_EQ(NameOf(4), "NEW");
   EXPECT_EQ(Record(1), EncodeFoodHeader(3));  // nothing counts it yet
-  fs.ClearFaults();
+  test::ClearFaults(fs);
   ASSERT_TRUE(AppendFood(fs, 1, 3, f).ok());
   EXPECT_EQ(Record(1), EncodeFoodHeader(4));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/config_file.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::records {
@@ -65,12 +66,12 @@ TEST(PersonnelFileTest, AppendWritesThePersonBeforeTheHeader) {
   ASSERT_EQ(fs.Open(1, "DIETPRS.PRS", kPersonnelRecordLength, OpenMode::kExisting),
             FileError::kNone);
   Person p{"SMITH", "ANN", ScramblePassword("        "), "SMIT2"};
-  fs.InjectFault(FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
+  test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
   EXPECT_EQ(AppendPerson(fs, 1, 1, p).record, 1);
   std::string bytes = ReadFile(dir / "DIETPRS.PRS");
   EXPECT_EQ(RecordOf(bytes, kPersonnelRecordLength, 1), EncodePersonnelHeader(1));
   EXPECT_EQ(RecordOf(bytes, kPersonnelRecordLength, 2), EncodePerson(p));
-  fs.ClearFaults();
+  test::ClearFaults(fs);
   ASSERT_TRUE(AppendPerson(fs, 1, 1, p).ok());
   PersonnelHeader h;
   bool read = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::records {
@@ -89,7 +90,7 @@ TEST_F(RequirementFileOps, TheSetIsWrittenManualFiguresAllowanceAnswersInThatOrd
   set.answers.SetInt(1, 4);
   set.lastAnswers.SetInt(1, 5);
   // The third write (record 371) fails: 367 and 368 are written, 369 and 370 not.
-  fs.InjectFault(FileSystem::FaultOp::kWrite, 3, FileError::kDiskFull);
+  test::InjectFault(fs, FileSystem::FaultOp::kWrite, 3, FileError::kDiskFull);
   FileResult r = WriteRequirementSet(fs, 1, set);
   EXPECT_EQ(r.record, kAllowanceRecord);
   RequirementSet back;
@@ -98,7 +99,7 @@ TEST_F(RequirementFileOps, TheSetIsWrittenManualFiguresAllowanceAnswersInThatOrd
   EXPECT_EQ(back.figures.Int(1), 2);
   EXPECT_EQ(back.allowance.Int(1), 0);
   EXPECT_EQ(back.answers.Int(1), 0);
-  fs.ClearFaults();
+  test::ClearFaults(fs);
   ASSERT_TRUE(WriteRequirementSet(fs, 1, set).ok());
   ASSERT_TRUE(ReadRequirementSet(fs, 1, back).ok());
   EXPECT_EQ(back.lastAnswers.Int(1), 5);

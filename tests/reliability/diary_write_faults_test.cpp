@@ -13,6 +13,7 @@
 #include "records/day_records.h"
 #include "records/diary_file.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -34,7 +35,7 @@ const DiaryWriteCase kCases[] = {
     {"change_amount", "{DOWN}ES3{ENTER}Y"},
     {"delete_item", "{DOWN}DY"},
     {"copy_meal",
-     "C{ENTER}B"
+     "C{ENTER}B{ENTER}"
      "Y"},
     {"weight", "W150{ENTER}"},
 };
@@ -94,7 +95,7 @@ TEST_P(DiaryWriteFaultTest, DiskFullAtEveryWriteChangesNothingAndSaysSo) {
     complete = Load(dir.path());
   }
   ASSERT_GT(total, 0);
-  for (long k = 1; k <= total; ++k) {
+  const long points = ForEachWritePoint([&](long k) {
     TempDir dir;
     Prepare(dir.path(), withDiary);
     const Diary before = Load(dir.path());
@@ -103,12 +104,16 @@ TEST_P(DiaryWriteFaultTest, DiskFullAtEveryWriteChangesNothingAndSaysSo) {
     // The fault from the operation's k-th write on: set at the operation's first key.
     run.console.onKeyWait = [&](const Screen&, size_t index) {
       if (index == 0)
-        run.files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+        test::InjectFault(run.files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
     };
     RunResult& r = run.Run(RunDietlog);
+    if (!FaultFired(run.files)) return false;  // the whole operation: checked above
     const std::string where =
         std::string(wc.name) + " write " + std::to_string(k) + " of " + std::to_string(total);
-    ASSERT_TRUE(r.exhausted) << where << "\n" << run.Dump();
+    if (!r.exhausted) {
+      ADD_FAILURE() << where << "\n" << run.Dump();
+      return true;
+    }
     EXPECT_EQ(run.screen().At(24, 1).fg, 4) << where << "\n" << run.Dump();
     const Diary after = Load(dir.path());
     const bool none = after.entries == before.entries;
@@ -121,7 +126,7 @@ TEST_P(DiaryWriteFaultTest, DiskFullAtEveryWriteChangesNothingAndSaysSo) {
     for (const auto& p : contents.problems) ADD_FAILURE() << where << ": " << p;
     // Opened again, the day records are the diary's.
     HeadlessRun again(dir.path(), "");
-    ASSERT_TRUE(again.Run(RunDietlog).exhausted);
+    EXPECT_TRUE(again.Run(RunDietlog).exhausted) << where;
     const std::string req = ReadFile(dir / "PERSONS/SMIT2.PRS");
     const auto expected = ExpectedDayRecords(after, DayRecordReference(after, {2026, 12, 22}));
     for (int n = 1; n <= kDayRecords; ++n) {
@@ -132,10 +137,12 @@ TEST_P(DiaryWriteFaultTest, DiskFullAtEveryWriteChangesNothingAndSaysSo) {
         want += static_cast<char>(v & 0xFF);
         want += static_cast<char>(v >> 8);
       }
-      ASSERT_EQ(RecordOf(req, 40, n), want) << where << " day record " << n;
+      EXPECT_EQ(RecordOf(req, 40, n), want) << where << " day record " << n;
+      if (RecordOf(req, 40, n) != want) break;
     }
-    if (HasFailure()) break;
-  }
+    return true;
+  });
+  EXPECT_EQ(points, total);
   std::printf("%s: %ld write points failed, the diary whole, nothing lost\n", wc.name, total);
 }
 

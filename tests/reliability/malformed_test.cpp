@@ -17,6 +17,7 @@
 #include "pantry/pantry_program.h"
 #include "platform/process.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -331,7 +332,7 @@ void Apply(const BadInput& c, const std::string& dir, HeadlessRun& run) {
       fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
       break;
     case Damage::kDiskFull:
-      run.files.InjectFault(FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
+      test::InjectFault(run.files, FileSystem::FaultOp::kWrite, 1, FileError::kDiskFull, true);
       break;
     case Damage::kNoDirectory:
       fs::remove_all(fs::path(path).parent_path());

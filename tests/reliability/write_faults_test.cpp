@@ -12,6 +12,7 @@
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -100,15 +101,16 @@ TEST_P(WriteFaultTest, DiskFullAtEveryWriteEndsWithTheReportAndLosesNothing) {
     ASSERT_TRUE(wc.done(done, dir.path())) << "the operation did not complete:\n" << run.Dump();
   }
   ASSERT_GT(total, 0);
-  for (long k = 1; k <= total; ++k) {
+  const long points = ForEachWritePoint([&](long k) {
     TempDir dir;
     WriteStandardInstallation(dir.path());
     const InstallationContents before = CheckInstallation(dir.path());
-    ASSERT_TRUE(before.ok());
+    EXPECT_TRUE(before.ok());
     HeadlessRun run(dir.path(), wc.keys);
-    run.files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+    InjectFault(run.files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
     RunResult& r = RunProgram(run, wc.pantry);
-    ASSERT_TRUE(r.ended) << "write " << k << " of " << total << ":\n" << run.Dump();
+    if (!FaultFired(run.files)) return false;  // the whole operation: checked above
+    EXPECT_TRUE(r.ended) << "write " << k << " of " << total << ":\n" << run.Dump();
     EXPECT_EQ(r.end.status, kExitFailure) << "write " << k;
     EXPECT_NE(r.end.report.find("error 61 (Disk full)"), std::string::npos)
         << "write " << k << ": " << r.end.report;
@@ -119,8 +121,9 @@ TEST_P(WriteFaultTest, DiskFullAtEveryWriteEndsWithTheReportAndLosesNothing) {
       if (*wc.mayLose == '\0' || m.find(wc.mayLose) == std::string::npos)
         ADD_FAILURE() << wc.name << " write " << k << " lost " << m;
     }
-    if (HasFailure()) break;
-  }
+    return true;
+  });
+  EXPECT_EQ(points, total);
   RecordProperty("write_points", static_cast<int>(total));
   std::printf("%s: %ld write points failed, no file damaged, nothing lost\n", wc.name, total);
 }

@@ -13,6 +13,7 @@
 #include "suite/food_export.h"
 #include "suite/food_import.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -45,6 +46,7 @@ struct Outcome {
   ExitStatus status;
   std::string err;
   long writes;
+  bool faulted;  // the injected fault failed a write
 };
 
 Outcome Import(const std::string& dir, long failAt) {
@@ -55,9 +57,9 @@ Outcome Import(const std::string& dir, long failAt) {
   std::ostringstream out, err;
   ToolInstallation inst(dir);
   if (failAt > 0)
-    inst.files.InjectFault(FileSystem::FaultOp::kWrite, failAt, FileError::kDiskFull, true);
+    test::InjectFault(inst.files, FileSystem::FaultOp::kWrite, failAt, FileError::kDiskFull, true);
   ExitStatus status = ImportFoodsInto(inst, options, {in, out, err});
-  return {status, err.str(), inst.files.writes()};
+  return {status, err.str(), inst.files.writes(), test::FaultFired(inst.files)};
 }
 
 // The standard installation (four categories) or the same with 44 empty categories more, so
@@ -102,11 +104,12 @@ TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
   const auto expected = FoodFiles(t / "whole");
   ASSERT_GE(whole.writes, 9);  // two new categories (file, record, count) and four foods
 
-  for (long k = 1; k <= whole.writes; ++k) {
+  const long points = test::ForEachWritePoint([&](long k) {
     std::string dir = t / ("run" + std::to_string(k));
     WriteStart(dir, extra);
     test::InstallationContents before = test::CheckInstallation(dir);
     Outcome stopped = Import(dir, k);
+    if (!stopped.faulted) return false;  // the whole import: checked above
     EXPECT_EQ(stopped.status, ExitStatus::kFailure) << "write " << k;
     EXPECT_NE(stopped.err.find("error 61"), std::string::npos) << stopped.err;
     EXPECT_NE(stopped.err.find("run the import again"), std::string::npos) << stopped.err;
@@ -120,7 +123,9 @@ TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
     Outcome again = Import(dir, 0);
     EXPECT_EQ(again.status, ExitStatus::kOk) << "write " << k << ": " << again.err;
     EXPECT_EQ(FoodFiles(dir), expected) << "write " << k;
-  }
+    return true;
+  });
+  EXPECT_EQ(points, whole.writes);
   // Both new categories are there: 6, or the 50 the database holds at most.
   EXPECT_EQ(ExportedCategories(t / "whole"), std::make_pair(ExitStatus::kOk, size_t(6 + extra)));
 }

@@ -17,17 +17,29 @@ TEST(FoodTable, EveryNumberFieldExportsAsAPlainNumberOfTheSameValue) {
     const char* text;  // as stored
     const char* cell;  // as exported
   };
-  const Case cases[] =
-      {
-          {4, " 35.9", "35.9"},   {4, " 0   ", "0"},   {12, "45133", "45133"},
-          {4, "-1.5 ", "-1.5"},   {4, " .5  ", "0.5"}, {5, " 150.", "150"},
-          {4, "2125 ", "2125"},  // typed in PANTRY without the leading blank
-          {4, "32   ", "32"},     {4, "  2.5", "2.5"}, {4, "12  0", "120"},  // blanks are ignored
-          {4, "0    ", "0"},      {4, "     ", ""},    {4, "02125", "2125"},
-          {8, ".39  ", "0.39"},   {21, "001", "1"},    {21, ".25", "0.25"},
-          {21, "1  ", "1"},       {22, "08", "8"},     {22, "8 ", "8"},
-          {3, "123E3", "123000"},
-      };
+  const Case cases[] = {
+      {4, " 35.9", "35.9"},
+      {4, " 0   ", "0"},
+      {12, "45133", "45133"},
+      {4, "-1.5 ", "-1.5"},
+      {4, " .5  ", "0.5"},
+      {5, " 150.", "150"},
+      {4, "2125 ", "2125"},  // typed in PANTRY without
+                             // the leading blank
+      {4, "32   ", "32"},
+      {4, "  2.5", "2.5"},
+      {4, "12  0", "120"},  // blanks are ignored
+      {4, "0    ", "0"},
+      {4, "     ", ""},
+      {4, "02125", "2125"},  // "": not known
+      {8, ".39  ", "0.39"},
+      {21, "001", "1"},
+      {21, ".25", "0.25"},
+      {21, "1  ", "1"},
+      {22, "08", "8"},
+      {22, "8 ", "8"},
+      {3, "123E3", "123000"},
+  };
   for (const Case& c : cases) {
     std::string cell = NumberFieldCell(c.text);
     EXPECT_EQ(cell, c.cell) << "field " << c.field << " \"" << c.text << "\"";
@@ -57,7 +69,7 @@ TEST(FoodTable, PlainNumbersTakeTheSuiteFormAndFaultsAreNamed) {
     const char* text;
   };
   const Good good[] = {
-      {4, "35.90", " 35.9"},   {4, "", "     "},  // a nutrient not known: blanks, never 0
+      {4, "35.90", " 35.9"},   {4, "", "     "},  // a value not known: a blank field, never 0
       {4, "123.456", " 123 "}, {9, "1234567", "123E4"}, {21, "2", "002"},
       {22, "19", "19"},        {21, "0.5", ".5 "},      {4, "1e2", " 100 "},
   };

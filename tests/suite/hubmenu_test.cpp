@@ -147,21 +147,22 @@ TEST(HubMenu, SettingsShowTheInstallation) {
   EXPECT_EQ(h.run.Row(8), "  1 - Food data directory         FOOD\\");
   EXPECT_EQ(h.run.Row(9), "  2 - Person data directory       PERSONS\\");
   EXPECT_EQ(h.run.Row(10), "  3 - Default person              SMIT2  ANN SMITH");
-  EXPECT_EQ(h.run.Row(11), "  4 - Printer file LPT1.TXT       UTF-8 text");
-  EXPECT_EQ(h.run.Row(12), "  5 - Return to Central Menu");
-  EXPECT_EQ(h.run.screen().At(12, 3).fg, 2);
+  EXPECT_EQ(h.run.Row(11), "  4 - Dates shown as              2027-01-31 (ISO)");
+  EXPECT_EQ(h.run.Row(12), "  5 - Printer file LPT1.TXT       UTF-8 text");
+  EXPECT_EQ(h.run.Row(13), "  6 - Return to Central Menu");
+  EXPECT_EQ(h.run.screen().At(13, 3).fg, 2);
 
-  Hub back("45");
+  Hub back("46");
   Install(back);
   ASSERT_TRUE(back.Run().exhausted);
   EXPECT_EQ(back.run.Text(4, 14, 12), "CENTRAL MENU");
 }
 
-// Choice 4 switches the printer file between UTF-8 and code page 437: "437" in the bytes after
+// Choice 5 switches the printer file between UTF-8 and code page 437: "437" in the bytes after
 // the food directory, which older versions never read; every other byte stays.
 TEST(HubMenu, SettingsChooseThePrintersCharacterSet) {
   const std::pair<std::string, std::string> cases[] = {
-      {"44", "437 "}, {"444", "    "}, {"4", "    "}};
+      {"45", "437 "}, {"455", "    "}, {"4", "    "}};
   for (const auto& [keys, bytes] : cases) {
     Hub h(keys);
     Install(h);
@@ -171,10 +172,29 @@ TEST(HubMenu, SettingsChooseThePrintersCharacterSet) {
     EXPECT_EQ(after.substr(0, 2 * 68 + 62), before.substr(0, 2 * 68 + 62)) << keys;
     EXPECT_EQ(after.substr(2 * 68 + 62, 4), bytes) << keys;
     EXPECT_EQ(after.substr(2 * 68 + 66), before.substr(2 * 68 + 66)) << keys;
-    EXPECT_EQ(h.run.Row(11).substr(34),
+    EXPECT_EQ(h.run.Row(12).substr(34),
               bytes == "437 " ? "code page 437 (an old printer)" : "UTF-8 text")
         << keys;
   }
+}
+
+// Choice 4 switches the form of the dates the programs show: record 2's last code field holds
+// "MDY" for the month first, blanks for ISO; every other byte of the file stays.
+TEST(HubMenu, SettingsSwitchTheFormOfDates) {
+  Hub once("44");
+  Install(once);
+  const std::string before = once.Config();
+  ASSERT_TRUE(once.Run().exhausted);
+  EXPECT_EQ(once.run.Row(11), "  4 - Dates shown as              01-31-2027 (month first)");
+  std::string expected = before;
+  expected.replace(68 + 58, 8, "MDY     ");
+  EXPECT_EQ(once.Config(), expected);
+  Hub twice("44");
+  Install(twice);
+  test::WriteFile(twice.dir / "DIETFIG.DAT", expected);
+  ASSERT_TRUE(twice.Run().exhausted);
+  EXPECT_EQ(twice.Config(), before);
+  EXPECT_EQ(twice.run.Row(11), "  4 - Dates shown as              2027-01-31 (ISO)");
 }
 
 // Each change writes its whole record and leaves every other byte of the file as it was.
@@ -235,12 +255,12 @@ TEST(HubMenu, LongDirectoriesAreShortenedToFitTheirRow) {
   EXPECT_TRUE(fits(missing.run.Row(17), "FOODDATA", "XY\\ is not a directory; nothing changed"))
       << missing.run.Dump();
 
-  Hub taken("41" + name + "{ENTER}y5");
+  Hub taken("41" + name + "{ENTER}y6");
   Install(taken);
   std::filesystem::create_directories(taken.dir / name);
   std::string question, setting;
   taken.run.console.onKeyWait = [&](const Screen& s, size_t) {
-    if (s.RowTrimmed(16).rfind("There is no", 0) == 0) question = s.RowTrimmed(16);
+    if (s.RowTrimmed(18).rfind("There is no", 0) == 0) question = s.RowTrimmed(18);
     if (s.RowTrimmed(4) == "             INSTALLATION SETTINGS") setting = s.RowTrimmed(8);
   };
   ASSERT_TRUE(taken.Run().exhausted);
@@ -291,12 +311,12 @@ TEST(HubMenu, SettingsNeverWriteIntoAFileOfAnotherVersion) {
   test::WriteFile(h.dir / "DIETFIG.DAT", other);
   ASSERT_TRUE(h.Run().exhausted);
   EXPECT_EQ(h.Config(), other);
-  EXPECT_EQ(h.run.Row(13), "DIETFIG.DAT here is damaged or of another version; it is not changed.");
+  EXPECT_EQ(h.run.Row(15), "DIETFIG.DAT here is damaged or of another version; it is not changed.");
   EXPECT_GE(h.run.console.beeps(), 2);
 
   Hub none("4");
   ASSERT_TRUE(none.Run().exhausted);
-  EXPECT_EQ(none.run.Row(13), "DIETFIG.DAT is not in this directory: make an installation with");
+  EXPECT_EQ(none.run.Row(15), "DIETFIG.DAT is not in this directory: make an installation with");
   EXPECT_FALSE(std::filesystem::exists(none.dir / "DIETFIG.DAT"));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/special_files.h"
 #include "suite/starter_foods.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::suite {
@@ -236,19 +237,24 @@ TEST(Installer, RunCutShortAtAnyWriteIsCompletedByTheNextRun) {
   std::string clean = t / "clean";
   ASSERT_TRUE(RunInstaller(clean, bin, SmallTable()).ok);
   std::map<std::string, std::string> expected = AllFiles(clean);
-  for (long k = 1;; ++k) {
+  const long points = test::ForEachWritePoint([&](long k) {
     std::string dir = t / ("cut" + std::to_string(k));
     std::filesystem::create_directories(dir);
     FileSystem files(dir);
-    files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-    InstallOptions options{"secret", false, bin, SmallTable(), SmallVitaminA()};
+    test::InjectFault(files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+    InstallOptions options{"secret", false, bin, SmallTable(), false, SmallVitaminA()};
     InstallReport cut = Install(files, options);
-    if (cut.ok) break;  // k is beyond the last write
-    ASSERT_LT(k, 100);
+    if (!test::FaultFired(files)) {  // k is beyond the last write
+      EXPECT_TRUE(cut.ok) << Joined(cut.lines);
+      return false;
+    }
+    EXPECT_FALSE(cut.ok) << "cut at write " << k;
     InstallReport again = RunInstaller(dir, bin, SmallTable());
-    ASSERT_TRUE(again.ok) << "cut at write " << k << "\n" << Joined(again.lines);
+    EXPECT_TRUE(again.ok) << "cut at write " << k << "\n" << Joined(again.lines);
     EXPECT_EQ(AllFiles(dir), expected) << "cut at write " << k;
-  }
+    return true;
+  });
+  EXPECT_GT(points, 0);
 }
 
 // A link, dangling or not, or a FIFO in place of a file the installer writes is refused with the
@@ -305,7 +311,7 @@ TEST(Installer, RefusesABadTableOrPasswordAndWritesNothing) {
       "204.4,0.108,0.0,6.0\n";
   const Case cases[] = {
       {"", "secret", "empty"},
-      {std::string(kHeader) + "D,DAIRY,1,\"CHEESE,1 oz" + row, "secret", "not closed"},
+      {std::string(kHeader) + "D,DAIRY,1,\"CHEESE,1 oz" + row, "secret", "never closed"},
       {std::string(kHeader) + "D,DAIRY,1,CHEESE,1 oz,1,8\n", "secret", "cells"},
       {std::string(kHeader) + "D,../X,1,CHEESE,1 oz" + row, "secret", "letters and digits"},
       {std::string(kHeader) + "D,PERSITM,1,CHEESE,1 oz" + row, "secret", "personal"},

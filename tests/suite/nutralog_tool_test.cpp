@@ -804,16 +804,18 @@ TEST(NutralogTool, EveryNumberCellOfTheFoodsTableIsAPlainNumber) {
   const std::vector<std::string> heading = rows[0];
   for (size_t r = 1; r < rows.size(); ++r) {
     ASSERT_EQ(rows[r].size(), heading.size()) << r;
-    for (size_t c = 4; c < heading.size(); ++c) {  // units_per_serving onwards
-      // A nutrient the food data does not know (blanks) is an empty cell, never 0.
-      const std::string& h = heading[c];
-      const bool nutrient =
-          h.ends_with("_kcal") || h.ends_with("_g") || h.ends_with("_mg") || h.ends_with("_iu");
-      EXPECT_TRUE(IsStrictNumber(rows[r][c]) || (nutrient && rows[r][c].empty()))
+    // units_per_serving onwards; a nutrient the food file leaves blank (not known) is an empty
+    // cell, never 0.
+    for (size_t c = 4; c < heading.size(); ++c)
+      EXPECT_TRUE(IsStrictNumber(rows[r][c]) || (c >= 8 && rows[r][c].empty()))
           << heading[c] << " of row " << r << ": \"" << rows[r][c] << "\"";
-    }
   }
   // "2125 " 2125, "12  0" 120 (blanks are ignored), "  3.5" 3.5, " 1E3 " 1000, "  .5 " 0.5.
+  EXPECT_EQ(rows.back()[12], "");  // fiber: a blank field, not known
+  ChildRun json = Tool({"export-foods", "-f", "json", "-c", "ODD TEXTS \xC3\xA4", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(doc["categories"][0]["foods"][0]["nutrients"]["fiber_g"].is_null()) << json.out;
   const std::vector<std::string> odd(rows.back().begin() + 4, rows.back().begin() + 12);
   EXPECT_EQ(odd, (std::vector<std::string>{"1", "8", "2125", "120", "3.5", "1", "0", "2125"}));
   EXPECT_EQ(rows.back()[23], "1000");  // vitamin C
@@ -1072,6 +1074,43 @@ TEST(NutralogTool, ANonAsciiPersonsNameIsUtf8InEveryMessage) {
   EXPECT_EQ(req.status, 0) << req.err;  // the requirement file under its old byte name
 }
 
+// --from and --to take a date in the forms DIETLOG takes at G: ISO, the month first as its
+// screens showed it, or the day screen's heading; without a year there is nothing to take it
+// from, so it is refused.
+TEST(NutralogTool, TheDiaryExportTakesEveryFormOfADate) {
+  TempDir t;
+  WritePersons(t.path());
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* error;  // "" when the export runs: the three items of 30 Nov and 1 Dec 2026
+  };
+  const Case cases[] = {
+      {"2026-11-30", "2026-12-01", ""},
+      {"11-30-2026", "12-01-2026", ""},
+      {"11/30/2026", "12/1/2026", ""},
+      {"11-30-26", "2026/12/01", ""},
+      {"30 NOVEMBER 2026", "tuesday 1 december 2026", ""},
+      {"20261130", "1 Dec 2026", ""},
+      {"11-30", "2026-12-01", "--from 11-30 is not a date (YYYY-MM-DD or MM-DD-YYYY)"},
+      {"2026-11-30", "MONDAY 1 DECEMBER 2026", "--to MONDAY 1 DECEMBER 2026 is not a date"},
+      {"30-11-2026", "2026-12-01", "--from 30-11-2026 is not a date"},
+  };
+  for (const Case& c : cases) {
+    ChildRun r = Tool({"export-diary", "--from", c.from, "--to", c.to, t.path()});
+    if (*c.error != 0) {
+      EXPECT_NE(r.status, 0) << c.from;
+      EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << c.from << " " << r.err;
+    const CsvReadResult table = ReadCsv(r.out);
+    ASSERT_EQ(table.records.size(), 4u) << c.from;
+    EXPECT_EQ(table.records[1].cells[0], "2026-11-30") << c.from;
+    EXPECT_EQ(table.records[3].cells[0], "2026-12-01") << c.from;
+  }
+}
+
 }  // namespace
 }  // namespace nutra
 
@@ -1118,6 +1157,15 @@ TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
   nlohmann::json doc = nlohmann::json::parse(json.out);
   EXPECT_TRUE(doc["items"][0]["nutrients"]["vitamin_d_iu"].is_null());
   EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 300);
+  // The needs that day was measured against, as DIETLOG measures it: her own 1.3 mg of thiamin
+  // and her own 1700 IU of vitamin A (an IU need: keyed vitamin_a_iu); her answers hold no age,
+  // so the group is the infants'.
+  ASSERT_EQ(doc["days"].size(), 1u);
+  EXPECT_EQ(doc["days"][0]["date"], "2027-01-05");
+  EXPECT_EQ(doc["days"][0]["group"], "infants 0-6 months");
+  EXPECT_EQ(doc["days"][0]["needs"]["thiamin_mg"], 1.3);
+  EXPECT_EQ(doc["days"][0]["sources"]["thiamin_mg"], "own value");
+  EXPECT_EQ(doc["days"][0]["needs"]["vitamin_a_iu"], 1700);
 
   ChildRun req = Tool({"export-requirements", t.path()});
   ASSERT_EQ(req.status, 0) << req.err;

@@ -22,6 +22,7 @@
 #include "suite/usda_categories.h"
 #include "suite/usda_names.h"
 #include "tests/support/data_invariants.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
 namespace nutra::suite {
@@ -61,7 +62,7 @@ InstallReport RunInstaller(const std::string& dir, const std::string& bin,
                            const std::string& table) {
   std::filesystem::create_directories(dir);
   FileSystem files(dir);
-  return Install(files, InstallOptions{"secret", false, bin, table, ""});
+  return Install(files, InstallOptions{"secret", false, bin, table});
 }
 
 std::map<std::string, std::string> AllFiles(const std::string& dir) {
@@ -359,7 +360,7 @@ TEST(WholeTableInstall, TheStarterTableGetsItsFoodsDescriptionsToo) {
   std::filesystem::create_directories(described);
   {
     FileSystem files(described);
-    InstallOptions options{"secret", false, bin, starter, ""};
+    InstallOptions options{"secret", false, bin, starter};
     options.descriptionsFrom = ReadFile(NUTRALOG_WHOLE_FOODS);
     InstallReport report = Install(files, options);
     ASSERT_TRUE(report.ok) << Joined(report.lines);
@@ -422,19 +423,24 @@ TEST(WholeTableInstall, CutShortAtEveryWriteIsNeverWholeAndIsCompletedByTheNextR
   const std::map<std::string, std::string> expected = AllFiles(clean);
   ASSERT_TRUE(expected.count("FOOD/BEEFRND.DSC"));
   ASSERT_TRUE(expected.count("FOOD/VEGRAW.RAE"));
-  for (long k = 1;; ++k) {
+  const long points = test::ForEachWritePoint([&](long k) {
     std::string dir = t / ("cut" + std::to_string(k));
     std::filesystem::create_directories(dir);
     FileSystem files(dir);
-    files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-    InstallReport cut = Install(files, InstallOptions{"secret", false, bin, SmallWholeTable(), ""});
-    if (cut.ok) break;  // k is beyond the last write
-    ASSERT_LT(k, 200);
+    test::InjectFault(files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+    InstallReport cut = Install(files, InstallOptions{"secret", false, bin, SmallWholeTable()});
+    if (!test::FaultFired(files)) {  // k is beyond the last write
+      EXPECT_TRUE(cut.ok) << Joined(cut.lines);
+      return false;
+    }
+    EXPECT_FALSE(cut.ok) << "cut at write " << k;
     EXPECT_FALSE(LooksWhole(dir)) << "cut at write " << k;
     InstallReport again = RunInstaller(dir, bin, SmallWholeTable());
-    ASSERT_TRUE(again.ok) << "cut at write " << k << "\n" << Joined(again.lines);
+    EXPECT_TRUE(again.ok) << "cut at write " << k << "\n" << Joined(again.lines);
     EXPECT_EQ(AllFiles(dir), expected) << "cut at write " << k;
-  }
+    return true;
+  });
+  EXPECT_GT(points, 10);
 }
 
 // The real whole table cut at writes spread over the whole run: the same.
@@ -447,7 +453,7 @@ TEST(WholeTableInstall, RealTableCutShortAnywhereIsCompletedByTheNextRun) {
   {
     std::filesystem::create_directories(clean);
     FileSystem files(clean);
-    ASSERT_TRUE(Install(files, InstallOptions{"secret", false, bin, table, ""}).ok);
+    ASSERT_TRUE(Install(files, InstallOptions{"secret", false, bin, table}).ok);
     writes = files.writes();
   }
   const std::map<std::string, std::string> expected = AllFiles(clean);
@@ -456,8 +462,8 @@ TEST(WholeTableInstall, RealTableCutShortAnywhereIsCompletedByTheNextRun) {
     std::filesystem::create_directories(dir);
     {
       FileSystem files(dir);
-      files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-      EXPECT_FALSE(Install(files, InstallOptions{"secret", false, bin, table, ""}).ok) << k;
+      test::InjectFault(files, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
+      EXPECT_FALSE(Install(files, InstallOptions{"secret", false, bin, table}).ok) << k;
     }
     EXPECT_FALSE(LooksWhole(dir)) << "cut at write " << k;
     InstallReport again = RunInstaller(dir, bin, table);
@@ -478,10 +484,9 @@ TEST(WholeTableInstall, AnInstallationBegunWithTheOtherTableIsNotMixed) {
     std::filesystem::create_directories(dir);
     {
       FileSystem files(dir);
-      files.InjectFault(FileSystem::FaultOp::kWrite, 60, FileError::kDiskFull, true);
+      test::InjectFault(files, FileSystem::FaultOp::kWrite, 60, FileError::kDiskFull, true);
       ASSERT_FALSE(
-          Install(files, InstallOptions{"secret", false, bin, wholeFirst ? whole : starter, ""})
-              .ok);
+          Install(files, InstallOptions{"secret", false, bin, wholeFirst ? whole : starter}).ok);
     }
     InstallReport other = RunInstaller(dir, bin, wholeFirst ? starter : whole);
     EXPECT_FALSE(other.ok);

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "{LEFT}{RIGHT}{PGUP}{DOWN}{DOWN}AB"
                   "MIL{ENTER}O8{ENTER}Y"
                   "{DOWN}ES2{ENTER}Y"
-                  "C{ENTER}{ENTER}Y"
+                  "C{ENTER}{ENTER}{ENTER}Y"
                   "W150{ENTER}P"
                   "{DOWN}DY"
                   "G1-1-2026{ENTER}P{ESC}3");

@@ -1,0 +1,35 @@
+// DIETLOG's help: one screen of keys and hints for each of its screens, opened with F1 (and
+// with ? or H where those keys type nothing), left with any key. The texts are a table, one
+// entry per screen; the caller draws its own screen again afterwards.
+#pragma once
+
+#include "common/common_state.h"
+#include "platform/keys.h"
+
+namespace nutra {
+
+enum class HelpTopic {
+  kMenu,
+  kPersons,
+  kPassword,
+  kDay,
+  kFinder,
+  kAmount,
+  kValues,
+  kWeek,
+  kMonth,
+  kYear,
+  kFoods,
+  kWeight,
+  kNutrientChoice,
+};
+
+// Which keys open the help on a screen: F1 always; ? where it types nothing; H too on the
+// screens of single-letter commands that leave it free (the day screen, the views, the menu).
+enum class HelpKeys { kF1, kF1AndQuestionMark, kF1QuestionMarkAndH };
+bool IsHelpKey(const Key& k, HelpKeys keys);
+
+// The help screen of the topic, until a key is pressed (Ctrl-C ends the program as anywhere).
+void ShowHelp(CommonRunState& c, HelpTopic topic);
+
+}  // namespace nutra
