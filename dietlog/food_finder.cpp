@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "dietlog/dietlog_screens.h"
@@ -33,12 +34,12 @@ struct Finder {
 std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words;
   std::string w;
-  for (char ch : text) {
+  for (char ch : Upper(text)) {
     if (ch == ' ') {
       if (!w.empty()) words.push_back(w);
       w.clear();
     } else {
-      w.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+      w.push_back(ch);
     }
   }
   if (!w.empty()) words.push_back(w);

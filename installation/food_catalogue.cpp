@@ -53,22 +53,24 @@ CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
   r.displayName = TrimRight(displayName);
   r.hasFile = records::IsCategoryFileName(r.fileName) && r.fileName != records::kNoFileName;
   if (!r.hasFile) return r;
-  r.openError = fs.Open(slot, std::string(foodDir) + r.fileName + ".DAT",
-                        records::kFoodRecordLength, OpenMode::kExisting);
+  const records::RecordFile file(fs, slot, std::string(foodDir) + r.fileName + ".DAT",
+                                 records::kFoodRecordLength, OpenMode::kExisting);
+  r.openError = file.error();
   if (r.openError != FileError::kNone) return r;
   r.check = records::CheckFoodFile(fs, slot, r.header);
   if (r.compatible()) r.foodsRead = records::ReadFoods(fs, slot, r.header.last(), r.foods);
-  fs.Close(slot);
   return r;
 }
 
 FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir) {
   FoodDatabaseRead r;
-  r.openError = fs.Open(slot, std::string(foodDir) + records::kCategoryFileName,
-                        records::kCategoryRecordLength, OpenMode::kExisting);
-  if (!r.opened()) return r;
-  r.directory = records::ReadCategoryDirectory(fs, slot, r.list);
-  fs.Close(slot);
+  {
+    const records::RecordFile list(fs, slot, std::string(foodDir) + records::kCategoryFileName,
+                                   records::kCategoryRecordLength, OpenMode::kExisting);
+    r.openError = list.error();
+    if (!r.opened()) return r;
+    r.directory = records::ReadCategoryDirectory(fs, slot, r.list);
+  }  // closed: the slot serves each food file in turn
   if (!r.usable()) return r;
   for (const records::Category& k : r.list.categories)
     r.categories.push_back(ReadCategory(fs, slot, foodDir, k.fileName, k.displayName));

@@ -17,7 +17,9 @@ const std::string kBlank(records::kPersonPasswordWidth, ' ');
 
 PersonnelRead ReadPersonnel(FileSystem& fs, int slot, std::string_view dosPath) {
   PersonnelRead r;
-  r.openError = fs.Open(slot, dosPath, records::kPersonnelRecordLength, OpenMode::kExisting);
+  const records::RecordFile file(fs, slot, dosPath, records::kPersonnelRecordLength,
+                                 OpenMode::kExisting);
+  r.openError = file.error();
   if (!r.opened()) return r;
   r.header = records::ReadPersonnelHeader(fs, slot, r.headerFields, r.headerRead);
   r.bounds = records::PersonnelBounds(r.headerFields.claimedLast, fs.RecordCount(slot));
@@ -29,7 +31,6 @@ PersonnelRead ReadPersonnel(FileSystem& fs, int slot, std::string_view dosPath) 
       r.persons.push_back(std::move(p));
     }
   }
-  fs.Close(slot);
   return r;
 }
 

@@ -7,14 +7,15 @@ namespace nutra {
 
 RequirementFileRead ReadRequirementFile(FileSystem& fs, int slot, std::string_view dosPath) {
   RequirementFileRead r;
-  r.openError = fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting);
+  const records::RecordFile file(fs, slot, dosPath, records::kRequirementRecordLength,
+                                 OpenMode::kExisting);
+  r.openError = file.error();
   if (!r.opened()) return r;
   r.records = fs.RecordCount(slot);
   records::RequirementRecord version;
   r.version = records::ReadRequirementRecord(fs, slot, records::kVersionRecord, version);
   r.versionMatches = r.version.ok() && records::RequirementVersionMatches(version.bytes());
   if (r.versionMatches) r.set = records::ReadRequirementSet(fs, slot, r.values);
-  fs.Close(slot);
   return r;
 }
 

@@ -15,10 +15,12 @@ records::RequirementRecord DayRecord(const DayRecordFieldList& fields) {
   return r;
 }
 
-DayRecordResult OpenRequirements(FileSystem& fs, int slot, std::string_view dosPath) {
+// The requirement file open for its day records; a file without all its records is refused.
+DayRecordResult CheckRequirements(const records::RecordFile& file) {
   DayRecordResult r;
-  r.error = fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting);
-  if (r.ok() && fs.RecordCount(slot) < records::kRequirementRecords) r.error = FileError::kPastEnd;
+  r.error = file.error();
+  if (r.ok() && file.files().RecordCount(file.slot()) < records::kRequirementRecords)
+    r.error = FileError::kPastEnd;
   return r;
 }
 
@@ -82,18 +84,21 @@ DayRecordFieldList DayRecordFields(const DayTotals& t, const CalendarDate& day) 
 
 DayRecordResult WriteDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath, int n,
                                      const DayRecordFieldList& fields) {
-  DayRecordResult r = OpenRequirements(fs, slot, dosPath);
+  const records::RecordFile file(fs, slot, dosPath, records::kRequirementRecordLength,
+                                 OpenMode::kExisting);
+  DayRecordResult r = CheckRequirements(file);
   if (r.ok()) {
     r.error = records::WriteDayRecord(fs, slot, n, DayRecord(fields)).error;
     if (r.ok()) r.written = 1;
   }
-  fs.Close(slot);
   return r;
 }
 
 DayRecordResult SyncDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath,
                                     const DayRecordTable& expected) {
-  DayRecordResult r = OpenRequirements(fs, slot, dosPath);
+  const records::RecordFile file(fs, slot, dosPath, records::kRequirementRecordLength,
+                                 OpenMode::kExisting);
+  DayRecordResult r = CheckRequirements(file);
   records::RequirementRecord now;
   for (int n = 1; n <= kDayRecords && r.ok(); ++n) {
     r.error = records::ReadDayRecord(fs, slot, n, now).error;
@@ -103,7 +108,6 @@ DayRecordResult SyncDayRecordFields(FileSystem& fs, int slot, std::string_view d
     r.error = records::WriteDayRecord(fs, slot, n, want).error;
     if (r.ok()) ++r.written;
   }
-  fs.Close(slot);
   return r;
 }
 

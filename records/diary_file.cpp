@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "records/record_io.h"
 #include "records/version.h"
 
 namespace nutra {
@@ -97,13 +98,20 @@ DiaryResult FileFailure(FileError e, long record = 0) {
   return Failure(DiaryStatus::kFileError, FileErrorWords(e), record, e);
 }
 
-// Opens the diary for a change, takes its lock (held until the slot is closed, right after the
-// change: never across a key wait) and checks under it that the header still counts what d
-// holds. Two programs making the first entry at once both create the file; the one that gets
-// the lock second finds the other's entries and writes nothing.
-DiaryResult OpenForChange(FileSystem& fs, int slot, const Diary& d) {
-  FileError e = fs.Open(slot, d.dosPath, kDiaryRecordLength,
-                        d.exists ? OpenMode::kExisting : OpenMode::kCreate);
+// The diary opened for a change (created when d holds no file yet); closed, and with it the
+// lock, when the change is done: never across a key wait.
+records::RecordFile OpenedForChange(FileSystem& fs, int slot, const Diary& d) {
+  return records::RecordFile(fs, slot, d.dosPath, kDiaryRecordLength,
+                             d.exists ? OpenMode::kExisting : OpenMode::kCreate);
+}
+
+// Takes the diary's lock and checks under it that the header still counts what d holds. Two
+// programs making the first entry at once both create the file; the one that gets the lock
+// second finds the other's entries and writes nothing.
+DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
+  FileSystem& fs = file.files();
+  const int slot = file.slot();
+  FileError e = file.error();
   if (e == FileError::kNotFound && d.exists)
     return Failure(DiaryStatus::kChanged, "the diary file is no longer there");
   if (e != FileError::kNone) return FileFailure(e);
@@ -145,15 +153,15 @@ DiaryResult WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const D
   std::string bytes;
   if (!EncodeDiaryEntry(e, bytes))
     return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
-  DiaryResult r = [&]() -> DiaryResult {
-    DiaryResult c = OpenForChange(fs, slot, d);
+  const DiaryResult r = [&]() -> DiaryResult {
+    const records::RecordFile file = OpenedForChange(fs, slot, d);
+    DiaryResult c = LockForChange(file, d);
     if (c.ok()) c = CheckEntry(fs, slot, d, index);
     if (!c.ok()) return c;
     FileError w = fs.Write(slot, DiaryRecordOfEntry(index), bytes);
     if (w != FileError::kNone) return FileFailure(w, DiaryRecordOfEntry(index));
     return {};
-  }();
-  fs.Close(slot);  // and with it the lock
+  }();  // the file closed, and with it the lock
   if (!r.ok()) return r;
   d.entries[static_cast<size_t>(index)] = e;
   IndexDiary(d);
@@ -322,52 +330,54 @@ DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::s
   Diary d;
   d.dosPath = std::string(dosPath);
   d.fileId = TrimRight(fileId);
-  FileError e = fs.Open(slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
-  if (e == FileError::kNotFound) {
-    out = std::move(d);
-    return {};
-  }
-  if (e != FileError::kNone) return FileFailure(e);
-  d.exists = true;
-  // Read under the file's lock, which a change holds only while it writes: without it a
-  // reader could meet an entry half appended by another program and take the diary for
-  // damaged. A file that cannot be locked (opened for reading only) is read as it is.
-  (void)fs.Lock(slot);
   DiaryResult r;
-  const long bytes = fs.ByteSize(slot);
-  if (bytes % kDiaryRecordLength != 0) {
-    r = Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
-  } else if (bytes > 0) {
-    std::string rec;
-    long count = 0;
-    std::string version, why;
-    e = fs.Read(slot, 1, rec);
-    if (e != FileError::kNone) {
-      r = FileFailure(e, 1);
-    } else if (!DecodeDiaryHeader(rec, count, version, why)) {
-      r = Failure(DiaryStatus::kDamaged, why, 1);
-    } else if (!records::VersionMatches(version)) {
-      r = Failure(DiaryStatus::kOtherVersion, version, 1);
-    } else if (count > fs.RecordCount(slot) - 1) {
-      r = Failure(DiaryStatus::kDamaged,
-                  "its header counts " + std::to_string(count) + " entries, it holds " +
-                      std::to_string(fs.RecordCount(slot) - 1),
-                  1);
-    } else {
-      d.entries.reserve(static_cast<size_t>(count));
-      for (long i = 0; i < count && r.ok(); ++i) {
-        DiaryEntry entry;
-        e = fs.Read(slot, DiaryRecordOfEntry(i), rec);
-        if (e != FileError::kNone)
-          r = FileFailure(e, DiaryRecordOfEntry(i));
-        else if (!DecodeDiaryEntry(rec, entry, why))
-          r = Failure(DiaryStatus::kDamaged, why, DiaryRecordOfEntry(i));
-        else
-          d.entries.push_back(std::move(entry));
+  {
+    const records::RecordFile file(fs, slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
+    FileError e = file.error();
+    if (e == FileError::kNotFound) {
+      out = std::move(d);
+      return {};
+    }
+    if (e != FileError::kNone) return FileFailure(e);
+    d.exists = true;
+    // Read under the file's lock, which a change holds only while it writes: without it a
+    // reader could meet an entry half appended by another program and take the diary for
+    // damaged. A file that cannot be locked (opened for reading only) is read as it is.
+    (void)fs.Lock(slot);
+    const long bytes = fs.ByteSize(slot);
+    if (bytes % kDiaryRecordLength != 0) {
+      r = Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
+    } else if (bytes > 0) {
+      std::string rec;
+      long count = 0;
+      std::string version, why;
+      e = fs.Read(slot, 1, rec);
+      if (e != FileError::kNone) {
+        r = FileFailure(e, 1);
+      } else if (!DecodeDiaryHeader(rec, count, version, why)) {
+        r = Failure(DiaryStatus::kDamaged, why, 1);
+      } else if (!records::VersionMatches(version)) {
+        r = Failure(DiaryStatus::kOtherVersion, version, 1);
+      } else if (count > fs.RecordCount(slot) - 1) {
+        r = Failure(DiaryStatus::kDamaged,
+                    "its header counts " + std::to_string(count) + " entries, it holds " +
+                        std::to_string(fs.RecordCount(slot) - 1),
+                    1);
+      } else {
+        d.entries.reserve(static_cast<size_t>(count));
+        for (long i = 0; i < count && r.ok(); ++i) {
+          DiaryEntry entry;
+          e = fs.Read(slot, DiaryRecordOfEntry(i), rec);
+          if (e != FileError::kNone)
+            r = FileFailure(e, DiaryRecordOfEntry(i));
+          else if (!DecodeDiaryEntry(rec, entry, why))
+            r = Failure(DiaryStatus::kDamaged, why, DiaryRecordOfEntry(i));
+          else
+            d.entries.push_back(std::move(entry));
+        }
       }
     }
-  }
-  fs.Close(slot);
+  }  // the file closed, and with it the lock
   if (!r.ok()) return r;
   IndexDiary(d);
   out = std::move(d);
@@ -410,8 +420,9 @@ DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<
     if (!EncodeDiaryEntry(add[i], bytes[i]))
       return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
   const long newCount = d.count() + static_cast<long>(add.size());
-  DiaryResult r = [&]() -> DiaryResult {
-    DiaryResult c = OpenForChange(fs, slot, d);
+  const DiaryResult r = [&]() -> DiaryResult {
+    const records::RecordFile file = OpenedForChange(fs, slot, d);
+    DiaryResult c = LockForChange(file, d);
     if (!c.ok()) return c;
     FileError w = FileError::kNone;
     if (fs.ByteSize(slot) == 0) w = fs.Write(slot, 1, EncodeDiaryHeader(0, d.fileId));
@@ -424,8 +435,7 @@ DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<
     w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
     if (w != FileError::kNone) return FileFailure(w, 1);
     return {};
-  }();
-  fs.Close(slot);  // and with it the lock
+  }();  // the file closed, and with it the lock
   if (!r.ok()) return r;
   d.exists = true;
   for (const DiaryEntry& e : add) {
@@ -448,19 +458,15 @@ DiaryResult DeleteEntry(FileSystem& fs, int slot, Diary& d, long index) {
 }
 
 bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate& day) {
-  if (fs.Open(slot, d.dosPath, kDiaryRecordLength, OpenMode::kExisting) != FileError::kNone)
-    return false;
-  bool same = true;
+  const records::RecordFile file(fs, slot, d.dosPath, kDiaryRecordLength, OpenMode::kExisting);
+  if (!file.open()) return false;
   for (long i : EntriesOfDay(d, day)) {
     std::string now, expected;
     if (fs.Read(slot, DiaryRecordOfEntry(i), now) != FileError::kNone ||
-        !EncodeDiaryEntry(d.entries[static_cast<size_t>(i)], expected) || now != expected) {
-      same = false;
-      break;
-    }
+        !EncodeDiaryEntry(d.entries[static_cast<size_t>(i)], expected) || now != expected)
+      return false;
   }
-  fs.Close(slot);
-  return same;
+  return true;
 }
 
 }  // namespace nutra

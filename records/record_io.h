@@ -22,6 +22,30 @@ struct FileResult {
   bool pastEnd() const { return error == FileError::kPastEnd; }
 };
 
+// A record file open in a slot for the length of one operation: opened when made, closed (and
+// with it any lock taken through the slot released) when it goes, whichever way the operation
+// ends.
+class RecordFile {
+ public:
+  RecordFile(FileSystem& files, int slot, std::string_view dosPath, int recordLength, OpenMode mode)
+      : files_(files), slot_(slot) {
+    error_ = files_.Open(slot_, dosPath, recordLength, mode);
+  }
+  ~RecordFile() { files_.Close(slot_); }
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  // kNone when the file is open.
+  FileError error() const { return error_; }
+  bool open() const { return error_ == FileError::kNone; }
+  FileSystem& files() const { return files_; }
+  int slot() const { return slot_; }
+
+ private:
+  FileSystem& files_;
+  int slot_;
+  FileError error_;
+};
+
 // Record n (from 1); a record not wholly in the file is kPastEnd.
 FileResult ReadRecord(FileSystem& files, int slot, long record, std::string& out);
 // One pwrite of the whole record (the file system pads or cuts it to the record length).

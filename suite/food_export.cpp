@@ -106,7 +106,7 @@ namespace nutra::suite {
 
 ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   const char* command = "export-foods";
-  ToolInstallation inst(options.target.installation);
+  Installation inst(options.target.installation);
   std::string why;
   std::vector<CategorySnapshot> all;
   if (!OpenInstallation(inst, why) || !ReadFoodDatabase(inst, all, why))

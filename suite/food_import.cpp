@@ -23,7 +23,7 @@ std::string Words(FileError e) {
 
 // A file that no category lists and that holds no food (empty, or the header alone): what a
 // run stopped while adding a category leaves. It is taken for the new category.
-bool IsLeftOver(ToolInstallation& inst, const std::string& path) {
+bool IsLeftOver(Installation& inst, const std::string& path) {
   if (inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting) !=
       FileError::kNone)
     return false;
@@ -63,7 +63,7 @@ void ReportRefusals(ToolStreams io, const std::string& input, const ImportPlan& 
 }
 
 // Creates (or takes over) a new category's food file, then lists it in CATTY.DAT.
-bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, std::string& why) {
+bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   bool leftOver = IsLeftOver(inst, path);
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength,
@@ -101,7 +101,7 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
 
 // Adds the foods to the category's file, each record before the count that holds it, after
 // checking that the file still holds the foods it held when they were checked.
-bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldBefore,
+bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefore,
                  const std::vector<FoodFields>& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
@@ -146,7 +146,7 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
   return out + "\n";
 }
 
-ExitStatus Apply(ToolInstallation& inst, const ImportPlan& plan,
+ExitStatus Apply(Installation& inst, const ImportPlan& plan,
                  const std::vector<CategorySnapshot>& database, ToolStreams io) {
   std::string why;
   int categories = static_cast<int>(database.size());
@@ -169,12 +169,11 @@ ExitStatus Apply(ToolInstallation& inst, const ImportPlan& plan,
 }  // namespace
 
 ExitStatus ImportFoods(const ImportFoodsOptions& options, ToolStreams io) {
-  ToolInstallation inst(options.installation);
+  Installation inst(options.installation);
   return ImportFoodsInto(inst, options, io);
 }
 
-ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& options,
-                           ToolStreams io) {
+ExitStatus ImportFoodsInto(Installation& inst, const ImportFoodsOptions& options, ToolStreams io) {
   ImportTarget target;
   std::string why, csv;
   if (!ReadTarget(options, target, why)) return UsageError(io, kCommand, why);

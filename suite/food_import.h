@@ -13,7 +13,6 @@ namespace nutra::suite {
 
 ExitStatus ImportFoods(const ImportFoodsOptions& options, ToolStreams io);
 // The same on an installation whose file system the caller made (a test's, failing writes).
-ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& options,
-                           ToolStreams io);
+ExitStatus ImportFoodsInto(Installation& inst, const ImportFoodsOptions& options, ToolStreams io);
 
 }  // namespace nutra::suite

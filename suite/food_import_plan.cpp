@@ -402,10 +402,10 @@ bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& wh
 
 std::string FileNameFromDisplayName(std::string_view displayName) {
   std::string out;
-  for (char c : displayName) {
+  for (char c : Upper(displayName)) {
     if (out.size() == records::kCategoryFileNameWidth) break;
     if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
-      out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+      out.push_back(c);
   }
   return out;
 }

@@ -6,10 +6,10 @@
 #include "base/numbers.h"
 #include "nutrition/serving_types.h"
 #include "records/fixed_text.h"
+#include "records/food_field_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
 #include "suite/message_text.h"
-#include "suite/starter_foods.h"
 
 namespace nutra::suite {
 namespace {
@@ -50,9 +50,9 @@ std::string WithoutBlanks(std::string_view s) {
 // The text the import writes for a plain number in the field.
 std::string SuiteForm(int field, double value) {
   size_t width = FoodFieldTextWidth(field);
-  if (field == kUnitsField) return records::FixedWidth(UnitsText(value), width);
-  if (field == kServingCodeField) return ServingCodeText(static_cast<int>(value));
-  return records::FixedWidth(FittedNumber(value, width), width);
+  if (field == kUnitsField) return records::FixedWidth(records::UnitsText(value), width);
+  if (field == kServingCodeField) return records::ServingCodeText(static_cast<int>(value));
+  return records::FixedWidth(records::FittedNumber(value, width), width);
 }
 
 FieldText Refused(std::string why) {

@@ -37,7 +37,7 @@ PersonName NameOf(const PersonRecord& e) {
 }
 
 // The person the option names: a number, an identifier, "FIRST LAST"; "" for the default.
-bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecord& out,
+bool ChoosePerson(Installation& inst, const std::string& wanted, PersonRecord& out,
                   std::string& why) {
   std::vector<PersonRecord> persons;
   if (!ReadPersons(inst, persons, why)) return false;
@@ -63,7 +63,7 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecor
 
 // A protected person's data needs the person's password or the suite's master password,
 // given as the first line of standard input.
-bool PasswordAccepted(const ToolInstallation& inst, const PersonRecord& p, const PersonOptions& o,
+bool PasswordAccepted(const Installation& inst, const PersonRecord& p, const PersonOptions& o,
                       ToolStreams io, std::string& why) {
   if (!HasPassword(p.person.password)) return true;
   std::string who = Cp437ToUtf8(TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName));
@@ -86,8 +86,8 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonRecord& p, const
 }
 
 // The installation opened and the person chosen and admitted.
-bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
-                PersonRecord& person, std::string& why) {
+bool OpenPerson(const PersonOptions& o, ToolStreams io, Installation& inst, PersonRecord& person,
+                std::string& why) {
   return OpenInstallation(inst, why) && ChoosePerson(inst, o.person, person, why) &&
          PasswordAccepted(inst, person, o, io, why);
 }
@@ -107,7 +107,7 @@ bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
 }  // namespace
 
 ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
-  ToolInstallation inst(options.installation);
+  Installation inst(options.installation);
   std::vector<PersonRecord> persons;
   std::string why;
   if (!OpenInstallation(inst, why) || !ReadPersons(inst, persons, why))
@@ -132,7 +132,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   DayRange range;
   std::string why;
   if (!ReadRange(options, range, why)) return UsageError(io, command, why);
-  ToolInstallation inst(options.target.installation);
+  Installation inst(options.target.installation);
   PersonRecord person;
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
@@ -172,7 +172,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
 
 ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStreams io) {
   const char* command = "export-requirements";
-  ToolInstallation inst(options.target.installation);
+  Installation inst(options.target.installation);
   PersonRecord person;
   std::string why;
   records::RequirementSet set;

@@ -1,7 +1,5 @@
 #include "suite/tool_installation.h"
 
-#include <filesystem>
-
 #include "base/text.h"
 #include "installation/food_catalogue.h"
 #include "installation/requirements.h"
@@ -22,17 +20,8 @@ std::string OpenFailure(const std::string& path, FileError e) {
                                                                             : ": " + Words(e));
 }
 
-// Opens an existing file of the installation, or says why not.
-bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int recordLength,
-                  std::string& why) {
-  FileError e = inst.files.Open(slot, path, recordLength, OpenMode::kExisting);
-  if (e == FileError::kNone) return true;
-  why = OpenFailure(Cp437ToUtf8(path), e);
-  return false;
-}
-
 // The category as the import and the export take it: its foods, or why it cannot be read.
-CategorySnapshot SnapshotOf(const ToolInstallation& inst, const CategoryRead& k) {
+CategorySnapshot SnapshotOf(const Installation& inst, const CategoryRead& k) {
   CategorySnapshot c;
   c.fileName = k.fileName;
   c.displayName = k.displayName;
@@ -62,59 +51,32 @@ CategorySnapshot SnapshotOf(const ToolInstallation& inst, const CategoryRead& k)
 
 }  // namespace
 
-bool OpenInstallation(ToolInstallation& inst, std::string& why) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(inst.dir, ec)) {
-    why = inst.dir + ": no such directory";
-    return false;
-  }
-  if (!OpenExisting(inst, kListSlot, records::kConfigFileName, records::kConfigRecordLength, why)) {
-    why = inst.dir + ": no installation here (" + why + ")";
-    return false;
-  }
-  bool whole = false;
-  records::FileResult r = records::ReadConfig(inst.files, kListSlot, inst.config, whole);
-  inst.files.Close(kListSlot);
-  if (!r.ok()) {
-    why = std::string(records::kConfigFileName) + ": " + Words(r.error);
-  } else if (!whole) {
-    why = std::string(records::kConfigFileName) + " is shorter than its four records";
-  } else if (!inst.config.current()) {
-    why = std::string(records::kConfigFileName) + " is of another version (" +
-          TrimRight(inst.config.setup.textB) + ")";
-  }
-  if (!why.empty()) return false;
-  // PANTRY's rule for the food directory, NEEDCALC's for the person directory.
-  inst.foodDir = TrimRight(inst.config.foodDir.directory);
-  inst.personDir = records::UpToFirstBlank(inst.config.personDir.directory);
-  return true;
-}
-
-bool AmongDataFiles(const ToolInstallation& inst, const std::string& hostPath) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  auto canonical = [&](const std::string& p) {
-    fs::path c = fs::weakly_canonical(fs::absolute(p), ec);
-    return c.has_filename() ? c : c.parent_path();  // "FOOD/" names the directory FOOD
-  };
-  fs::path target = canonical(hostPath);
-  if (target == canonical(inst.files.HostPath(records::kConfigFileName))) return true;
-  for (const std::string& dir : {inst.foodDir, inst.personDir})
-    if (target.parent_path() == canonical(inst.files.HostPath(dir.empty() ? "." : dir)))
+bool OpenInstallation(Installation& inst, std::string& why) {
+  const InstallationRead read = ReadInstallation(inst, kListSlot);
+  const std::string config = records::kConfigFileName;
+  switch (read.found) {
+    case InstallationFound::kOk:
       return true;
+    case InstallationFound::kNoDirectory:
+      why = inst.dir + ": no such directory";
+      break;
+    case InstallationFound::kNoConfig:
+      why = inst.dir + ": no installation here (" + OpenFailure(config, read.error) + ")";
+      break;
+    case InstallationFound::kUnreadable:
+      why = config + ": " + Words(read.error);
+      break;
+    case InstallationFound::kShort:
+      why = config + " is shorter than its four records";
+      break;
+    case InstallationFound::kOtherVersion:
+      why = config + " is of another version (" + TrimRight(inst.config.setup.textB) + ")";
+      break;
+  }
   return false;
 }
 
-std::string FoodPath(const ToolInstallation& inst, const std::string& name) {
-  return inst.foodDir + name;
-}
-
-std::string PersonPath(const ToolInstallation& inst, const std::string& name) {
-  return inst.personDir + name;
-}
-
-bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out,
-                      std::string& why) {
+bool ReadFoodDatabase(Installation& inst, std::vector<CategorySnapshot>& out, std::string& why) {
   out.clear();
   const std::string path = FoodPath(inst, records::kCategoryFileName);
   const FoodDatabaseRead read = nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir);
@@ -149,7 +111,7 @@ records::Food FoodOfFields(const FoodFields& fields) {
   return food;
 }
 
-bool ReadPersons(ToolInstallation& inst, std::vector<PersonRecord>& out, std::string& why) {
+bool ReadPersons(Installation& inst, std::vector<PersonRecord>& out, std::string& why) {
   out.clear();
   const std::string path = PersonPath(inst, records::kPersonnelFileName);
   const PersonnelRead read = ReadPersonnel(inst.files, kListSlot, path);
@@ -169,8 +131,8 @@ bool ReadPersons(ToolInstallation& inst, std::vector<PersonRecord>& out, std::st
   return true;
 }
 
-bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
-                      records::RequirementSet& out, std::string& why) {
+bool ReadRequirements(Installation& inst, const std::string& fileId, records::RequirementSet& out,
+                      std::string& why) {
   std::string path = PersonPath(inst, records::RequirementFileName(fileId));
   if (!records::IsFileNameSafe(TrimRight(fileId))) {
     why = "the identifier \"" + Cp437ToUtf8(fileId) + "\" cannot name a file";

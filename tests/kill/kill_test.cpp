@@ -16,6 +16,7 @@
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
+#include "tests/support/key_scripts.h"
 
 namespace nutra {
 namespace {
@@ -28,15 +29,13 @@ struct KillCase {
 };
 
 const KillCase kCases[] = {
-    {"add food", "pantry", "22{ENTER}KIWI{ENTER}1{ENTER}N", false},
+    {"add food", "pantry", test::keys::kAddKiwiToFruits, false},
     {"modify food", "pantry", "11{ENTER}2{ENTER}{DOWN}{DOWN}{DOWN}5{ENTER}N", false},
-    {"copy food", "pantry", "31{ENTER}2{ENTER}2{ENTER}", false},
-    {"delete food", "pantry", "41{ENTER}2{ENTER}YN", true},
+    {"copy food", "pantry", test::keys::kCopyMilkToFruits, false},
+    {"delete food", "pantry", test::keys::kDeleteMilk, true},
     {"add category", "pantry", "5{ENTER}NEWCAT{ENTER}NEWCAT{ENTER}", false},
-    {"store recipe", "pantry",
-     "7MILK{ENTER}1{ENTER}END{ENTER}x2{ENTER}1{ENTER}xSHAKE{ENTER}1{ENTER}1{ENTER}1{ENTER}xY",
-     false},
-    {"add person", "needcalc", "2DOE{ENTER}JANE{ENTER}{ENTER}{ENTER}", false},
+    {"store recipe", "pantry", test::keys::kStoreShakeRecipe, false},
+    {"add person", "needcalc", test::keys::kAddJaneDoe, false},
     {"save requirements", "needcalc", "3{ENTER}5", false},
 };
 

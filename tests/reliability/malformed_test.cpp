@@ -2,31 +2,35 @@
 // their header, header counts beyond the records or negative, non-numeric or huge, a version
 // text without ".", a size that is not a whole number of records, a directory where a file
 // should be, unreadable and read-only files, a full disk, a missing data directory, names with
-// control and high bytes) applied to the files of both programs. Each must end in a clear
-// message on the screen, or in the program's documented end, never in a crash, a hang or a
-// changed file.
+// control and high bytes) applied to the files of every program and the nutralog tool. Each
+// must end in a clear message on the screen (the tool: on standard error), or in the program's
+// documented end, never in a crash, a hang or a changed file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dietlog/dietlog_program.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"
 #include "platform/process.h"
+#include "suite/nutralog_tool.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
+#include "tests/support/key_scripts.h"
 
 namespace nutra::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Program { kPantry, kNeedcalc };
+enum class Program { kPantry, kNeedcalc, kDietlog, kTool };
 
 // The data files of the standard installation, with what the tests need to reach and change
 // them.
@@ -66,8 +70,9 @@ struct BadInput {
   const DataFile* file;
   Damage damage;
   std::string text;
-  const char* keys;
-  // Shown on some screen of the run (every screen at a key wait or a pause is searched).
+  const char* keys;  // the tool: its command, the installation directory put behind it
+  // Shown on some screen of the run (every screen at a key wait or a pause is searched); the
+  // tool's standard error.
   std::string message;
   // How the run ends: -1 it keeps working until the keys run dry, else the exit status.
   int status;
@@ -79,10 +84,10 @@ const char* kToFoods = "61{ENTER}xx2{ENTER}1{ENTER}xx8";   // look at the first 
 const char* kStoreRecipe =
     "7MILK{ENTER}1{ENTER}END{ENTER}x2{ENTER}1{ENTER}xSHAKE{ENTER}1{ENTER}1{ENTER}1{ENTER}xY{ENTER}"
     "x8";
-const char* kAddFood = "21{ENTER}KIWI{ENTER}1{ENTER}N";
+const char* kAddFood = keys::kAddKiwiToDairy;
 const char* kToPersons = "{ENTER}x{ENTER}1YY{ENTER}x0{ENTER}{ENTER}x7";  // start, the person list
 const char* kToReport = "{ENTER}x{ENTER}6N{ENTER}x7";                    // start, the report
-const char* kAddPerson = "2DOE{ENTER}JANE{ENTER}{ENTER}{ENTER}";
+const char* kAddPerson = keys::kAddJaneDoe;
 const char* kSave = "3{ENTER}5";
 
 // The run keeps working: it ends by the hand-off or the keys run dry.
@@ -165,9 +170,9 @@ std::vector<BadInput> Cases() {
       {"catty_unreadable", Program::kPantry, &kCategories, Damage::kUnreadable, "", "xx",
        "Permission denied", kExitFailure},
       {"catty_read_only", Program::kPantry, &kCategories, Damage::kReadOnly, "",
-       "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}", "Permission denied", kExitFailure},
+       keys::kAddNewCategory, "Permission denied", kExitFailure},
       {"catty_disk_full", Program::kPantry, &kCategories, Damage::kDiskFull, "",
-       "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}", "Disk full", kExitFailure},
+       keys::kAddNewCategory, "Disk full", kExitFailure},
       {"food_directory_missing", Program::kPantry, &kCategories, Damage::kNoDirectory, "", "xx",
        "a file on subdirectory FOOD  <DIR>, which I can't find.", kExitGaveUp},
       {"catty_display_name_bytes", Program::kPantry, &kCategories, Damage::kNameBytes,
@@ -279,6 +284,45 @@ std::vector<BadInput> Cases() {
        "Permission denied", kExitFailure},
       {"requirements_disk_full", Program::kNeedcalc, &kRequirements, Damage::kDiskFull, "", kSave,
        "Disk full", kExitFailure},
+
+      // DIETLOG, which opens the default person at its start.
+      {"dietlog_config_missing", Program::kDietlog, &kConfig, Damage::kMissing, "", "xx", noConfig,
+       kExitGaveUp},
+      {"dietlog_personnel_missing", Program::kDietlog, &kPersonnel, Damage::kMissing, "", "{ESC}",
+       "The personnel file PERSONS\\DIETPRS.PRS is not there.", kWorks},
+      {"dietlog_personnel_no_point", Program::kDietlog, &kPersonnel, Damage::kVersion, "VERSION 1",
+       "", "The personnel file PERSONS\\DIETPRS.PRS is of another version.", kWorks},
+      {"dietlog_personnel_short", Program::kDietlog, &kPersonnel, Damage::kShorterThanHeader, "",
+       "", "The personnel file PERSONS\\DIETPRS.PRS is damaged.", kWorks},
+      {"dietlog_requirements_version", Program::kDietlog, &kRequirements, Damage::kVersion,
+       "VERSION 2.0", "", "requirement file PERSONS\\SMIT2.PRS is of another version.", kWorks},
+      {"dietlog_requirements_short", Program::kDietlog, &kRequirements, Damage::kShorterThanHeader,
+       "", "", "requirement file PERSONS\\SMIT2.PRS is damaged (too short).", kWorks},
+      {"dietlog_catty_missing", Program::kDietlog, &kCategories, Damage::kMissing, "", "AB",
+       "CATTY.DAT, the program to keep the food diary is not on this disk", kWorks},
+      {"dietlog_foods_missing", Program::kDietlog, &kFoods, Damage::kMissing, "", "AB",
+       "DAIRY.DAT is not there", kWorks},
+      {"dietlog_foods_no_point", Program::kDietlog, &kFoods, Damage::kVersion, "VERSION 1", "AB",
+       "DAIRY.DAT is not of this version", kWorks},
+
+      // The nutralog tool.
+      {"tool_config_missing", Program::kTool, &kConfig, Damage::kMissing, "", "export-foods",
+       "no installation here (DIETFIG.DAT is missing)", 1},
+      {"tool_catty_missing", Program::kTool, &kCategories, Damage::kMissing, "", "export-foods",
+       "FOOD\\CATTY.DAT is missing", 1},
+      {"tool_catty_no_point", Program::kTool, &kCategories, Damage::kVersion, "VERSION 1",
+       "export-foods", "FOOD\\CATTY.DAT is not a category directory of this version", 1},
+      {"tool_catty_count_2500", Program::kTool, &kCategories, Damage::kCount, "2500",
+       "export-foods",
+       "FOOD\\CATTY.DAT is damaged: its header counts categories the file does not hold", 1},
+      {"tool_foods_no_point", Program::kTool, &kFoods, Damage::kVersion, "VERSION 1",
+       "export-foods", "FOOD\\DAIRY.DAT is not a food file of this version", 1},
+      {"tool_personnel_missing", Program::kTool, &kPersonnel, Damage::kMissing, "", "persons",
+       "PERSONS\\DIETPRS.PRS is missing", 1},
+      {"tool_personnel_count_text", Program::kTool, &kPersonnel, Damage::kCount, "ABC", "persons",
+       "PERSONS\\DIETPRS.PRS is damaged: its header counts persons it does not hold", 1},
+      {"tool_requirements_short", Program::kTool, &kRequirements, Damage::kShorterThanHeader, "",
+       "export-requirements", "PERSONS\\SMIT2.PRS is not a requirement file of this version", 1},
   };
 }
 
@@ -358,8 +402,33 @@ TEST_P(MalformedTest, EndsWithAClearMessage) {
   run.console.recordFrames = true;
   std::string seen;
   run.console.onPause = [&seen](const Screen& s) { seen += ScreenDump(s); };
-  RunResult& r =
-      run.Run([&](Platform& p) { c.program == Program::kPantry ? RunPantry(p) : RunNeedcalc(p); });
+  if (c.program == Program::kTool) {
+    std::vector<std::string> args = {"nutralog"};
+    std::istringstream words(c.keys);
+    for (std::string w; words >> w;) args.push_back(w);
+    args.push_back(dir.path());
+    std::istringstream in;
+    std::ostringstream out, err;
+    const suite::ExitStatus status = suite::RunNutralogTool(args, {in, out, err});
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << "no \"" << c.message << "\" in:\n"
+                                                            << err.str();
+    EXPECT_EQ(static_cast<int>(status), c.status) << err.str();
+    EXPECT_EQ(out.str(), "");  // nothing half-exported
+    if (fs::is_regular_file(path)) {
+      EXPECT_EQ(ReadFile(path), bytesBefore);
+    }
+    return;
+  }
+  RunResult& r = run.Run([&](Platform& p) {
+    switch (c.program) {
+      case Program::kPantry:
+        return RunPantry(p);
+      case Program::kNeedcalc:
+        return RunNeedcalc(p);
+      default:
+        return RunDietlog(p);
+    }
+  });
 
   for (const Screen& s : run.console.frames()) seen += ScreenDump(s);
   seen += run.Dump() + r.end.report;
@@ -404,7 +473,7 @@ std::string CaseName(const ::testing::TestParamInfo<BadInput>& p) {
   return p.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, MalformedTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryProgram, MalformedTest, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace
 }  // namespace nutra::test

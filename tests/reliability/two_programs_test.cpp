@@ -15,6 +15,7 @@
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
+#include "tests/support/key_scripts.h"
 
 namespace nutra::test {
 namespace {
@@ -67,14 +68,14 @@ struct FoodCase {
 // The standard installation: DAIRY holds MILK, WHOLE; CHEESE, CHEDDAR; EGG, WHOLE.
 const FoodCase kFoodCases[] = {
     {"add vs add",
-     "21{ENTER}KIWI{ENTER}1{ENTER}N",
+     keys::kAddKiwiToDairy,
      7,
      "21{ENTER}PEAR{ENTER}1{ENTER}N",
      "DAIRY.DAT",
      {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "PEAR", "KIWI"},
      ""},
     {"delete vs add",
-     "41{ENTER}2{ENTER}YN",
+     keys::kDeleteMilk,
      5,
      "21{ENTER}PEAR{ENTER}1{ENTER}N",
      "DAIRY.DAT",
@@ -83,7 +84,7 @@ const FoodCase kFoodCases[] = {
     {"modify vs delete",
      "11{ENTER}2{ENTER}{DOWN}{DOWN}{DOWN}5{ENTER}",
      9,
-     "41{ENTER}2{ENTER}YN",
+     keys::kDeleteMilk,
      "DAIRY.DAT",
      {"EGG, WHOLE", "CHEESE, CHEDDAR"},
      "DAIRY.DAT was changed by another program;"},
@@ -95,9 +96,9 @@ const FoodCase kFoodCases[] = {
      {"SKIM, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE"},
      "nothing was stored - choose the food again."},
     {"delete vs delete",
-     "41{ENTER}2{ENTER}YN",
+     keys::kDeleteMilk,
      5,
-     "41{ENTER}2{ENTER}YN",
+     keys::kDeleteMilk,
      "DAIRY.DAT",
      {"EGG, WHOLE", "CHEESE, CHEDDAR"},
      "nothing was deleted - choose the food again."},
@@ -180,7 +181,7 @@ TEST(LeftOverFoodFileTest, AnUnlistedFileWithoutFoodsIsTakenForTheNewCategory) {
     TempDir d;
     WriteStandardInstallation(d.path());
     WriteFile(d / "FOOD/NEWCAT.DAT", c.bytes);
-    HeadlessRun run(d.path(), "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}");
+    HeadlessRun run(d.path(), keys::kAddNewCategory);
     run.Run(RunPantry);
     const std::vector<std::string> listed = Categories(d.path());
     EXPECT_EQ(listed.back() == "NEWCAT", c.taken) << c.name;

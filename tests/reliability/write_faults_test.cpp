@@ -15,6 +15,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
+#include "tests/support/key_scripts.h"
 
 namespace nutra::test {
 namespace {
@@ -34,7 +35,7 @@ bool HasFood(const InstallationContents& c, const std::string& file, const std::
 }
 
 const WriteCase kCases[] = {
-    {"add_food", true, "22{ENTER}KIWI{ENTER}1{ENTER}N",
+    {"add_food", true, keys::kAddKiwiToFruits,
      [](const InstallationContents& c, const std::string&) {
        return HasFood(c, "FRUITS.DAT", "KIWI");
      },
@@ -44,23 +45,22 @@ const WriteCase kCases[] = {
        return HasFood(c, "DAIRY.DAT", "SKIM MILK");
      },
      ""},
-    {"copy_food", true, "31{ENTER}2{ENTER}2{ENTER}",
+    {"copy_food", true, keys::kCopyMilkToFruits,
      [](const InstallationContents& c, const std::string&) {
        return HasFood(c, "FRUITS.DAT", "MILK, WHOLE");
      },
      ""},
-    {"delete_food", true, "41{ENTER}2{ENTER}YN",
+    {"delete_food", true, keys::kDeleteMilk,
      [](const InstallationContents& c, const std::string&) {
        return !HasFood(c, "DAIRY.DAT", "MILK, WHOLE");
      },
      "MILK, WHOLE"},
-    {"add_category", true, "5{ENTER}NEW CATEGORY{ENTER}NEWCAT{ENTER}",
+    {"add_category", true, keys::kAddNewCategory,
      [](const InstallationContents& c, const std::string&) {
        return c.foods.count("NEWCAT.DAT") == 1;
      },
      ""},
-    {"store_recipe", true,
-     "7MILK{ENTER}1{ENTER}END{ENTER}x2{ENTER}1{ENTER}xSHAKE{ENTER}1{ENTER}1{ENTER}1{ENTER}xY",
+    {"store_recipe", true, keys::kStoreShakeRecipe,
      [](const InstallationContents& c, const std::string&) {
        return HasFood(c, "PERSITM.DAT", "SHAKE");
      },

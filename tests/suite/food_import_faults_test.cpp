@@ -55,7 +55,7 @@ Outcome Import(const std::string& dir, long failAt) {
   options.input = "-";
   std::istringstream in(kTable);
   std::ostringstream out, err;
-  ToolInstallation inst(dir);
+  Installation inst(dir);
   if (failAt > 0)
     test::InjectFault(inst.files, FileSystem::FaultOp::kWrite, failAt, FileError::kDiskFull, true);
   ExitStatus status = ImportFoodsInto(inst, options, {in, out, err});
