@@ -46,8 +46,7 @@ void DrawUnitRows(CommonRunState& c, AmountUnit chosen) {
   PrintAt(c, row, 8, kRests[static_cast<size_t>(row - 3)], kReverse);
 }
 
-void DrawAmountScreen(DietlogRunState& s, const DiaryEntry& e) {
-  CommonRunState& c = s.common;
+void DrawAmountScreen(CommonRunState& c, const DiaryEntry& e) {
   Cls(c);
   PrintAt(c, 2, 16, "Standard Serving Sizes for " + e.foodName);
   const double code = ReadNumber(e.servingCode);
@@ -80,40 +79,6 @@ void Refusal(CommonRunState& c, const std::string& text) {
   Blanks(c, kMessageRow, 1, 79);
   PrintAt(c, kMessageRow, 1, text, kWarning);
   Beep(c);
-}
-
-// The day's totals with the item e in place of entry `without` (or added, for -1), and its
-// vitamin A in µg likewise.
-struct DayWithItem {
-  DayTotals totals;
-  nutrition::VitaminATotals vitaminA;
-};
-void Count(DayWithItem& d, const DiaryEntry& e, const nutrition::CompanionLookup& find) {
-  ++d.totals.items;
-  for (size_t k = 0; k < static_cast<size_t>(kNutrientCount); ++k) {
-    d.totals.nutrients[k] += static_cast<double>(e.eaten[k]);
-    if (e.unknown[k]) ++d.totals.unknownItems[k];
-  }
-  const nutrition::ItemVitaminA a = nutrition::VitaminAOfItem(e, find(e));
-  if (a.raeUg)
-    d.vitaminA.raeUg += *a.raeUg;
-  else
-    ++d.vitaminA.raeUnknownItems;
-  if (a.estimated) ++d.vitaminA.raeEstimatedItems;
-  if (a.retinolUg)
-    d.vitaminA.retinolUg += *a.retinolUg;
-  else
-    ++d.vitaminA.retinolUnknownItems;
-}
-DayWithItem DayWith(DietlogRunState& s, const DiaryEntry& item, long without) {
-  DayWithItem d;
-  const nutrition::CompanionLookup find = CompanionsOf(s);
-  for (long i : EntriesOfDay(s.diary, s.day)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
-    if (i != without && e.kind == EntryKind::kItem) Count(d, e, find);
-  }
-  Count(d, item, find);
-  return d;
 }
 
 // The amount's figure as typed: "12", "327.67", ".5".
@@ -161,9 +126,8 @@ DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
   return e;
 }
 
-bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
-  CommonRunState& c = s.common;
-  DrawAmountScreen(s, e);
+bool AskAmount(CommonRunState& c, DiaryEntry& e) {
+  DrawAmountScreen(c, e);
   AmountUnit unit = e.unit;
   // An item being changed starts at its amount in its unit; a new one at an empty field.
   std::string start = e.amount > 0 ? AmountFigure(e.amount) : "";
@@ -183,7 +147,7 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
     const std::string entry = c.lineInput.text;
     if (entry == "?" || IsHelpKey(c.lineInput.endingKey, HelpKeys::kF1)) {
       ShowHelp(c, HelpTopic::kAmount);
-      DrawAmountScreen(s, e);
+      DrawAmountScreen(c, e);
       continue;
     }
     if (entry == "S" || entry == "O" || entry == "G") {
@@ -222,16 +186,14 @@ bool AskAmount(DietlogRunState& s, DiaryEntry& e) {
     e.unit = unit;
     e.factor = f.factor;
     ScaleEntry(e);
-    s.lastUnit = unit;
     return true;
   }
 }
 
 namespace {
 
-void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
+void DrawValues(CommonRunState& c, const DiaryEntry& e, const DayWithItem& day,
                 const std::string& question) {
-  CommonRunState& c = s.common;
   Cls(c);
   PrintAt(c, 1, 1, "Name----------------------");
   PrintAt(c, 1, 29, e.foodName);
@@ -239,8 +201,7 @@ void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
           "Amount eaten  " + AmountFigure(e.amount) + " " + UnitName(e.unit) + " = " +
               NumberText(e.factor).substr(1) + " servings");
   PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
-  const DayWithItem day = DayWith(s, e, without);
-  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
+  const nutrition::PersonNeeds& needs = day.needs;
   for (int i = 0; i < kServingValues; ++i) {
     const int row = 4 + i;
     PrintAt(c, row, 1, ValueLabel(i));
@@ -276,15 +237,14 @@ void DrawValues(DietlogRunState& s, const DiaryEntry& e, long without,
 
 }  // namespace
 
-bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
+bool ConfirmValues(CommonRunState& c, const DiaryEntry& e, const DayWithItem& day,
                    const std::string& question) {
-  CommonRunState& c = s.common;
-  DrawValues(s, e, without, question);
+  DrawValues(c, e, day, question);
   for (;;) {
     Key k = WaitKey(c);
     if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
       ShowHelp(c, HelpTopic::kValues);
-      DrawValues(s, e, without, question);
+      DrawValues(c, e, day, question);
       continue;
     }
     if (k == "Y") return true;

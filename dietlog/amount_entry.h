@@ -1,26 +1,28 @@
 // How much of a food was eaten: the amount screen in the look of PANTRY's look-up (the food's
 // standard serving sizes, S, O or G for servings, ounces or grams, the amount typed on the
 // chosen row), the same scaling and rounding (a weight becomes hundredths of a serving,
-// halves to even; each value is cut down to hundredths), and the screen that shows the item's
+// halves to even; each value kept at full precision), and the screen that shows the item's
 // values beside the day's totals before it is stored.
 #pragma once
 
 #include <string>
 
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_state.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 
-// Sets the amount, unit, factor and eaten values of e from its perServing snapshot; false
-// (with the user told why) when the user gave up.
-bool AskAmount(DietlogRunState& s, DiaryEntry& e);
+// Sets the amount, unit, factor and eaten values of e from its perServing snapshot, starting at
+// e's unit; false (with the user told why) when the user gave up.
+bool AskAmount(CommonRunState& c, DiaryEntry& e);
 // Fills e's eaten values from its factor and snapshot.
 void ScaleEntry(DiaryEntry& e);
 // A diary item of the food (meal and date set by the caller; amount still to be asked).
 DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food);
-// The values of e beside the day's totals with e (and without `without`, an entry it
-// replaces, or -1), then the question; true on Y.
-bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
+// The values of e beside the day's totals with e (DayWithItemOf: the entry e replaces left
+// out) against the day's needs and limits, then the question; true on Y.
+bool ConfirmValues(CommonRunState& c, const DiaryEntry& e, const DayWithItem& day,
                    const std::string& question);
 
 }  // namespace nutra

@@ -166,8 +166,10 @@ void AddItem(DietlogRunState& s) {
   if (!FindFood(s, title, food)) return;
   DiaryEntry e = ItemOfFood(s, food);
   e.meal = meal;
-  if (!AskAmount(s, e)) return;
-  if (!ConfirmValues(s, e, -1, "Store this item in " + std::string(MealName(meal)) + "?")) {
+  if (!AskAmount(s.common, e)) return;
+  s.lastUnit = e.unit;
+  if (!ConfirmValues(s.common, e, DayWithItemOf(s, e, -1),
+                     "Store this item in " + std::string(MealName(meal)) + "?")) {
     Say(s, "Nothing was stored.", false);
     return;
   }
@@ -184,8 +186,9 @@ void AddItem(DietlogRunState& s) {
 
 void ChangeItem(DietlogRunState& s, long entry) {
   DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
-  if (!AskAmount(s, e)) return;
-  if (!ConfirmValues(s, e, entry, "Store the new amount?")) {
+  if (!AskAmount(s.common, e)) return;
+  s.lastUnit = e.unit;
+  if (!ConfirmValues(s.common, e, DayWithItemOf(s, e, entry), "Store the new amount?")) {
     Say(s, "The item was not changed.", false);
     return;
   }

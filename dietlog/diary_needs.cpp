@@ -26,6 +26,25 @@ void SettingsTrouble(DietlogRunState& s, FileError e) {
   s.messageIsWarning = true;
 }
 
+// Adds an item's nutrients and its vitamin A in µg to the day.
+void Count(DayWithItem& d, const DiaryEntry& e, const nutrition::CompanionLookup& find) {
+  ++d.totals.items;
+  for (size_t k = 0; k < static_cast<size_t>(kNutrientCount); ++k) {
+    d.totals.nutrients[k] += static_cast<double>(e.eaten[k]);
+    if (e.unknown[k]) ++d.totals.unknownItems[k];
+  }
+  const nutrition::ItemVitaminA a = nutrition::VitaminAOfItem(e, find(e));
+  if (a.raeUg)
+    d.vitaminA.raeUg += *a.raeUg;
+  else
+    ++d.vitaminA.raeUnknownItems;
+  if (a.estimated) ++d.vitaminA.raeEstimatedItems;
+  if (a.retinolUg)
+    d.vitaminA.retinolUg += *a.retinolUg;
+  else
+    ++d.vitaminA.retinolUnknownItems;
+}
+
 }  // namespace
 
 void SetPersonNeeds(DietlogRunState& s) {
@@ -161,6 +180,18 @@ std::string UnknownValuesText(const PersonNeeds& p, const DayTotals& t,
   std::string out = "\xF2 items without a value (" + of.substr(4) + "):";
   for (const auto& [name, n] : lacking) out += " " + name + " " + std::to_string(n);
   return out;
+}
+
+DayWithItem DayWithItemOf(DietlogRunState& s, const DiaryEntry& item, long without) {
+  DayWithItem d;
+  d.needs = NeedsOfDay(s, s.day);
+  const nutrition::CompanionLookup find = CompanionsOf(s);
+  for (long i : EntriesOfDay(s.diary, s.day)) {
+    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+    if (i != without && e.kind == EntryKind::kItem) Count(d, e, find);
+  }
+  Count(d, item, find);
+  return d;
 }
 
 }  // namespace nutra

@@ -29,6 +29,15 @@ nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarD
 // The companion look-up of the run (for the views and the print).
 nutrition::CompanionLookup CompanionsOf(DietlogRunState& s);
 
+// The day's totals with the item in place of entry `without` (or added, for -1), its vitamin A
+// in µg likewise, and the needs of the day: what the values screen shows beside the item.
+struct DayWithItem {
+  DayTotals totals;
+  nutrition::VitaminATotals vitaminA;
+  nutrition::PersonNeeds needs;
+};
+DayWithItem DayWithItemOf(DietlogRunState& s, const DiaryEntry& item, long without);
+
 // Everything the day screen and the print show of a nutrient on a day.
 struct DayNutrient {
   nutrition::NutrientStanding standing;
