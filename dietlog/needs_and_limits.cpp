@@ -5,14 +5,20 @@
 namespace nutra {
 
 NeedsAndLimits NeedsAndLimitsOf(const CurrentDiaryPerson& person) {
+  const nutrition::PersonNeeds& needs = person.needs;
   NeedsAndLimits t;
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);
-    t.need[i] = person.needs.need[i].value;
-    // The day screen's limits: the person's group's UL, for sodium its CDRR; 0 for none.
-    const nutrition::ReferenceLimit& limit = person.needs.limit[i];
-    t.limit[i] = limit.present ? limit.value : 0;
-    t.limitName[i] = limit.kind == nutrition::IntakeKind::kCdrr ? "CDRR" : "UL";
+    t.need[i] = needs.need[i].value;
+    // The day's totals hold vitamin A in IU, the food field's unit: a need in µg RAE is not
+    // held against them here (the day screen measures it from the companion figures).
+    if (k == static_cast<int>(records::Nutrient::kVitaminA) && !needs.vitaminAInIu) t.need[i] = 0;
+    // Only a limit that counts every source of a food total: vitamin A's counts retinol,
+    // magnesium's supplements only, niacin's the synthetic form.
+    const nutrition::ReferenceLimit& l = needs.limit[i];
+    if (!l.present || l.scope != nutrition::LimitScope::kAllSources) continue;
+    t.limit[i] = l.value;
+    t.limitName[i] = l.kind == nutrition::IntakeKind::kCdrr ? "CDRR" : "UL";
   }
   return t;
 }

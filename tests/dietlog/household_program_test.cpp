@@ -1,5 +1,6 @@
 // The household's week through the whole of DIETLOG on the headless console: ANN SMITH (the
-// default person, iron need 10 mg, sodium 475 mg, calories 2243 kcal) and BOB JONES, protected
+// default person, a woman whose needs are today's for her group: iron 18 mg, sodium 1500 mg with
+// its CDRR 2300 mg) and BOB JONES, protected
 // by the password OAK, each with a diary in the week of 20 to 26 December 2026 (the clock at the
 // 22nd); U on the day screen, his password given with his column's number, P prints the week.
 #include <gtest/gtest.h>
@@ -44,13 +45,14 @@ class HouseholdProgramTest : public ::testing::Test {
                                                               {"JONES", "BOB", "OAK", "JONE3"}}));
     WriteFile(inst.dir / "DIETFIG.DAT",
               ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\", "SMIT2", "MASTER"));
-    // Ann: iron met on the 20th (12 mg) and the 22nd (10 mg, the need itself), short on the
-    // 21st (4 mg); sodium above 2300 mg on the 20th only (2300 mg is not above); the week before
-    // an item that must not count. Weighed 150 and 149.2 lbs.
-    Write("SMIT2", {Item({2026, 12, 20}, 12, 3000), Item({2026, 12, 21}, 4, 1000),
-                    Item({2026, 12, 22}, 10, 2300), Item({2026, 12, 19}, 50, 9000),
+    // Ann: iron met on the 20th (20 mg) and the 22nd (18 mg, the need itself), short on the
+    // 21st (4 mg); sodium met every day (1600 mg and more), above its CDRR 2300 mg on the 20th
+    // only (2300 mg is not above); the week before an item that must not count. Weighed 150
+    // and 149.2 lbs.
+    Write("SMIT2", {Item({2026, 12, 20}, 20, 3000), Item({2026, 12, 21}, 4, 1600),
+                    Item({2026, 12, 22}, 18, 2300), Item({2026, 12, 19}, 50, 9000),
                     Weighed({2026, 12, 21}, 150), Weighed({2026, 12, 22}, 149.2)});
-    // Bob: one day, iron 20 mg (his need 10 too).
+    // Bob: one day, iron 20 mg (a man's need is 8 mg).
     Write("JONE3", {Item({2026, 12, 23}, 20, 500)});
   }
   void Write(const std::string& id, const std::vector<DiaryEntry>& entries) {
@@ -148,7 +150,8 @@ TEST_F(HouseholdProgramTest, MorePersonsThanColumnsAndTheirProblems) {
   DietlogRun open(inst, "U{DOWN}1ELM{ENTER}");
   ASSERT_TRUE(open.Go().exhausted) << open.run.Dump();
   EXPECT_EQ(open.run.Text(4, kAnn, kCell), "    no needs");
-  EXPECT_EQ(open.run.Text(kIron, kAnn, kCell), "       -/-/0");  // nothing logged, no need
+  // No requirement file: no sex and age, so neither a need nor a limit to count days against.
+  EXPECT_EQ(open.run.Text(kIron, kAnn, kCell), "       -/-/-");
   DietlogRun back(inst, "U{DOWN}{UP}");
   ASSERT_TRUE(back.Go().exhausted) << back.run.Dump();
   EXPECT_EQ(back.run.Text(3, kAnn, kCell), " 1 ANN SMITH");
