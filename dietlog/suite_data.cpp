@@ -1,6 +1,7 @@
 #include "dietlog/suite_data.h"
 
 #include <cctype>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "records/category_file.h"
@@ -12,6 +13,9 @@
 
 namespace nutra {
 namespace {
+
+constexpr int kDescriptionRecordLength = 237;  // name 30, USDA number 5, description 200, CR LF
+constexpr const char* kDescriptionExtension = ".DSC";
 
 std::string Upper(std::string_view t) {
   std::string u(t);
@@ -31,6 +35,26 @@ bool SafeFileName(std::string_view name) {
         std::string_view("\\/:*?\"<>|.").find(c) != std::string_view::npos)
       return false;
   return true;
+}
+
+// The descriptions kept beside a category's food file, by food name; none when the file is not
+// there. A short last record is left out.
+std::unordered_map<std::string, std::string> ReadDescriptions(FileSystem& fs, int slot,
+                                                              const std::string& dosPath) {
+  std::unordered_map<std::string, std::string> byName;
+  if (fs.Open(slot, dosPath, kDescriptionRecordLength, OpenMode::kExisting) != FileError::kNone)
+    return byName;
+  std::string bytes;
+  const long records = fs.RecordCount(slot);
+  if (records > 0 && fs.ReadRecords(slot, 1, records, bytes) == FileError::kNone) {
+    for (size_t at = 0; at + kDescriptionRecordLength <= bytes.size();
+         at += kDescriptionRecordLength) {
+      const std::string_view r(bytes.data() + at, kDescriptionRecordLength);
+      byName[Trim(r.substr(0, 30))] = Trim(r.substr(35, 200));
+    }
+  }
+  fs.Close(slot);
+  return byName;
 }
 
 void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, FoodCatalog& out) {
@@ -61,7 +85,6 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     f.category = k;
     f.record = static_cast<int>(n) + 2;
     f.name = Trim(food.name);
-    f.upperName = Upper(f.name);
     f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
     f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
     for (int i = 0; i < kNutrients; ++i)
@@ -72,6 +95,25 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     out.foods.push_back(std::move(f));
   }
   fs.Close(slot);
+  const auto descriptions =
+      ReadDescriptions(fs, slot, std::string(foodDir) + cat.fileName + kDescriptionExtension);
+  if (descriptions.empty()) return;
+  for (size_t i = out.foods.size() - foods.size(); i < out.foods.size(); ++i)
+    if (auto it = descriptions.find(out.foods[i].name); it != descriptions.end())
+      out.foods[i].description = it->second;
+}
+
+// The files the catalogue is read from: CATTY.DAT, then each category's food and description
+// files.
+std::vector<FileStamp> CatalogStamps(const FileSystem& fs, std::string_view foodDir,
+                                     const std::vector<FoodCategory>& categories) {
+  std::vector<FileStamp> stamps{fs.Stamp(std::string(foodDir) + records::kCategoryFileName)};
+  for (const FoodCategory& k : categories) {
+    if (!SafeFileName(k.fileName)) continue;
+    stamps.push_back(fs.Stamp(std::string(foodDir) + k.fileName + ".DAT"));
+    stamps.push_back(fs.Stamp(std::string(foodDir) + k.fileName + kDescriptionExtension));
+  }
+  return stamps;
 }
 
 }  // namespace
@@ -181,9 +223,20 @@ void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCat
     personal = personal || Upper(k.fileName) == records::kPersonalFileName;
   if (c.directoryValid && !personal)
     c.categories.push_back(FoodCategory{records::kPersonalFileName, records::kPersonalDisplayName});
+  c.stamps = CatalogStamps(fs, foodDir, c.categories);
   for (size_t k = 0; k < c.categories.size(); ++k)
     LoadFoodFile(fs, slot, foodDir, static_cast<int>(k), c);
+  std::vector<NameSearch::Entry> entries;
+  entries.reserve(c.foods.size());
+  for (const FoodItem& f : c.foods) entries.push_back({f.name, f.description});
+  c.search.Build(entries);
   out = std::move(c);
+}
+
+bool RefreshFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& c) {
+  if (c.loaded && CatalogStamps(fs, foodDir, c.categories) == c.stamps) return false;
+  LoadFoodCatalog(fs, slot, foodDir, c);
+  return true;
 }
 
 }  // namespace nutra

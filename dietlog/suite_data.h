@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/name_search.h"
 #include "platform/file_system.h"
 #include "records/diary_file.h"
 
@@ -60,10 +61,10 @@ struct FoodCategory {
 
 // One food as the diary takes it: where it comes from and its stored values of one serving.
 struct FoodItem {
-  int category = 0;  // index into categories
-  int record = 0;    // record number in the category's file
-  std::string name;  // trailing blanks removed
-  std::string upperName;
+  int category = 0;         // index into categories
+  int record = 0;           // record number in the category's file
+  std::string name;         // trailing blanks removed
+  std::string description;  // the longer description kept beside the food file, or empty
   std::array<float, kServingValues> perServing{};  // ounces, grams, 17 nutrients
   std::string unitsPerServing;                     // 3 characters
   std::string servingCode;                         // 2 characters
@@ -76,10 +77,17 @@ struct FoodCatalog {
   std::vector<FoodCategory> categories;
   std::vector<FoodItem> foods;        // grouped by category, in record order
   std::vector<std::string> problems;  // a line per category file that could not be used
+  NameSearch search;                  // over the foods' names and descriptions, in their order
+  // The stamps of CATTY.DAT and of each category's food and description files when read.
+  std::vector<FileStamp> stamps;
 };
 inline constexpr int kMaxCatalogCategories = 50;
 inline constexpr int kMaxFoodsPerFile = 399;
-// Reads CATTY.DAT and every category's food file once.
+// Reads CATTY.DAT, every category's food file and the descriptions kept beside them
+// (<file>.DSC), and builds the search over them.
 void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& out);
+// Reads the catalogue again when a file it came from has changed since (a food another program
+// or an import added, changed or deleted); true when it did.
+bool RefreshFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& c);
 
 }  // namespace nutra
