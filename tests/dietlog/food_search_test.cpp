@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dietlog/food_finder.h"
 #include "dietlog/food_habits.h"
+#include "suite/nutralog_tool.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
 namespace nutra::test {
@@ -25,244 +27,222 @@ struct UsdaFood {
 };
 
 // USDA SR28 (FOOD_DES.txt), NDB numbers in the comments.
-const UsdaFood
-    kFoods[] =
-        {
-            {"DAIRY", "BUTTER, SALTED", "Butter, salted"},  // 01001
-            {"DAIRY", "EGGNOG", "Eggnog"},                  // 01057
-            {"DAIRY", "YOGURT, PLAIN, WHOLE MILK",
-             "Yogurt, plain, whole milk, 8 grams protein per 8 ounce"},  // 01116
-            {"DAIRY", "YOGURT, PLAIN, LOW FAT",
-             "Yogurt, plain, low fat, 12 grams protein per 8 ounce"},  // 01117
-            {"DAIRY", "YOGURT, PLAIN, NONFAT",
-             "Yogurt, plain, skim milk, 13 grams protein per 8 ounce"},                 // 01118
-            {"DAIRY", "EGG, WHOLE, RAW, LARGE", "Egg, whole, raw, fresh"},              // 01123
-            {"DAIRY", "EGG WHITE, RAW, LARGE", "Egg, white, raw, fresh"},               // 01124
-            {"DAIRY", "EGG, FRIED, LARGE", "Egg, whole, cooked, fried"},                // 01128
-            {"DAIRY", "EGG, HARD-BOILED, LARGE", "Egg, whole, cooked, hard-boiled"},    // 01129
-            {"DAIRY", "EGG, POACHED, LARGE", "Egg, whole, cooked, poached"},            // 01131
-            {"DAIRY", "EGG, SCRAMBLED, LARGE", "Egg, whole, cooked, scrambled"},        // 01132
-            {"DAIRY", "BUTTER, UNSALTED", "Butter, without salt"},                      // 01145
-            {"DAIRY", "EGG,YOLK,RAW,FRSH", "Egg, yolk, raw, fresh"},                    // 01125
-            {"DAIRY", "EGG,YOLK,RAW,FRZ,PAST", "Egg, yolk, raw, frozen, pasteurized"},  // 01126
-            {"DAIRY", "EGG,YOLK,RAW,FRZ,SUGARED,PAST",
-             "Egg, yolk, raw, frozen, sugared, pasteurized"},                    // 01127
-            {"DAIRY", "EGG,WHOLE,COOKED,OMELET", "Egg, whole, cooked, omelet"},  // 01130
-            {"DAIRY", "EGG,WHL,DRIED", "Egg, whole, dried"},                     // 01133
-            {"DAIRY", "EGG,WHL,DRIED,STABILIZED",
-             "Egg, whole, dried, stabilized, glucose reduced"},  // 01134
-            {"DAIRY", "EGG,WHITE,DRIED,FLAKES",
-             "Egg, white, dried, flakes, stabilized, glucose reduced"},  // 01135
-            {"DAIRY", "EGG,WHITE,DRIED,PDR",
-             "Egg, white, dried, powder, stabilized, glucose reduced"},  // 01136
-            {"DAIRY", "EGG,YOLK,DRIED", "Egg, yolk, dried"},             // 01137
-            {"DAIRY", "EGG,YOLK,RAW,FRZ,SALTED,PAST",
-             "Egg, yolk, raw, frozen, salted, pasteurized"},                              // 01160
-            {"DAIRY", "EGG,WHL,RAW,FRZ,PAST", "Egg, whole, raw, frozen, pasteurized"},    // 01171
-            {"DAIRY", "EGG,WHITE,RAW,FRZ,PAST", "Egg, white, raw, frozen, pasteurized"},  // 01172
-            {"DAIRY", "EGG,WHITE,DRIED", "Egg, white, dried"},                            // 01173
-            {"DAIRY", "EGG,WHL,RAW,FRZ,SALTED,PAST",
-             "Egg, whole, raw, frozen, salted, pasteurized"},  // 01255
-            {"DAIRY", "EGG,WHITE,DRIED,STABILIZED",
-             "Egg, white, dried, stabilized, glucose reduced"},  // 01258
-            {"BABY", "BABY BANANAS, STRAINED",
-             "Babyfood, fruit, bananas with tapioca, strained"},  // 03129
-            {"BABY", "BABYFOOD,DINNER,VEG&BACON,STR",
-             "Babyfood, dinner, vegetables and bacon, strained"},  // 03059
-            {"BABY", "BABYFOOD,FRUIT,BANANAS&PNAPPL",
-             "Babyfood, fruit, bananas and pineapple with tapioca, junior"},  // 03156
-            {"BABY", "BABYFOOD,FRUIT,BANANAS",
-             "Babyfood, fruit, bananas with apples and pears, strained"},  // 03163
-            {"BABY", "BABYFOOD,CRL,EGG YOLKS&BACON",
-             "Babyfood, cereal, egg yolks and bacon, junior"},                         // 03201
-            {"FATS", "BACON GREASE", "Animal fat, bacon grease"},                      // 04609
-            {"FATS", "SALAD DRSNG,BACON&TOMATO", "Salad dressing, bacon and tomato"},  // 43331
-            {"POULTRY", "CHICKEN BREAST, W/ SKIN, ROAST",
-             "Chicken, broilers or fryers, breast, meat and skin, cooked, roasted"},  // 05060
-            {"POULTRY", "CHICKEN BREAST, NO SKIN, ROAST",
-             "Chicken, broilers or fryers, breast, meat only, cooked, roasted"},  // 05064
-            {"POULTRY", "CHICKEN THIGH, W/ SKIN, RAW",
-             "Chicken, broilers or fryers, thigh, meat and skin, raw"},  // 05091
-            {"SOUPS", "SOUP,BEAN W/BACON,COND,SINGLE",
-             "Soup, bean with bacon, condensed, single brand"},  // 06731
-            {"SOUPS", "SOUP,SPLIT PEA W/HAM&BACON",
-             "Soup, split pea with ham and bacon, canned, condensed, single brand"},  // 06738
-            {"SAUSAGE", "TURKEY BACON, MICROWAVED", "Turkey bacon, microwaved"},      // 07973
-            {"SAUSAGE", "TURKEY BACON,UNPREP", "Turkey bacon, unprepared"},           // 07254
-            {"CEREALS", "APPLE JACKS",
-             "Cereals ready-to-eat, KELLOGG, KELLOGG'S APPLE JACKS"},  // 08003
-            {"CEREALS", "CEREALS RTE,KELLOGG,KELLOGG'S",
-             "Cereals ready-to-eat, KELLOGG, KELLOGG'S MUESLIX"},  // 08286
-            {"CEREALS", "CEREALS RTE,KELLOGG'S APPL",
-             "Cereals ready-to-eat, KELLOGG'S APPLE JACKS with marshmallows"},    // 08660
-            {"FRUITS", "APPLE, RAW, WITH SKIN", "Apples, raw, with skin"},        // 09003
-            {"FRUITS", "APPLE, RAW, WITHOUT SKIN", "Apples, raw, without skin"},  // 09004
-            {"FRUITS", "APPLESAUCE, UNSWEETENED",
-             "Applesauce, canned, unsweetened, without added ascorbic acid (includes USDA "
-             "commodity)"},                                    // 09019
-            {"FRUITS", "BANANA, RAW", "Bananas, raw"},         // 09040
-            {"FRUITS", "WATERMELON, RAW", "Watermelon, raw"},  // 09326
-            {"FRUITS", "APPLES,RAW,WO/SKN,CKD,BLD",
-             "Apples, raw, without skin, cooked, boiled"},  // 09005
-            {"FRUITS", "APPLES,RAW,WO/ SKN,CKD",
-             "Apples, raw, without skin, cooked, microwave"},  // 09006
-            {"FRUITS", "APPLES,RAW,RED DELICIOUS,W/",
-             "Apples, raw, red delicious, with skin"},  // 09500
-            {"FRUITS", "APPLES,RAW,GOLDEN DELICIOUS",
-             "Apples, raw, golden delicious, with skin"},  // 09501
-            {"FRUITS", "APPLES,RAW,GRANNY SMITH,W/ SKN",
-             "Apples, raw, granny smith, with skin"},                                 // 09502
-            {"FRUITS", "APPLES,RAW,GALA,W/ SKN", "Apples, raw, gala, with skin"},     // 09503
-            {"FRUITS", "APPLES,RAW,FUJI,W/ SKN", "Apples, raw, fuji, with skin"},     // 09504
-            {"PORK", "BACON, BAKED", "Pork, cured, bacon, cooked, baked"},            // 10860
-            {"PORK", "BACON, MICROWAVED", "Pork, cured, bacon, cooked, microwaved"},  // 10861
-            {"PORK", "BACON, PAN-FRIED",
-             "Pork, cured, bacon, pre-sliced, cooked, pan-fried"},                       // 10862
-            {"PORK", "CANADIAN BACON, PAN-FRIED", "Canadian bacon, cooked, pan-fried"},  // 10998
-            {"PORK", "BACON, REDUCED SODIUM, COOKED",
-             "Pork, cured, bacon, cooked, broiled, pan-fried or roasted, reduced sodium"},  // 43378
-            {"PORK", "PORK,CURED,BACON,UNPREP", "Pork, cured, bacon, unprepared"},          // 10123
-            {"PORK", "CANADIAN BACON,UNPREP", "Canadian bacon, unprepared"},                // 10130
-            {"PORK", "PORK,BACON,RENDERED FAT,CKD", "Pork, bacon, rendered fat, cooked"},   // 10864
-            {"VEGETABL", "CORN, CANNED, DRAINED",
-             "Corn, sweet, yellow, canned, whole kernel, drained solids"},  // 11172
-            {"VEGETABL", "CORN, CREAM STYLE, CANNED",
-             "Corn, sweet, yellow, canned, cream style, regular pack"},  // 11174
-            {"VEGETABL", "EGGPLANT, RAW", "Eggplant, raw"},              // 11209
-            {"VEGETABL", "GREEN PEAS, FROZEN, BOILED",
-             "Peas, green, frozen, cooked, boiled, drained, without salt"},  // 11313
-            {"VEGETABL", "CORN,SWT,YEL,CND,BRINE PK,REG",
-             "Corn, sweet, yellow, canned, brine pack, regular pack, solids and liquids"},  // 11170
-            {"VEGETABL", "CORN,SWT,YEL,CND,VACUUM PK",
-             "Corn, sweet, yellow, canned, vacuum pack, regular pack"},  // 11176
-            {"VEGETABL", "CORN,SWT,YEL,CND,DRND SOL",
-             "Corn, sweet, yellow, canned, drained solids, rinsed with tap water"},  // 11177
-            {"VEGETABL", "PEAS,GRN,FRZ,UNPREP", "Peas, green, frozen, unprepared"},  // 11312
-            {"VEGETABL", "CORN,SWT,YEL,CND,NO SALT",
-             "Corn, sweet, yellow, canned, no salt added, solids and liquids"},  // 11771
-            {"VEGETABL", "CORN,SWT,YEL,CND,CRM STYLE,NO",
-             "Corn, sweet, yellow, canned, cream style, no salt added"},  // 11772
-            {"VEGETABL", "CORN,SWT,YEL,CND,VACUUM PK,NO",
-             "Corn, sweet, yellow, canned, vacuum pack, no salt added"},  // 11773
-            {"VEGETABL", "PEAS,GRN,FRZ,CKD,BLD,DRND",
-             "Peas, green, frozen, cooked, boiled, drained, with salt"},              // 11814
-            {"POTATOES", "POTATO, RAW, WITH SKIN", "Potatoes, flesh and skin, raw"},  // 11352
-            {"POTATOES", "POTATO, BAKED, FLESH ONLY",
-             "Potatoes, baked, flesh, without salt"},                                   // 11363
-            {"POTATOES", "POTATO SKIN, BAKED", "Potatoes, baked, skin, without salt"},  // 11364
-            {"POTATOES", "POTATO, BOILED IN SKIN",
-             "Potatoes, boiled, cooked in skin, flesh, without salt"},  // 11365
-            {"POTATOES", "POTATO, BOILED, PEELED",
-             "Potatoes, boiled, cooked without skin, flesh, without salt"},  // 11367
-            {"POTATOES", "POTATO, BAKED, WITH SKIN",
-             "Potatoes, baked, flesh and skin, without salt"},  // 11674
-            {"POTATOES", "POTATOES,BLD,CKD IN SKN,SKN",
-             "Potatoes, boiled, cooked in skin, skin, without salt"},  // 11366
-            {"POTATOES", "POTATOES,BKD,FLESH & SKN,W/",
-             "Potatoes, baked, flesh and skin, with salt"},  // 11828
-            {"POTATOES", "POTATOES,BKD,FLESH,W/SALT",
-             "Potatoes, baked, flesh, with salt"},  // 11829
-            {"POTATOES", "POTATOES,BKD,SKN ONLY,W/ SALT",
-             "Potatoes, baked, skin only, with salt"},  // 11830
-            {"POTATOES", "POTATOES,BLD,CKD IN SKN,FLESH",
-             "Potatoes, boiled, cooked in skin, flesh, with salt"},  // 11831
-            {"POTATOES", "POTATOES,BLD,CKD WO/ SKN",
-             "Potatoes, boiled, cooked without skin, flesh, with salt"},  // 11833
-            {"BEVERAGE", "COFFEE, BREWED, DECAF",
-             "Beverages, coffee, brewed, prepared with tap water, decaffeinated"},  // 14201
-            {"BEVERAGE", "COFFEE, BREWED",
-             "Beverages, coffee, brewed, prepared with tap water"},  // 14209
-            {"BEVERAGE", "ESPRESSO",
-             "Beverages, coffee, brewed, espresso, restaurant-prepared"},  // 14210
-            {"BEVERAGE", "COFFEE, INSTANT, PREPARED",
-             "Beverages, coffee, instant, regular, prepared with water"},   // 14215
-            {"BEVERAGE", "WATER, TAP", "Beverages, water, tap, drinking"},  // 14411
-            {
-                "BEVERAGE", "BEV,H2O,BTLD,YUMBERRY",
-                "Beverages, water, bottled, yumberry, pomegranate with anti-oxidants, zero "
-                "calories"},  // 14031
-            {"BEVERAGE", "BEVERAGES,ACAI BERRY DRK,FORT",
-             "Beverages, Acai berry drink, fortified"},  // 14056
-            {"BEVERAGE", "BEVERAGES,COFFEE,BREWED",
-             "Beverages, coffee, brewed, breakfast blend"},  // 14180
-            {"BEVERAGE", "BEVERAGES,COFFEE,INST,REG",
-             "Beverages, coffee, instant, regular, half the caffeine"},  // 14203
-            {"BEVERAGE", "BEVERAGES,COFFEE,INST,REG,PDR",
-             "Beverages, coffee, instant, regular, powder"},  // 14214
-            {"BEVERAGE", "BEVERAGES,COFFEE,INST",
-             "Beverages, coffee, instant, decaffeinated, powder"},  // 14218
-            {"BEVERAGE", "BEVERAGES,COFFEE,INST,W/",
-             "Beverages, coffee, instant, with chicory"},  // 14222
-            {"BEVERAGE", "BEVERAGES,COFFEE,INST,CHICORY",
-             "Beverages, coffee, instant, chicory"},  // 14223
-            {"BEVERAGE", "BEVERAGES,COFFEE,INST,MOCHA",
-             "Beverages, coffee, instant, mocha, sweetened"},  // 14224
-            {"BEVERAGE", "BEVERAGES,COFFEE,INST,VANILA",
-             "Beverages, coffee, instant, vanilla, sweetened, decaffeinated, with non dairy "
-             "creamer"},  // 14270
-            {"BEVERAGE", "BEVERAGES,H2O,BTLD,PERRIER",
-             "Beverages, water, bottled, PERRIER"},  // 14384
-            {"BEVERAGE", "BEVERAGES,H2O,BTLD,POLAND",
-             "Beverages, water, bottled, POLAND SPRING"},                           // 14385
-            {"BEVERAGE", "BEVERAGES,H2O,TAP,WELL", "Beverages, water, tap, well"},  // 14412
-            {"BEVERAGE", "BEVERAGES,H2O,TAP,MUNICIPAL",
-             "Beverages, water, tap, municipal"},  // 14429
-            {"BEVERAGE", "BEVERAGES,H2O,BTLD",
-             "Beverages, water, bottled, non-carbonated, DANNON"},  // 14432
-            {"FISH", "SALMON, ATLANTIC, WILD, COOKED",
-             "Fish, salmon, Atlantic, wild, cooked, dry heat"},  // 15209
-            {"FISH", "SALMON, ATLANTIC, FARMED, RAW",
-             "Fish, salmon, Atlantic, farmed, raw"},  // 15236
-            {"FISH", "SALMON, ATLANTIC, FARMED, CKD",
-             "Fish, salmon, Atlantic, farmed, cooked, dry heat"},                       // 15237
-            {"FISH", "SALMON,ATLANTIC,WILD,RAW", "Fish, salmon, Atlantic, wild, raw"},  // 15076
-            {"CAKES", "COFFEECAKE, CINNAMON CRUMB",
-             "Coffeecake, cinnamon with crumb topping, commercially prepared, enriched"},  // 18104
-            {"CAKES", "DOUGHNUT, CAKE, PLAIN",
-             "Doughnuts, cake-type, plain (includes unsugared, old-fashioned)"},  // 18248
-            {"CAKES", "COFFEECAKE,CHEESE", "Coffeecake, cheese"},                 // 18103
-            {"CAKES", "COFFEECAKE,CREME-FILLED",
-             "Coffeecake, creme-filled with chocolate frosting"},  // 18105
-            {"CAKES", "COFFEECAKE,FRUIT", "Coffeecake, fruit"},    // 18106
-            {"CAKES", "COFFEECAKE,CINN W/CRUMB",
-             "Coffeecake, cinnamon with crumb topping, dry mix"},                  // 18107
-            {"GRAINS", "RICE, BROWN, COOKED", "Rice, brown, long-grain, cooked"},  // 20037
-            {"GRAINS", "RICE, WHITE, LONG GRAIN, CKD",
-             "Rice, white, long-grain, regular, enriched, cooked"},  // 20045
-            {"GRAINS", "RICE,WHITE,LONG-GRAIN,REG,CKD",
-             "Rice, white, long-grain, regular, cooked, enriched, with salt"},  // 20345
-            {"FASTFOOD", "EGG MUFFIN, CHEESE, CAN BACON",
-             "Fast foods, english muffin, with egg, cheese, and canadian bacon"},  // 21021
-            {"FASTFOOD", "BACON CHEESEBURGER, LARGE",
-             "Fast foods, cheeseburger; single, large patty; with condiments and bacon"},  // 21097
-            {"FASTFOOD", "FAST FOODS,BISCUIT,W/EGG&BACON",
-             "Fast foods, biscuit, with egg and bacon"},  // 21003
-            {"FASTFOOD", "FAST FOODS,BISCUIT,W/EGG,CHS",
-             "Fast foods, biscuit, with egg, cheese, and bacon"},  // 21007
-            {"FASTFOOD", "FAST FOODS,CROISSANT,W/EGG",
-             "Fast foods, croissant, with egg, cheese, and bacon"},  // 21012
-            {"FASTFOOD", "SUBWAY,B.L.T. SUB ON WHITE",
-             "SUBWAY, B.L.T. sub on white bread with bacon, lettuce and tomato"},  // 21161
-            {"FASTFOOD", "FAST FOODS,SUBMARINE SNDWCH",
-             "Fast foods, submarine sandwich, bacon, lettuce, and tomato on white bread"},  // 21162
-            {"FASTFOOD", "FAST FOODS,GRIDDLE CAKE",
-             "Fast foods, griddle cake sandwich, egg, cheese, and bacon"},  // 21307
-            {"FASTFOOD", "GRILLED CHICK,BACON & TOMO",
-             "Fast foods, grilled chicken, bacon and tomato club sandwich, with cheese, lettuce, "
-             "and mayonnaise"},  // 21461
-            {"FASTFOOD", "CRISPY CHICK,BACON,& TOMATO",
-             "Fast foods, crispy chicken, bacon, and tomato club sandwich, with cheese, lettuce, "
-             "and mayonnaise"},  // 21462
-            // The person's own, typed with accents (code page 437).
-            {"PERSITM",
-             "Cr\x8Ame fra\x8C"
-             "che",
-             ""},
-            {"PERSITM", "M\x9ASLI, HOMEMADE", ""},
-            {"PERSITM",
-             "A\x80"
-             "A\xA1 BOWL",
-             ""},
+const UsdaFood kFoods[] = {
+    {"DAIRY", "BUTTER, SALTED", "Butter, salted"},  // 01001
+    {"DAIRY", "EGGNOG", "Eggnog"},                  // 01057
+    {"DAIRY", "YOGURT, PLAIN, WHOLE MILK",
+     "Yogurt, plain, whole milk, 8 grams protein per 8 ounce"},  // 01116
+    {"DAIRY", "YOGURT, PLAIN, LOW FAT",
+     "Yogurt, plain, low fat, 12 grams protein per 8 ounce"},  // 01117
+    {"DAIRY", "YOGURT, PLAIN, NONFAT",
+     "Yogurt, plain, skim milk, 13 grams protein per 8 ounce"},                 // 01118
+    {"DAIRY", "EGG, WHOLE, RAW, LARGE", "Egg, whole, raw, fresh"},              // 01123
+    {"DAIRY", "EGG WHITE, RAW, LARGE", "Egg, white, raw, fresh"},               // 01124
+    {"DAIRY", "EGG, FRIED, LARGE", "Egg, whole, cooked, fried"},                // 01128
+    {"DAIRY", "EGG, HARD-BOILED, LARGE", "Egg, whole, cooked, hard-boiled"},    // 01129
+    {"DAIRY", "EGG, POACHED, LARGE", "Egg, whole, cooked, poached"},            // 01131
+    {"DAIRY", "EGG, SCRAMBLED, LARGE", "Egg, whole, cooked, scrambled"},        // 01132
+    {"DAIRY", "BUTTER, UNSALTED", "Butter, without salt"},                      // 01145
+    {"DAIRY", "EGG,YOLK,RAW,FRSH", "Egg, yolk, raw, fresh"},                    // 01125
+    {"DAIRY", "EGG,YOLK,RAW,FRZ,PAST", "Egg, yolk, raw, frozen, pasteurized"},  // 01126
+    {"DAIRY", "EGG,YOLK,RAW,FRZ,SUGARED,PAST",
+     "Egg, yolk, raw, frozen, sugared, pasteurized"},                    // 01127
+    {"DAIRY", "EGG,WHOLE,COOKED,OMELET", "Egg, whole, cooked, omelet"},  // 01130
+    {"DAIRY", "EGG,WHL,DRIED", "Egg, whole, dried"},                     // 01133
+    {"DAIRY", "EGG,WHL,DRIED,STABILIZED",
+     "Egg, whole, dried, stabilized, glucose reduced"},  // 01134
+    {"DAIRY", "EGG,WHITE,DRIED,FLAKES",
+     "Egg, white, dried, flakes, stabilized, glucose reduced"},  // 01135
+    {"DAIRY", "EGG,WHITE,DRIED,PDR",
+     "Egg, white, dried, powder, stabilized, glucose reduced"},  // 01136
+    {"DAIRY", "EGG,YOLK,DRIED", "Egg, yolk, dried"},             // 01137
+    {"DAIRY", "EGG,YOLK,RAW,FRZ,SALTED,PAST",
+     "Egg, yolk, raw, frozen, salted, pasteurized"},                              // 01160
+    {"DAIRY", "EGG,WHL,RAW,FRZ,PAST", "Egg, whole, raw, frozen, pasteurized"},    // 01171
+    {"DAIRY", "EGG,WHITE,RAW,FRZ,PAST", "Egg, white, raw, frozen, pasteurized"},  // 01172
+    {"DAIRY", "EGG,WHITE,DRIED", "Egg, white, dried"},                            // 01173
+    {"DAIRY", "EGG,WHL,RAW,FRZ,SALTED,PAST",
+     "Egg, whole, raw, frozen, salted, pasteurized"},  // 01255
+    {"DAIRY", "EGG,WHITE,DRIED,STABILIZED",
+     "Egg, white, dried, stabilized, glucose reduced"},                                     // 01258
+    {"BABY", "BABY BANANAS, STRAINED", "Babyfood, fruit, bananas with tapioca, strained"},  // 03129
+    {"BABY", "BABYFOOD,DINNER,VEG&BACON,STR",
+     "Babyfood, dinner, vegetables and bacon, strained"},  // 03059
+    {"BABY", "BABYFOOD,FRUIT,BANANAS&PNAPPL",
+     "Babyfood, fruit, bananas and pineapple with tapioca, junior"},  // 03156
+    {"BABY", "BABYFOOD,FRUIT,BANANAS",
+     "Babyfood, fruit, bananas with apples and pears, strained"},  // 03163
+    {"BABY", "BABYFOOD,CRL,EGG YOLKS&BACON",
+     "Babyfood, cereal, egg yolks and bacon, junior"},                         // 03201
+    {"FATS", "BACON GREASE", "Animal fat, bacon grease"},                      // 04609
+    {"FATS", "SALAD DRSNG,BACON&TOMATO", "Salad dressing, bacon and tomato"},  // 43331
+    {"POULTRY", "CHICKEN BREAST, W/ SKIN, ROAST",
+     "Chicken, broilers or fryers, breast, meat and skin, cooked, roasted"},  // 05060
+    {"POULTRY", "CHICKEN BREAST, NO SKIN, ROAST",
+     "Chicken, broilers or fryers, breast, meat only, cooked, roasted"},  // 05064
+    {"POULTRY", "CHICKEN THIGH, W/ SKIN, RAW",
+     "Chicken, broilers or fryers, thigh, meat and skin, raw"},  // 05091
+    {"SOUPS", "SOUP,BEAN W/BACON,COND,SINGLE",
+     "Soup, bean with bacon, condensed, single brand"},  // 06731
+    {"SOUPS", "SOUP,SPLIT PEA W/HAM&BACON",
+     "Soup, split pea with ham and bacon, canned, condensed, single brand"},             // 06738
+    {"SAUSAGE", "TURKEY BACON, MICROWAVED", "Turkey bacon, microwaved"},                 // 07973
+    {"SAUSAGE", "TURKEY BACON,UNPREP", "Turkey bacon, unprepared"},                      // 07254
+    {"CEREALS", "APPLE JACKS", "Cereals ready-to-eat, KELLOGG, KELLOGG'S APPLE JACKS"},  // 08003
+    {"CEREALS", "CEREALS RTE,KELLOGG,KELLOGG'S",
+     "Cereals ready-to-eat, KELLOGG, KELLOGG'S MUESLIX"},  // 08286
+    {"CEREALS", "CEREALS RTE,KELLOGG'S APPL",
+     "Cereals ready-to-eat, KELLOGG'S APPLE JACKS with marshmallows"},    // 08660
+    {"FRUITS", "APPLE, RAW, WITH SKIN", "Apples, raw, with skin"},        // 09003
+    {"FRUITS", "APPLE, RAW, WITHOUT SKIN", "Apples, raw, without skin"},  // 09004
+    {"FRUITS", "APPLESAUCE, UNSWEETENED",
+     "Applesauce, canned, unsweetened, without added ascorbic acid (includes USDA "
+     "commodity)"},                                                                         // 09019
+    {"FRUITS", "BANANA, RAW", "Bananas, raw"},                                              // 09040
+    {"FRUITS", "WATERMELON, RAW", "Watermelon, raw"},                                       // 09326
+    {"FRUITS", "APPLES,RAW,WO/SKN,CKD,BLD", "Apples, raw, without skin, cooked, boiled"},   // 09005
+    {"FRUITS", "APPLES,RAW,WO/ SKN,CKD", "Apples, raw, without skin, cooked, microwave"},   // 09006
+    {"FRUITS", "APPLES,RAW,RED DELICIOUS,W/", "Apples, raw, red delicious, with skin"},     // 09500
+    {"FRUITS", "APPLES,RAW,GOLDEN DELICIOUS", "Apples, raw, golden delicious, with skin"},  // 09501
+    {"FRUITS", "APPLES,RAW,GRANNY SMITH,W/ SKN", "Apples, raw, granny smith, with skin"},   // 09502
+    {"FRUITS", "APPLES,RAW,GALA,W/ SKN", "Apples, raw, gala, with skin"},                   // 09503
+    {"FRUITS", "APPLES,RAW,FUJI,W/ SKN", "Apples, raw, fuji, with skin"},                   // 09504
+    {"PORK", "BACON, BAKED", "Pork, cured, bacon, cooked, baked"},                          // 10860
+    {"PORK", "BACON, MICROWAVED", "Pork, cured, bacon, cooked, microwaved"},                // 10861
+    {"PORK", "BACON, PAN-FRIED", "Pork, cured, bacon, pre-sliced, cooked, pan-fried"},      // 10862
+    {"PORK", "CANADIAN BACON, PAN-FRIED", "Canadian bacon, cooked, pan-fried"},             // 10998
+    {"PORK", "BACON, REDUCED SODIUM, COOKED",
+     "Pork, cured, bacon, cooked, broiled, pan-fried or roasted, reduced sodium"},  // 43378
+    {"PORK", "PORK,CURED,BACON,UNPREP", "Pork, cured, bacon, unprepared"},          // 10123
+    {"PORK", "CANADIAN BACON,UNPREP", "Canadian bacon, unprepared"},                // 10130
+    {"PORK", "PORK,BACON,RENDERED FAT,CKD", "Pork, bacon, rendered fat, cooked"},   // 10864
+    {"VEGETABL", "CORN, CANNED, DRAINED",
+     "Corn, sweet, yellow, canned, whole kernel, drained solids"},  // 11172
+    {"VEGETABL", "CORN, CREAM STYLE, CANNED",
+     "Corn, sweet, yellow, canned, cream style, regular pack"},  // 11174
+    {"VEGETABL", "EGGPLANT, RAW", "Eggplant, raw"},              // 11209
+    {"VEGETABL", "GREEN PEAS, FROZEN, BOILED",
+     "Peas, green, frozen, cooked, boiled, drained, without salt"},  // 11313
+    {"VEGETABL", "CORN,SWT,YEL,CND,BRINE PK,REG",
+     "Corn, sweet, yellow, canned, brine pack, regular pack, solids and liquids"},  // 11170
+    {"VEGETABL", "CORN,SWT,YEL,CND,VACUUM PK",
+     "Corn, sweet, yellow, canned, vacuum pack, regular pack"},  // 11176
+    {"VEGETABL", "CORN,SWT,YEL,CND,DRND SOL",
+     "Corn, sweet, yellow, canned, drained solids, rinsed with tap water"},  // 11177
+    {"VEGETABL", "PEAS,GRN,FRZ,UNPREP", "Peas, green, frozen, unprepared"},  // 11312
+    {"VEGETABL", "CORN,SWT,YEL,CND,NO SALT",
+     "Corn, sweet, yellow, canned, no salt added, solids and liquids"},  // 11771
+    {"VEGETABL", "CORN,SWT,YEL,CND,CRM STYLE,NO",
+     "Corn, sweet, yellow, canned, cream style, no salt added"},  // 11772
+    {"VEGETABL", "CORN,SWT,YEL,CND,VACUUM PK,NO",
+     "Corn, sweet, yellow, canned, vacuum pack, no salt added"},  // 11773
+    {"VEGETABL", "PEAS,GRN,FRZ,CKD,BLD,DRND",
+     "Peas, green, frozen, cooked, boiled, drained, with salt"},                        // 11814
+    {"POTATOES", "POTATO, RAW, WITH SKIN", "Potatoes, flesh and skin, raw"},            // 11352
+    {"POTATOES", "POTATO, BAKED, FLESH ONLY", "Potatoes, baked, flesh, without salt"},  // 11363
+    {"POTATOES", "POTATO SKIN, BAKED", "Potatoes, baked, skin, without salt"},          // 11364
+    {"POTATOES", "POTATO, BOILED IN SKIN",
+     "Potatoes, boiled, cooked in skin, flesh, without salt"},  // 11365
+    {"POTATOES", "POTATO, BOILED, PEELED",
+     "Potatoes, boiled, cooked without skin, flesh, without salt"},  // 11367
+    {"POTATOES", "POTATO, BAKED, WITH SKIN",
+     "Potatoes, baked, flesh and skin, without salt"},  // 11674
+    {"POTATOES", "POTATOES,BLD,CKD IN SKN,SKN",
+     "Potatoes, boiled, cooked in skin, skin, without salt"},  // 11366
+    {"POTATOES", "POTATOES,BKD,FLESH & SKN,W/",
+     "Potatoes, baked, flesh and skin, with salt"},                                  // 11828
+    {"POTATOES", "POTATOES,BKD,FLESH,W/SALT", "Potatoes, baked, flesh, with salt"},  // 11829
+    {"POTATOES", "POTATOES,BKD,SKN ONLY,W/ SALT",
+     "Potatoes, baked, skin only, with salt"},  // 11830
+    {"POTATOES", "POTATOES,BLD,CKD IN SKN,FLESH",
+     "Potatoes, boiled, cooked in skin, flesh, with salt"},  // 11831
+    {"POTATOES", "POTATOES,BLD,CKD WO/ SKN",
+     "Potatoes, boiled, cooked without skin, flesh, with salt"},  // 11833
+    {"BEVERAGE", "COFFEE, BREWED, DECAF",
+     "Beverages, coffee, brewed, prepared with tap water, decaffeinated"},                 // 14201
+    {"BEVERAGE", "COFFEE, BREWED", "Beverages, coffee, brewed, prepared with tap water"},  // 14209
+    {"BEVERAGE", "ESPRESSO", "Beverages, coffee, brewed, espresso, restaurant-prepared"},  // 14210
+    {"BEVERAGE", "COFFEE, INSTANT, PREPARED",
+     "Beverages, coffee, instant, regular, prepared with water"},   // 14215
+    {"BEVERAGE", "WATER, TAP", "Beverages, water, tap, drinking"},  // 14411
+    {"BEVERAGE", "BEV,H2O,BTLD,YUMBERRY",
+     "Beverages, water, bottled, yumberry, pomegranate with anti-oxidants, zero "
+     "calories"},  // 14031
+    {"BEVERAGE", "BEVERAGES,ACAI BERRY DRK,FORT",
+     "Beverages, Acai berry drink, fortified"},                                             // 14056
+    {"BEVERAGE", "BEVERAGES,COFFEE,BREWED", "Beverages, coffee, brewed, breakfast blend"},  // 14180
+    {"BEVERAGE", "BEVERAGES,COFFEE,INST,REG",
+     "Beverages, coffee, instant, regular, half the caffeine"},  // 14203
+    {"BEVERAGE", "BEVERAGES,COFFEE,INST,REG,PDR",
+     "Beverages, coffee, instant, regular, powder"},  // 14214
+    {"BEVERAGE", "BEVERAGES,COFFEE,INST",
+     "Beverages, coffee, instant, decaffeinated, powder"},                                 // 14218
+    {"BEVERAGE", "BEVERAGES,COFFEE,INST,W/", "Beverages, coffee, instant, with chicory"},  // 14222
+    {"BEVERAGE", "BEVERAGES,COFFEE,INST,CHICORY", "Beverages, coffee, instant, chicory"},  // 14223
+    {"BEVERAGE", "BEVERAGES,COFFEE,INST,MOCHA",
+     "Beverages, coffee, instant, mocha, sweetened"},  // 14224
+    {"BEVERAGE", "BEVERAGES,COFFEE,INST,VANILA",
+     "Beverages, coffee, instant, vanilla, sweetened, decaffeinated, with non dairy "
+     "creamer"},                                                                            // 14270
+    {"BEVERAGE", "BEVERAGES,H2O,BTLD,PERRIER", "Beverages, water, bottled, PERRIER"},       // 14384
+    {"BEVERAGE", "BEVERAGES,H2O,BTLD,POLAND", "Beverages, water, bottled, POLAND SPRING"},  // 14385
+    {"BEVERAGE", "BEVERAGES,H2O,TAP,WELL", "Beverages, water, tap, well"},                  // 14412
+    {"BEVERAGE", "BEVERAGES,H2O,TAP,MUNICIPAL", "Beverages, water, tap, municipal"},        // 14429
+    {"BEVERAGE", "BEVERAGES,H2O,BTLD",
+     "Beverages, water, bottled, non-carbonated, DANNON"},  // 14432
+    {"FISH", "SALMON, ATLANTIC, WILD, COOKED",
+     "Fish, salmon, Atlantic, wild, cooked, dry heat"},                                // 15209
+    {"FISH", "SALMON, ATLANTIC, FARMED, RAW", "Fish, salmon, Atlantic, farmed, raw"},  // 15236
+    {"FISH", "SALMON, ATLANTIC, FARMED, CKD",
+     "Fish, salmon, Atlantic, farmed, cooked, dry heat"},                       // 15237
+    {"FISH", "SALMON,ATLANTIC,WILD,RAW", "Fish, salmon, Atlantic, wild, raw"},  // 15076
+    {"CAKES", "COFFEECAKE, CINNAMON CRUMB",
+     "Coffeecake, cinnamon with crumb topping, commercially prepared, enriched"},  // 18104
+    {"CAKES", "DOUGHNUT, CAKE, PLAIN",
+     "Doughnuts, cake-type, plain (includes unsugared, old-fashioned)"},  // 18248
+    {"CAKES", "COFFEECAKE,CHEESE", "Coffeecake, cheese"},                 // 18103
+    {"CAKES", "COFFEECAKE,CREME-FILLED",
+     "Coffeecake, creme-filled with chocolate frosting"},  // 18105
+    {"CAKES", "COFFEECAKE,FRUIT", "Coffeecake, fruit"},    // 18106
+    {"CAKES", "COFFEECAKE,CINN W/CRUMB",
+     "Coffeecake, cinnamon with crumb topping, dry mix"},                  // 18107
+    {"GRAINS", "RICE, BROWN, COOKED", "Rice, brown, long-grain, cooked"},  // 20037
+    {"GRAINS", "RICE, WHITE, LONG GRAIN, CKD",
+     "Rice, white, long-grain, regular, enriched, cooked"},  // 20045
+    {"GRAINS", "RICE,WHITE,LONG-GRAIN,REG,CKD",
+     "Rice, white, long-grain, regular, cooked, enriched, with salt"},  // 20345
+    {"FASTFOOD", "EGG MUFFIN, CHEESE, CAN BACON",
+     "Fast foods, english muffin, with egg, cheese, and canadian bacon"},  // 21021
+    {"FASTFOOD", "BACON CHEESEBURGER, LARGE",
+     "Fast foods, cheeseburger; single, large patty; with condiments and bacon"},  // 21097
+    {"FASTFOOD", "FAST FOODS,BISCUIT,W/EGG&BACON",
+     "Fast foods, biscuit, with egg and bacon"},  // 21003
+    {"FASTFOOD", "FAST FOODS,BISCUIT,W/EGG,CHS",
+     "Fast foods, biscuit, with egg, cheese, and bacon"},  // 21007
+    {"FASTFOOD", "FAST FOODS,CROISSANT,W/EGG",
+     "Fast foods, croissant, with egg, cheese, and bacon"},  // 21012
+    {"FASTFOOD", "SUBWAY,B.L.T. SUB ON WHITE",
+     "SUBWAY, B.L.T. sub on white bread with bacon, lettuce and tomato"},  // 21161
+    {"FASTFOOD", "FAST FOODS,SUBMARINE SNDWCH",
+     "Fast foods, submarine sandwich, bacon, lettuce, and tomato on white bread"},  // 21162
+    {"FASTFOOD", "FAST FOODS,GRIDDLE CAKE",
+     "Fast foods, griddle cake sandwich, egg, cheese, and bacon"},  // 21307
+    {"FASTFOOD", "GRILLED CHICK,BACON & TOMO",
+     "Fast foods, grilled chicken, bacon and tomato club sandwich, with cheese, lettuce, "
+     "and mayonnaise"},  // 21461
+    {"FASTFOOD", "CRISPY CHICK,BACON,& TOMATO",
+     "Fast foods, crispy chicken, bacon, and tomato club sandwich, with cheese, lettuce, "
+     "and mayonnaise"},  // 21462
+    // The person's own, typed with accents (code page 437).
+    {"PERSITM",
+     "Cr\x8Ame fra\x8C"
+     "che",
+     ""},
+    {"PERSITM", "M\x9ASLI, HOMEMADE", ""},
+    {"PERSITM",
+     "A\x80"
+     "A\xA1 BOWL",
+     ""},
 };
 
 const std::pair<const char*, const char*> kCategories[] = {
@@ -535,6 +515,81 @@ TEST(FoodSearchUsda, AFoodAddedToTheFilesIsFoundAtTheNextSearch) {
   WriteFile(inst.dir / "FOOD/GRAINS.DSC",
             Pad("QUINOA, COOKED", 30) + "20137" + Pad("Quinoa, cooked", 200) + "\r\n");
   EXPECT_TRUE(RefreshFoodCatalog(fs, 2, "FOOD\\", c));
+}
+
+// Through the whole program: the recent foods stand above the categories before anything is
+// typed, and the food searched for comes first with the typed words in any case and accents.
+TEST(DietlogFoodSearch, RecentFoodsAreOfferedFirstAndTypedWordsFindTheMeantFood) {
+  const UsdaInstallation inst;
+  WriteDiary(inst, {{"BANANA, RAW", "FRUITS", 3}, {"COFFEE, BREWED", "BEVERAGE", 1}});
+  DietlogRun open(inst, "AB");
+  ASSERT_TRUE(open.Go().exhausted) << open.run.Dump();
+  EXPECT_EQ(open.Row(4), "Type part of a food's name, or choose a recent food or a category:");
+  EXPECT_EQ(open.Row(6), "    1  COFFEE, BREWED                  BEVERAGES");
+  EXPECT_EQ(open.Row(7), "    2  BANANA, RAW                     FRUITS AND FRUIT JUICES");
+  EXPECT_EQ(open.Row(8), "    3  DAIRY AND EGG PRODUCTS");
+  DietlogRun take(inst, "AB{DOWN}{ENTER}");
+  ASSERT_TRUE(take.Go().exhausted);
+  EXPECT_EQ(take.Row(2), "               Standard Serving Sizes for BANANA, RAW");
+  DietlogRun browse(inst, "AB{TAB}3{ENTER}");  // the first category, as before
+  ASSERT_TRUE(browse.Go().exhausted);
+  EXPECT_EQ(browse.Row(4), "Foods of DAIRY AND EGG PRODUCTS");
+
+  struct Case {
+    const char* keys;
+    const char* text;   // the name box
+    const char* first;  // row 6
+  };
+  const Case cases[] = {
+      {"ABeggs", "EGGS", "    1  EGG, WHOLE, RAW, LARGE          DAIRY AND EGG PRODUCTS"},
+      {"ABm{#154}sli", "M\x9ASLI", "    1  M\x9ASLI, HOMEMADE                 PERSONAL ITEMS"},
+      {"ABm{#129}sli", "M\x9ASLI", "    1  M\x9ASLI, HOMEMADE                 PERSONAL ITEMS"},
+      {"ABcooked white rice", "COOKED WHITE RICE",
+       "    1  RICE, WHITE, LONG GRAIN, CKD    CEREAL GRAINS AND PASTA"},
+      {"ABbananas", "BANANAS", "    1  BANANA, RAW                     FRUITS AND FRUIT JUICES"},
+      {"ABbacon", "BACON", "    1  BACON, BAKED                    PORK PRODUCTS"},
+  };
+  for (const Case& c : cases) {
+    DietlogRun r(inst, c.keys);
+    ASSERT_TRUE(r.Go().exhausted) << c.keys;
+    EXPECT_EQ(r.run.Text(3, 1, 6 + std::string(c.text).size()), std::string("Name: ") + c.text)
+        << c.keys;
+    EXPECT_EQ(r.Row(6), c.first) << c.keys;
+  }
+}
+
+// A food imported by the nutralog tool while DIETLOG runs is found at the next search,
+// without DIETLOG starting again.
+TEST(DietlogFoodSearch, AFoodImportedWhileDietlogRunsIsFoundAtTheNextSearch) {
+  const UsdaInstallation inst;
+  WriteFile(inst.dir / "quinoa.csv",
+            "category,category_file,name,units_per_serving,serving_code,ounces,grams,calories_kcal,"
+            "carbohydrate_g,fat_g,protein_g,fiber_g,sodium_mg,calcium_mg,phosphorus_mg,"
+            "potassium_mg,magnesium_mg,iron_mg,thiamin_mg,niacin_mg,vitamin_a_iu,riboflavin_mg,"
+            "vitamin_c_mg,vitamin_d_iu\r\n"
+            "CEREAL GRAINS AND PASTA,GRAINS,\"QUINOA, COOKED\",1,2,6.53,185,222,39.4,3.6,8.1,5.2,"
+            "13,31,281,318,118,2.76,.2,.76,9,.2,0,0\r\n");
+  // Search, give up, import, search again.
+  const std::string first = "ABquinoa", between = "{ESC}", again = "ABquinoa";
+  DietlogRun r(inst, first + between + again);
+  std::string before;
+  bool imported = false;
+  const size_t importAt = ParseKeys(first + between).size();
+  r.run.console.onKeyWait = [&](const Screen& screen, size_t key) {
+    if (key == importAt - ParseKeys(between).size()) before = screen.RowTrimmed(6);
+    if (key != importAt) return;
+    std::istringstream in;
+    std::ostringstream out, err;
+    imported = suite::RunNutralogTool(
+                   {"nutralog", "import-foods", inst.dir.path(), inst.dir / "quinoa.csv"},
+                   {in, out, err}) == suite::ExitStatus::kOk;
+    EXPECT_TRUE(imported) << err.str();
+  };
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(before, "       No food's name holds all of these words.");
+  EXPECT_TRUE(imported);
+  EXPECT_EQ(r.Row(4), "1 food matches");
+  EXPECT_EQ(r.Row(6), "    1  QUINOA, COOKED                  CEREAL GRAINS AND PASTA");
 }
 
 }  // namespace
