@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "bench/frame_sequences.h"
+#include "bench/limits_installation.h"
+#include "bench/search_cost.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
@@ -139,9 +141,12 @@ bool PrintTerminal(const Options& o, const std::string& term) {
   return allLanded;
 }
 
-void PrintStartup(const Options& o, const std::string& term) {
+// Returns the anchor's start-up on DIETLOG's first screen.
+double PrintStartup(const Options& o, const std::string& term) {
+  double anchor = 0;
   for (const char* program : {"pantry", "needcalc", "dietlog"}) {
     StartupCost c = MeasureStartup(o.programDir, o.toolDir, program, o.startupRuns, term);
+    anchor = c.anchorMilliseconds;
     std::printf(
         "Start-up of %-8s (TERM=%s), to its first frame and out on Ctrl-C: %5.2f ms CPU, the "
         "ncurses anchor on the same screen %5.2f ms: ratio %.2f (medians of %d runs each, by "
@@ -157,6 +162,35 @@ void PrintStartup(const Options& o, const std::string& term) {
       year.cpuMilliseconds, year.anchorMilliseconds, year.cpuMilliseconds / year.anchorMilliseconds,
       year.firstFrameBytes);
   std::printf("\n");
+  return anchor;
+}
+
+// The goals, as ratios to the anchor's start-up: a key 1 ms and the first opening 10 ms of CPU
+// where the anchor takes 4.66 ms (the machine of the README's figures).
+constexpr double kKeyGoalRatio = 1.0 / 4.66, kOpeningGoalRatio = 10.0 / 4.66;
+
+void PrintSearchCost(double anchorMs) {
+  const SearchCost c = MeasureSearchCost(LimitsInstallation(), "FOOD 39 OF 4", 15);
+  if (!c.landed) {
+    std::printf("DIETLOG's food search at the limits did not reach its screens\n\n");
+    return;
+  }
+  double worst = 0, sum = 0;
+  for (double k : c.keyMs) {
+    worst = std::max(worst, k);
+    sum += k;
+  }
+  std::printf(
+      "DIETLOG's food search at the limits (%zu foods), CPU, headless: first opening %.2f ms, "
+      "ratio %.2f to the anchor's %.2f ms (goal %.2f); a typed key (\"%s\") %.3f ms on "
+      "average, the worst %.3f ms, ratio %.3f (goal %.3f)%s\n  each key:",
+      c.foods, c.openingMs, c.openingMs / anchorMs, anchorMs, kOpeningGoalRatio, c.typed.c_str(),
+      sum / static_cast<double>(c.keyMs.size()), worst, worst / anchorMs, kKeyGoalRatio,
+      c.openingMs / anchorMs <= kOpeningGoalRatio && worst / anchorMs <= kKeyGoalRatio
+          ? ""
+          : "  OVER THE GOAL");
+  for (double k : c.keyMs) std::printf(" %.3f", k);
+  std::printf(" ms\n\n");
 }
 
 }  // namespace
@@ -188,7 +222,7 @@ int main(int argc, char** argv) {
   }
   bool allLanded = true;
   for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
-  PrintStartup(o, o.terms.front());
+  PrintSearchCost(PrintStartup(o, o.terms.front()));
   if (!o.tableOnly) {
     int bargc = static_cast<int>(rest.size());
     benchmark::Initialize(&bargc, rest.data());

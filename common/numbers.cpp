@@ -84,7 +84,45 @@ std::string MaskedNumber(double value, std::string_view mask) {
   return shown;
 }
 
+namespace {
+
+// The plain form most stored values have (blanks, a sign, digits with at most one point,
+// blanks), read without the general path: the digits as a whole number over a power of ten,
+// both exact, divide to the same correctly rounded value strtod gives. False for any other form.
+bool ReadPlainDecimal(std::string_view text, double& out) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  const bool negative = i < n && text[i] == '-';
+  if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+  unsigned long long digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + static_cast<unsigned long long>(c - '0');
+      ++count;
+      decimals += point ? 1 : 0;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n || count == 0 || count > 18) return false;
+  const double v = static_cast<double>(digits) / kTens[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 double ReadNumber(std::string_view text) {
+  if (double v = 0; ReadPlainDecimal(text, v)) return v;
   std::string s;
   s.reserve(text.size());
   for (char c : text)

@@ -79,6 +79,7 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
   cat.usable = true;                 // a damaged count: the foods that are there are offered
   std::vector<records::Food> foods;  // the whole file in one read
   records::ReadFoods(fs, slot, check.last(), foods);
+  out.foods.reserve(out.foods.size() + foods.size());
   for (size_t n = 0; n < foods.size(); ++n) {
     const records::Food& food = foods[n];
     FoodItem f;

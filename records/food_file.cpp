@@ -146,6 +146,7 @@ FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& o
   std::vector<std::string> records;
   FileResult read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, records);
   if (!read.ok()) return read;
+  out.reserve(records.size());
   for (const std::string& bytes : records) out.push_back(DecodeFood(bytes));
   return FileResult{};
 }
