@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "bench/frame_sequences.h"
 #include "bench/limits_installation.h"
-#include "common/numbers.h"
 #include "dietlog/dietlog_program.h"
 #include "dietlog/food_finder.h"
 #include "needcalc/needcalc_state.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "base/calendar.h"
 #include "bench/frame_file.h"
 #include "bench/limits_installation.h"
-#include "common/calendar.h"
 #include "dietlog/dietlog_program.h"
 #include "needcalc/needcalc_program.h"
 #include "pantry/pantry_program.h"

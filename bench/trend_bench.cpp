@@ -22,7 +22,7 @@ Diary YearOfEntries() {
       DiaryEntry e;
       e.date = AddDays(first, day);
       e.foodName = "FOOD NUMBER " + std::to_string((day * 7 + i * 13) % 150);
-      for (int k = 0; k < kNutrients; ++k)
+      for (int k = 0; k < kNutrientCount; ++k)
         e.eaten[static_cast<size_t>(k)] = float(10 + (day + i + k) % 90);
       d.entries.push_back(std::move(e));
     }

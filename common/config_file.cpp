@@ -1,5 +1,6 @@
 #include "common/config_file.h"
 
+#include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/hand_off.h"
@@ -51,8 +52,8 @@ void ConfigCheck(CommonRunState& s) {
     s.config.foodDataDir = records::UpToFirstBlank(food);
     s.config.personDataDir = records::UpToFirstBlank(person);
   } else {
-    s.config.foodDataDir = records::TrimTrailingBlanks(food);
-    s.config.personDataDir = records::TrimTrailingBlanks(person);
+    s.config.foodDataDir = TrimRight(food);
+    s.config.personDataDir = TrimRight(person);
   }
   if (!settings.statusText.empty()) Blanks(s, 24, 1, 79);
 }

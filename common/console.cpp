@@ -1,6 +1,6 @@
 #include "common/console.h"
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "platform/program_end.h"
 
 namespace nutra {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/numbers.h"
 #include "common/console.h"
-#include "common/numbers.h"
 #include "platform/program_end.h"
 
 namespace nutra {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 
 namespace nutra {
 namespace {

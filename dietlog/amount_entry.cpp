@@ -2,14 +2,15 @@
 
 #include <array>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/serving_sizes.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/targets.h"
-#include "records/food_scaling.h"
-#include "records/serving_types.h"
+#include "nutrition/day_total.h"
+#include "nutrition/food_scaling.h"
+#include "nutrition/serving_types.h"
 
 namespace nutra {
 namespace {
@@ -17,16 +18,15 @@ namespace {
 constexpr int kMessageRow = 6;
 constexpr int kAmountWidth = 5;
 
-// The labels of the value rows, as PANTRY's look-up shows them.
-constexpr std::array<const char*, kServingValues> kValueLabels = {
-    "Ounces -------------------",   "Grams   ------------------",   "Calories -----------------",
-    "Carbohydrates ------------(G", "Fat ----------------------(G", "Protein ------------------(G",
-    "Fiber --------------------(G", "Sodium ------------------(MG", "Calcium ----------------(MG",
-    "Phosphorous ------------(MG",  "Potassium --------------(MG",  "Magnesium --------------(MG",
-    "Iron -------------------(MG",  "VIT. B1 -Thiamine-------(MG",  "VIT. B3 -Niacine--------(MG",
-    "VIT. A -----------------(IU",  "VIT. B2 --Riboflavin----(MG",  "VIT. C --Ascorbic Acid--(MG",
-    "VIT. D -----------------(IU",
-};
+// The labels of the serving's ounces and grams; the nutrients' rows follow under the nutrient
+// table's amount labels.
+constexpr std::array<const char*, 2> kWeightLabels = {"Ounces -------------------",
+                                                      "Grams   ------------------"};
+
+std::string ValueLabel(int i) {
+  return i < 2 ? kWeightLabels[static_cast<size_t>(i)]
+               : std::string(records::InfoAt(i - 2).amountLabel);
+}
 
 int UnitRow(AmountUnit u) {
   return u == AmountUnit::kOunces ? 4 : u == AmountUnit::kGrams ? 5 : 3;
@@ -76,19 +76,10 @@ void Refusal(CommonRunState& c, const std::string& text) {
   Beep(c);
 }
 
-double DayAmount(const DietlogRunState& s, int k, long without) {
-  double total = 0;
-  for (long i : EntriesOfDay(s.diary, s.day)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
-    if (i != without && e.kind == EntryKind::kItem) total += e.eaten[static_cast<size_t>(k)];
-  }
-  return total;
-}
-
 }  // namespace
 
 void ScaleEntry(DiaryEntry& e) {
-  for (int k = 0; k < kNutrients; ++k)
+  for (int k = 0; k < kNutrientCount; ++k)
     e.eaten[static_cast<size_t>(k)] =
         ScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
 }
@@ -174,19 +165,20 @@ bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
           "Amount eaten  " + amount.substr(amount[0] == ' ' ? 1 : 0) + " " + UnitName(e.unit) +
               " = " + NumberText(e.factor).substr(1) + " servings");
   PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
+  const DayTotals others = ComputeDayTotals(s.diary, s.day, {.leaveOut = without});
   for (int i = 0; i < kServingValues; ++i) {
     const int row = 4 + i;
-    PrintAt(c, row, 1, kValueLabels[static_cast<size_t>(i)]);
+    PrintAt(c, row, 1, ValueLabel(i));
     const double value = i < 2 ? ScaledValue(e.factor, e.perServing[static_cast<size_t>(i)])
                                : e.eaten[static_cast<size_t>(i - 2)];
     PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
     if (i < 2) continue;
     const int k = i - 2;
-    const double day = DayAmount(s, k, without) + value;
+    const double day = others.nutrients[static_cast<size_t>(k)] + value;
     PrintAt(c, row, 55, MaskedNumber(day, "######.##"),
             AboveUpperLimit(k, day) ? kWarning : kNormal);
     if (AboveUpperLimit(k, day))
-      PrintAt(c, row, 65, " OVER " + NumberText(NutrientOf(k).upperLimit).substr(1), kWarning);
+      PrintAt(c, row, 65, " OVER " + NumberText(records::InfoAt(k).upperLimit).substr(1), kWarning);
   }
   PrintAt(c, 23, 1, question + " (Y/N) ", kHotKey);
   for (;;) {

@@ -1,8 +1,9 @@
 #include "dietlog/day_report.h"
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "dietlog/day_view.h"
 #include "dietlog/targets.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 namespace {
@@ -51,17 +52,17 @@ std::string DayReportText(const DietlogRunState& s) {
   if (ItemCount(rows) == 0) line("  Nothing was logged for this day.");
   line();
   line("Nutrient              Eaten      Need        %");
-  for (int k = 0; k < kNutrients; ++k) {
-    const NutrientInfo& info = NutrientOf(k);
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const records::NutrientInfo& info = records::InfoAt(k);
     const NutrientTarget& target = s.person.targets[static_cast<size_t>(k)];
     const double amount = t.nutrients[static_cast<size_t>(k)];
-    std::string text = Fit(std::string(info.label) + " (" + info.unit + ")", 18) +
-                       MaskedNumber(amount, "#######.##") +
-                       Right(target.value > 0 ? target.text : "-", 10);
+    std::string text =
+        Fit(std::string(info.diaryLabel) + " (" + std::string(info.diaryUnit) + ")", 18) +
+        MaskedNumber(amount, "#######.##") + Right(target.value > 0 ? target.text : "-", 10);
     if (target.value > 0) text += MaskedNumber(PercentOfTarget(target, amount), "#######") + "%";
     if (AboveUpperLimit(k, amount))
-      text +=
-          "  ABOVE THE UPPER LIMIT OF " + NumberText(info.upperLimit).substr(1) + " " + info.unit;
+      text += "  ABOVE THE UPPER LIMIT OF " + NumberText(info.upperLimit).substr(1) + " " +
+              std::string(info.diaryUnit);
     line(text);
   }
   line("\f");

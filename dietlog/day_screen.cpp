@@ -1,14 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "dietlog/day_report.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/targets.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 namespace {
@@ -89,9 +90,9 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
 void DrawNutrient(DietlogRunState& s, int k, double amount) {
   CommonRunState& c = s.common;
   const int row = kFirstListRow + k;
-  const NutrientInfo& info = NutrientOf(k);
+  const records::NutrientInfo& info = records::InfoAt(k);
   const NutrientTarget& t = s.person.targets[static_cast<size_t>(k)];
-  std::string label = info.shortLabel;
+  std::string label(info.diaryShortLabel);
   label.resize(10, ' ');
   PrintAt(c, row, 40, label + NutrientAmountText(amount));
   PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
@@ -168,12 +169,12 @@ void DrawDay(DietlogRunState& s) {
   DrawHeading(s);
   DrawItems(s, rows);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
-  for (int k = 0; k < kNutrients; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
+  for (int k = 0; k < kNutrientCount; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
   DrawFoot(s, t);
   std::string over;
-  for (int k = 0; k < kNutrients; ++k)
+  for (int k = 0; k < kNutrientCount; ++k)
     if (AboveUpperLimit(k, t.nutrients[static_cast<size_t>(k)]))
-      over += std::string(over.empty() ? "" : ", ") + NutrientOf(k).label;
+      over += std::string(over.empty() ? "" : ", ") + std::string(records::InfoAt(k).diaryLabel);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);
   } else if (!over.empty()) {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
+#include "nutrition/day_total.h"
 
 namespace nutra {
 
@@ -12,13 +13,11 @@ std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day) {
   int number = 0;
   for (int m = 0; m < kMeals; ++m) {
     const Meal meal = static_cast<Meal>(m);
-    const size_t heading = rows.size();
-    rows.push_back(DayItemRow{true, meal, -1, 0, 0});
+    rows.push_back(DayItemRow{true, meal, -1, 0, ComputeDayTotals(d, day, {meal}).nutrients[0]});
     for (long i : entries) {
       const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
       if (e.kind != EntryKind::kItem || e.meal != meal) continue;
       rows.push_back(DayItemRow{false, meal, i, ++number, e.eaten[0]});
-      rows[heading].calories += e.eaten[0];
     }
   }
   return rows;

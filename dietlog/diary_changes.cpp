@@ -1,12 +1,13 @@
 #include "dietlog/diary_changes.h"
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "dietlog/amount_entry.h"
 #include "dietlog/day_view.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
+#include "installation/diary_days.h"
 
 namespace nutra {
 namespace {

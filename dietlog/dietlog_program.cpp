@@ -1,9 +1,9 @@
 #include "dietlog/dietlog_program.h"
 
+#include "base/numbers.h"
 #include "common/config_file.h"
 #include "common/console.h"
 #include "common/hand_off.h"
-#include "common/numbers.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/dietlog_settings.h"
 #include "dietlog/person_choice.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "common/common_state.h"
 #include "dietlog/suite_data.h"
 #include "dietlog/trend_views.h"
@@ -33,7 +33,7 @@ struct CurrentDiaryPerson {
   bool chosen = false;  // a person is current and can be logged for
   PersonEntry entry;
   SavedRequirements saved;
-  std::array<NutrientTarget, kNutrients> targets;
+  std::array<NutrientTarget, kNutrientCount> targets;
   std::string requirementPath;  // the person data directory and ID.PRS
 };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
+#include "base/search_words.h"
 #include "common/console.h"
 #include "common/file_locator.h"
-#include "common/numbers.h"
-#include "common/search_words.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_habits.h"
 

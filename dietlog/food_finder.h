@@ -14,7 +14,7 @@
 namespace nutra {
 
 // The indexes into catalog.foods that match every word of the text, best first (see
-// common/name_search.h); standing: the person's own foods (food_habits), or empty.
+// base/name_search.h); standing: the person's own foods (food_habits), or empty.
 std::vector<int> FindFoods(const FoodCatalog& catalog, std::string_view text,
                            const std::vector<uint16_t>& standing = {});
 

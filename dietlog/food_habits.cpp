@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/text.h"
+
 namespace nutra {
 namespace {
 
@@ -13,11 +15,6 @@ constexpr long kYear = 365;
 // An item's weight in the standing: a week counts eight times a day a year ago.
 int Weight(long age) {
   return age <= 7 ? 8 : age <= 30 ? 4 : age <= 90 ? 2 : 1;
-}
-
-std::string Upper(std::string t) {
-  for (char& c : t) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return t;
 }
 
 struct Logged {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "dietlog/suite_data.h"
 #include "records/diary_file.h"
 

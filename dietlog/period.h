@@ -2,7 +2,7 @@
 // month or its year, as runs of day serials, and a date moved on by whole spans.
 #pragma once
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 
 namespace nutra {
 

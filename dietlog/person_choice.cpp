@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/password_rejection.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/targets.h"
+#include "installation/diary_days.h"
 
 namespace nutra {
 namespace {

@@ -3,7 +3,8 @@
 #include <cctype>
 #include <unordered_map>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "records/category_file.h"
 #include "records/config_file.h"
 #include "records/fixed_text.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int kDescriptionRecordLength = 237;  // name 30, USDA number 5, description 200, CR LF
 constexpr const char* kDescriptionExtension = ".DSC";
-
-std::string Upper(std::string_view t) {
-  std::string u(t);
-  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return u;
-}
-
-std::string Trim(std::string_view t) {
-  return records::TrimTrailingBlanks(t);
-}
 
 // A category's file name that names a file inside the food directory.
 bool SafeFileName(std::string_view name) {
@@ -50,7 +41,7 @@ std::unordered_map<std::string, std::string> ReadDescriptions(FileSystem& fs, in
     for (size_t at = 0; at + kDescriptionRecordLength <= bytes.size();
          at += kDescriptionRecordLength) {
       const std::string_view r(bytes.data() + at, kDescriptionRecordLength);
-      byName[Trim(r.substr(0, 30))] = Trim(r.substr(35, 200));
+      byName[TrimRight(r.substr(0, 30))] = TrimRight(r.substr(35, 200));
     }
   }
   fs.Close(slot);
@@ -85,10 +76,10 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     FoodItem f;
     f.category = k;
     f.record = static_cast<int>(n) + 2;
-    f.name = Trim(food.name);
+    f.name = TrimRight(food.name);
     f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
     f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
-    for (int i = 0; i < kNutrients; ++i)
+    for (int i = 0; i < kNutrientCount; ++i)
       f.perServing[static_cast<size_t>(i + 2)] =
           static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
     f.unitsPerServing = food.units;
@@ -143,7 +134,7 @@ PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
       records::Person p;
       if (!records::ReadPerson(fs, slot, r, p).ok()) break;
       list.persons.push_back(
-          PersonEntry{r, Trim(p.lastName), Trim(p.firstName), p.password, p.fileId});
+          PersonEntry{r, TrimRight(p.lastName), TrimRight(p.firstName), p.password, p.fileId});
     }
     if (!list.persons.empty()) list.status = PersonsStatus::kOk;
   }
@@ -168,7 +159,7 @@ std::string RequirementFileName(const PersonEntry& p) {
 }
 
 bool FileIdIsSafe(std::string_view fileId) {
-  return !Trim(fileId).empty() && records::IsFileNameSafe(Trim(fileId));
+  return !TrimRight(fileId).empty() && records::IsFileNameSafe(TrimRight(fileId));
 }
 
 RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
@@ -215,7 +206,7 @@ void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCat
   if (records::ReadCategoryDirectory(fs, slot, dir).ok() && dir.usable()) {
     c.directoryValid = true;
     for (const records::Category& k : dir.categories)
-      c.categories.push_back(FoodCategory{Trim(k.fileName), Trim(k.displayName)});
+      c.categories.push_back(FoodCategory{TrimRight(k.fileName), TrimRight(k.displayName)});
   }
   fs.Close(slot);
   // The personal category belongs to the catalogue whether CATTY.DAT lists it or not.

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/name_search.h"
+#include "base/name_search.h"
 #include "platform/file_system.h"
 #include "records/diary_file.h"
 

@@ -1,33 +1,11 @@
 #include "dietlog/targets.h"
 
-#include "common/numbers.h"
-#include "records/allowances.h"
+#include "base/numbers.h"
+#include "nutrition/allowances.h"
 #include "records/nutrients.h"
 
 namespace nutra {
 namespace {
-
-// Upper limits: the adult tolerable upper intake levels of the Food and Nutrition Board
-// (sodium: its chronic disease risk reduction intake), see README.
-constexpr NutrientInfo kNutrientInfo[kNutrients] = {
-    {"Calories", "Calories", "kcal", 0},
-    {"Carbohydrate", "Carbs g", "g", 0},
-    {"Fat", "Fat g", "g", 0},
-    {"Protein", "Protein g", "g", 0},
-    {"Fiber", "Fiber g", "g", 0},
-    {"Sodium", "Sodium mg", "mg", 2300},
-    {"Calcium", "Calcium mg", "mg", 2500},
-    {"Phosphorus", "Phosph. mg", "mg", 4000},
-    {"Potassium", "Potass. mg", "mg", 0},
-    {"Magnesium", "Magnes. mg", "mg", 0},
-    {"Iron", "Iron mg", "mg", 45},
-    {"Vit B1", "Vit B1 mg", "mg", 0},
-    {"Vit B3", "Vit B3 mg", "mg", 0},
-    {"Vit A", "Vit A IU", "IU", 0},
-    {"Vit B2", "Vit B2 mg", "mg", 0},
-    {"Vit C", "Vit C mg", "mg", 2000},
-    {"Vit D", "Vit D IU", "IU", 4000},
-};
 
 std::string IntegerText(int v) {
   std::string t = NumberText(v);
@@ -37,17 +15,13 @@ std::string IntegerText(int v) {
 
 }  // namespace
 
-const NutrientInfo& NutrientOf(int k) {
-  return kNutrientInfo[k < 0 || k >= kNutrients ? 0 : k];
-}
-
 int RequirementEntryOf(int k) {
   return records::InfoOf(records::NutrientAt(k)).requirementEntry;
 }
 
 void SetTargets(CurrentDiaryPerson& person) {
   const SavedRequirements& r = person.saved;
-  for (int k = 0; k < kNutrients; ++k) {
+  for (int k = 0; k < kNutrientCount; ++k) {
     const size_t entry = static_cast<size_t>(RequirementEntryOf(k));
     NutrientTarget t;
     if (r.manual[entry] != 0) {
@@ -74,11 +48,6 @@ void SetTargets(CurrentDiaryPerson& person) {
 
 double PercentOfTarget(const NutrientTarget& t, double amount) {
   return t.value > 0 ? 100.0 * amount / t.value : 0;
-}
-
-bool AboveUpperLimit(int k, double amount) {
-  const double limit = NutrientOf(k).upperLimit;
-  return limit > 0 && amount > limit;
 }
 
 }  // namespace nutra

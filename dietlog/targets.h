@@ -1,23 +1,16 @@
 // What a day is measured against: the seventeen nutrient requirements of the current person
 // (the person's own values, else the recommended allowance, with the allowance table's exact
-// text where the stored integer is that allowance rounded), the adult upper limits the day
-// screen warns about, and the labels, units and print masks of the nutrients.
+// text where the stored integer is that allowance rounded).
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "dietlog/dietlog_state.h"
+#include "nutrition/limits.h"
+#include "records/nutrients.h"
 
 namespace nutra {
-
-struct NutrientInfo {
-  const char* label;       // "Calories", "Sodium"
-  const char* shortLabel;  // at most 10 characters with the unit: "Sodium mg"
-  const char* unit;        // "kcal", "g", "mg", "IU"
-  double upperLimit;       // 0: none held against food values
-};
-const NutrientInfo& NutrientOf(int k);  // k 0 to 16, the suite's order
 
 // The requirement entry (1 to 20) nutrient k stands for.
 int RequirementEntryOf(int k);
@@ -25,9 +18,7 @@ int RequirementEntryOf(int k);
 // Fills person.targets from person.saved.
 void SetTargets(CurrentDiaryPerson& person);
 
-// Percent of the target (0 when there is none), and whether the amount is above the nutrient's
-// upper limit.
+// Percent of the target (0 when there is none).
 double PercentOfTarget(const NutrientTarget& t, double amount);
-bool AboveUpperLimit(int k, double amount);
 
 }  // namespace nutra

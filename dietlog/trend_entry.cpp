@@ -2,16 +2,12 @@
 
 #include <cctype>
 
+#include "base/text.h"
 #include "dietlog/targets.h"
 #include "records/nutrients.h"
 
 namespace nutra {
 namespace {
-
-std::string Capitals(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
 
 WeightUnit ShownWeightUnit(const DietlogRunState& s) {
   return s.person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
@@ -42,9 +38,9 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
   for (int k = 0; k < kTrendNutrients; ++k) {
     const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
     const size_t i = static_cast<size_t>(k);
-    in.nutrients[i] = NutrientLabel{Capitals(std::string(info.name)), std::string(info.unit)};
+    in.nutrients[i] = NutrientLabel{Upper(std::string(info.name)), std::string(info.unit)};
     in.requirements[i] = s.person.targets[i].value;
-    const double limit = NutrientOf(k).upperLimit;  // the day screen's limits
+    const double limit = info.upperLimit;  // the day screen's limits
     if (limit > 0) in.upperLimits[i] = limit;
   }
   in.weightShownIn = ShownWeightUnit(s);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "dietlog/block_chart.h"
 
 namespace nutra {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "dietlog/block_chart.h"
 #include "dietlog/trend_model.h"
 

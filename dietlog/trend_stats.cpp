@@ -10,7 +10,7 @@ DiaryDigest::DiaryDigest(std::vector<TrendItem> items, std::map<long, double> we
                    [](const TrendItem& a, const TrendItem& b) { return a.day < b.day; });
   for (const TrendItem& item : items_) {
     NutrientAmounts& total = totals_.try_emplace(item.day).first->second;
-    for (size_t i = 0; i < total.size(); ++i) total[i] += item.amounts[i];
+    AddToTotal(total, item.amounts);
   }
 }
 

@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "dietlog/period.h"
+#include "nutrition/day_total.h"
 #include "records/diary_file.h"
 
 namespace nutra {
 
-inline constexpr int kTrendNutrients = kNutrients;
-// One amount per nutrient, in the suite's canonical nutrient order (calories first).
-using NutrientAmounts = std::array<double, kTrendNutrients>;
+inline constexpr int kTrendNutrients = kNutrientCount;
 
 // One eaten item as the views need it: its day (DaySerial), the food's name and what it brought.
 struct TrendItem {

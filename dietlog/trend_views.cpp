@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/numbers.h"
 #include "common/console.h"
-#include "common/numbers.h"
 #include "dietlog/block_chart.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"

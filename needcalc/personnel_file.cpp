@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/config_file.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/password_rejection.h"
 #include "needcalc/requirement_file.h"
 #include "needcalc/requirements.h"
@@ -50,7 +51,6 @@ constexpr const char* kDisclaimer[20] = {
 
 using records::FixedWidth;
 using records::Person;
-using records::TrimTrailingBlanks;
 
 // The letter of a text answer: the answer without its leading and trailing blanks.
 std::string Letter(std::string_view answer) {
@@ -73,14 +73,14 @@ bool ReadPerson(NeedcalcRunState& s, int r, Person& person) {
 // with one blank, so that one blank separates the two names on the menu.
 void MakeCurrent(NeedcalcRunState& s, const Person& p) {
   s.currentPerson.fileId = p.fileId;
-  s.currentPerson.firstName = TrimTrailingBlanks(p.firstName) + " ";
+  s.currentPerson.firstName = TrimRight(p.firstName) + " ";
   s.currentPerson.lastName = p.lastName;
   s.currentPerson.password = p.password;
 }
 
 // Reads the requirement file of the person just made current.
 void ReadCurrentPersonFile(NeedcalcRunState& s) {
-  s.currentPerson.fileId = TrimTrailingBlanks(s.currentPerson.fileId);
+  s.currentPerson.fileId = TrimRight(s.currentPerson.fileId);
   ReadRequirements(s);
 }
 
@@ -178,7 +178,7 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
     reason = std::move(why);
     return AddCheck::kRefused;
   };
-  if (TrimTrailingBlanks(p.lastName).empty() || TrimTrailingBlanks(p.firstName).empty())
+  if (TrimRight(p.lastName).empty() || TrimRight(p.firstName).empty())
     return refuse("A new person needs a last name and a first name; nobody was added");
   // The identifier names a file: its characters must all be possible in a file name.
   if (!IsFileNameSafe(records::FileIdLetters(p.lastName)))

@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
-#include "common/numbers.h"
 #include "records/fixed_text.h"
 
 namespace nutra {
@@ -19,10 +20,6 @@ constexpr bool IsNumericRow(int row) {
 }
 constexpr int kExerciseRow = 7;
 constexpr int kWeightRow = 4;
-
-std::string TrimRight(std::string_view text) {
-  return records::TrimTrailingBlanks(text);
-}
 
 // Ends the program with the failure report when an operation on the file failed.
 void CheckResult(CommonRunState& c, const records::FileResult& r, std::string_view routine) {

@@ -7,4 +7,4 @@
 #include "needcalc/requirement_set.h"
 #include "needcalc/requirements_calc.h"
 #include "needcalc/requirements_report.h"
-#include "records/allowances.h"
+#include "nutrition/allowances.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "base/numbers.h"
 #include "common/console.h"
-#include "common/numbers.h"
 #include "needcalc/questionnaire.h"
-#include "records/allowances.h"
+#include "nutrition/allowances.h"
 
 namespace nutra {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/form_editor.h"
-#include "common/numbers.h"
 #include "needcalc/requirements_calc.h"
 
 namespace nutra {
@@ -125,8 +125,8 @@ void ShowRequirements(NeedcalcRunState& s) {
   if (printer) out.Line();
   // The person's own weight and height, not those of whoever was calculated last in this run.
   const BodyMeasures body = AnsweredBodyMeasures(s);
-  out.Line("WT=" + PrintedNumber(body.weightPounds) + "lbs.  HT=" +
-           PrintedNumber(body.heightInches) + "Inches              Manual    RDA");
+  out.Line("WT=" + PrintedNumber(body.weightPounds) +
+           "lbs.  HT=" + PrintedNumber(body.heightInches) + "Inches              Manual    RDA");
   if (printer) out.Line();
   for (int i = 1; i <= kRequirementEntries; ++i) {
     if (i == 3) continue;  // the basal rate shows only beside the forms

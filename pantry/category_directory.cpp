@@ -3,13 +3,15 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/paged_list.h"
 #include "pantry/food_file.h"
 #include "platform/program_end.h"
+#include "records/file_names.h"
 
 namespace nutra {
 namespace {
@@ -18,11 +20,6 @@ constexpr const char* kListLegend = " <A>bort entry, or show <N>ext/<P>revious p
 
 std::string FoodDir(const PantryRunState& s) {
   return s.common.config.foodDataDir;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // The list's legend, title and prompt, then entries until a category is chosen or the list is
@@ -108,12 +105,12 @@ std::string AskFileName(PantryRunState& s) {
       continue;
     }
     bool allowed = true;
-    for (char ch : text) allowed = allowed && IsFileNameCharacter(ch);
+    for (char ch : text) allowed = allowed && records::IsFileNameCharacter(ch);
     if (!allowed) {
       ShowRefusal(s, "File names take letters, digits and !#$%&'()-@^_`{}~ ");
       continue;
     }
-    if (IsDeviceName(text)) {
+    if (records::IsDeviceName(text)) {
       ShowRefusal(s, text + " is the name of a device, not of a file ");
       continue;
     }
@@ -222,29 +219,6 @@ bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
   return leftOver;
 }
 
-bool IsFileNameCharacter(char c) {
-  if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
-    return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
-}
-
-bool IsDeviceName(std::string_view fileName) {
-  std::string name = Upper(TrimTrailingBlanks(fileName));
-  if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CLOCK$")
-    return true;
-  return name.size() == 4 && (name.rfind("COM", 0) == 0 || name.rfind("LPT", 0) == 0) &&
-         name[3] >= '1' && name[3] <= '9';
-}
-
-bool StaysInFoodDirectory(std::string_view fileName) {
-  std::string_view name = fileName;
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name)
-    if (c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
-  return true;
-}
-
 void LoadCategoryDirectory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
@@ -343,7 +317,7 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   // between any two writes leaves at worst a file that holds no food (the next try of the name
   // takes it) or a record that nothing counts yet.
   std::string refusal;
-  const std::string name = TrimTrailingBlanks(fileName);
+  const std::string name = TrimRight(fileName);
   if (outcome == records::CategoryAppend::kAppended && name != records::kNoFileName &&
       !CreateFoodFile(s, name, refusal)) {
     lock.Release();

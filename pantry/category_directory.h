@@ -50,18 +50,9 @@ void ShowListLegend(CommonRunState& c);
 // Main menu choice 5.
 void AddCategory(PantryRunState& s);
 
-// A character a category's file name may hold: letters, digits and ! # $ % & ' ( ) - @ ^ _ `
-// { } ~ (what a DOS file name can hold; no blank, point, colon or slash).
-bool IsFileNameCharacter(char c);
-// A device name of the suite's systems (CON, PRN, AUX, NUL, CLOCK$, COM1 to COM9, LPT1 to
-// LPT9): there a file of that name, whatever its extension, is the device itself.
-bool IsDeviceName(std::string_view fileName);
 // The food file (a name such as "NEWCAT.DAT" in the food data directory) holds no food: it is
 // empty or holds only a header counting none, as a stop while a category was added leaves it.
 // Such a file that no category lists is taken by the next category of that name.
 bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file);
-// A stored file name that names a file inside the food data directory (no path separators,
-// drive colons or control characters), so that no directory text can lead elsewhere.
-bool StaysInFoodDirectory(std::string_view fileName);
 
 }  // namespace nutra

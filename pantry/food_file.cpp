@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/paged_list.h"
+#include "records/file_names.h"
 
 namespace nutra {
 namespace {
@@ -33,8 +35,8 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   s.food.damaged = false;
   s.food.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   // A directory entry whose name would lead out of the food data directory is not looked for.
-  if (!StaysInFoodDirectory(s.food.openFileName)) return false;
-  std::string file = TrimTrailingBlanks(s.food.openFileName) + ".DAT";
+  if (!records::StaysInFoodDirectory(s.food.openFileName)) return false;
+  std::string file = TrimRight(s.food.openFileName) + ".DAT";
   if (FileLocator(c, FoodDir(s), file, s.operationTitle) != FileOutcome::kDone) return false;
   OpenFoodFile(s, s.food.openFileName);
   return true;
@@ -43,8 +45,8 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
 FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
                             std::string_view routine, records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
-  std::string file = TrimTrailingBlanks(storedName) + ".DAT";
-  if (!StaysInFoodDirectory(storedName) ||
+  std::string file = TrimRight(storedName) + ".DAT";
+  if (!records::StaysInFoodDirectory(storedName) ||
       OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
                      routine) != FileOutcome::kDone)
     return FoodFileOpen::kMissing;
@@ -86,7 +88,7 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   f.foodNames.assign(static_cast<size_t>(f.last) + 1, std::string(records::kFoodNameWidth, ' '));
   if (f.damaged) {
     const records::RecordBounds& b = check.bounds;
-    std::string file = TrimTrailingBlanks(fileName) + ".DAT";
+    std::string file = TrimRight(fileName) + ".DAT";
     std::string what = b.claimed > kMaxFoodRecords && b.held >= kMaxFoodRecords
                            ? file + " counts " + NumberText(b.claimed).substr(1) +
                                  " records; PANTRY works with " + std::to_string(kMaxFoodRecords) +
@@ -128,8 +130,8 @@ void ShowMissingFileNotice(PantryRunState& s) {
 void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName) {
   CommonRunState& c = s.common;
   Cls(c);
-  PrintLine(c, "Could not find category " + TrimTrailingBlanks(fileName) + ".DAT" +
-                   " so aborting this segment.");
+  PrintLine(
+      c, "Could not find category " + TrimRight(fileName) + ".DAT" + " so aborting this segment.");
   PressAnyKey(c);
 }
 
@@ -243,7 +245,7 @@ void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
   Cls(c);
   PrintLine(c);
   SetColor(c, kWarning);
-  PrintLine(c, TrimTrailingBlanks(fileName) + ".DAT was changed by another program;");
+  PrintLine(c, TrimRight(fileName) + ".DAT was changed by another program;");
   PrintLine(c, "nothing was " + std::string(nothingDone) + " - " + std::string(again) + ".");
   SetColor(c, kNormal);
   PrintLine(c);
@@ -259,8 +261,8 @@ PagedList FoodList(const PantryRunState& s) {
 // The recipe builder's ingredient that was already given up: no choice is asked for.
 bool EnteringIngredientGivenUp(PantryRunState& s) {
   const Ingredient* entering = EnteringIngredient(s);
-  return entering != nullptr && (entering->state == IngredientState::kAborted ||
-                                 TrimTrailingBlanks(entering->name) == "CANCELED");
+  return entering != nullptr &&
+         (entering->state == IngredientState::kAborted || TrimRight(entering->name) == "CANCELED");
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/form_editor.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "pantry/food_file.h"
 #include "records/nutrients.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "nutrition/serving_types.h"
 #include "pantry/pantry_state.h"
-#include "records/serving_types.h"
 
 namespace nutra {
 

@@ -3,15 +3,15 @@
 #include <array>
 #include <string>
 
+#include "base/numbers.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/serving_sizes.h"
+#include "nutrition/food_scaling.h"
+#include "nutrition/serving_types.h"
 #include "pantry/category_directory.h"
 #include "pantry/food_file.h"
 #include "pantry/food_form.h"
-#include "records/food_scaling.h"
-#include "records/serving_types.h"
 
 namespace nutra {
 namespace {

@@ -1,12 +1,14 @@
 #include "pantry/food_operations.h"
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "pantry/category_directory.h"
 #include "pantry/food_file.h"
 #include "pantry/food_form.h"
+#include "records/file_names.h"
 
 namespace nutra {
 namespace {
@@ -50,10 +52,10 @@ int OpenCopyTarget(PantryRunState& s, int category) {
   CommonRunState& c = s.common;
   c.files().Close(kSecondFoodSlot);
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
-  std::string file = TrimTrailingBlanks(stored) + ".DAT";
+  std::string file = TrimRight(stored) + ".DAT";
   records::FoodFileCheck check;
   FoodFileOpen opened = FoodFileOpen::kMissing;
-  if (StaysInFoodDirectory(stored) &&
+  if (records::StaysInFoodDirectory(stored) &&
       FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
     opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
   if (opened == FoodFileOpen::kMissing) {

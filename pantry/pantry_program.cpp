@@ -1,9 +1,9 @@
 #include "pantry/pantry_program.h"
 
+#include "base/numbers.h"
 #include "common/config_file.h"
 #include "common/console.h"
 #include "common/hand_off.h"
-#include "common/numbers.h"
 #include "pantry/category_directory.h"
 #include "pantry/food_form.h"
 #include "pantry/food_lookup.h"

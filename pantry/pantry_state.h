@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/common_state.h"
+#include "nutrition/food_scaling.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
-#include "records/food_scaling.h"
 
 namespace nutra {
 
@@ -20,7 +20,6 @@ using records::FixedWidth;
 using records::Food;
 using records::kMaxCategories;
 using records::kMaxFoodRecords;
-using records::TrimTrailingBlanks;
 
 inline constexpr int kMaxIngredients = 200;
 

@@ -3,16 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "common/paged_list.h"
+#include "nutrition/food_scaling.h"
+#include "nutrition/serving_types.h"
 #include "pantry/category_directory.h"
 #include "pantry/food_file.h"
 #include "pantry/food_form.h"
 #include "pantry/food_lookup.h"
-#include "records/food_scaling.h"
-#include "records/serving_types.h"
 
 namespace nutra {
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kTitle = "Build a recipe ";
 constexpr int kServingTypeCount = 23;
 
 bool IsCanceled(const Ingredient& ing) {
-  return TrimTrailingBlanks(ing.name) == "CANCELED";
+  return TrimRight(ing.name) == "CANCELED";
 }
 
 Ingredient& Slot(PantryRunState& s, int k) {

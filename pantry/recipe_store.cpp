@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/numbers.h"
 #include "common/console.h"
-#include "common/numbers.h"
 #include "pantry/food_file.h"
 #include "pantry/recipe_builder.h"
 

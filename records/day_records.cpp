@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/requirement_file.h"
 
 namespace nutra {
 namespace {
 
-records::RequirementRecord DayRecord(const std::array<int16_t, 20>& fields) {
+records::RequirementRecord DayRecord(const DayRecordFieldList& fields) {
   records::RequirementRecord r;
   for (int i = 1; i <= records::kRequirementFields; ++i)
     r.SetInt(i, fields[static_cast<size_t>(i - 1)]);
@@ -53,22 +53,6 @@ CalendarDate DayRecordReference(const Diary& d, const CalendarDate& today) {
   return today;
 }
 
-DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day) {
-  DayTotals t;
-  for (long i : EntriesOfDay(d, day)) {
-    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
-    if (e.kind == EntryKind::kWeight) {
-      t.hasWeight = true;
-      t.weight = e.weight;
-      t.weightUnit = e.weightUnit;
-    } else if (e.kind == EntryKind::kItem) {
-      ++t.items;
-      for (int k = 0; k < kNutrients; ++k) t.nutrients[k] += static_cast<double>(e.eaten[k]);
-    }
-  }
-  return t;
-}
-
 int16_t DayRecordInteger(double value) {
   const double r = RoundHalfEven(value);
   if (!(r < 32767)) return 32767;
@@ -76,48 +60,31 @@ int16_t DayRecordInteger(double value) {
   return static_cast<int16_t>(r);
 }
 
-std::array<int16_t, 20> DayRecordFields(const DayTotals& t, const CalendarDate& day) {
-  std::array<int16_t, 20> f{};
+DayRecordFieldList DayRecordFields(const DayTotals& t, const CalendarDate& day) {
+  DayRecordFieldList f{};
   if (t.items == 0 && !t.hasWeight) return f;
   f[0] = DayRecordInteger(t.nutrients[0]);
   f[1] = DayRecordInteger(t.items);
   f[2] = DayRecordInteger(day.year);
   f[3] = t.hasWeight ? DayRecordInteger(t.weight) : 0;
-  for (int k = 1; k < kNutrients; ++k)
+  for (int k = 1; k < kNutrientCount; ++k)
     f[static_cast<size_t>(3 + k)] = DayRecordInteger(t.nutrients[k]);
   return f;
 }
 
-std::array<std::array<int16_t, 20>, kDayRecords + 1> ExpectedDayRecords(
-    const Diary& d, const CalendarDate& reference) {
-  std::array<std::array<int16_t, 20>, kDayRecords + 1> out{};
-  for (int n = 1; n <= kDayRecords; ++n) {
-    CalendarDate day;
-    if (DateOfDayRecord(n, reference, day))
-      out[static_cast<size_t>(n)] = DayRecordFields(ComputeDayTotals(d, day), day);
-  }
-  return out;
-}
-
-DayRecordResult WriteDayRecord(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
-                               const CalendarDate& day, const CalendarDate& reference) {
-  const int n = DayRecordOf(day);
-  CalendarDate held;
-  if (!DateOfDayRecord(n, reference, held) || !(held == day)) return {};
+DayRecordResult WriteDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath, int n,
+                                     const DayRecordFieldList& fields) {
   DayRecordResult r = OpenRequirements(fs, slot, dosPath);
   if (r.ok()) {
-    r.error = records::WriteDayRecord(fs, slot, n,
-                                      DayRecord(DayRecordFields(ComputeDayTotals(d, day), day)))
-                  .error;
+    r.error = records::WriteDayRecord(fs, slot, n, DayRecord(fields)).error;
     if (r.ok()) r.written = 1;
   }
   fs.Close(slot);
   return r;
 }
 
-DayRecordResult SyncDayRecords(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
-                               const CalendarDate& reference) {
-  const auto expected = ExpectedDayRecords(d, reference);
+DayRecordResult SyncDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath,
+                                    const DayRecordTable& expected) {
   DayRecordResult r = OpenRequirements(fs, slot, dosPath);
   records::RequirementRecord now;
   for (int n = 1; n <= kDayRecords && r.ok(); ++n) {

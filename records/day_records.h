@@ -1,7 +1,7 @@
 // The day records of a person's requirement file (records 1 to 366), which hold the diary's
 // totals of one day each for the rest of the suite: the day-of-year mapping, which date a
-// record holds when the diary spans several years, the totals of a day, the twenty fields of a
-// day record, and writing them (one day after a change, all that disagree at open).
+// record holds when the diary spans several years, the twenty fields of a day record made from
+// a day's totals, and writing them (one record, or all that disagree with what they should hold).
 //
 // Mapping: record N is the day's place in a leap year, so that a record always stands for the
 // same calendar day: 1 January is 1, 29 February 60, 1 March 61, 31 December 366; in a common
@@ -20,8 +20,13 @@ namespace nutra {
 
 inline constexpr int kDayRecords = 366;
 
+// The twenty fields of a day record, and those of every record 1 to 366 (index 0 unused).
+using DayRecordFieldList = std::array<int16_t, 20>;
+using DayRecordTable = std::array<DayRecordFieldList, kDayRecords + 1>;
+
+// A day's totals (nutrition/day_total adds them up), from which its record is made.
 struct DayTotals {
-  std::array<double, kNutrients> nutrients{};  // exact sums of the items' values as eaten
+  std::array<double, kNutrientCount> nutrients{};  // exact sums of the items' values as eaten
   int items = 0;
   bool hasWeight = false;
   double weight = 0;
@@ -36,18 +41,13 @@ bool DateOfDayRecord(int n, const CalendarDate& reference, CalendarDate& out);
 // The later of today and the diary's latest day.
 CalendarDate DayRecordReference(const Diary& d, const CalendarDate& today);
 
-DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day);
-
 // A total as the record stores it: rounded to the nearest whole number, halves to the even
 // neighbour; 32767 above the 16-bit range and -32768 below it.
 int16_t DayRecordInteger(double value);
 // Fields 1 to 20 (index 0 is field 1): 1 calories, 2 the number of items, 3 the year of the
 // date held, 4 the weight logged that day (0 if none), 5 to 20 carbohydrates to vitamin D. A
 // day with no item and no weight is all zeros (as the file is made).
-std::array<int16_t, 20> DayRecordFields(const DayTotals& t, const CalendarDate& day);
-// The fields of every record 1 to 366 for the diary and reference date.
-std::array<std::array<int16_t, 20>, kDayRecords + 1> ExpectedDayRecords(
-    const Diary& d, const CalendarDate& reference);
+DayRecordFieldList DayRecordFields(const DayTotals& t, const CalendarDate& day);
 
 // Writing into the requirement file at dosPath (opened in the slot and closed again). Records
 // 367 to 372 are never written. The file must exist and have all 372 records.
@@ -56,11 +56,11 @@ struct DayRecordResult {
   int written = 0;  // records rewritten
   bool ok() const { return error == FileError::kNone; }
 };
-// Rewrites the record of the day when the reference date's year holds that day.
-DayRecordResult WriteDayRecord(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
-                               const CalendarDate& day, const CalendarDate& reference);
-// Reads records 1 to 366 once and rewrites those that disagree with the diary.
-DayRecordResult SyncDayRecords(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
-                               const CalendarDate& reference);
+// Rewrites day record n (1 to 366) with the fields.
+DayRecordResult WriteDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath, int n,
+                                     const DayRecordFieldList& fields);
+// Reads records 1 to 366 once and rewrites those that disagree with the table.
+DayRecordResult SyncDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath,
+                                    const DayRecordTable& expected);
 
 }  // namespace nutra

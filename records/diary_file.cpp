@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "records/version.h"
 
 namespace nutra {
@@ -31,15 +32,10 @@ constexpr size_t kVersionAt = 31, kVersionWidth = 14;
 constexpr size_t kIdAt = 45, kIdWidth = 8;
 constexpr size_t kMarkAt = 53, kMarkWidth = 10;
 
-static_assert(kEatenAt + kNutrients * kNumberWidth <= kLineEndAt);
+static_assert(kEatenAt + kNutrientCount * kNumberWidth <= kLineEndAt);
 static_assert(kPerServingAt + kServingValues * kNumberWidth == kUnitsAt);
 
 const std::vector<long> kNoEntries;
-
-std::string TrimRight(std::string_view t) {
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return std::string(t);
-}
 
 void Put(std::string& rec, size_t at, std::string_view text, size_t width) {
   std::string f(text.substr(0, width));
@@ -255,7 +251,7 @@ bool EncodeDiaryEntry(const DiaryEntry& e, std::string& out) {
     if (!PutNumber(r, kPerServingAt + kNumberWidth * i, e.perServing[i])) return false;
   Put(r, kUnitsAt, e.unitsPerServing, kUnitsWidth);
   Put(r, kCodeAt, e.servingCode, kCodeWidth);
-  for (int i = 0; i < kNutrients; ++i)
+  for (int i = 0; i < kNutrientCount; ++i)
     if (!PutNumber(r, kEatenAt + kNumberWidth * i, e.eaten[i])) return false;
   out = std::move(r);
   return true;
@@ -303,7 +299,7 @@ bool DecodeDiaryEntry(std::string_view rec, DiaryEntry& out, std::string& why) {
     e.perServing[i] = static_cast<float>(NumberAt(rec, kPerServingAt + kNumberWidth * i));
   e.unitsPerServing = std::string(rec.substr(kUnitsAt, kUnitsWidth));
   e.servingCode = std::string(rec.substr(kCodeAt, kCodeWidth));
-  for (int i = 0; i < kNutrients; ++i)
+  for (int i = 0; i < kNutrientCount; ++i)
     e.eaten[i] = static_cast<float>(NumberAt(rec, kEatenAt + kNumberWidth * i));
   out = std::move(e);
   return true;

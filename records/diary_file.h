@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "platform/file_system.h"
 #include "records/amount_unit.h"
+#include "records/nutrients.h"
 
 namespace nutra {
 
@@ -24,7 +25,7 @@ inline constexpr int kDiaryRecordLength = 560;
 inline constexpr long kMaxDiaryEntries = 200000;  // 27 years of 20 items a day
 inline constexpr const char* kDiaryExtension = ".LOG";
 inline constexpr const char* kDiaryMark = "FOOD DIARY";
-inline constexpr int kNutrients = 17;      // calories ... vitamin D, the suite's order
+using records::kNutrientCount;             // calories ... vitamin D, the suite's order
 inline constexpr int kServingValues = 19;  // ounces, grams per serving, then the 17 nutrients
 
 enum class Meal : int { kBreakfast = 0, kLunch = 1, kDinner = 2, kSnack = 3 };
@@ -55,10 +56,10 @@ struct DiaryEntry {
   float factor = 0;  // the amount in servings of the food
   // The food's stored values of one serving when it was logged: ounces, grams, 17 nutrients.
   std::array<float, kServingValues> perServing{};
-  std::string unitsPerServing;            // 3 characters as stored
-  std::string servingCode;                // 2 characters as stored
-  std::array<float, kNutrients> eaten{};  // the nutrients of the amount eaten
-  double weight = 0;                      // kWeight
+  std::string unitsPerServing;                // 3 characters as stored
+  std::string servingCode;                    // 2 characters as stored
+  std::array<float, kNutrientCount> eaten{};  // the nutrients of the amount eaten
+  double weight = 0;                          // kWeight
   WeightUnit weightUnit = WeightUnit::kPounds;
   friend bool operator==(const DiaryEntry&, const DiaryEntry&) = default;
 };

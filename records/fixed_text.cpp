@@ -8,11 +8,6 @@ std::string FixedWidth(std::string_view text, size_t width) {
   return out;
 }
 
-std::string TrimTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
 std::string UpToFirstBlank(std::string_view text) {
   return std::string(text.substr(0, text.find(' ')));
 }

@@ -1,6 +1,6 @@
 #include "records/food_file.h"
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/fixed_text.h"
 #include "records/version.h"
 

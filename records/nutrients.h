@@ -1,7 +1,8 @@
 // The seventeen nutrients a food record holds, in the order of its fields, defined once: each
-// one's name and unit, the labels the suite's screens list it under, what 100 % of it stands
-// for when a value is typed as a percentage, and the entry of a person's requirement set that
-// gives its daily requirement.
+// one's name and unit, the labels every screen of the suite lists it under, its column in the
+// exported and imported tables (CSV heading and JSON key), what 100 % of it stands for when a
+// value is typed as a percentage, the adult upper limit the diary warns about, and the entry of
+// a person's requirement set that gives its daily requirement.
 #pragma once
 
 #include <array>
@@ -43,40 +44,62 @@ struct NutrientInfo {
   int requirementEntry;     // the requirement set's entry (1 to 20) for its daily requirement
   std::string_view requirementKey;    // that entry's key ("CARBOHY")
   std::string_view requirementLabel;  // that entry's label on NEEDCALC's screens ("Fat (G")
+  std::string_view diaryLabel;        // DIETLOG's name for it ("Carbohydrate", "Vit B1")
+  std::string_view diaryShortLabel;   // DIETLOG's day screen: 10 characters at most ("Sodium mg")
+  std::string_view diaryUnit;         // the unit as DIETLOG and the tables write it ("kcal", "mg")
+  // DIETLOG's row label when an amount is confirmed ("Calories -----------------").
+  std::string_view amountLabel;
+  std::string_view column;  // the tables' column and JSON key ("calories_kcal")
+  // The adult tolerable upper intake level of the Food and Nutrition Board (sodium: its chronic
+  // disease risk reduction intake), see README; 0 where none is held against food values.
+  double upperLimit;
 };
 
 inline constexpr std::array<NutrientInfo, kNutrientCount> kNutrients = {{
     {"Calories", "KCAL", "Calories  ''  ''  --------", "Calories", "calories", 2000, 1, "RECCAL",
-     "Daily Calories     - NO Manual Change"},
+     "Daily Calories     - NO Manual Change", "Calories", "Calories", "kcal",
+     "Calories -----------------", "calories_kcal", 0},
     {"Carbohydrates", "G", "Carbohydrates ------------(G", "Carbohydrates", "carbohydrates", 300, 5,
-     "CARBOHY", "Carbohydrates"},
-    {"Fat", "G", "Fat ----------------------(G", "Fat", "fat", 65, 6, "FAT", "Fat (G"},
+     "CARBOHY", "Carbohydrates", "Carbohydrate", "Carbs g", "g", "Carbohydrates ------------(G",
+     "carbohydrate_g", 0},
+    {"Fat", "G", "Fat ----------------------(G", "Fat", "fat", 65, 6, "FAT", "Fat (G", "Fat",
+     "Fat g", "g", "Fat ----------------------(G", "fat_g", 0},
     {"Protein", "G", "Protein ------------------(G", "Protein", "protein", 65, 7, "PROTEIN",
-     "Protein (G"},
-    {"Fiber", "G", "Fiber --------------------(G", "Fiber", "fiber", 25, 8, "FIBER", "Fiber (G"},
+     "Protein (G", "Protein", "Protein g", "g", "Protein ------------------(G", "protein_g", 0},
+    {"Fiber", "G", "Fiber --------------------(G", "Fiber", "fiber", 25, 8, "FIBER", "Fiber (G",
+     "Fiber", "Fiber g", "g", "Fiber --------------------(G", "fiber_g", 0},
     {"Sodium", "MG", "Sodium ------------------(MG", "Sodium", "sodium", 2400, 9, "SODIUM",
-     "Sodium (Mg"},
+     "Sodium (Mg", "Sodium", "Sodium mg", "mg", "Sodium ------------------(MG", "sodium_mg", 2300},
     {"Calcium", "MG", "Calcium ----------------(MG", "Calcium", "calcium", 1000, 10, "CALCIUM",
-     "Calcium (Mg"},
+     "Calcium (Mg", "Calcium", "Calcium mg", "mg", "Calcium ----------------(MG", "calcium_mg",
+     2500},
     {"Phosphorus", "MG", "Phosphorous ------------(MG", "Phosphorous", "phosphorus", 1000, 11,
-     "PHOS", "Phosphorus (Mg"},
+     "PHOS", "Phosphorus (Mg", "Phosphorus", "Phosph. mg", "mg", "Phosphorous ------------(MG",
+     "phosphorus_mg", 4000},
     {"Potassium", "MG", "Potassium --------------(MG", "Potassium", "potassium", 3500, 12, "POTASS",
-     "Potassium (Mg"},
+     "Potassium (Mg", "Potassium", "Potass. mg", "mg", "Potassium --------------(MG",
+     "potassium_mg", 0},
     {"Magnesium", "MG", "Magnesium --------------(MG", "Magnesium", "magnesium", 400, 13, "MAGNES",
-     "Magnesium (Mg"},
-    {"Iron", "MG", "Iron -------------------(MG", "Iron", "iron", 18, 14, "IRON", "Iron (Mg"},
+     "Magnesium (Mg", "Magnesium", "Magnes. mg", "mg", "Magnesium --------------(MG",
+     "magnesium_mg", 0},
+    {"Iron", "MG", "Iron -------------------(MG", "Iron", "iron", 18, 14, "IRON", "Iron (Mg",
+     "Iron", "Iron mg", "mg", "Iron -------------------(MG", "iron_mg", 45},
     {"Vit. B1", "MG", "VIT. B1 -Thiamine-------(MG", "VIT. B1", "Vit. B1", 1.5, 15, "VIT B1",
-     "VIT B1 (Mg - Thiamine"},
+     "VIT B1 (Mg - Thiamine", "Vit B1", "Vit B1 mg", "mg", "VIT. B1 -Thiamine-------(MG",
+     "thiamin_mg", 0},
     {"Vit. B3", "MG", "VIT. B3 -Niacine--------(MG", "VIT. B3", "Vit. B3", 20, 16, "VIT B3",
-     "VIT B3 (Mg - Niacine"},
+     "VIT B3 (Mg - Niacine", "Vit B3", "Vit B3 mg", "mg", "VIT. B3 -Niacine--------(MG",
+     "niacin_mg", 0},
     {"Vit. A", "IU", "VIT. A -----------------(IU", "VIT. A", "Vit. A", 5000, 17, "VIT A",
-     "VIT A (IU"},
+     "VIT A (IU", "Vit A", "Vit A IU", "IU", "VIT. A -----------------(IU", "vitamin_a_iu", 0},
     {"Vit. B2", "MG", "VIT. B2 --Riboflavin----(MG", "VIT. B2", "Vit. B2", 1.7, 18, "VIT B2",
-     "VIT B2 (Mg Riboflavin"},
+     "VIT B2 (Mg Riboflavin", "Vit B2", "Vit B2 mg", "mg", "VIT. B2 --Riboflavin----(MG",
+     "riboflavin_mg", 0},
     {"Vit. C", "MG", "VIT. C --Ascorbic Acid--(MG", "VIT. C", "Vit. C", 60, 19, "VIT C",
-     "VIT C (Mg - Ascorbic Acid"},
+     "VIT C (Mg - Ascorbic Acid", "Vit C", "Vit C mg", "mg", "VIT. C --Ascorbic Acid--(MG",
+     "vitamin_c_mg", 2000},
     {"Vit. D", "IU", "VIT. D -----------------(IU", "VIT. D", "Vit. D", 400, 20, "VIT D",
-     "VIT D (IU"},
+     "VIT D (IU", "Vit D", "Vit D IU", "IU", "VIT. D -----------------(IU", "vitamin_d_iu", 4000},
 }};
 
 constexpr int NutrientIndex(Nutrient n) {
@@ -87,6 +110,10 @@ constexpr Nutrient NutrientAt(int index) {
 }
 constexpr const NutrientInfo& InfoOf(Nutrient n) {
   return kNutrients[static_cast<size_t>(NutrientIndex(n))];
+}
+// The nutrient at place k of the suite's order (0 to 16); the first one for a k outside it.
+constexpr const NutrientInfo& InfoAt(int k) {
+  return kNutrients[static_cast<size_t>(k < 0 || k >= kNutrientCount ? 0 : k)];
 }
 // The nutrient whose daily requirement is the requirement set's entry (1 to 20); false for the
 // entries that are no nutrient (the body figures 2 to 4) and for numbers outside the set.

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/fixed_text.h"
 #include "records/version.h"
 

@@ -1,5 +1,6 @@
 #include "records/requirement_file.h"
 
+#include "base/text.h"
 #include "records/fixed_text.h"
 #include "records/version.h"
 
@@ -82,17 +83,8 @@ bool RequirementVersionMatches(std::string_view versionRecord) {
   return versionRecord.substr(0, kVersionPrefix) == kSuiteVersion.substr(0, kVersionPrefix);
 }
 
-bool IsFileNameSafe(std::string_view text) {
-  for (char ch : text) {
-    unsigned char u = static_cast<unsigned char>(ch);
-    if (u < 32 || u == 127) return false;
-    if (std::string_view("\\/:*?\"<>|").find(ch) != std::string_view::npos) return false;
-  }
-  return true;
-}
-
 std::string RequirementFileName(std::string_view fileId) {
-  return TrimTrailingBlanks(fileId) + ".PRS";
+  return TrimRight(fileId) + ".PRS";
 }
 
 FileResult StartRequirementFile(FileSystem& files, int slot) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/file_names.h"
 #include "records/record_io.h"
 #include "records/version.h"
 
@@ -58,9 +59,6 @@ std::string RequirementVersionRecord(std::string_view version = kSuiteVersion);
 // The version record is this suite's: its first 9 characters are those of the version text.
 bool RequirementVersionMatches(std::string_view versionRecord);
 
-// False when the text holds a character a file name cannot hold (\ / : * ? " < > | or a
-// control character), so that no identifier can make a path leave the person directory.
-bool IsFileNameSafe(std::string_view text);
 // The identifier without its trailing blanks, and ".PRS".
 std::string RequirementFileName(std::string_view fileId);
 

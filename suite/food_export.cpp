@@ -2,22 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/cp437_text.h"
+#include "base/csv_table.h"
+#include "base/text.h"
+#include "nutrition/serving_types.h"
 #include "platform/cp437.h"
 #include "records/category_file.h"
-#include "records/serving_types.h"
-#include "suite/cp437_text.h"
-#include "suite/csv_table.h"
 #include "suite/food_table.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
 namespace nutra::suite {
 namespace {
-
-std::string TrimRight(const std::string& s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string::npos ? "" : s.substr(0, end + 1);
-}
 
 std::string ServingType(const FoodFields& food) {
   return ServingTypeName(static_cast<int>(FieldValue(food[kServingCodeField])));

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "pantry/category_directory.h"
+#include "base/cp437_text.h"
+#include "base/text.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
-#include "suite/cp437_text.h"
 #include "suite/food_import_plan.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
@@ -14,13 +14,6 @@ namespace nutra::suite {
 namespace {
 
 constexpr const char* kCommand = "import-foods";
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 std::string Words(FileError e) {
   return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
@@ -41,7 +34,7 @@ bool IsLeftOver(ToolInstallation& inst, const std::string& path) {
 bool ReadTarget(const ImportFoodsOptions& o, ImportTarget& target, std::string& why) {
   if (o.category.empty()) return true;
   Cp437Text name = Utf8ToCp437(o.category);
-  std::string display = name.ok ? records::TrimTrailingBlanks(Upper(name.bytes)) : "";
+  std::string display = name.ok ? TrimRight(Upper(name.bytes)) : "";
   if (!name.ok || display.find_first_not_of(' ') == std::string::npos ||
       display.size() > records::kCategoryDisplayNameWidth) {
     why = "-c " + o.category + ": a category's display name is 1 to 26 characters" +

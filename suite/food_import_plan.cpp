@@ -3,28 +3,17 @@
 #include <cctype>
 #include <map>
 
-#include "pantry/category_directory.h"
+#include "base/cp437_text.h"
+#include "base/csv_table.h"
+#include "base/text.h"
+#include "nutrition/serving_types.h"
 #include "records/category_file.h"
+#include "records/file_names.h"
 #include "records/fixed_text.h"
-#include "records/serving_types.h"
-#include "suite/cp437_text.h"
-#include "suite/csv_table.h"
 #include "suite/food_table.h"
 
 namespace nutra::suite {
 namespace {
-
-std::string TrimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? "" : std::string(s.substr(0, end + 1));
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 // Names are the same when they differ only in the case of their letters and trailing blanks.
 bool SameName(std::string_view a, std::string_view b) {
@@ -60,11 +49,11 @@ bool CheckFileName(const std::string& name, std::string& why) {
     return false;
   }
   for (char c : name)
-    if (!IsFileNameCharacter(c)) {
+    if (!records::IsFileNameCharacter(c)) {
       why = "the category file name \"" + name + "\" holds a character a file name cannot";
       return false;
     }
-  if (IsDeviceName(name) || name == "NO-FILE") {
+  if (records::IsDeviceName(name) || name == "NO-FILE") {
     why = "the category file name " + name + " names no file the suite can use";
     return false;
   }

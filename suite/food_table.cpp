@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
+#include "records/nutrients.h"
 #include "suite/starter_foods.h"
 
 namespace nutra::suite {
@@ -63,33 +64,24 @@ FieldText Refused(std::string why) {
 }  // namespace
 
 const std::vector<FoodColumn>& FoodColumns() {
-  static const std::vector<FoodColumn> columns = {
-      {kCategoryColumn, 0, ""},
-      {kCategoryFileColumn, 0, ""},
-      {"name", 1, ""},
-      {kServingTypeColumn, 0, ""},
-      {"units_per_serving", 21, ""},
-      {"serving_code", 22, ""},
-      {"ounces", 2, "oz"},
-      {"grams", 3, "g"},
-      {"calories_kcal", 4, "kcal"},
-      {"carbohydrate_g", 5, "g"},
-      {"fat_g", 6, "g"},
-      {"protein_g", 7, "g"},
-      {"fiber_g", 8, "g"},
-      {"sodium_mg", 9, "mg"},
-      {"calcium_mg", 10, "mg"},
-      {"phosphorus_mg", 11, "mg"},
-      {"potassium_mg", 12, "mg"},
-      {"magnesium_mg", 13, "mg"},
-      {"iron_mg", 14, "mg"},
-      {"thiamin_mg", 15, "mg"},
-      {"niacin_mg", 16, "mg"},
-      {"vitamin_a_iu", 17, "IU"},
-      {"riboflavin_mg", 18, "mg"},
-      {"vitamin_c_mg", 19, "mg"},
-      {"vitamin_d_iu", 20, "IU"},
-  };
+  static const std::vector<FoodColumn> columns = [] {
+    std::vector<FoodColumn> c = {
+        {kCategoryColumn, 0, ""},
+        {kCategoryFileColumn, 0, ""},
+        {"name", 1, ""},
+        {kServingTypeColumn, 0, ""},
+        {"units_per_serving", 21, ""},
+        {"serving_code", 22, ""},
+        {"ounces", 2, "oz"},
+        {"grams", 3, "g"},
+    };
+    // The nutrient table's columns are literals: their texts end in a null character.
+    for (int k = 0; k < records::kNutrientCount; ++k) {
+      const records::NutrientInfo& n = records::InfoAt(k);
+      c.push_back({n.column.data(), records::kFirstNutrientField + k, n.diaryUnit.data()});
+    }
+    return c;
+  }();
   return columns;
 }
 

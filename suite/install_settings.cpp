@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "common/console.h"
 #include "common/line_input.h"
-#include "common/numbers.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "records/personnel_file.h"
@@ -22,7 +23,6 @@ using records::FixedWidth;
 using records::kConfigFileName;
 using records::kConfigRecordLength;
 using records::kPersonnelFileName;
-using records::TrimTrailingBlanks;
 
 constexpr size_t kRowWidth = 79;  // column 80 is never written
 
@@ -110,14 +110,14 @@ struct PersonLine {
 PersonLine ReadPerson(CommonRunState& s, long record) {
   records::Person p;
   if (!records::ReadPerson(s.files(), kPersonSlot, static_cast<int>(record), p).ok()) return {};
-  return PersonLine{TrimTrailingBlanks(p.firstName), TrimTrailingBlanks(p.lastName), p.fileId};
+  return PersonLine{TrimRight(p.firstName), TrimRight(p.lastName), p.fileId};
 }
 
 // The default person as the settings show it: the identifier and, when the personnel file
 // knows it, the name (the last matching record, as NEEDCALC finds it).
 std::string DefaultPersonText(CommonRunState& s, const InstallConfig& c) {
   std::string id = c.defaultPersonId();
-  if (TrimTrailingBlanks(id).empty()) return "(none)";
+  if (TrimRight(id).empty()) return "(none)";
   std::string name = "  (not in the personnel file)";
   Personnel p = OpenPersonnel(s, c.personDir());
   if (p.open) {
@@ -127,7 +127,7 @@ std::string DefaultPersonText(CommonRunState& s, const InstallConfig& c) {
     }
     s.files().Close(kPersonSlot);
   }
-  return TrimTrailingBlanks(id) + name;
+  return TrimRight(id) + name;
 }
 
 void DrawSettings(CommonRunState& s, const InstallConfig& c) {
@@ -205,7 +205,7 @@ void DrawPersonPage(CommonRunState& s, const Personnel& p, long first) {
     PrintAt(s, 10 + i, 1,
             MaskedNumber(static_cast<double>(r), "###") + " " +
                 FixedWidth(person.firstName + " " + person.lastName, 52) + " " +
-                TrimTrailingBlanks(person.fileId));
+                TrimRight(person.fileId));
   }
   if (p.last < 2)
     PrintAt(s, 10, 1, "No persons yet: NEEDCALC's choice 2 introduces the first one.");
@@ -280,7 +280,7 @@ std::string ShortenedPath(std::string_view path, size_t width) {
 }
 
 std::string InstallConfig::foodDir() const {
-  return TrimTrailingBlanks(file.foodDir.directory);
+  return TrimRight(file.foodDir.directory);
 }
 
 std::string InstallConfig::personDir() const {

@@ -5,25 +5,17 @@
 #include <istream>
 #include <ostream>
 
+#include "base/cp437_text.h"
+#include "base/text.h"
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
 #include "records/requirement_file.h"
-#include "suite/cp437_text.h"
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
 namespace nutra::suite {
 namespace {
-
-using records::TrimTrailingBlanks;
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 bool AllDigits(std::string_view s) {
   if (s.empty()) return false;
@@ -33,8 +25,8 @@ bool AllDigits(std::string_view s) {
 }
 
 PersonName NameOf(const PersonEntry& e) {
-  return PersonName{e.number, TrimTrailingBlanks(e.person.fileId),
-                    TrimTrailingBlanks(e.person.firstName), TrimTrailingBlanks(e.person.lastName)};
+  return PersonName{e.number, TrimRight(e.person.fileId), TrimRight(e.person.firstName),
+                    TrimRight(e.person.lastName)};
 }
 
 // The person the option names: a number, an identifier, "FIRST LAST"; "" for the default.
@@ -68,8 +60,7 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
                       ToolStreams io, std::string& why) {
   const std::string blank(records::kPersonPasswordWidth, ' ');
   if (p.person.password == records::ScramblePassword(blank)) return true;
-  std::string who =
-      TrimTrailingBlanks(p.person.firstName) + " " + TrimTrailingBlanks(p.person.lastName);
+  std::string who = TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName);
   if (!o.passwordFromStdin) {
     why = who + "'s data is protected by a password: give it with --password-stdin";
     return false;

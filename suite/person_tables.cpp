@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "common/numbers.h"
+#include "base/csv_table.h"
+#include "base/numbers.h"
 #include "platform/cp437.h"
-#include "suite/csv_table.h"
+#include "records/nutrients.h"
 #include "suite/food_table.h"
 
 namespace nutra::suite {
@@ -22,32 +23,25 @@ struct RequirementRow {
   const char* unit;
 };
 
-constexpr RequirementRow kRequirementRowsTable[kRequirementRows] = {
-    {"RECCAL", "calories_kcal", "kcal"},
+// The entries that are no nutrient: the resting and basal rates and the recommended weight
+// (entries 2 to 4); the others are the nutrient table's.
+constexpr RequirementRow kBodyRows[] = {
     {"RMRCAL", "resting_metabolic_rate", "kcal"},
     {"100BMR", "basal_rate_x100", "kcal/min x 100"},
     {"RECWET", "recommended_weight", "lb"},
-    {"CARBOHY", "carbohydrate_g", "g"},
-    {"FAT", "fat_g", "g"},
-    {"PROTEIN", "protein_g", "g"},
-    {"FIBER", "fiber_g", "g"},
-    {"SODIUM", "sodium_mg", "mg"},
-    {"CALCIUM", "calcium_mg", "mg"},
-    {"PHOS", "phosphorus_mg", "mg"},
-    {"POTASS", "potassium_mg", "mg"},
-    {"MAGNES", "magnesium_mg", "mg"},
-    {"IRON", "iron_mg", "mg"},
-    {"VIT B1", "thiamin_mg", "mg"},
-    {"VIT B3", "niacin_mg", "mg"},
-    {"VIT A", "vitamin_a_iu", "IU"},
-    {"VIT B2", "riboflavin_mg", "mg"},
-    {"VIT C", "vitamin_c_mg", "mg"},
-    {"VIT D", "vitamin_d_iu", "IU"},
 };
+
+// Entry 1 to 20. The nutrient table's texts are literals, ended by a null character.
+RequirementRow RowOfEntry(int entry) {
+  records::Nutrient n{};
+  if (!records::NutrientOfRequirementEntry(entry, n)) return kBodyRows[entry - 2];
+  const records::NutrientInfo& info = records::InfoOf(n);
+  return {info.requirementKey.data(), info.column.data(), info.diaryUnit.data()};
+}
 
 const char* RequirementUnit(int entry, bool metric) {
   if (entry == 4 && metric) return "kg";
-  return kRequirementRowsTable[entry - 1].unit;
+  return RowOfEntry(entry).unit;
 }
 
 // The nutrient columns of the foods table (fields 4 to 20), in the suite's order.
@@ -171,7 +165,7 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
 std::string RequirementsCsv(const RequirementColumns& columns) {
   std::string out = CsvLine({"entry", "key", "name", "unit", "manual", "allowance"});
   for (int i = 1; i <= kRequirementRows; ++i) {
-    const RequirementRow& r = kRequirementRowsTable[i - 1];
+    const RequirementRow r = RowOfEntry(i);
     out += CsvLine({std::to_string(i), r.key, r.name, RequirementUnit(i, columns.metric),
                     std::to_string(columns.manual[static_cast<size_t>(i)]),
                     std::to_string(columns.allowance[static_cast<size_t>(i)])});
@@ -182,7 +176,7 @@ std::string RequirementsCsv(const RequirementColumns& columns) {
 std::string RequirementsJson(const PersonName& person, const RequirementColumns& columns) {
   Json rows = Json::array();
   for (int i = 1; i <= kRequirementRows; ++i) {
-    const RequirementRow& r = kRequirementRowsTable[i - 1];
+    const RequirementRow r = RowOfEntry(i);
     rows.push_back({{"entry", i},
                     {"key", r.key},
                     {"name", r.name},

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "common/calendar.h"
+#include "base/calendar.h"
 #include "records/diary_file.h"
 
 namespace nutra::suite {

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <map>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/fixed_text.h"
+#include "records/food_file.h"
+#include "records/nutrients.h"
 
 namespace nutra::suite {
 namespace {
@@ -17,13 +19,13 @@ constexpr int kMaxStarterCategories = records::kMaxCategories - 1;
 constexpr int kMaxFoods = records::kMaxFoodRecords - 1;
 constexpr double kLargestAmount = 1e30;  // beyond it single precision is not exact enough
 
-// The table's columns the installer reads, in the order of the food record's fields 2 to 20
-// (the serving's ounces and grams, then the seventeen nutrients).
-constexpr const char* kNumberColumns[] = {
-    "ounces",       "grams",         "calories_kcal", "carbohydrate_g", "fat_g",
-    "protein_g",    "fiber_g",       "sodium_mg",     "calcium_mg",     "phosphorus_mg",
-    "potassium_mg", "magnesium_mg",  "iron_mg",       "thiamin_mg",     "niacin_mg",
-    "vitamin_a_iu", "riboflavin_mg", "vitamin_c_mg",  "vitamin_d_iu"};
+// The table's column of the food record's field 2 to 20 (the serving's ounces and grams, then
+// the seventeen nutrients under the nutrient table's column names).
+const char* NumberColumn(int field) {
+  if (field == records::kOuncesField) return "ounces";
+  if (field == records::kGramsField) return "grams";
+  return records::InfoAt(field - records::kFirstNutrientField).column.data();
+}
 
 // Splits one line of comma-separated cells; quoted cells may hold commas and doubled quotes.
 // False when a quote is left open.
@@ -138,7 +140,7 @@ template <typename Cell>
 bool FoodOfRow(const Cell& cell, records::Food& food, std::string& why) {
   food.name = records::FixedWidth(cell("name"), records::kFoodNameWidth);
   for (int field = records::kOuncesField; field <= records::kLastNutrientField; ++field) {
-    const char* name = kNumberColumns[field - records::kOuncesField];
+    const char* name = NumberColumn(field);
     double value = 0;
     if (!ReadAmount(cell(name), value)) {
       why = std::string("column ") + name + " is not a number";
@@ -167,8 +169,8 @@ const char* MissingColumn(const std::map<std::string, size_t>& column) {
   for (const char* need :
        {"category", "category_file", "name", "units_per_serving", "serving_code"})
     if (!column.count(need)) return need;
-  for (const char* need : kNumberColumns)
-    if (!column.count(need)) return need;
+  for (int field = records::kOuncesField; field <= records::kLastNutrientField; ++field)
+    if (!column.count(NumberColumn(field))) return NumberColumn(field);
   return nullptr;
 }
 

@@ -2,13 +2,12 @@
 
 #include <filesystem>
 
+#include "base/text.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 
 namespace nutra::suite {
 namespace {
-
-using records::TrimTrailingBlanks;
 
 std::string Words(FileError e) {
   return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
@@ -71,11 +70,11 @@ bool OpenInstallation(ToolInstallation& inst, std::string& why) {
     why = std::string(records::kConfigFileName) + " is shorter than its four records";
   } else if (!inst.config.current()) {
     why = std::string(records::kConfigFileName) + " is of another version (" +
-          TrimTrailingBlanks(inst.config.setup.textB) + ")";
+          TrimRight(inst.config.setup.textB) + ")";
   }
   if (!why.empty()) return false;
   // PANTRY's rule for the food directory, NEEDCALC's for the person directory.
-  inst.foodDir = TrimTrailingBlanks(inst.config.foodDir.directory);
+  inst.foodDir = TrimRight(inst.config.foodDir.directory);
   inst.personDir = records::UpToFirstBlank(inst.config.personDir.directory);
   return true;
 }
@@ -124,8 +123,8 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
   if (!why.empty()) return false;
   for (const records::Category& c : dir.categories) {
     CategorySnapshot s;
-    s.fileName = TrimTrailingBlanks(c.fileName);
-    s.displayName = TrimTrailingBlanks(c.displayName);
+    s.fileName = TrimRight(c.fileName);
+    s.displayName = TrimRight(c.displayName);
     ReadCategoryFoods(inst, s);
     out.push_back(std::move(s));
   }
@@ -173,7 +172,7 @@ bool ReadPersons(ToolInstallation& inst, std::vector<PersonEntry>& out, std::str
 bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
                       records::RequirementSet& out, std::string& why) {
   std::string path = PersonPath(inst, records::RequirementFileName(fileId));
-  if (!records::IsFileNameSafe(TrimTrailingBlanks(fileId))) {
+  if (!records::IsFileNameSafe(TrimRight(fileId))) {
     why = "the identifier \"" + fileId + "\" cannot name a file";
     return false;
   }

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/numbers.h"
 #include "common/config_file.h"
-#include "common/numbers.h"
 #include "needcalc/needcalc_program.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"

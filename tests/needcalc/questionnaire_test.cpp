@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "tests/needcalc/needcalc_fixture.h"
 #include "tests/needcalc/requirements_fixture.h"
 

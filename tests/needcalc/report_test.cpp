@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/numbers.h"
 #include "common/console.h"
-#include "common/numbers.h"
 #include "tests/needcalc/needcalc_fixture.h"
 #include "tests/needcalc/requirements_fixture.h"
 
@@ -261,8 +261,7 @@ struct ProgramFixture {
   NeedcalcInstallation inst;
 };
 
-constexpr const char* kAnnsWeightLine =
-    "WT= 130 lbs.  HT= 64 Inches              Manual    RDA";
+constexpr const char* kAnnsWeightLine = "WT= 130 lbs.  HT= 64 Inches              Manual    RDA";
 
 bool IsMenu(const NeedcalcRun& r) {
   return r.Row(4).find("REQUIREMENTS DETERMINATION/MODIFICATION") != std::string::npos;

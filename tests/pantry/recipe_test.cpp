@@ -2,8 +2,8 @@
 // and stored as a new food of the personal category PERSITM.
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "common/console.h"
-#include "common/numbers.h"
 #include "pantry/pantry_state.h"
 #include "pantry/recipe_builder.h"
 #include "tests/pantry/lookup_fixture.h"

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "base/text.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "tests/support/headless.h"
@@ -27,7 +28,7 @@ std::vector<std::string> Names(FileSystem& files, int slot) {
   for (int r = 2; r <= chk.last(); ++r) {
     Food f;
     ReadFood(files, slot, r, f);
-    out.push_back(TrimTrailingBlanks(f.name));
+    out.push_back(TrimRight(f.name));
   }
   return out;
 }

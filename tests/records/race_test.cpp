@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "base/text.h"
 #include "platform/special_files.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
@@ -52,7 +53,7 @@ int AddEverything(const std::string& dir, int who, const Counts& n, const std::s
   for (int k = 0; k < n.categories; ++k) {
     Category cat{FixedWidth("C" + std::to_string(who) + "N" + std::to_string(k), 8),
                  FixedWidth("RACE " + std::to_string(who) + " " + std::to_string(k), 26)};
-    const std::string foodFile = "FOOD\\" + TrimTrailingBlanks(cat.fileName) + ".DAT";
+    const std::string foodFile = "FOOD\\" + TrimRight(cat.fileName) + ".DAT";
     if (files.Open(kNewFile, foodFile, kFoodRecordLength, OpenMode::kCreateNew) != FileError::kNone)
       return 10;
     if (!CreateFoodFile(files, kNewFile).ok()) return 11;
@@ -155,7 +156,7 @@ TEST(RaceTest, TwoProcessesAddingAtOnceLoseNothingAndShareNoIdentifier) {
     ReadCategoryDirectory(files, 1, dir);
     ASSERT_TRUE(dir.usable());
     std::set<std::string> listed;
-    for (const Category& c : dir.categories) listed.insert(TrimTrailingBlanks(c.fileName));
+    for (const Category& c : dir.categories) listed.insert(TrimRight(c.fileName));
     EXPECT_EQ(dir.categories.size(), listed.size()) << "a category listed twice";
     EXPECT_EQ(dir.categories.size(), 4u + 2u * n.categories) << "categories lost";
     int unlisted = 0;
@@ -174,7 +175,7 @@ TEST(RaceTest, TwoProcessesAddingAtOnceLoseNothingAndShareNoIdentifier) {
     for (int r = 2; r <= foods.last(); ++r) {
       Food f;
       ASSERT_TRUE(ReadFood(files, 2, r, f).ok());
-      names.insert(TrimTrailingBlanks(f.name));
+      names.insert(TrimRight(f.name));
     }
     EXPECT_EQ(foods.last() - 1, 3 + 2 * n.foods) << "foods lost or stored twice";
     EXPECT_EQ(names.size(), static_cast<size_t>(3 + 2 * n.foods));
@@ -190,7 +191,7 @@ TEST(RaceTest, TwoProcessesAddingAtOnceLoseNothingAndShareNoIdentifier) {
       Person p;
       ASSERT_TRUE(ReadPerson(files, 3, r, p).ok());
       ++persons;
-      ids.insert(TrimTrailingBlanks(p.fileId));
+      ids.insert(TrimRight(p.fileId));
       EXPECT_TRUE(files.Exists("PERSONS\\" + RequirementFileName(p.fileId))) << p.fileId;
     }
     EXPECT_EQ(persons, 2 + 2 * n.persons) << "persons lost";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dietlog/dietlog_program.h"
+#include "nutrition/day_total.h"
 #include "records/day_records.h"
 #include "records/diary_file.h"
 #include "tests/support/data_invariants.h"

@@ -15,6 +15,7 @@
 
 #include "dietlog/dietlog_program.h"
 #include "needcalc/needcalc_program.h"
+#include "nutrition/day_total.h"
 #include "pantry/pantry_program.h"
 #include "platform/program_end.h"
 #include "records/day_records.h"

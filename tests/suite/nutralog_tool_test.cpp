@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/csv_table.h"
+#include "base/text.h"
 #include "pantry/pantry_program.h"
 #include "platform/child_process.h"
 #include "records/config_file.h"
@@ -16,7 +18,6 @@
 #include "records/fixed_text.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
-#include "suite/csv_table.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -58,8 +59,7 @@ std::map<std::string, std::string> Categories(const std::string& dir) {
   int last = static_cast<int>(std::stod(bytes.substr(0, 8)));
   for (int r = 2; r <= last; ++r) {
     std::string rec = test::RecordOf(bytes, 36, r);
-    out[records::TrimTrailingBlanks(rec.substr(0, 8))] =
-        records::TrimTrailingBlanks(rec.substr(8, 26));
+    out[TrimRight(rec.substr(0, 8))] = TrimRight(rec.substr(8, 26));
   }
   return out;
 }
@@ -78,7 +78,7 @@ const char* kHeading =
 // other values small and fixed.
 std::string Row(const std::string& category, const std::string& file, const std::string& name,
                 const std::string& calories = "100") {
-  return category + "," + file + "," + suite::CsvCell(name) + ",Cup,001,02,8,227," + calories +
+  return category + "," + file + "," + CsvCell(name) + ",Cup,001,02,8,227," + calories +
          ",10,2,3,0,50,100,80,150,12,.5,.1,1.2,500,.2,2,40\r\n";
 }
 
@@ -162,7 +162,7 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
   ChildRun csv = Tool({"export-foods", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.err, "");
-  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  CsvReadResult table = ReadCsv(csv.out);
   ASSERT_TRUE(table.ok);
   ASSERT_EQ(table.records.size(), 7u);  // the heading and six foods
   EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), kHeading);
@@ -217,7 +217,7 @@ TEST(NutralogTool, ChosenCategoriesAndAnOutputFile) {
                      "Cereal Grains and Pasta", t.path()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  suite::CsvReadResult table = suite::ReadCsv(ReadFile(t / "out.csv"));
+  CsvReadResult table = ReadCsv(ReadFile(t / "out.csv"));
   ASSERT_EQ(table.records.size(), 4u);
   EXPECT_EQ(table.records[1].cells[2], "APPLE, RAW");
   EXPECT_EQ(table.records[3].cells[2], "RICE, WHITE, CKD");
@@ -587,7 +587,7 @@ TEST(NutralogTool, RequirementsExportBothColumnsWithTheirUnits) {
   WritePersons(t.path());
   ChildRun csv = Tool({"export-requirements", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  CsvReadResult table = ReadCsv(csv.out);
   ASSERT_EQ(table.records.size(), 21u);
   EXPECT_EQ(table.records[0].cells,
             (std::vector<std::string>{"entry", "key", "name", "unit", "manual", "allowance"}));
@@ -634,7 +634,7 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   WritePersons(t.path());
   ChildRun csv = Tool({"export-diary", "--from", "2026-11-30", "--to", "2026-12-01", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  suite::CsvReadResult table = suite::ReadCsv(csv.out);
+  CsvReadResult table = ReadCsv(csv.out);
   ASSERT_EQ(table.records.size(), 4u);  // the heading and three items; not the deleted one
   const std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                             "amount", "unit", "servings",      "calories_kcal"};
@@ -670,7 +670,7 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
 
   ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
   EXPECT_EQ(none.status, 0);
-  EXPECT_EQ(suite::ReadCsv(none.out).records.size(), 1u);  // the heading only
+  EXPECT_EQ(ReadCsv(none.out).records.size(), 1u);  // the heading only
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "base/text.h"
 #include "pantry/pantry_program.h"
 #include "suite/installer.h"
 #include "suite/starter_foods.h"
@@ -13,11 +14,6 @@
 
 namespace nutra {
 namespace {
-
-std::string Trim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 TEST(StarterDatabase, EveryCategoryFoodListAndFoodWorksInPantry) {
   std::string table = test::ReadFile(NUTRALOG_STARTER_FOODS);
@@ -66,13 +62,13 @@ TEST(StarterDatabase, EveryCategoryFoodListAndFoodWorksInPantry) {
       for (int row = 10; row <= 23; ++row) {
         std::string text = screen.RowText(row);
         for (size_t col : {size_t{4}, size_t{43}}) {
-          std::string name = Trim(text.substr(col, 30));
+          std::string name = TrimRight(text.substr(col, 30));
           if (!name.empty()) listed[category].insert(name);
         }
       }
     }
     if (screen.RowText(1).rfind("Name---", 0) == 0 && screen.RowText(3).substr(49, 6) == "TOTALS")
-      looked[category].insert(Trim(screen.RowText(1).substr(28, 30)));
+      looked[category].insert(TrimRight(screen.RowText(1).substr(28, 30)));
   };
   // Which category the next look-up is in follows from the keys: count the look-ups seen.
   size_t lookups = 0;
@@ -93,7 +89,7 @@ TEST(StarterDatabase, EveryCategoryFoodListAndFoodWorksInPantry) {
   EXPECT_EQ(lookups, order.size());
   for (const suite::StarterCategory& c : db.categories) {
     std::set<std::string> names;
-    for (const records::Food& f : c.foods) names.insert(Trim(f.name));
+    for (const records::Food& f : c.foods) names.insert(TrimRight(f.name));
     EXPECT_EQ(listed[c.fileName], names) << c.fileName;
     EXPECT_EQ(looked[c.fileName], names) << c.fileName;
   }

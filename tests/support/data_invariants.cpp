@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/text.h"
 #include "records/category_file.h"
 #include "records/config_file.h"
 #include "records/fixed_text.h"
@@ -16,16 +17,6 @@ namespace nutra::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 // Finds a file in dir whatever the case of its name ("" when absent).
 std::string FindFile(const std::string& dir, const std::string& name) {
@@ -128,7 +119,7 @@ InstallationContents CheckInstallation(const std::string& dir) {
     return c;
   }
   auto directory = [&](long record) {
-    return records::TrimTrailingBlanks(
+    return TrimRight(
         records::DecodeConfigDirectory(RecordAt(config, kConfigLen, record)).directory);
   };
   std::string foodDir = DirOf(dir, directory(3));

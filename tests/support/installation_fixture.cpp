@@ -1,6 +1,6 @@
 #include "tests/support/installation_fixture.h"
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 #include "records/category_file.h"
 #include "records/config_file.h"
 #include "records/food_file.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dietlog/dietlog_program.h"
+#include "nutrition/day_total.h"
 #include "records/diary_file.h"
 #include "tests/fuzz/fuzz_installation.h"
 

@@ -1,6 +1,6 @@
 // The search's words: how code page 437 text is folded and split, which written forms share a
 // key (plural and singular, USDA's abbreviations, spellings) and which must not, as tables.
-#include "common/search_words.h"
+#include "base/search_words.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nutra::suite {
+namespace nutra {
 
 struct CsvRecord {
   int line = 0;  // the line of the text the record starts on, from 1
@@ -31,4 +31,4 @@ std::string CsvCell(std::string_view cell);
 // One record: the cells separated by commas, ended by CRLF.
 std::string CsvLine(const std::vector<std::string>& cells);
 
-}  // namespace nutra::suite
+}  // namespace nutra

@@ -1,4 +1,4 @@
-#include "records/food_scaling.h"
+#include "nutrition/food_scaling.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 
 namespace nutra {
 namespace {

@@ -1,4 +1,4 @@
-#include "records/serving_types.h"
+#include "nutrition/serving_types.h"
 
 #include <array>
 

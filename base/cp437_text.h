@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace nutra::suite {
+namespace nutra {
 
 struct Cp437Text {
   bool ok = false;
@@ -15,4 +15,4 @@ struct Cp437Text {
 
 Cp437Text Utf8ToCp437(std::string_view utf8);
 
-}  // namespace nutra::suite
+}  // namespace nutra

@@ -1,10 +1,10 @@
-#include "suite/cp437_text.h"
+#include "base/cp437_text.h"
 
 #include <cstdint>
 
 #include "platform/cp437.h"
 
-namespace nutra::suite {
+namespace nutra {
 namespace {
 
 // Decodes one character at pos (advancing pos); -1 for a byte sequence that is not UTF-8.
@@ -51,4 +51,4 @@ Cp437Text Utf8ToCp437(std::string_view utf8) {
   return out;
 }
 
-}  // namespace nutra::suite
+}  // namespace nutra

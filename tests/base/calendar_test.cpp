@@ -1,6 +1,6 @@
 // Calendar dates: the day serial both ways over four centuries, leap years, weekdays and the
 // typed and stored date texts.
-#include "common/calendar.h"
+#include "base/calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "common/name_search.h"
+#include "base/name_search.h"
 
 #include <algorithm>
 
-#include "common/search_words.h"
+#include "base/search_words.h"
 
 namespace nutra {
 namespace {

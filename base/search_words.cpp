@@ -1,4 +1,4 @@
-#include "common/search_words.h"
+#include "base/search_words.h"
 
 #include <algorithm>
 #include <array>

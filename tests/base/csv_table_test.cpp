@@ -1,10 +1,10 @@
 // The comma-separated table reader and writer: RFC 4180 quoting both ways, line ends, the line
 // each record starts on, and the faults that stop a table.
-#include "suite/csv_table.h"
+#include "base/csv_table.h"
 
 #include <gtest/gtest.h>
 
-#include "suite/cp437_text.h"
+#include "base/cp437_text.h"
 
 namespace nutra::suite {
 namespace {

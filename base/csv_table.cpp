@@ -1,6 +1,6 @@
-#include "suite/csv_table.h"
+#include "base/csv_table.h"
 
-namespace nutra::suite {
+namespace nutra {
 namespace {
 
 // Reads records one cell at a time; `pos` always points at the next unread byte.
@@ -132,4 +132,4 @@ std::string CsvLine(const std::vector<std::string>& cells) {
   return out;
 }
 
-}  // namespace nutra::suite
+}  // namespace nutra

@@ -1,13 +1,13 @@
-#include "records/allowances.h"
+#include "nutrition/allowances.h"
 
 namespace nutra {
 namespace {
 
-constexpr int kNutrients = static_cast<int>(kAllowanceEntries.size());
+constexpr int kAllowanceCount = static_cast<int>(kAllowanceEntries.size());
 
 // The nutrients of a table row, in the order of kAllowanceEntries:
 // protein, sodium, calcium, phosphorus, potassium, magnesium, iron, B1, B3, A, B2, C, D
-using AllowanceRow = const char* [kNutrients];
+using AllowanceRow = const char* [kAllowanceCount];
 
 constexpr AllowanceRow kChild = {"34",  "600", "800", "800", "2000", "250", "10",
                                  "1.2", "16",  "700", "1.4", "45",   "10"};
@@ -49,7 +49,7 @@ const AllowanceRow& RowFor(double age, char sex) {
 
 std::string AllowanceText(double age, char sex, int entry) {
   const AllowanceRow& row = RowFor(age, sex);
-  for (int i = 0; i < kNutrients; ++i)
+  for (int i = 0; i < kAllowanceCount; ++i)
     if (kAllowanceEntries[static_cast<size_t>(i)] == entry) return row[i];
   return "";
 }

@@ -1,0 +1,40 @@
+#include "nutrition/day_total.h"
+
+namespace nutra {
+
+void AddToTotal(NutrientAmounts& total, const std::array<float, kNutrientCount>& eaten) {
+  for (size_t k = 0; k < total.size(); ++k) total[k] += static_cast<double>(eaten[k]);
+}
+
+void AddToTotal(NutrientAmounts& total, const NutrientAmounts& amounts) {
+  for (size_t k = 0; k < total.size(); ++k) total[k] += amounts[k];
+}
+
+DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day, const DayTotalFilter& filter) {
+  DayTotals t;
+  for (long i : EntriesOfDay(d, day)) {
+    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
+    if (e.kind == EntryKind::kWeight) {
+      t.hasWeight = true;
+      t.weight = e.weight;
+      t.weightUnit = e.weightUnit;
+    } else if (e.kind == EntryKind::kItem && i != filter.leaveOut &&
+               (!filter.meal || e.meal == *filter.meal)) {
+      ++t.items;
+      AddToTotal(t.nutrients, e.eaten);
+    }
+  }
+  return t;
+}
+
+DayRecordTable ExpectedDayRecords(const Diary& d, const CalendarDate& reference) {
+  DayRecordTable out{};
+  for (int n = 1; n <= kDayRecords; ++n) {
+    CalendarDate day;
+    if (DateOfDayRecord(n, reference, day))
+      out[static_cast<size_t>(n)] = DayRecordFields(ComputeDayTotals(d, day), day);
+  }
+  return out;
+}
+
+}  // namespace nutra
