@@ -101,7 +101,7 @@ void DrawFinderList(DietlogRunState& s, const Finder& f) {
     if (f.mode == FinderMode::kCategories && at >= f.recentRows) {
       line += s.catalog.categories[static_cast<size_t>(id)].displayName;
     } else {
-      const FoodItem& food = s.catalog.foods[static_cast<size_t>(id)];
+      const CatalogFood& food = s.catalog.foods[static_cast<size_t>(id)];
       line += Fit(food.name, kNameWidth) + "  " +
               s.catalog.categories[static_cast<size_t>(food.category)].displayName;
     }
@@ -161,7 +161,7 @@ bool Take(DietlogRunState& s, Finder& f, int index, FoodItem& out) {
     ListCategoryFoods(s, f, id);
     return false;
   }
-  out = s.catalog.foods[static_cast<size_t>(id)];
+  out = CatalogFoodItem(s.catalog, id);
   return true;
 }
 

@@ -51,7 +51,7 @@ FoodHabits ReadFoodHabits(const Diary& diary, const FoodCatalog& catalog, const 
     ofCategory.push_back(file == byFile.end() ? nullptr : &file->second);
   }
   for (size_t i = 0; i < catalog.foods.size(); ++i) {
-    const FoodItem& f = catalog.foods[i];
+    const CatalogFood& f = catalog.foods[i];
     const auto* names = ofCategory[static_cast<size_t>(f.category)];
     if (names == nullptr) continue;
     auto it = names->find(f.name);

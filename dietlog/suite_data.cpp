@@ -1,5 +1,6 @@
 #include "dietlog/suite_data.h"
 
+#include <algorithm>
 #include <cctype>
 #include <unordered_map>
 
@@ -67,30 +68,20 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
     fs.Close(slot);
     return;
   }
-  cat.usable = true;                 // a damaged count: the foods that are there are offered
-  std::vector<records::Food> foods;  // the whole file in one read
-  records::ReadFoods(fs, slot, check.last(), foods);
-  out.foods.reserve(out.foods.size() + foods.size());
-  for (size_t n = 0; n < foods.size(); ++n) {
-    const records::Food& food = foods[n];
-    FoodItem f;
-    f.category = k;
-    f.record = static_cast<int>(n) + 2;
-    f.name = TrimRight(food.name);
-    f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
-    f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
-    for (int i = 0; i < kNutrientCount; ++i)
-      f.perServing[static_cast<size_t>(i + 2)] =
-          static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
-    f.unitsPerServing = food.units;
-    f.servingCode = food.servingCode;
-    out.foods.push_back(std::move(f));
+  cat.usable = true;  // a damaged count: the foods that are there are offered
+  records::ReadFoodRecords(fs, slot, check.last(), cat.foodRecords);  // the whole file, one read
+  const size_t count = cat.foodRecords.size() / records::kFoodRecordLength;
+  for (size_t n = 0; n < count; ++n) {
+    const std::string_view record(cat.foodRecords.data() + n * records::kFoodRecordLength,
+                                  records::kFoodRecordLength);
+    out.foods.push_back(
+        CatalogFood{k, static_cast<int>(n) + 2, TrimRight(records::FoodNameOfRecord(record)), {}});
   }
   fs.Close(slot);
   const auto descriptions =
       ReadDescriptions(fs, slot, std::string(foodDir) + cat.fileName + kDescriptionExtension);
   if (descriptions.empty()) return;
-  for (size_t i = out.foods.size() - foods.size(); i < out.foods.size(); ++i)
+  for (size_t i = out.foods.size() - count; i < out.foods.size(); ++i)
     if (auto it = descriptions.find(out.foods[i].name); it != descriptions.end())
       out.foods[i].description = it->second;
 }
@@ -216,13 +207,35 @@ void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCat
   if (c.directoryValid && !personal)
     c.categories.push_back(FoodCategory{records::kPersonalFileName, records::kPersonalDisplayName});
   c.stamps = CatalogStamps(fs, foodDir, c.categories);
+  c.foods.reserve(std::min<size_t>(c.categories.size(), kMaxCatalogCategories + 1) *
+                  kMaxFoodsPerFile);
   for (size_t k = 0; k < c.categories.size(); ++k)
     LoadFoodFile(fs, slot, foodDir, static_cast<int>(k), c);
   std::vector<NameSearch::Entry> entries;
   entries.reserve(c.foods.size());
-  for (const FoodItem& f : c.foods) entries.push_back({f.name, f.description});
+  for (const CatalogFood& f : c.foods) entries.push_back({f.name, f.description});
   c.search.Build(entries);
   out = std::move(c);
+}
+
+FoodItem CatalogFoodItem(const FoodCatalog& c, int index) {
+  const CatalogFood& entry = c.foods[static_cast<size_t>(index)];
+  const std::string& records = c.categories[static_cast<size_t>(entry.category)].foodRecords;
+  const records::Food food = records::DecodeFood(std::string_view(records).substr(
+      static_cast<size_t>(entry.record - 2) * records::kFoodRecordLength,
+      records::kFoodRecordLength));
+  FoodItem f;
+  f.category = entry.category;
+  f.record = entry.record;
+  f.name = entry.name;
+  f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
+  f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
+  for (int i = 0; i < kNutrientCount; ++i)
+    f.perServing[static_cast<size_t>(i + 2)] =
+        static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
+  f.unitsPerServing = food.units;
+  f.servingCode = food.servingCode;
+  return f;
 }
 
 bool RefreshFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& c) {

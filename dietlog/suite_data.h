@@ -57,17 +57,25 @@ struct FoodCategory {
   std::string fileName;     // trailing blanks removed
   std::string displayName;  // trailing blanks removed
   bool usable = false;      // its food file was there and of our version
+  std::string foodRecords;  // its foods' records as read, decoded when a food is taken
 };
 
 // One food as the diary takes it: where it comes from and its stored values of one serving.
 struct FoodItem {
+  int category = 0;                                // index into categories
+  int record = 0;                                  // record number in the category's file
+  std::string name;                                // trailing blanks removed
+  std::array<float, kServingValues> perServing{};  // ounces, grams, 17 nutrients
+  std::string unitsPerServing;                     // 3 characters
+  std::string servingCode;                         // 2 characters
+};
+
+// A food of the catalogue: where it is and what the search reads.
+struct CatalogFood {
   int category = 0;         // index into categories
   int record = 0;           // record number in the category's file
   std::string name;         // trailing blanks removed
   std::string description;  // the longer description kept beside the food file, or empty
-  std::array<float, kServingValues> perServing{};  // ounces, grams, 17 nutrients
-  std::string unitsPerServing;                     // 3 characters
-  std::string servingCode;                         // 2 characters
 };
 
 struct FoodCatalog {
@@ -75,7 +83,7 @@ struct FoodCatalog {
   bool directoryFound = false;
   bool directoryValid = false;
   std::vector<FoodCategory> categories;
-  std::vector<FoodItem> foods;        // grouped by category, in record order
+  std::vector<CatalogFood> foods;     // grouped by category, in record order
   std::vector<std::string> problems;  // a line per category file that could not be used
   NameSearch search;                  // over the foods' names and descriptions, in their order
   // The stamps of CATTY.DAT and of each category's food and description files when read.
@@ -86,6 +94,8 @@ inline constexpr int kMaxFoodsPerFile = 399;
 // Reads CATTY.DAT, every category's food file and the descriptions kept beside them
 // (<file>.DSC), and builds the search over them.
 void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& out);
+// Food index of the catalogue with its stored values, decoded from the records as read.
+FoodItem CatalogFoodItem(const FoodCatalog& c, int index);
 // Reads the catalogue again when a file it came from has changed since (a food another program
 // or an import added, changed or deleted); true when it did.
 bool RefreshFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& c);

@@ -151,6 +151,18 @@ FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& o
   return FileResult{};
 }
 
+FileResult ReadFoodRecords(FileSystem& files, int slot, int last, std::string& out) {
+  out.clear();
+  if (last < 2) return FileResult{};
+  const FileError e = files.ReadRecords(slot, 2, last - 1, out);
+  if (e == FileError::kPastEnd) return FileResult{};
+  return e == FileError::kNone ? FileResult{} : FileResult{e, 2};
+}
+
+std::string_view FoodNameOfRecord(std::string_view record) {
+  return record.substr(FieldOffset(kNameField), kFoodNameWidth);
+}
+
 FileResult CreateFoodFile(FileSystem& files, int slot) {
   return WriteRecord(files, slot, 1, EncodeFoodHeader(1));
 }

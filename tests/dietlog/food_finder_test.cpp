@@ -15,12 +15,12 @@ FoodCatalog Catalog(const std::vector<std::string>& names) {
   FoodCatalog c;
   c.categories.push_back(FoodCategory{"X", "X", true});
   for (const std::string& n : names) {
-    FoodItem f;
+    CatalogFood f;
     f.name = n;
     c.foods.push_back(f);
   }
   std::vector<NameSearch::Entry> entries;
-  for (const FoodItem& f : c.foods) entries.push_back({f.name, f.description});
+  for (const CatalogFood& f : c.foods) entries.push_back({f.name, f.description});
   c.search.Build(entries);
   return c;
 }
