@@ -6,8 +6,8 @@
 #include "common/console.h"
 #include "common/line_input.h"
 #include "common/serving_sizes.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
-#include "dietlog/targets.h"
 #include "nutrition/day_total.h"
 #include "nutrition/food_scaling.h"
 #include "nutrition/serving_types.h"
@@ -76,12 +76,48 @@ void Refusal(CommonRunState& c, const std::string& text) {
   Beep(c);
 }
 
+// The day's totals with the item e in place of entry `without` (or added, for -1), and its
+// vitamin A in µg likewise.
+struct DayWithItem {
+  DayTotals totals;
+  nutrition::VitaminATotals vitaminA;
+};
+void Count(DayWithItem& d, const DiaryEntry& e, const nutrition::CompanionLookup& find) {
+  ++d.totals.items;
+  for (size_t k = 0; k < static_cast<size_t>(kNutrientCount); ++k) {
+    d.totals.nutrients[k] += static_cast<double>(e.eaten[k]);
+    if (e.unknown[k]) ++d.totals.unknownItems[k];
+  }
+  const nutrition::ItemVitaminA a = nutrition::VitaminAOfItem(e, find(e));
+  if (a.raeUg)
+    d.vitaminA.raeUg += *a.raeUg;
+  else
+    ++d.vitaminA.raeUnknownItems;
+  if (a.estimated) ++d.vitaminA.raeEstimatedItems;
+  if (a.retinolUg)
+    d.vitaminA.retinolUg += *a.retinolUg;
+  else
+    ++d.vitaminA.retinolUnknownItems;
+}
+DayWithItem DayWith(DietlogRunState& s, const DiaryEntry& item, long without) {
+  DayWithItem d;
+  const nutrition::CompanionLookup find = CompanionsOf(s);
+  for (long i : EntriesOfDay(s.diary, s.day)) {
+    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+    if (i != without && e.kind == EntryKind::kItem) Count(d, e, find);
+  }
+  Count(d, item, find);
+  return d;
+}
+
 }  // namespace
 
 void ScaleEntry(DiaryEntry& e) {
   for (int k = 0; k < kNutrientCount; ++k)
     e.eaten[static_cast<size_t>(k)] =
-        ScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
+        e.unknown[static_cast<size_t>(k)]
+            ? 0
+            : ExactScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
 }
 
 DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
@@ -92,6 +128,7 @@ DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
   e.foodRecord = food.record;
   e.foodName = food.name;
   e.perServing = food.perServing;
+  e.unknown = food.unknown;
   e.unitsPerServing = food.unitsPerServing;
   e.servingCode = food.servingCode;
   e.unit = s.lastUnit;
@@ -165,20 +202,34 @@ bool ConfirmValues(DietlogRunState& s, const DiaryEntry& e, long without,
           "Amount eaten  " + amount.substr(amount[0] == ' ' ? 1 : 0) + " " + UnitName(e.unit) +
               " = " + NumberText(e.factor).substr(1) + " servings");
   PrintAt(c, 3, 40, "THIS ITEM      DAY WITH IT");
-  const DayTotals others = ComputeDayTotals(s.diary, s.day, {.leaveOut = without});
+  const DayWithItem day = DayWith(s, e, without);
+  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
   for (int i = 0; i < kServingValues; ++i) {
     const int row = 4 + i;
     PrintAt(c, row, 1, ValueLabel(i));
-    const double value = i < 2 ? ScaledValue(e.factor, e.perServing[static_cast<size_t>(i)])
-                               : e.eaten[static_cast<size_t>(i - 2)];
-    PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
+    if (i >= 2 && e.unknown[static_cast<size_t>(i - 2)]) {
+      PrintAt(c, row, 40, "  unknown");
+    } else {
+      const double value = i < 2 ? ScaledValue(e.factor, e.perServing[static_cast<size_t>(i)])
+                                 : e.eaten[static_cast<size_t>(i - 2)];
+      PrintAt(c, row, 40, MaskedNumber(value, "######.##"));
+    }
     if (i < 2) continue;
     const int k = i - 2;
-    const double day = others.nutrients[static_cast<size_t>(k)] + value;
-    PrintAt(c, row, 55, MaskedNumber(day, "######.##"),
-            AboveUpperLimit(k, day) ? kWarning : kNormal);
-    if (AboveUpperLimit(k, day))
-      PrintAt(c, row, 65, " OVER " + NumberText(records::InfoAt(k).upperLimit).substr(1), kWarning);
+    // The day's total in the food data's unit (vitamin A IU, as the column beside it).
+    nutrition::NutrientStanding st = nutrition::StandingOf(needs, day.totals, day.vitaminA, k);
+    st.amount = day.totals.nutrients[static_cast<size_t>(k)];
+    st.unknownItems = day.totals.unknownItems[static_cast<size_t>(k)];
+    std::string total = MaskedNumber(st.amount, "######.##");
+    if (st.unknownItems > 0) total[total.find_first_not_of(' ') - 1] = '\xF2';
+    PrintAt(c, row, 55, total, st.aboveLimit ? kWarning : kNormal);
+    if (st.aboveLimit)
+      PrintAt(c, row, 65,
+              std::string(needs.limit[static_cast<size_t>(k)].kind == nutrition::IntakeKind::kCdrr
+                              ? " >CDRR "
+                              : " >UL ") +
+                  NeedText(needs.limit[static_cast<size_t>(k)].value),
+              kWarning);
   }
   PrintAt(c, 23, 1, question + " (Y/N) ", kHotKey);
   for (;;) {

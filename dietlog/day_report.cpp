@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "dietlog/day_view.h"
-#include "dietlog/targets.h"
+#include "dietlog/diary_needs.h"
 #include "nutrition/day_total.h"
 
 namespace nutra {
@@ -22,8 +22,8 @@ std::string Right(const std::string& t, size_t width) {
 
 }  // namespace
 
-std::string DayReportText(const DietlogRunState& s) {
-  const CommonRunState& c = s.common;
+std::string DayReportText(DietlogRunState& s) {
+  CommonRunState& c = s.common;
   std::string out;
   auto line = [&out](const std::string& text = {}) { out += text + "\r\n"; };
   line();
@@ -51,20 +51,29 @@ std::string DayReportText(const DietlogRunState& s) {
   }
   if (ItemCount(rows) == 0) line("  Nothing was logged for this day.");
   line();
-  line("Nutrient              Eaten      Need        %");
+  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
+  const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
+  line("Nutrient              Eaten      Need        %   Reference");
   for (int k = 0; k < kNutrientCount; ++k) {
-    const records::NutrientInfo& info = records::InfoAt(k);
-    const NutrientTarget& target = s.person.targets[static_cast<size_t>(k)];
-    const double amount = t.nutrients[static_cast<size_t>(k)];
-    std::string text =
-        Fit(std::string(info.diaryLabel) + " (" + std::string(info.diaryUnit) + ")", 18) +
-        MaskedNumber(amount, "#######.##") + Right(target.value > 0 ? target.text : "-", 10);
-    if (target.value > 0) text += MaskedNumber(PercentOfTarget(target, amount), "#######") + "%";
-    if (AboveUpperLimit(k, amount))
-      text += "  ABOVE THE UPPER LIMIT OF " + NumberText(info.upperLimit).substr(1) + " " +
-              std::string(info.diaryUnit);
+    const DayNutrient d = DayNutrientOf(needs, t, vitaminA, k);
+    const nutrition::NutrientStanding& st = d.standing;
+    std::string amount = MaskedNumber(st.amount, "#######.##");
+    if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
+    std::string text = Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) +
+                       amount + Right(NeedText(st.need), 10);
+    text += st.need > 0 ? MaskedNumber(st.percent, "#######") + "%" : std::string(8, ' ');
+    text += "   " + nutrition::NeedSourceText(needs, k);
+    if (st.aboveLimit)
+      text += "  ABOVE the " +
+              std::string(nutrition::LimitWords(needs.limit[static_cast<size_t>(k)].kind)) +
+              " for " + needs.group + " (" + nutrition::LimitText(needs, k) + ")";
     line(text);
   }
+  const std::string unknown = UnknownValuesText(needs, t, vitaminA);
+  if (!unknown.empty()) line(unknown);
+  if (vitaminA.raeEstimatedItems > 0 && !needs.vitaminAInIu)
+    line("~ vitamin A of " + std::to_string(vitaminA.raeEstimatedItems) +
+         " items estimated from IU (foods without USDA micrograms)");
   line("\f");
   return out;
 }

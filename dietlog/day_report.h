@@ -10,7 +10,7 @@
 namespace nutra {
 
 // The report's text for the day on screen.
-std::string DayReportText(const DietlogRunState& s);
+std::string DayReportText(DietlogRunState& s);
 // Appends it to LPT1.TXT and leaves a message for the day screen.
 void PrintDay(DietlogRunState& s);
 

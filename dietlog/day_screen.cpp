@@ -7,8 +7,9 @@
 #include "dietlog/day_report.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
-#include "dietlog/targets.h"
+#include "dietlog/needs_key.h"
 #include "nutrition/day_total.h"
 
 namespace nutra {
@@ -19,7 +20,6 @@ constexpr int kListRows = 17;  // rows 4 to 20
 constexpr int kBarCells = 10;
 constexpr char kFullCell = '\xDB';
 constexpr char kEmptyCell = '\xFA';
-constexpr double kCalorieExcess = 110;  // percent of the calories above which a day is too much
 
 std::string Right(const std::string& t, size_t width) {
   if (t.size() >= width) return t.substr(0, width);
@@ -84,30 +84,32 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
     PrintAt(c, kFirstListRow + kListRows - 1, 39, "\x19");
 }
 
-// One nutrient row: label, amount eaten, requirement, percent and a bar of ten cells, one per
-// tenth of the requirement; green once the requirement is met, red above an upper limit (where
-// the bar gives way to the limit) or, for calories, above a tenth too much.
-void DrawNutrient(DietlogRunState& s, int k, double amount) {
+// One nutrient row: label, amount eaten (a lower bound "\xF2" when items lack it, "~" when part
+// is an estimate), the need, percent and a bar of ten cells, one per tenth of the need; green
+// once the need is met, red above the limit that applies (the bar gives way to the limit).
+// Calories have no limit: over and under show plainly.
+void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
+                  const nutrition::ReferenceLimit& limit) {
   CommonRunState& c = s.common;
-  const int row = kFirstListRow + k;
-  const records::NutrientInfo& info = records::InfoAt(k);
-  const NutrientTarget& t = s.person.targets[static_cast<size_t>(k)];
-  std::string label(info.diaryShortLabel);
+  const nutrition::NutrientStanding& st = d.standing;
+  std::string label = d.label;
   label.resize(10, ' ');
-  PrintAt(c, row, 40, label + NutrientAmountText(amount));
-  PrintAt(c, row, 58, Right(t.value > 0 ? t.text : "-", 7));
-  const double pct = PercentOfTarget(t, amount);
-  const std::string pctText = (pct >= 999.5 ? ">999" : MaskedNumber(pct, "####")) + "%";
-  if (AboveUpperLimit(k, amount)) {
-    if (t.value > 0) PrintAt(c, row, 65, pctText, kWarning);
-    PrintAt(c, row, 70, " OVER " + NumberText(info.upperLimit).substr(1), kWarning);
+  std::string amount = BoundedAmountText(st);
+  if (st.unknownItems == 0 && st.estimatedItems > 0) amount[0] = '~';
+  PrintAt(c, row, 40, label + amount);
+  PrintAt(c, row, 58, Right(NeedText(st.need), 7));
+  const std::string pctText =
+      (st.percent >= 999.5 ? ">999" : MaskedNumber(st.percent, "####")) + "%";
+  if (st.aboveLimit) {
+    if (st.need > 0) PrintAt(c, row, 65, pctText, kWarning);
+    const bool cdrr = limit.kind == nutrition::IntakeKind::kCdrr;
+    PrintAt(c, row, 70, std::string(cdrr ? ">CDRR " : ">UL ") + NeedText(limit.value), kWarning);
     return;
   }
-  if (t.value <= 0) return;
-  const bool excess = k == 0 && pct > kCalorieExcess;
-  const ColorPair colour = excess ? kWarning : pct >= 100 ? kHotKey : kNormal;
+  if (st.need <= 0) return;
+  const ColorPair colour = !st.energy && st.met ? kHotKey : kNormal;
   PrintAt(c, row, 65, pctText, colour);
-  const int full = std::clamp(static_cast<int>(std::floor(pct / 10)), 0, kBarCells);
+  const int full = std::clamp(static_cast<int>(std::floor(st.percent / 10)), 0, kBarCells);
   PrintAt(c, row, 70, std::string(static_cast<size_t>(full), kFullCell), colour);
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
 }
@@ -135,9 +137,10 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t) {
   static constexpr HotKey kKeys[] = {
       {22, "PgUp PgDn \x1B \x1A", " day"},
       {22, "T", " today"},
-      {22, "G", " go to a date"},
+      {22, "G", " go to date"},
       {22, "\x18 \x19", " choose an item"},
       {22, "V", " views"},
+      {22, "N", " needs"},
       {23, "A", " add"},
       {23, "E", " change amount"},
       {23, "D", " delete"},
@@ -169,16 +172,20 @@ void DrawDay(DietlogRunState& s) {
   DrawHeading(s);
   DrawItems(s, rows);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
-  for (int k = 0; k < kNutrientCount; ++k) DrawNutrient(s, k, t.nutrients[static_cast<size_t>(k)]);
-  DrawFoot(s, t);
-  std::string over;
+  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
+  const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
   for (int k = 0; k < kNutrientCount; ++k)
-    if (AboveUpperLimit(k, t.nutrients[static_cast<size_t>(k)]))
-      over += std::string(over.empty() ? "" : ", ") + std::string(records::InfoAt(k).diaryLabel);
+    DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
+                 needs.limit[static_cast<size_t>(k)]);
+  DrawFoot(s, t);
+  const std::string over = LimitStatusText(needs, t, vitaminA);
+  const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);
   } else if (!over.empty()) {
-    ShowStatus(s, "Above the adult upper limit: " + over, true);
+    ShowStatus(s, over, true);
+  } else if (s.selected == 0 && !unknown.empty()) {
+    ShowStatus(s, unknown, false);
   } else if (s.selected > 0) {
     const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
     ShowStatus(s,
@@ -274,6 +281,9 @@ bool DayKey(DietlogRunState& s, const Key& k) {
       break;
     case 'P':
       PrintDay(s);
+      break;
+    case 'N':
+      NeedsKey(s);
       break;
     default:
       RunViewKey(s, code);

@@ -7,7 +7,7 @@
 #include "dietlog/day_view.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
-#include "installation/diary_days.h"
+#include "installation/diary_store.h"
 
 namespace nutra {
 namespace {
@@ -33,77 +33,46 @@ std::string RefusalText(const DiaryResult& r) {
   }
 }
 
-// The diary as another program left it; when it cannot be read now, nobody is current.
-void Reload(DietlogRunState& s) {
-  Diary d;
-  if (LoadDiary(s.common.files(), kDiarySlot, s.diary.dosPath, s.diary.fileId, d).ok()) {
-    s.diary = std::move(d);
-    s.selected = 0;
-    return;
-  }
-  s.person.chosen = false;
-  s.diaryState = DiaryState::kRefused;
+DiaryStore StoreOf(DietlogRunState& s) {
+  return DiaryStore{s.common.files(),         kDiarySlot, kDietlogSlot, s.diary,
+                    s.person.requirementPath, s.today,    s.reference};
 }
 
-// Whether the records of the day's entries still hold what s.diary holds. A change another
-// program made in place (a changed amount, a deleted item, a weight) leaves the count alone, so
-// a change of this program after it goes through; the day's record must not be written from
-// the old entries then.
-bool DayIsAsStored(DietlogRunState& s, const CalendarDate& day) {
-  FileSystem& fs = s.common.files();
-  if (fs.Open(kDiarySlot, s.diary.dosPath, kDiaryRecordLength, OpenMode::kExisting) !=
-      FileError::kNone)
-    return false;
-  bool same = true;
-  for (long i : EntriesOfDay(s.diary, day)) {
-    std::string now, expected;
-    if (fs.Read(kDiarySlot, DiaryRecordOfEntry(i), now) != FileError::kNone ||
-        !EncodeDiaryEntry(s.diary.entries[static_cast<size_t>(i)], expected) || now != expected) {
-      same = false;
-      break;
-    }
-  }
-  fs.Close(kDiarySlot);
-  return same;
-}
-
-// After the diary took a change of `day`: the day's record of the requirement file, and the
-// message. A day later than the reference moves the year the day records hold, so then all
-// of them are brought in line.
-void AfterChange(DietlogRunState& s, const DiaryResult& r, const CalendarDate& day,
-                 const std::string& done) {
-  if (!r.ok()) {
-    Say(s, RefusalText(r), true);
-    if (r.status == DiaryStatus::kChanged) Reload(s);
-    return;
-  }
-  std::string told = done;
-  if (!DayIsAsStored(s, day)) {
-    Reload(s);
-    if (!s.person.chosen) {
-      Say(s, "The diary cannot be read again after the change; choose the person again.", true);
-      return;
-    }
-    told = "Done. Another program had changed this day meanwhile: it is read again.";
-  }
-  FileSystem& fs = s.common.files();
-  const CalendarDate reference = DayRecordReference(s.diary, s.today);
-  DayRecordResult w;
-  if (!(reference == s.reference)) {
-    s.reference = reference;
-    w = SyncDayRecords(fs, kDietlogSlot, s.person.requirementPath, s.diary, s.reference);
+// The diary read again after a change: its selection starts over; when it could not be read,
+// nobody is current.
+void FollowReading(DietlogRunState& s, const DiaryChange& c) {
+  if (!c.readAgain) return;
+  if (c.lost) {
+    s.person.chosen = false;
+    s.diaryState = DiaryState::kRefused;
   } else {
-    w = WriteDayRecord(fs, kDietlogSlot, s.person.requirementPath, s.diary, day, s.reference);
+    s.selected = 0;
   }
-  if (!w.ok()) {
+}
+
+// The message after a change of the diary.
+void AfterChange(DietlogRunState& s, const DiaryChange& c, const std::string& done) {
+  FollowReading(s, c);
+  if (!c.ok()) {
+    Say(s, RefusalText(c.diary), true);
+    return;
+  }
+  if (c.lost) {
+    Say(s, "The diary cannot be read again after the change; choose the person again.", true);
+    return;
+  }
+  if (!c.dayRecord.ok()) {
     // The change itself stands; the record is brought in line when the person is opened.
     Say(s,
-        std::string("Diary changed; day record not written (") + FileErrorWords(w.error) +
+        std::string("Diary changed; day record not written (") + FileErrorWords(c.dayRecord.error) +
             "): redone at next start",
         true);
     return;
   }
-  Say(s, told, false);
+  Say(s,
+      c.readAgain ? "Done. Another program had changed this day meanwhile: it is read again."
+                  : done,
+      false);
 }
 
 // The meal question, the meals' names shortened to their letters when the line would not fit.
@@ -171,13 +140,14 @@ void AddItem(DietlogRunState& s) {
     return;
   }
   s.lastMeal = meal;
-  DiaryResult r = AppendEntries(s.common.files(), kDiarySlot, s.diary, {e});
-  if (r.ok()) {
+  DiaryStore store = StoreOf(s);
+  const DiaryChange c = AddEntries(store, e.date, {e});
+  if (c.ok() && !(c.readAgain && !c.lost)) {
     const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
     for (const DayItemRow& row : rows)
       if (row.entry == s.diary.count() - 1) s.selected = row.number;
   }
-  AfterChange(s, r, e.date, "Stored: " + e.foodName + ", " + AmountText(e) + ".");
+  AfterChange(s, c, "Stored: " + e.foodName + ", " + AmountText(e) + ".");
 }
 
 void ChangeItem(DietlogRunState& s, long entry) {
@@ -187,15 +157,16 @@ void ChangeItem(DietlogRunState& s, long entry) {
     Say(s, "The item was not changed.", false);
     return;
   }
-  DiaryResult r = ReplaceEntry(s.common.files(), kDiarySlot, s.diary, entry, e);
-  AfterChange(s, r, e.date, "Changed: " + e.foodName + ", now " + AmountText(e) + ".");
+  DiaryStore store = StoreOf(s);
+  AfterChange(s, ChangeEntry(store, entry, e),
+              "Changed: " + e.foodName + ", now " + AmountText(e) + ".");
 }
 
 void DeleteItem(DietlogRunState& s, long entry) {
   const DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
   if (!AskYes(s, "Delete " + e.foodName + ", " + AmountText(e) + "?")) return;
-  DiaryResult r = DeleteEntry(s.common.files(), kDiarySlot, s.diary, entry);
-  AfterChange(s, r, e.date, "Deleted: " + e.foodName + ".");
+  DiaryStore store = StoreOf(s);
+  AfterChange(s, RemoveEntry(store, entry), "Deleted: " + e.foodName + ".");
 }
 
 void CopyMeal(DietlogRunState& s) {
@@ -223,8 +194,8 @@ void CopyMeal(DietlogRunState& s) {
   const std::string count =
       std::to_string(copies.size()) + (copies.size() == 1 ? " item" : " items");
   if (!AskYes(s, "Copy the " + count + " of " + what + " to this day?")) return;
-  DiaryResult r = AppendEntries(s.common.files(), kDiarySlot, s.diary, copies);
-  AfterChange(s, r, s.day, "Copied " + count + " of " + what + ".");
+  DiaryStore store = StoreOf(s);
+  AfterChange(s, AddEntries(store, s.day, copies), "Copied " + count + " of " + what + ".");
 }
 
 void LogWeight(DietlogRunState& s) {
@@ -256,19 +227,15 @@ void LogWeight(DietlogRunState& s) {
   e.date = s.day;
   e.weight = w;
   e.weightUnit = metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
-  DiaryResult r;
-  if (w == 0) {
-    if (at < 0) {
-      Say(s, "This day has no weight to remove.", false);
-      return;
-    }
-    r = DeleteEntry(c.files(), kDiarySlot, s.diary, at);
-  } else if (at >= 0) {
-    r = ReplaceEntry(c.files(), kDiarySlot, s.diary, at, e);
-  } else {
-    r = AppendEntries(c.files(), kDiarySlot, s.diary, {e});
+  if (w == 0 && at < 0) {
+    Say(s, "This day has no weight to remove.", false);
+    return;
   }
-  AfterChange(s, r, s.day,
+  DiaryStore store = StoreOf(s);
+  const DiaryChange change = w == 0    ? RemoveEntry(store, at)
+                             : at >= 0 ? ChangeEntry(store, at, e)
+                                       : AddEntries(store, s.day, {e});
+  AfterChange(s, change,
               w == 0 ? std::string("The weight of this day was removed.")
                      : "Weight " + NumberText(w).substr(1) + " " + unit + " stored.");
 }

@@ -5,14 +5,18 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "base/calendar.h"
 #include "common/common_state.h"
 #include "dietlog/suite_data.h"
 #include "dietlog/trend_views.h"
+#include "nutrition/person_needs.h"
 #include "records/day_records.h"
 #include "records/diary_file.h"
+#include "records/person_settings_file.h"
+#include "records/vitamin_a_file.h"
 
 namespace nutra {
 
@@ -22,19 +26,14 @@ inline constexpr int kDietlogSlot = 1;
 inline constexpr int kDietlogFoodSlot = 2;
 inline constexpr int kDiarySlot = 3;
 
-// What one nutrient of a day is measured against.
-struct NutrientTarget {
-  double value = 0;     // 0: no requirement
-  std::string text;     // as shown: the allowance table's text or the stored integer
-  bool manual = false;  // from the person's own values (record 367), else the allowance
-};
-
 struct CurrentDiaryPerson {
   bool chosen = false;  // a person is current and can be logged for
   PersonEntry entry;
   SavedRequirements saved;
-  std::array<NutrientTarget, kNutrientCount> targets;
-  std::string requirementPath;  // the person data directory and ID.PRS
+  records::PersonSettings settings;  // life stage, reference, exact own values, needs kept
+  nutrition::PersonNeeds needs;      // today's needs and limits
+  std::string requirementPath;       // the person data directory and ID.PRS
+  std::string settingsPath;          // the person data directory and ID.NDS
 };
 
 enum class DiaryState { kNone, kUsable, kRefused };
@@ -57,6 +56,8 @@ struct DietlogRunState {
   std::string message;  // a line for the day screen's status row
   bool messageIsWarning = false;
   TrendViewState trendViews;  // the views over time: where they were left
+  // The vitamin A companion files read so far, by category file name.
+  std::map<std::string, records::VitaminATable> vitaminA;
 };
 
 }  // namespace nutra

@@ -7,9 +7,10 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/password_rejection.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
-#include "dietlog/targets.h"
 #include "installation/diary_days.h"
+#include "installation/persons.h"
 
 namespace nutra {
 namespace {
@@ -73,14 +74,14 @@ PersonList LoadPersons(DietlogRunState& s) {
 }
 
 bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
-  if (!HasPassword(p)) return true;
+  if (!HasPassword(p.password)) return true;
   CommonRunState& c = s.common;
   Cls(c);
   DiaryBanner(s, "DAILY FOOD DIARY");
   PrintAt(c, 6, 5, FullName(p) + " is protected by a password.");
   PrintAt(c, 8, 5, "Please put in your password: ");
   std::string typed = MaskedEntry(s, 8, 34, 8);
-  if (PasswordOpens(p, typed, c.config.masterPassword)) return true;
+  if (PasswordOpens(p.password, typed, c.config.masterPassword)) return true;
   ShowPasswordRejected(c, ScreenPlace{11, 5}, kWarning);
   return false;
 }
@@ -96,7 +97,7 @@ void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
     PrintAt(c, 5 + i, 1, MaskedNumber(p.record, "###"), kHotKey);
     PrintAt(c, 5 + i, 6, p.firstName.substr(0, 25));
     PrintAt(c, 5 + i, 32, p.lastName.substr(0, 25));
-    if (HasPassword(p)) PrintAt(c, 5 + i, 59, "(password)");
+    if (HasPassword(p.password)) PrintAt(c, 5 + i, 59, "(password)");
   }
   if (n == 0) PrintAt(c, 5, 6, "The personnel file holds nobody yet: NEEDCALC introduces persons.");
   PrintAt(c, 21, 1, "N", kHotKey);
@@ -188,7 +189,7 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   s.person.entry = p;
   s.person.saved = saved;
   s.person.requirementPath = reqPath;
-  SetTargets(s.person);
+  SetPersonNeeds(s);
   s.diary = std::move(diary);
   s.diaryState = DiaryState::kUsable;
   s.day = s.today;

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "records/category_file.h"
 #include "records/config_file.h"
+#include "records/description_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/personnel_file.h"
@@ -15,9 +16,6 @@
 
 namespace nutra {
 namespace {
-
-constexpr int kDescriptionRecordLength = 237;  // name 30, USDA number 5, description 200, CR LF
-constexpr const char* kDescriptionExtension = ".DSC";
 
 // A category's file name that names a file inside the food directory.
 bool SafeFileName(std::string_view name) {
@@ -30,22 +28,17 @@ bool SafeFileName(std::string_view name) {
 }
 
 // The descriptions kept beside a category's food file, by food name; none when the file is not
-// there. A short last record is left out.
-std::unordered_map<std::string, std::string> ReadDescriptions(FileSystem& fs, int slot,
-                                                              const std::string& dosPath) {
+// there.
+std::unordered_map<std::string, std::string> ReadDescriptionsByName(FileSystem& fs, int slot,
+                                                                    const std::string& dosPath) {
   std::unordered_map<std::string, std::string> byName;
-  if (fs.Open(slot, dosPath, kDescriptionRecordLength, OpenMode::kExisting) != FileError::kNone)
+  if (fs.Open(slot, dosPath, records::kDescriptionRecordLength, OpenMode::kExisting) !=
+      FileError::kNone)
     return byName;
-  std::string bytes;
-  const long records = fs.RecordCount(slot);
-  if (records > 0 && fs.ReadRecords(slot, 1, records, bytes) == FileError::kNone) {
-    for (size_t at = 0; at + kDescriptionRecordLength <= bytes.size();
-         at += kDescriptionRecordLength) {
-      const std::string_view r(bytes.data() + at, kDescriptionRecordLength);
-      byName[TrimRight(r.substr(0, 30))] = TrimRight(r.substr(35, 200));
-    }
-  }
+  std::vector<records::FoodDescription> descriptions;
+  records::ReadDescriptions(fs, slot, descriptions);
   fs.Close(slot);
+  for (records::FoodDescription& d : descriptions) byName[d.name] = std::move(d.text);
   return byName;
 }
 
@@ -78,8 +71,8 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
         CatalogFood{k, static_cast<int>(n) + 2, TrimRight(records::FoodNameOfRecord(record)), {}});
   }
   fs.Close(slot);
-  const auto descriptions =
-      ReadDescriptions(fs, slot, std::string(foodDir) + cat.fileName + kDescriptionExtension);
+  const auto descriptions = ReadDescriptionsByName(
+      fs, slot, std::string(foodDir) + records::DescriptionFileName(cat.fileName));
   if (descriptions.empty()) return;
   for (size_t i = out.foods.size() - count; i < out.foods.size(); ++i)
     if (auto it = descriptions.find(out.foods[i].name); it != descriptions.end())
@@ -94,7 +87,7 @@ std::vector<FileStamp> CatalogStamps(const FileSystem& fs, std::string_view food
   for (const FoodCategory& k : categories) {
     if (!SafeFileName(k.fileName)) continue;
     stamps.push_back(fs.Stamp(std::string(foodDir) + k.fileName + ".DAT"));
-    stamps.push_back(fs.Stamp(std::string(foodDir) + k.fileName + kDescriptionExtension));
+    stamps.push_back(fs.Stamp(std::string(foodDir) + records::DescriptionFileName(k.fileName)));
   }
   return stamps;
 }
@@ -133,18 +126,6 @@ PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
   return list;
 }
 
-bool HasPassword(const PersonEntry& p) {
-  return p.password != records::ScramblePassword(std::string(8, ' '));
-}
-
-bool PasswordOpens(const PersonEntry& p, std::string_view typed, std::string_view master) {
-  std::string entry = records::FixedWidth(typed, 8);
-  for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (records::ScramblePassword(entry) == p.password) return true;
-  const std::string m = records::FixedWidth(master, 8);
-  return m != std::string(8, ' ') && entry == m;
-}
-
 std::string RequirementFileName(const PersonEntry& p) {
   return records::RequirementFileName(p.fileId);
 }
@@ -178,6 +159,14 @@ RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_v
     r.sex = std::toupper(static_cast<unsigned char>(set.answers.Field(1)[0])) == 'F' ? 'F' : 'M';
     r.age = set.answers.Int(5);
     r.metric = std::toupper(static_cast<unsigned char>(set.answers.Field(9)[0])) == 'Y';
+    // 2 the frame, 3 the height, 4 the weight, 7 the exercise answer.
+    const char frame =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(set.answers.Field(2)[0])));
+    r.frame = frame == 'S' || frame == 'L' || frame == 'M' ? frame : ' ';
+    r.height = set.answers.Int(3);
+    r.weight = set.answers.Int(4);
+    r.exercises = std::toupper(static_cast<unsigned char>(set.answers.Field(7)[0])) == 'Y';
+    r.saltsFood = std::toupper(static_cast<unsigned char>(set.answers.Field(6)[0])) == 'Y';
     out = r;
   }
   fs.Close(slot);
@@ -230,9 +219,12 @@ FoodItem CatalogFoodItem(const FoodCatalog& c, int index) {
   f.name = entry.name;
   f.perServing[0] = static_cast<float>(ReadNumber(food.ounces));
   f.perServing[1] = static_cast<float>(ReadNumber(food.grams));
-  for (int i = 0; i < kNutrientCount; ++i)
-    f.perServing[static_cast<size_t>(i + 2)] =
-        static_cast<float>(ReadNumber(food.nutrients[static_cast<size_t>(i)]));
+  for (int i = 0; i < kNutrientCount; ++i) {
+    const std::string& text = food.nutrients[static_cast<size_t>(i)];
+    f.perServing[static_cast<size_t>(i + 2)] = static_cast<float>(ReadNumber(text));
+    if (records::ValueTextIsUnknown(text)) f.unknown.set(static_cast<size_t>(i));
+  }
+  f.vitaminAText = food.nutrient(records::Nutrient::kVitaminA);
   f.unitsPerServing = food.units;
   f.servingCode = food.servingCode;
   return f;

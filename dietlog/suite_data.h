@@ -31,19 +31,20 @@ struct PersonList {
 };
 PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir);
 
-// True when the person's stored password is not all blanks.
-bool HasPassword(const PersonEntry& p);
-// The person's own password or the suite's master password (not blank) opens the person.
-bool PasswordOpens(const PersonEntry& p, std::string_view typed, std::string_view masterPassword);
 
 // What a person's requirement file holds that the diary uses: the 20 manual values (record
-// 367), the 20 allowances (record 371), and the sex, age and unit answers (record 369).
+// 367), the 20 allowances (record 371), and the answers of record 369 the needs are worked from.
 struct SavedRequirements {
   std::array<int, 21> manual{};     // entries 1 to 20 (index 0 unused)
   std::array<int, 21> allowance{};  // entries 1 to 20
   char sex = 'M';
   int age = 0;
   bool metric = false;
+  char frame = 'M';        // answer 2: S, M, L or blank
+  int height = 0;          // answer 3: inches, or centimetres when metric
+  int weight = 0;          // answer 4: pounds, or kilograms when metric
+  bool exercises = false;  // answer 7
+  bool saltsFood = false;  // answer 6
 };
 enum class RequirementsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
 // error: for kUnreadable, why the file could not be opened.
@@ -66,6 +67,8 @@ struct FoodItem {
   int record = 0;                                  // record number in the category's file
   std::string name;                                // trailing blanks removed
   std::array<float, kServingValues> perServing{};  // ounces, grams, 17 nutrients
+  std::bitset<kNutrientCount> unknown;             // nutrients the food file leaves blank
+  std::string vitaminAText;                        // the vitamin A field as stored (5)
   std::string unitsPerServing;                     // 3 characters
   std::string servingCode;                         // 2 characters
 };

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "base/text.h"
-#include "dietlog/targets.h"
 #include "records/nutrients.h"
 
 namespace nutra {
@@ -39,9 +38,14 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
     const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
     const size_t i = static_cast<size_t>(k);
     in.nutrients[i] = NutrientLabel{Upper(std::string(info.name)), std::string(info.unit)};
-    in.requirements[i] = s.person.targets[i].value;
-    const double limit = info.upperLimit;  // the day screen's limits
-    if (limit > 0) in.upperLimits[i] = limit;
+    // Today's needs and the limits that count food totals, as the day screen holds them; the
+    // views show vitamin A in IU, the unit of the food files' totals, against an IU need only.
+    const nutrition::PersonNeeds& needs = s.person.needs;
+    const bool vitaminA = k == static_cast<int>(records::Nutrient::kVitaminA);
+    in.requirements[i] = vitaminA && !needs.vitaminAInIu ? 0 : needs.need[i].value;
+    const nutrition::ReferenceLimit& limit = needs.limit[i];
+    if (limit.present && limit.scope == nutrition::LimitScope::kAllSources)
+      in.upperLimits[i] = limit.value;
   }
   in.weightShownIn = ShownWeightUnit(s);
   in.person = s.person.entry.firstName + " " + s.person.entry.lastName;

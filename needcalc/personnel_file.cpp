@@ -13,6 +13,7 @@
 #include "needcalc/requirements.h"
 #include "records/fixed_text.h"
 #include "records/nutrients.h"
+#include "installation/persons.h"
 
 namespace nutra {
 namespace {
@@ -88,8 +89,7 @@ void ReadCurrentPersonFile(NeedcalcRunState& s) {
 // password or the suite's master password is accepted; a blank master password opens nothing.
 bool PasswordAccepted(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
-  const std::string blank(kPasswordWidth, ' ');
-  if (s.currentPerson.password == ScramblePassword(blank)) return true;
+  if (!HasPassword(s.currentPerson.password)) return true;
   Cls(c);
   PrintLine(c, "Password protection implemented.  Please put in your password");
   PrintLine(c);
@@ -98,10 +98,8 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   c.lineInput.concealed = true;
   LineInput(c);
   c.lineInput.concealed = false;
-  std::string entry = FixedWidth(c.lineInput.text, kPasswordWidth);
-  if (ScramblePassword(entry) == s.currentPerson.password) return true;
-  std::string master = FixedWidth(c.config.masterPassword, kPasswordWidth);
-  if (master != blank && entry == master) return true;
+  if (PasswordOpens(s.currentPerson.password, c.lineInput.text, c.config.masterPassword))
+    return true;
   PrintLine(c);
   PrintLine(c);
   ShowPasswordRejected(c, std::nullopt, kNormal);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "nutrition/allowances.h"
 #include "records/nutrients.h"
 
 namespace nutra {
@@ -28,10 +29,6 @@ EntryText TextOf(int entry) {
   return kBodyFigures[entry - kFirstBodyFigure];
 }
 
-// Manual start values of entries 9 to 19.
-constexpr const char* kManualStart[] = {"500", "200",  "25", "250",  "10", "10",
-                                        "50",  "2000", "10", "1000", "350"};
-
 }  // namespace
 
 void ResetRequirementSet(NeedcalcRunState& s) {
@@ -45,7 +42,7 @@ void ResetRequirementSet(NeedcalcRunState& s) {
       e.allowance = "0";
     }
   }
-  for (int i = 9; i <= 19; ++i) s.requirements[static_cast<size_t>(i)].manual = kManualStart[i - 9];
+  for (int i = 9; i <= 19; ++i) s.requirements[static_cast<size_t>(i)].manual = ManualStartText(i);
 }
 
 }  // namespace nutra

@@ -23,15 +23,6 @@ constexpr int kAgeRow = 5;
 constexpr int kActivityRow = 7;
 constexpr int kUnitsRow = 9;
 
-// Whole inches 60 to 76; below 60 and above the last row a rule takes over.
-constexpr RecommendedWeight kWomen[] = {{109, 9},  {112, 9},  {115, 9},  {119, 10},
-                                        {122, 10}, {125, 10}, {129, 10}, {134, 10},
-                                        {136, 10}, {140, 11}, {144, 11}, {148, 11}};
-constexpr RecommendedWeight kMen[] = {{115, 11}, {120, 11}, {124, 11}, {128, 11}, {133, 11},
-                                      {138, 11}, {142, 11}, {147, 12}, {151, 14}, {155, 14},
-                                      {159, 14}, {164, 15}, {167, 15}, {171, 15}, {175, 15},
-                                      {180, 16}, {182, 16}};
-
 float Value(const std::string& text) {
   return static_cast<float>(ReadNumber(text));
 }
@@ -68,17 +59,6 @@ void ApplyHeightRule(std::string& height, bool metric, bool man) {
 }
 
 }  // namespace
-
-RecommendedWeight RecommendedWeightFor(char sex, int h) {
-  if (sex == 'F') {
-    if (h < 60) return {88, 7};
-    if (h > 71) return {static_cast<float>((h - 71) * 4 + 148), 12};
-    return kWomen[h - 60];
-  }
-  if (h < 60) return {100, 10};
-  if (h > 76) return {static_cast<float>((h - 76) * 4 + 182), 16};
-  return kMen[h - 60];
-}
 
 BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s) {
   auto answer = [&s](int row) -> const std::string& {
@@ -142,7 +122,7 @@ void CalculateRequirements(NeedcalcRunState& s) {
   f.sexFactor = man ? 1.05f : 0.97f;
   f.basalPerHour = f.recommendedWeight * f.sexFactor / kPoundsPerKilogram;
   f.basalPerDay = f.basalPerHour * 24;
-  float dailyCalories = WholePart(f.activityFactor * f.basalPerHour * 24);
+  float dailyCalories = CalculatedDailyCalories(f.sex, f.frame, f.heightInches, active);
 
   auto manual = [&s](int i) -> std::string& {
     return s.requirements[static_cast<size_t>(i)].manual;

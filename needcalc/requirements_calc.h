@@ -1,19 +1,13 @@
 // The requirements calculation: repairs the questionnaire answers that break their rules and
 // turns them into the daily calories, the resting and basal rates and the recommended weight,
-// with the allowance column; owns the recommended weight table.
+// with the allowance column (the recommended weight table and the calories formula are the
+// records layer's allowances, which DIETLOG reads too).
 #pragma once
 
 #include "needcalc/needcalc_state.h"
+#include "nutrition/allowances.h"
 
 namespace nutra {
-
-struct RecommendedWeight {
-  float weight;     // pounds
-  float frameStep;  // pounds added for a large frame, subtracted for a small one
-};
-
-// The recommended weight of a medium frame for the sex ('M' or 'F') and the whole inches.
-RecommendedWeight RecommendedWeightFor(char sex, int wholeInches);
 
 // Writes allowance entries 7 and 9 to 20 for the age (years) and sex ('M' or 'F'): the texts of
 // the allowance tables.

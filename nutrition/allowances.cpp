@@ -1,5 +1,7 @@
 #include "nutrition/allowances.h"
 
+#include <cmath>
+
 namespace nutra {
 namespace {
 
@@ -45,7 +47,24 @@ const AllowanceRow& RowFor(double age, char sex) {
   return rows[bracket];
 }
 
+// Manual start values of entries 9 to 19.
+constexpr const char* kManualStart[] = {"500", "200",  "25", "250",  "10", "10",
+                                        "50",  "2000", "10", "1000", "350"};
+
+// Whole inches 60 to 76; below 60 and above the last row a rule takes over.
+constexpr RecommendedWeight kWomenWeights[] = {{109, 9},  {112, 9},  {115, 9},  {119, 10},
+                                               {122, 10}, {125, 10}, {129, 10}, {134, 10},
+                                               {136, 10}, {140, 11}, {144, 11}, {148, 11}};
+constexpr RecommendedWeight kMenWeights[] = {{115, 11}, {120, 11}, {124, 11}, {128, 11}, {133, 11},
+                                             {138, 11}, {142, 11}, {147, 12}, {151, 14}, {155, 14},
+                                             {159, 14}, {164, 15}, {167, 15}, {171, 15}, {175, 15},
+                                             {180, 16}, {182, 16}};
+
 }  // namespace
+
+std::string ManualStartText(int entry) {
+  return entry >= 9 && entry <= 19 ? kManualStart[entry - 9] : "0";
+}
 
 std::string AllowanceText(double age, char sex, int entry) {
   const AllowanceRow& row = RowFor(age, sex);
@@ -66,6 +85,29 @@ int StandardCalories(double age, char sex) {
   if (age < 23) kcal = 2900;
   if (age > 10 && age < 19) kcal = 2800;
   return kcal;
+}
+
+RecommendedWeight RecommendedWeightFor(char sex, int h) {
+  if (sex == 'F') {
+    if (h < 60) return {88, 7};
+    if (h > 71) return {static_cast<float>((h - 71) * 4 + 148), 12};
+    return kWomenWeights[h - 60];
+  }
+  if (h < 60) return {100, 10};
+  if (h > 76) return {static_cast<float>((h - 76) * 4 + 182), 16};
+  return kMenWeights[h - 60];
+}
+
+float CalculatedDailyCalories(char sex, char frame, float heightInches, bool exercises) {
+  constexpr float kPoundsPerKilogram = 2.2046f;
+  RecommendedWeight rw = RecommendedWeightFor(sex, static_cast<int>(std::floor(heightInches)));
+  float weight = rw.weight;
+  if (frame == 'L') weight = weight + rw.frameStep;
+  if (frame == 'S') weight = weight - rw.frameStep;
+  const float activityFactor = exercises ? 1.5f : 1.3f;
+  const float sexFactor = sex == 'M' ? 1.05f : 0.97f;
+  const float basalPerHour = weight * sexFactor / kPoundsPerKilogram;
+  return std::floor(activityFactor * basalPerHour * 24);
 }
 
 }  // namespace nutra

@@ -17,5 +17,20 @@ inline constexpr std::array<int, 13> kAllowanceEntries = {7,  9,  10, 11, 12, 13
 std::string AllowanceText(double age, char sex, int entry);
 // The standard daily calories for the age and sex.
 int StandardCalories(double age, char sex);
+// The manual value NEEDCALC starts requirement entry 1 to 20 with ("0", or the start values
+// of entries 9 to 19): a saved value equal to it was not typed by the person.
+std::string ManualStartText(int entry);
+
+struct RecommendedWeight {
+  float weight;     // pounds
+  float frameStep;  // pounds added for a large frame, subtracted for a small one
+};
+// The recommended weight of a medium frame for the sex ('M' or 'F') and the whole inches.
+RecommendedWeight RecommendedWeightFor(char sex, int wholeInches);
+// The daily calories NEEDCALC's calculation stores for the answers (its manual entry 1): the
+// recommended weight of the height and frame ('S', 'M', 'L' or blank) times 1.05 (men) or 0.97
+// (women) a kilogram and hour, times 1.5 for a person who exercises, else 1.3, a whole number
+// rounded down; single-precision arithmetic throughout. heightInches as the calculation holds it.
+float CalculatedDailyCalories(char sex, char frame, float heightInches, bool exercises);
 
 }  // namespace nutra

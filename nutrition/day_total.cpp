@@ -22,6 +22,8 @@ DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day, const DayTot
                (!filter.meal || e.meal == *filter.meal)) {
       ++t.items;
       AddToTotal(t.nutrients, e.eaten);
+      for (size_t k = 0; k < t.unknownItems.size(); ++k)
+        if (e.unknown[k]) ++t.unknownItems[k];
     }
   }
   return t;

@@ -59,6 +59,10 @@ float ScaledValue(float factor, float value) {
   return ToSingle(CutToWhole(hundredths) / 100.0);
 }
 
+float ExactScaledValue(float factor, float value) {
+  return ToSingle(DecimalValue(factor) * DecimalValue(value));
+}
+
 float CaloriesPerOunce(float calories, float ounces) {
   if (ounces == 0) return 0;
   return calories / ounces;

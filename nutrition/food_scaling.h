@@ -33,6 +33,10 @@ ServingFactor ComputeServingFactor(AmountUnit unit, float amount, float weightPe
 // cut works on what the user sees (factor 0.12 x 100 is 12.00, 1 x 0.29 is 0.29).
 float ScaledValue(float factor, float value);
 
+// The same product at full single precision, without the cut: what the diary keeps of an
+// item, so that a day's total is rounded once, for display (15 items of 0.112 add up to 1.68).
+float ExactScaledValue(float factor, float value);
+
 // Calories divided by ounces in single precision; 0 when there are no ounces.
 float CaloriesPerOunce(float calories, float ounces);
 

@@ -27,6 +27,8 @@ using DayRecordTable = std::array<DayRecordFieldList, kDayRecords + 1>;
 // A day's totals (nutrition/day_total adds them up), from which its record is made.
 struct DayTotals {
   std::array<double, kNutrientCount> nutrients{};  // exact sums of the items' values as eaten
+  // Per nutrient, the items whose value is unknown: a total with any is a lower bound.
+  std::array<int, kNutrientCount> unknownItems{};
   int items = 0;
   bool hasWeight = false;
   double weight = 0;

@@ -51,6 +51,10 @@ bool PutNumber(std::string& rec, size_t at, double value) {
   return true;
 }
 
+bool IsBlank(std::string_view field) {
+  return field.find_first_not_of(' ') == std::string_view::npos;
+}
+
 double NumberAt(std::string_view rec, size_t at) {
   return ReadNumber(rec.substr(at, kNumberWidth));
 }
@@ -247,12 +251,16 @@ bool EncodeDiaryEntry(const DiaryEntry& e, std::string& out) {
   if (!PutNumber(r, kAmountAt, e.amount)) return false;
   r[kUnitAt] = UnitLetter(e.unit);
   if (!PutNumber(r, kFactorAt, e.factor)) return false;
-  for (int i = 0; i < kServingValues; ++i)
+  for (int i = 0; i < kServingValues; ++i) {
+    if (i >= 2 && e.unknown[static_cast<size_t>(i - 2)]) continue;  // stays blank: unknown
     if (!PutNumber(r, kPerServingAt + kNumberWidth * i, e.perServing[i])) return false;
+  }
   Put(r, kUnitsAt, e.unitsPerServing, kUnitsWidth);
   Put(r, kCodeAt, e.servingCode, kCodeWidth);
-  for (int i = 0; i < kNutrientCount; ++i)
+  for (int i = 0; i < kNutrientCount; ++i) {
+    if (e.unknown[static_cast<size_t>(i)]) continue;
     if (!PutNumber(r, kEatenAt + kNumberWidth * i, e.eaten[i])) return false;
+  }
   out = std::move(r);
   return true;
 }
@@ -299,8 +307,12 @@ bool DecodeDiaryEntry(std::string_view rec, DiaryEntry& out, std::string& why) {
     e.perServing[i] = static_cast<float>(NumberAt(rec, kPerServingAt + kNumberWidth * i));
   e.unitsPerServing = std::string(rec.substr(kUnitsAt, kUnitsWidth));
   e.servingCode = std::string(rec.substr(kCodeAt, kCodeWidth));
-  for (int i = 0; i < kNutrientCount; ++i)
+  for (int i = 0; i < kNutrientCount; ++i) {
     e.eaten[i] = static_cast<float>(NumberAt(rec, kEatenAt + kNumberWidth * i));
+    // A blank field is a value not known; a diary written before held none.
+    if (IsBlank(rec.substr(kEatenAt + kNumberWidth * i, kNumberWidth)))
+      e.unknown.set(static_cast<size_t>(i));
+  }
   out = std::move(e);
   return true;
 }
@@ -433,6 +445,22 @@ DiaryResult DeleteEntry(FileSystem& fs, int slot, Diary& d, long index) {
   DiaryEntry e = d.entries[static_cast<size_t>(index)];
   e.kind = EntryKind::kDeleted;
   return WriteInPlace(fs, slot, d, index, e);
+}
+
+bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate& day) {
+  if (fs.Open(slot, d.dosPath, kDiaryRecordLength, OpenMode::kExisting) != FileError::kNone)
+    return false;
+  bool same = true;
+  for (long i : EntriesOfDay(d, day)) {
+    std::string now, expected;
+    if (fs.Read(slot, DiaryRecordOfEntry(i), now) != FileError::kNone ||
+        !EncodeDiaryEntry(d.entries[static_cast<size_t>(i)], expected) || now != expected) {
+      same = false;
+      break;
+    }
+  }
+  fs.Close(slot);
+  return same;
 }
 
 }  // namespace nutra

@@ -2,13 +2,15 @@
 // 560-byte records ending in CR LF. Record 1 is the header (the entry count, the version text,
 // the person's identifier); records 2 on hold one entry each: an item eaten (the date, the meal,
 // the food's source, name, amount and unit, the food's stored values per serving and the 17
-// nutrient values as eaten), a day's weight, or a deleted item. Owns that layout, loading and
+// nutrient values as eaten, a blank field for a value the food data does not know), a day's
+// weight, or a deleted item. Owns that layout, loading and
 // checking the file, the per-day index, and the writing operations (append, replace, delete),
 // each of which re-reads under the file's lock what it changes and writes nothing when the file
 // no longer holds what the caller saw.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <string>
 #include <string_view>
@@ -59,7 +61,10 @@ struct DiaryEntry {
   std::string unitsPerServing;                // 3 characters as stored
   std::string servingCode;                    // 2 characters as stored
   std::array<float, kNutrientCount> eaten{};  // the nutrients of the amount eaten
-  double weight = 0;                          // kWeight
+  // Bit k: nutrient k of the food was not analysed (a blank in the food file), so its value per
+  // serving and eaten is unknown (held as 0, stored as a blank field), never a zero.
+  std::bitset<kNutrientCount> unknown;
+  double weight = 0;  // kWeight
   WeightUnit weightUnit = WeightUnit::kPounds;
   friend bool operator==(const DiaryEntry&, const DiaryEntry&) = default;
 };
@@ -121,6 +126,11 @@ const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day);
 long WeightEntryOfDay(const Diary& d, const CalendarDate& day);
 // The latest day with an entry, or false when the diary holds none.
 bool LatestDiaryDay(const Diary& d, CalendarDate& out);
+// Whether the records of the day's entries in the file (opened in the slot and closed again)
+// still hold what d holds. A change another program made in place (a changed amount, a deleted
+// item, a weight) leaves the count alone, so a change of this program after it goes through;
+// false then, and when the file cannot be read.
+bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate& day);
 
 // Writing. Each one opens the file in the slot, takes the file's lock, re-reads under it the
 // header (and the record it changes) and writes only when they hold what d holds; the slot is

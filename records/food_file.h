@@ -44,6 +44,12 @@ struct Food {
   }
 };
 Food DecodeFood(std::string_view record);
+// A nutrient field of blanks alone holds a value that was not analysed (USDA's blank): unknown,
+// not zero. PANTRY reads it as 0, as every number text of blanks; the diary keeps it unknown.
+inline constexpr std::string_view kUnknownValueText = "     ";
+inline bool ValueTextIsUnknown(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 std::string EncodeFood(const Food& food);
 
 // The record's fields in their stored order, for the screens that show a food as one row per

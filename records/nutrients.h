@@ -1,8 +1,8 @@
 // The seventeen nutrients a food record holds, in the order of its fields, defined once: each
 // one's name and unit, the labels every screen of the suite lists it under, its column in the
 // exported and imported tables (CSV heading and JSON key), what 100 % of it stands for when a
-// value is typed as a percentage, the adult upper limit the diary warns about, and the entry of
-// a person's requirement set that gives its daily requirement.
+// value is typed as a percentage, and the entry of a person's requirement set that gives its
+// daily requirement. (The needs and limits by age are the nutrition layer's reference intakes.)
 #pragma once
 
 #include <array>
@@ -50,56 +50,52 @@ struct NutrientInfo {
   // DIETLOG's row label when an amount is confirmed ("Calories -----------------").
   std::string_view amountLabel;
   std::string_view column;  // the tables' column and JSON key ("calories_kcal")
-  // The adult tolerable upper intake level of the Food and Nutrition Board (sodium: its chronic
-  // disease risk reduction intake), see README; 0 where none is held against food values.
-  double upperLimit;
 };
 
 inline constexpr std::array<NutrientInfo, kNutrientCount> kNutrients = {{
     {"Calories", "KCAL", "Calories  ''  ''  --------", "Calories", "calories", 2000, 1, "RECCAL",
      "Daily Calories     - NO Manual Change", "Calories", "Calories", "kcal",
-     "Calories -----------------", "calories_kcal", 0},
+     "Calories -----------------", "calories_kcal"},
     {"Carbohydrates", "G", "Carbohydrates ------------(G", "Carbohydrates", "carbohydrates", 300, 5,
      "CARBOHY", "Carbohydrates", "Carbohydrate", "Carbs g", "g", "Carbohydrates ------------(G",
-     "carbohydrate_g", 0},
+     "carbohydrate_g"},
     {"Fat", "G", "Fat ----------------------(G", "Fat", "fat", 65, 6, "FAT", "Fat (G", "Fat",
-     "Fat g", "g", "Fat ----------------------(G", "fat_g", 0},
+     "Fat g", "g", "Fat ----------------------(G", "fat_g"},
     {"Protein", "G", "Protein ------------------(G", "Protein", "protein", 65, 7, "PROTEIN",
-     "Protein (G", "Protein", "Protein g", "g", "Protein ------------------(G", "protein_g", 0},
+     "Protein (G", "Protein", "Protein g", "g", "Protein ------------------(G", "protein_g"},
     {"Fiber", "G", "Fiber --------------------(G", "Fiber", "fiber", 25, 8, "FIBER", "Fiber (G",
-     "Fiber", "Fiber g", "g", "Fiber --------------------(G", "fiber_g", 0},
+     "Fiber", "Fiber g", "g", "Fiber --------------------(G", "fiber_g"},
     {"Sodium", "MG", "Sodium ------------------(MG", "Sodium", "sodium", 2400, 9, "SODIUM",
-     "Sodium (Mg", "Sodium", "Sodium mg", "mg", "Sodium ------------------(MG", "sodium_mg", 2300},
+     "Sodium (Mg", "Sodium", "Sodium mg", "mg", "Sodium ------------------(MG", "sodium_mg"},
     {"Calcium", "MG", "Calcium ----------------(MG", "Calcium", "calcium", 1000, 10, "CALCIUM",
-     "Calcium (Mg", "Calcium", "Calcium mg", "mg", "Calcium ----------------(MG", "calcium_mg",
-     2500},
+     "Calcium (Mg", "Calcium", "Calcium mg", "mg", "Calcium ----------------(MG", "calcium_mg"},
     {"Phosphorus", "MG", "Phosphorous ------------(MG", "Phosphorous", "phosphorus", 1000, 11,
      "PHOS", "Phosphorus (Mg", "Phosphorus", "Phosph. mg", "mg", "Phosphorous ------------(MG",
-     "phosphorus_mg", 4000},
+     "phosphorus_mg"},
     {"Potassium", "MG", "Potassium --------------(MG", "Potassium", "potassium", 3500, 12, "POTASS",
      "Potassium (Mg", "Potassium", "Potass. mg", "mg", "Potassium --------------(MG",
-     "potassium_mg", 0},
+     "potassium_mg"},
     {"Magnesium", "MG", "Magnesium --------------(MG", "Magnesium", "magnesium", 400, 13, "MAGNES",
      "Magnesium (Mg", "Magnesium", "Magnes. mg", "mg", "Magnesium --------------(MG",
-     "magnesium_mg", 0},
+     "magnesium_mg"},
     {"Iron", "MG", "Iron -------------------(MG", "Iron", "iron", 18, 14, "IRON", "Iron (Mg",
-     "Iron", "Iron mg", "mg", "Iron -------------------(MG", "iron_mg", 45},
+     "Iron", "Iron mg", "mg", "Iron -------------------(MG", "iron_mg"},
     {"Vit. B1", "MG", "VIT. B1 -Thiamine-------(MG", "VIT. B1", "Vit. B1", 1.5, 15, "VIT B1",
      "VIT B1 (Mg - Thiamine", "Vit B1", "Vit B1 mg", "mg", "VIT. B1 -Thiamine-------(MG",
-     "thiamin_mg", 0},
+     "thiamin_mg"},
     {"Vit. B3", "MG", "VIT. B3 -Niacine--------(MG", "VIT. B3", "Vit. B3", 20, 16, "VIT B3",
      "VIT B3 (Mg - Niacine", "Vit B3", "Vit B3 mg", "mg", "VIT. B3 -Niacine--------(MG",
-     "niacin_mg", 0},
+     "niacin_mg"},
     {"Vit. A", "IU", "VIT. A -----------------(IU", "VIT. A", "Vit. A", 5000, 17, "VIT A",
-     "VIT A (IU", "Vit A", "Vit A IU", "IU", "VIT. A -----------------(IU", "vitamin_a_iu", 0},
+     "VIT A (IU", "Vit A", "Vit A IU", "IU", "VIT. A -----------------(IU", "vitamin_a_iu"},
     {"Vit. B2", "MG", "VIT. B2 --Riboflavin----(MG", "VIT. B2", "Vit. B2", 1.7, 18, "VIT B2",
      "VIT B2 (Mg Riboflavin", "Vit B2", "Vit B2 mg", "mg", "VIT. B2 --Riboflavin----(MG",
-     "riboflavin_mg", 0},
+     "riboflavin_mg"},
     {"Vit. C", "MG", "VIT. C --Ascorbic Acid--(MG", "VIT. C", "Vit. C", 60, 19, "VIT C",
      "VIT C (Mg - Ascorbic Acid", "Vit C", "Vit C mg", "mg", "VIT. C --Ascorbic Acid--(MG",
-     "vitamin_c_mg", 2000},
+     "vitamin_c_mg"},
     {"Vit. D", "IU", "VIT. D -----------------(IU", "VIT. D", "Vit. D", 400, 20, "VIT D",
-     "VIT D (IU", "Vit D", "Vit D IU", "IU", "VIT. D -----------------(IU", "vitamin_d_iu", 4000},
+     "VIT D (IU", "Vit D", "Vit D IU", "IU", "VIT. D -----------------(IU", "vitamin_d_iu"},
 }};
 
 constexpr int NutrientIndex(Nutrient n) {

@@ -13,6 +13,7 @@
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
+#include "installation/persons.h"
 
 namespace nutra::suite {
 namespace {
@@ -58,8 +59,7 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonEntry
 // given as the first line of standard input.
 bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const PersonOptions& o,
                       ToolStreams io, std::string& why) {
-  const std::string blank(records::kPersonPasswordWidth, ' ');
-  if (p.person.password == records::ScramblePassword(blank)) return true;
+  if (!HasPassword(p.person.password)) return true;
   std::string who = TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName);
   if (!o.passwordFromStdin) {
     why = who + "'s data is protected by a password: give it with --password-stdin";
@@ -68,13 +68,7 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
   std::string line;
   std::getline(io.in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  std::string entry = records::FixedWidth(Upper(line), records::kPersonPasswordWidth);
-  std::string master =
-      records::FixedWidth(inst.config.masterPassword(), records::kPersonPasswordWidth);
-  if (line.size() <= records::kPersonPasswordWidth &&
-      (records::ScramblePassword(entry) == p.person.password ||
-       (master != blank && entry == master)))
-    return true;
+  if (PasswordOpens(p.person.password, line, inst.config.masterPassword())) return true;
   why = "wrong password for " + who;
   return false;
 }
@@ -107,15 +101,13 @@ ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
   if (persons.empty())  // said where a script reading the list does not see it
     io.err << "nutralog: persons: the installation has no persons yet (NEEDCALC's choice 2 "
               "adds them)\n";
-  const std::string blank =
-      records::ScramblePassword(std::string(records::kPersonPasswordWidth, ' '));
   for (const PersonEntry& e : persons) {
     PersonName n = NameOf(e);
     char number[16];
     std::snprintf(number, sizeof number, "%4d", e.number);
     io.out << number << "  " << Cp437ToUtf8(records::FixedWidth(n.fileId, 8)) << "  "
            << Cp437ToUtf8(n.firstName + " " + n.lastName)
-           << (e.person.password == blank ? "" : "  (password)")
+           << (HasPassword(e.person.password) ? "  (password)" : "")
            << (e.person.fileId == inst.config.defaultPersonId() ? "  (default)" : "") << "\n";
   }
   return ExitStatus::kOk;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
@@ -63,6 +65,17 @@ bool ReadAmount(const std::string& cell, double& value) {
   auto [ptr, ec] = std::from_chars(cell.data(), end, value);
   return ec == std::errc() && ptr == end && std::isfinite(value) &&
          std::fabs(value) < kLargestAmount;
+}
+
+bool ReadMicrograms(const std::string& cell, std::optional<double>& out) {
+  if (cell.empty()) {
+    out.reset();
+    return true;
+  }
+  double v = 0;
+  if (!ReadAmount(cell, v) || v < 0) return false;
+  out = v;
+  return true;
 }
 
 bool IsFileName(std::string_view name) {
@@ -142,6 +155,10 @@ bool FoodOfRow(const Cell& cell, records::Food& food, std::string& why) {
   for (int field = records::kOuncesField; field <= records::kLastNutrientField; ++field) {
     const char* name = NumberColumn(field);
     double value = 0;
+    if (field >= records::kFirstNutrientField && cell(name).empty()) {
+      records::FoodField(food, field) = std::string(records::kUnknownValueText);
+      continue;  // not analysed: stays unknown, never 0
+    }
     if (!ReadAmount(cell(name), value)) {
       why = std::string("column ") + name + " is not a number";
       return false;
@@ -229,9 +246,99 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
     std::string why;
     if (!FoodOfRow(cell, food, why)) return fail(why);
     category.foods.push_back(food);
+    if (column.count("description") && column.count("usda_ndb")) {
+      const std::string& text = cell("description");
+      if (text.size() > records::kDescriptionTextWidth)
+        return fail("the description is longer than " +
+                    std::to_string(records::kDescriptionTextWidth) + " characters");
+      category.descriptions.push_back({TrimRight(food.name), cell("usda_ndb"), text});
+    }
+    if (column.count("vitamin_a_ug_rae") && column.count("vitamin_a_ug_retinol")) {
+      records::VitaminARecord r;
+      r.name = TrimRight(food.name);
+      r.iuText = food.nutrient(records::Nutrient::kVitaminA);
+      if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
+          !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg))
+        return fail("a vitamin A value is not a number of 0 or more");
+      category.vitaminA.push_back(r);
+    }
     ++out.foodCount;
   }
   if (column.empty()) return fail("the table is empty");
+  return true;
+}
+
+bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string& error) {
+  std::map<std::pair<std::string, std::string>, std::pair<StarterCategory*, const records::Food*>>
+      foods;
+  for (StarterCategory& c : db.categories) {
+    c.vitaminA.clear();
+    for (const records::Food& f : c.foods) foods[{c.fileName, TrimRight(f.name)}] = {&c, &f};
+  }
+  std::map<std::string, size_t> column;
+  std::vector<std::string> cells;
+  size_t pos = 0;
+  int lineNumber = 0;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(lineNumber) + ": " + why;
+    return false;
+  };
+  while (pos < csv.size()) {
+    size_t end = csv.find('\n', pos);
+    if (end == std::string_view::npos) end = csv.size();
+    std::string_view line = csv.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (!SplitRow(line, cells)) return fail("a quoted cell is not closed");
+    if (column.empty()) {
+      for (size_t i = 0; i < cells.size(); ++i) column[cells[i]] = i;
+      for (const char* need : {"category_file", "name", "vitamin_a_ug_rae", "vitamin_a_ug_retinol"})
+        if (!column.count(need)) return fail(std::string("no column ") + need);
+      continue;
+    }
+    if (cells.size() != column.size()) return fail("the row's cells are not the header's");
+    auto cell = [&](const char* name) -> const std::string& { return cells[column[name]]; };
+    const std::string name = TrimRight(
+        records::FixedWidth(cell("name"), records::kFoodNameWidth));  // as the food file holds it
+    auto found = foods.find({cell("category_file"), name});
+    if (found == foods.end()) continue;
+    records::VitaminARecord r;
+    r.name = TrimRight(found->second.second->name);
+    r.iuText = found->second.second->nutrient(records::Nutrient::kVitaminA);
+    if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
+        !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg))
+      return fail("a vitamin A value is not a number of 0 or more");
+    found->second.first->vitaminA.push_back(r);
+  }
+  return true;
+}
+
+bool TakeStarterDescriptions(std::string_view wholeCsv, StarterDatabase& db, std::string& error) {
+  StarterDatabase whole;
+  if (!ParseStarterFoods(wholeCsv, whole, error)) {
+    error = "the whole table: " + error;
+    return false;
+  }
+  std::map<std::string, const StarterCategory*> byFile;
+  for (const StarterCategory& c : whole.categories) byFile[c.fileName] = &c;
+  for (StarterCategory& c : db.categories) {
+    auto found = byFile.find(c.fileName);
+    if (found == byFile.end() || found->second->descriptions.size() < c.foods.size()) {
+      error = "the whole table does not hold the starter category " + c.fileName;
+      return false;
+    }
+    c.descriptions.assign(
+        found->second->descriptions.begin(),
+        found->second->descriptions.begin() + static_cast<std::ptrdiff_t>(c.foods.size()));
+    for (size_t i = 0; i < c.foods.size(); ++i)
+      if (c.descriptions[i].name != TrimRight(c.foods[i].name)) {
+        error = "the whole table names food " + std::to_string(i + 1) + " of " + c.fileName +
+                " otherwise";
+        return false;
+      }
+  }
   return true;
 }
 

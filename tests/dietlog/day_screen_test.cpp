@@ -29,13 +29,14 @@ TEST(DietlogDayScreen, StartsOnTodayForTheDefaultPerson) {
   EXPECT_EQ(r.run.screen().At(2, 70).bg, 7);
   for (const char* meal : {"BREAKFAST", "LUNCH", "DINNER", "SNACKS"})
     EXPECT_NE(r.run.Dump().find(meal), std::string::npos) << meal;
-  // Requirements: the person's own values, else the allowance; where the stored integer is the
-  // allowance table's value for a woman of 45 rounded, the table's text.
+  // Needs: the person's own values (her 2243 kcal typed in NEEDCALC), else today's DRI for
+  // women 31-50 (dri.csv: carbohydrate 130 g, thiamin and riboflavin 1.1 mg, vitamin D 600 IU),
+  // not the 1980 table's 1.0, 1.2 and "400" (which was 10 µg).
   EXPECT_EQ(r.run.Text(4, 40, 25), "Calories      0.00   2243");
-  EXPECT_EQ(r.run.Text(5, 40, 25), "Carbs g       0.00      -");
-  EXPECT_EQ(r.run.Text(15, 40, 25), "Vit B1 mg     0.00    1.0");
-  EXPECT_EQ(r.run.Text(18, 40, 25), "Vit B2 mg     0.00    1.2");
-  EXPECT_EQ(r.run.Text(20, 40, 25), "Vit D IU      0.00    400");
+  EXPECT_EQ(r.run.Text(5, 40, 25), "Carbs g       0.00    130");
+  EXPECT_EQ(r.run.Text(15, 40, 25), "Vit B1 mg     0.00    1.1");
+  EXPECT_EQ(r.run.Text(18, 40, 25), "Vit B2 mg     0.00    1.1");
+  EXPECT_EQ(r.run.Text(20, 40, 25), "Vit D IU      0.00    600");
   EXPECT_EQ(r.Row(24), "");
   // Nothing is created by looking.
   EXPECT_EQ(inst.DiaryBytes(), "");
@@ -43,7 +44,7 @@ TEST(DietlogDayScreen, StartsOnTodayForTheDefaultPerson) {
 
 TEST(DietlogDayScreen, TotalsPercentsAndBarsAgainstTheRequirements) {
   DietlogInstallation inst;
-  // Three servings of cheese (114 kcal) and the milk: 480.57 kcal of 2243; B2 3.93 mg of 1.2.
+  // Three servings of cheese (114 kcal) and the milk: 480.57 kcal of 2243; B2 3.93 mg of 1.1.
   DietlogRun r(inst, kAddMilk +
                          "AL"
                          "CHED{ENTER}"
@@ -57,9 +58,9 @@ TEST(DietlogDayScreen, TotalsPercentsAndBarsAgainstTheRequirements) {
   EXPECT_EQ(r.run.Text(4, 40, 40),
             "Calories     480.6   2243  21%\xDB\xDB\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA");
   EXPECT_EQ(r.run.screen().At(4, 70).fg, 7);  // a shortfall: the plain bar
-  // Vitamin B2: 3.93 mg of 1.2 mg, met: the percent and the bar in green.
+  // Vitamin B2: 3.93 mg of 1.1 mg, met: the percent and the bar in green.
   EXPECT_EQ(r.run.Text(18, 40, 40),
-            "Vit B2 mg     3.93    1.2 328%\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
+            "Vit B2 mg     3.93    1.1 357%\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
   EXPECT_EQ(r.run.screen().At(18, 68).fg, 2);
   EXPECT_EQ(r.run.screen().At(18, 79).fg, 2);
   EXPECT_EQ(r.Row(24), "Stored: CHEESE, CHEDDAR, 3 serv.");
@@ -78,14 +79,16 @@ TEST(DietlogDayScreen, AboveAnUpperLimitTheDayWarnsInRed) {
                "S2{ENTER}"
                "Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
-  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg   2400.0    475 505% OVER 2300");
+  // The AI of women 31-50 (1500 mg; her saved 475 is NEEDCALC's 500 less 25 for who salts, no
+  // value of her own); the warning is their CDRR (2300 mg).
+  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg   2400.0   1500 160%>CDRR 2300");
   EXPECT_EQ(r.run.screen().At(9, 71).fg, 4);
   EXPECT_EQ(r.run.screen().At(9, 67).fg, 4);
   EXPECT_EQ(r.Row(24), "Stored: SALTY SOUP, 2 serv.");
   // The next key shows the warning on the status line.
   DietlogRun again(inst, "");
   ASSERT_TRUE(again.Go().exhausted);
-  EXPECT_EQ(again.Row(24), "Above the adult upper limit: Sodium");
+  EXPECT_EQ(again.Row(24), "Above the CDRR for women 31-50: Sodium");
   EXPECT_EQ(again.run.screen().At(24, 1).fg, 4);
 }
 
@@ -99,10 +102,10 @@ TEST(DietlogDayScreen, FarAboveAnUpperLimitThePercentStaysReadable) {
   DietlogRun r(inst,
                "AD"
                "SOUP{ENTER}"
-               "S10{ENTER}"
+               "S20{ENTER}"
                "Y");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
-  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg    12000    475>999% OVER 2300");
+  EXPECT_EQ(r.Row(9).substr(39), "Sodium mg    24000   1500>999%>CDRR 2300");
   EXPECT_EQ(r.run.screen().At(9, 65).fg, 4);
 }
 
@@ -160,7 +163,8 @@ TEST(DietlogDayScreen, YesterdayAndBackKeepTheirItems) {
   DietlogInstallation inst;
   DietlogRun r(inst, "{LEFT}" + kAddMilk + "{RIGHT}");
   ASSERT_TRUE(r.Go().exhausted);
-  EXPECT_EQ(r.Row(5), "LUNCH                                  Carbs g       0.00      -");
+  EXPECT_EQ(r.Row(5), "LUNCH                                  Carbs g       0.00    130   0%" +
+                          std::string(10, '\xFA'));
   DietlogRun back(inst, "{LEFT}");
   ASSERT_TRUE(back.Go().exhausted);
   EXPECT_EQ(back.Row(5).substr(0, 38), "  1 MILK, WHOLE             8 oz   139");

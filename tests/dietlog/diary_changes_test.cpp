@@ -257,9 +257,12 @@ TEST(DietlogChanges, PrintingAppendsTheDaysReport) {
                          "   1  MILK, WHOLE                           8 oz      138.6\r\n"),
             std::string::npos)
       << printed;
-  EXPECT_NE(printed.find("Calories (kcal)       138.57      2243      6%\r\n"), std::string::npos)
+  // Each need with its reference: her own calories, the RDA of women 31-50 for riboflavin.
+  EXPECT_NE(printed.find("Calories (kcal)       138.57      2243      6%   own value\r\n"),
+            std::string::npos)
       << printed;
-  EXPECT_NE(printed.find("Vit B2 (mg)             0.93       1.2     78%\r\n"), std::string::npos)
+  EXPECT_NE(printed.find("Vit B2 (mg)             0.93       1.1     85%   RDA women 31-50\r\n"),
+            std::string::npos)
       << printed;
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
   // Printed twice: two reports, one after the other.

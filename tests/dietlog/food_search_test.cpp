@@ -14,6 +14,7 @@
 
 #include "dietlog/food_finder.h"
 #include "dietlog/food_habits.h"
+#include "records/description_file.h"
 #include "suite/nutralog_tool.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
@@ -276,7 +277,7 @@ void WriteUsdaFoods(const std::string& dir) {
       if (std::string(f.file) != file) continue;
       k.foods.push_back({f.name, 1, 28.35, 100});
       if (*f.description != '\0')
-        dsc += Pad(f.name, 30) + "00000" + Pad(f.description, 200) + "\r\n";
+        dsc += records::EncodeDescription({f.name, "00000", f.description});
     }
     WriteFile(dir + "/FOOD/" + file + ".DAT", FoodFileFixture(k.foods));
     if (!dsc.empty()) WriteFile(dir + "/FOOD/" + file + ".DSC", dsc);
@@ -513,7 +514,7 @@ TEST(FoodSearchUsda, AFoodAddedToTheFilesIsFoundAtTheNextSearch) {
   EXPECT_EQ(Names(c, FindFoods(c, "quinoa")), std::vector<std::string>{"QUINOA, COOKED"});
   // A description changed alone is read again too.
   WriteFile(inst.dir / "FOOD/GRAINS.DSC",
-            Pad("QUINOA, COOKED", 30) + "20137" + Pad("Quinoa, cooked", 200) + "\r\n");
+            records::EncodeDescription({"QUINOA, COOKED", "20137", "Quinoa, cooked"}));
   EXPECT_TRUE(RefreshFoodCatalog(fs, 2, "FOOD\\", c));
 }
 

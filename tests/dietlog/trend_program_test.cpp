@@ -142,7 +142,9 @@ TEST_F(TrendProgramTest, TheWeekAgainstThePersonsRequirementAndUpperLimit) {
   EXPECT_EQ(Row(17), "Days logged 6 of 7");
   Run("V{LEFT}NF");  // sodium, the week of the ham
   EXPECT_TRUE(Row(4).starts_with("SODIUM (MG) - WEEK 12-13-2026 TO 12-19-2026"));
-  EXPECT_TRUE(Row(9).starts_with(" TUE  12-15-2026   3200.0  674%  ")) << Row(9);
+  // 3200 mg against the AI of 1500 mg (her 475 mg is NEEDCALC's 500 less 25 for who salts,
+  // no value of her own), above the CDRR of 2300.
+  EXPECT_TRUE(Row(9).starts_with(" TUE  12-15-2026   3200.0  213%  ")) << Row(9);
   EXPECT_TRUE(Red(*run, 9, 20));
   EXPECT_FALSE(Red(*run, 8, 20));
   EXPECT_EQ(Row(18), "Days above the upper limit of  2300.0 MG: 1");

@@ -41,7 +41,9 @@ e2e_expect_line "  2  ANN                       SMITH"
 e2e_run_line 2
 e2e_wait_for "DAILY FOOD DIARY"
 e2e_wait_for "ANN SMITH"
-e2e_wait_for "Calories      0.00   2243"
+# NEEDCALC's answers (a man of 30, 167 lb, 68 in, no exercise): the estimated energy
+# requirement of a sedentary man, 662 - 9.53 x 30 + 15.91 x 75.75 + 539.6 x 1.7272 = 2513.
+e2e_wait_for "Calories      0.00   2513"
 
 # Three letters find the milk; 8 ounces of it; the values before storing; Y stores.
 e2e_keys a
@@ -60,8 +62,8 @@ e2e_wait_for "Store this item in BREAKFAST? (Y/N)"
 e2e_wait_for "Calories -----------------                138.38         138.38"
 e2e_keys y
 e2e_wait_for "Stored: MILK, WHOLE, 3.25%, 8 oz."
-e2e_expect_line "  1 MILK, WHOLE, 3.25%      8 oz   138 Carbs g      10.89      -"
-e2e_wait_for "Calcium mg   256.4    800  32%"
+e2e_expect_line "  1 MILK, WHOLE, 3.25%      8 oz   138 Carbs g      10.89    130   8%··········"
+e2e_wait_for "Calcium mg   256.4   1000  26%"  # the RDA of men 19-30
 if e2e_screen | grep -qF "OVER"; then e2e_fail "an upper limit warning below every limit"; fi
 e2e_expect_colour "Esc" 32
 e2e_expect_colour "RED" 31

@@ -67,7 +67,9 @@ add "CHEESE, CHEDDAR" 4
 e2e_keys V
 e2e_wait_for "CALORIES (KCAL) - WEEK 11-29-2026 TO 12-05-2026"
 e2e_expect_line " MON  11-30-2026                 not logged"
-e2e_expect_line " TUE  12-01-2026    853.8   38%  ██████████████░░░░░░░░░░░░░░░░░░░░░░"
+# 853.8 kcal of her 2513 kcal (the estimated energy requirement of a sedentary man of 30,
+# 167 lb, 68 in: 662 - 9.53 x 30 + 15.91 x 75.75 + 539.6 x 1.7272 = 2513.3): 34 %.
+e2e_expect_line " TUE  12-01-2026    853.8   34%  ███████████░░░░░░░░░░░░░░░░░░░░░░░"
 e2e_expect_line "Days logged 2 of 7"
 
 # The month of sodium as a chart, its top foods, the weights, and back to the month.

@@ -26,19 +26,21 @@ TEST(DiaryCost, StartUpWithAYearReadsEveryRecordOnce) {
   ASSERT_TRUE(start.Run(RunDietlog).exhausted);
   ASSERT_EQ(start.Row(4).substr(0, 9), "BREAKFAST") << start.Dump();
   // The diary's header and 7300 entries; the requirement file's 372 records (the version,
-  // the five of the person's requirements, the 366 day records), each once.
+  // the five of the person's requirements, the 366 day records), each once; the diary settings
+  // (header, settings, needs in force) in one read from the second start, the first makes it.
   const long once = kConfigAndPersons + 1 + 7300 + 372;
+  const long withSettings = once + 1;
   // The day records disagreed with the diary at first and were rewritten: a second start
   // reads the same and writes nothing.
   HeadlessRun again(dir.path(), "");
   ASSERT_TRUE(again.Run(RunDietlog).exhausted);
-  EXPECT_EQ(again.files.reads(), once);
+  EXPECT_EQ(again.files.reads(), withSettings);
   EXPECT_EQ(again.files.writes(), 0);
   EXPECT_EQ(start.files.reads(), once);
 
   HeadlessRun moving(dir.path(), "{LEFT}{LEFT}{DOWN}{DOWN}{RIGHT}{PGUP}{PGDN}T");
   ASSERT_TRUE(moving.Run(RunDietlog).exhausted);
-  EXPECT_EQ(moving.files.reads(), once);
+  EXPECT_EQ(moving.files.reads(), withSettings);
 }
 
 TEST(DiaryCost, TheFoodDatabaseAtItsLimitsIsReadOnceAtTheFirstSearch) {
@@ -50,6 +52,8 @@ TEST(DiaryCost, TheFoodDatabaseAtItsLimitsIsReadOnceAtTheFirstSearch) {
     cats.push_back(cat);
   }
   WriteInstallation(dir.path(), cats, {{"SMITH", "ANN"}});
+  HeadlessRun first(dir.path(), "");  // makes the person's diary settings
+  ASSERT_TRUE(first.Run(RunDietlog).exhausted);
   HeadlessRun start(dir.path(), "");
   ASSERT_TRUE(start.Run(RunDietlog).exhausted);
   const long atStart = start.files.reads();

@@ -46,7 +46,12 @@ void PrintTo(const DiaryWriteCase& c, std::ostream* os) {
 // Yesterday two items at breakfast, today an apple; the first_item case starts with no diary.
 void Prepare(const std::string& dir, bool withDiary) {
   WriteStandardInstallation(dir);
-  if (!withDiary) return;
+  if (!withDiary) {
+    // A first start: the person's diary settings (the needs in force) are made then.
+    HeadlessRun first(dir, "");
+    ASSERT_TRUE(first.Run(RunDietlog).exhausted);
+    return;
+  }
   HeadlessRun run(dir,
                   "AB"
                   "APP{ENTER}S1{ENTER}Y"

@@ -45,6 +45,15 @@ std::string SmallTable() {
          "0.31,1.19,,88.3,42.2,44.8,123456,15.4,0.38,0.084,1.263,45132.6,0.074,7.6,0.0\n";
 }
 
+// The foods' vitamin A in µg per serving: RAE and retinol for the cheese, RAE alone for the
+// carrots (retinol not analysed), a row for a food the table does not hold; milk has none.
+std::string SmallVitaminA() {
+  return "category_file,usda_ndb,name,vitamin_a_ug_rae,vitamin_a_ug_retinol\n"
+         "DAIRY,01004,\"CHEESE, BLUE\",56.1,54.4\n"
+         "LONG,11124,\"CARROTS, RAW, A NAME WELL OVER THIRTY\",1068.5,\n"
+         "DAIRY,99999,NOT IN THE TABLE,1,1\n";
+}
+
 // A directory with stand-ins for the three built programs.
 std::string ProgramDir(const TempDir& t) {
   std::string dir = t / "bin";
@@ -54,13 +63,15 @@ std::string ProgramDir(const TempDir& t) {
 }
 
 InstallReport RunInstaller(const std::string& dir, const std::string& programDir,
-                           const std::string& table, const std::string& password = "secret") {
+                           const std::string& table, const std::string& password = "secret",
+                           const std::string& vitaminA = SmallVitaminA()) {
   std::filesystem::create_directories(dir);
   FileSystem files(dir);
   InstallOptions options;
   options.masterPassword = password;
   options.programDir = programDir;
   options.starterFoods = table;
+  options.starterVitaminA = vitaminA;
   return Install(files, options);
 }
 
@@ -130,17 +141,24 @@ TEST(Installer, EmptyDirectoryGetsEveryFileByteForByte) {
                                          crlf);
   EXPECT_EQ(RecordOf(dairy, 132, 3).substr(125), ".2502" + crlf);  // units 0.25, cup
 
-  // The name is cut to 30; the empty fiber is 0; vitamin A needs all five characters and drops
-  // its blank, rounded; potassium 123456 keeps its magnitude in E form; units 1.94 keep one
-  // decimal.
+  // The name is cut to 30; the empty fiber (not analysed) stays blank, never 0; vitamin A needs all
+  // five characters and drops its blank, rounded; potassium 123456 keeps its magnitude in E form;
+  // units 1.94 keep one decimal.
   std::string carrots = RecordOf(ReadFile(dir + "/FOOD/LONG.DAT"), 132, 2);
   EXPECT_EQ(carrots.substr(0, 30), "CARROTS, RAW, A NAME WELL OVER");
-  EXPECT_EQ(carrots.substr(60, 5), " 0   ");
+  EXPECT_EQ(carrots.substr(60, 5), "     ");
   EXPECT_EQ(carrots.substr(80, 5), "123E3");
   EXPECT_EQ(carrots.substr(105, 5), "45133");
   EXPECT_EQ(carrots.substr(125, 5), "1.919");
   EXPECT_EQ(ReadNumber(carrots.substr(80, 5)), 123000);
   EXPECT_EQ(ReadNumber(carrots.substr(105, 5)), 45133);
+
+  // The vitamin A companions: name, the food's IU text, µg RAE and µg retinol per serving, a
+  // blank field for the retinol USDA did not analyse; no record for milk.
+  EXPECT_EQ(ReadFile(dir + "/FOOD/DAIRY.RAE"),
+            Pad("CHEESE, BLUE", 30) + "204.4" + Pad(" 56.1", 8) + Pad(" 54.4", 8) + crlf);
+  EXPECT_EQ(ReadFile(dir + "/FOOD/LONG.RAE"), Pad("CARROTS, RAW, A NAME WELL OVER", 30) + "45133" +
+                                                  Pad(" 1068.5", 8) + Pad("", 8) + crlf);
 
   EXPECT_EQ(ReadFile(dir + "/FOOD/PERSITM.DAT"),
             Pad(" 1", 31) + Pad("VERSION 1.1A", 14) + Pad("", 85) + crlf);
@@ -172,7 +190,7 @@ TEST(Installer, SecondRunOverwritesNothingAndSaysWhatItKept) {
   EXPECT_EQ(AllFiles(dir), before);
   std::string said = Joined(again.lines);
   for (const char* kept :
-       {"kept DIETFIG.DAT", "kept FOOD\\CATTY.DAT", "kept FOOD\\DAIRY.DAT",
+       {"kept DIETFIG.DAT", "kept FOOD\\CATTY.DAT", "kept FOOD\\DAIRY.DAT", "kept FOOD\\DAIRY.RAE",
         "kept FOOD\\PERSITM.DAT", "kept PERSONS\\DIETPRS.PRS", "kept PANTRY.EXE"})
     EXPECT_NE(said.find(kept), std::string::npos) << kept << "\n" << said;
   EXPECT_EQ(said.find("created"), std::string::npos) << said;
@@ -222,7 +240,7 @@ TEST(Installer, RunCutShortAtAnyWriteIsCompletedByTheNextRun) {
     std::filesystem::create_directories(dir);
     FileSystem files(dir);
     files.InjectFault(FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-    InstallOptions options{"secret", false, bin, SmallTable()};
+    InstallOptions options{"secret", false, bin, SmallTable(), SmallVitaminA()};
     InstallReport cut = Install(files, options);
     if (cut.ok) break;  // k is beyond the last write
     ASSERT_LT(k, 100);
@@ -439,8 +457,19 @@ TEST(StarterFoods, RealDatabaseInstallsWhole) {
 
   TempDir t;
   std::string dir = t / "inst";
-  InstallReport report = RunInstaller(dir, ProgramDir(t), table);
+  InstallReport report =
+      RunInstaller(dir, ProgramDir(t), table, "secret", ReadFile(NUTRALOG_STARTER_VITAMIN_A));
   ASSERT_TRUE(report.ok) << Joined(report.lines);
+  // Whole milk, 1 cup (244 g): USDA's 46 µg RAE and 45 µg retinol per 100 g.
+  records::VitaminARecord milk{"MILK, WHOLE, 3.25%", "395.3", 112.2, 109.8}, read;
+  bool milkFound = false;
+  const std::string companion = ReadFile(dir + "/FOOD/DAIRY.RAE");
+  for (size_t at = 0; at + 53 <= companion.size(); at += 53)
+    if (records::DecodeVitaminARecord(companion.substr(at, 53), read) && read.name == milk.name) {
+      milkFound = true;
+      EXPECT_EQ(read, milk);
+    }
+  EXPECT_TRUE(milkFound);
   test::InstallationContents contents = test::CheckInstallation(dir);
   EXPECT_TRUE(contents.ok()) << Joined(contents.problems);
   size_t foods = 0;

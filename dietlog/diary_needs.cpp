@@ -1,0 +1,199 @@
+#include "dietlog/diary_needs.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/numbers.h"
+#include "dietlog/day_view.h"
+#include "nutrition/allowances.h"
+
+namespace nutra {
+namespace {
+
+using nutrition::NutrientStanding;
+using nutrition::PersonNeeds;
+
+constexpr float kCentimetresPerInch = 2.537314f;  // NEEDCALC's divisor
+constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
+
+// NEEDCALC's saved values as the needs use them: the exact own values the settings keep where
+// the file's whole number is that value rounded, the table's exact allowance likewise, vitamin
+// A and D in IU.
+nutrition::NeedcalcSaved SavedOf(const SavedRequirements& r, const records::PersonSettings& set) {
+  nutrition::NeedcalcSaved n;
+  for (int e = 1; e <= 20; ++e) {
+    const size_t i = static_cast<size_t>(e);
+    double manual = r.manual[i], allowance = r.allowance[i];
+    const std::string& exact = set.exact[i];
+    if (!exact.empty() && RoundHalfEven(ReadNumber(exact)) == manual) manual = ReadNumber(exact);
+    const std::string table = AllowanceText(r.age, r.sex, e);
+    if (allowance != 0 && !table.empty() && RoundHalfEven(ReadNumber(table)) == allowance)
+      allowance = ReadNumber(table);
+    n.manual[i] = nutrition::TrueUnitsNeed(e, manual);
+    n.allowance[i] = nutrition::TrueUnitsNeed(e, allowance);
+  }
+  const float inches =
+      r.metric ? static_cast<float>(r.height) / kCentimetresPerInch : static_cast<float>(r.height);
+  n.calculatedCalories = CalculatedDailyCalories(r.sex, r.frame, inches, r.exercises);
+  n.saltsFood = r.saltsFood;
+  return n;
+}
+
+nutrition::BodyFigures BodyOf(const SavedRequirements& r, char stage) {
+  return nutrition::BodyOfAnswers(r.sex == 'F' ? nutrition::Sex::kFemale : nutrition::Sex::kMale,
+                                  r.age, r.weight, r.height, r.metric, r.exercises,
+                                  nutrition::LifeStageOfLetter(stage));
+}
+
+std::string Plain(double v) {
+  std::string t = NumberText(v);
+  return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
+}
+
+void SettingsTrouble(DietlogRunState& s, FileError e) {
+  s.message = "The diary settings " + s.person.settingsPath + " cannot be used (" +
+              FileErrorWords(e) + "); today's needs are shown.";
+  s.messageIsWarning = true;
+}
+
+}  // namespace
+
+void SetPersonNeeds(DietlogRunState& s) {
+  CurrentDiaryPerson& p = s.person;
+  FileSystem& fs = s.common.files();
+  p.settingsPath = s.common.config.personDataDir + records::SettingsFileName(p.entry.fileId);
+  if (FileError e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
+      e != FileError::kNone) {
+    p.settings = records::PersonSettings{};
+    SettingsTrouble(s, e);
+  }
+  p.needs = nutrition::NeedsFor(BodyOf(p.saved, p.settings.stage), SavedOf(p.saved, p.settings),
+                                nutrition::ChoiceOfLetter(p.settings.choice));
+  // Kept from today when they differ from the last needs kept (read back as the file holds
+  // them, so that an unchanged start writes and reads nothing more).
+  const records::NeedsInForce now = nutrition::NeedsRecordOf(p.needs, s.today);
+  const records::NeedsInForce* last = records::NeedsOnDay(p.settings, s.today);
+  records::NeedsInForce lastFromToday;
+  if (last != nullptr) {
+    lastFromToday = *last;
+    lastFromToday.from = s.today;
+  }
+  if (last != nullptr && last->from <= s.today && lastFromToday == records::StoredForm(now)) return;
+  const FileError e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
+  if (e != FileError::kNone) {
+    SettingsTrouble(s, e);
+    return;
+  }
+  // What the file holds now, without reading it again.
+  std::vector<records::NeedsInForce>& history = p.settings.history;
+  if (!history.empty() && history.back().from == s.today) history.pop_back();
+  history.push_back(records::StoredForm(now));
+  p.settings.exists = true;
+}
+
+void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
+                         nutrition::ReferenceChoice choice) {
+  FileError e = records::SaveLifeStageAndChoice(
+      s.common.files(), kDietlogSlot, s.person.settingsPath, nutrition::LetterOfLifeStage(stage),
+      nutrition::LetterOfChoice(choice));
+  if (e != FileError::kNone) {
+    SettingsTrouble(s, e);
+    return;
+  }
+  SetPersonNeeds(s);
+}
+
+PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day) {
+  const records::PersonSettings& set = s.person.settings;
+  if (set.history.empty() || day >= set.history.back().from) return s.person.needs;
+  return nutrition::NeedsOfRecord(*records::NeedsOnDay(set, day));
+}
+
+nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {
+  return [&s](const DiaryEntry& e) -> const records::VitaminARecord* {
+    auto it = s.vitaminA.find(e.categoryFile);
+    if (it == s.vitaminA.end()) {
+      records::VitaminATable table;
+      FileSystem& fs = s.common.files();
+      const std::string path =
+          s.common.config.foodDataDir + records::VitaminAFileName(e.categoryFile);
+      if (fs.Open(kDietlogFoodSlot, path, records::kVitaminARecordLength, OpenMode::kExisting) ==
+          FileError::kNone) {
+        (void)records::ReadVitaminATable(fs, kDietlogFoodSlot, table);
+        fs.Close(kDietlogFoodSlot);
+      }
+      it = s.vitaminA.emplace(e.categoryFile, std::move(table)).first;
+    }
+    auto found = it->second.find(e.foodName);
+    if (found == it->second.end()) return nullptr;
+    // Only while the food's vitamin A is still the one the record was written with.
+    const float iu = static_cast<float>(ReadNumber(found->second.iuText));
+    return iu == e.perServing[static_cast<size_t>(kVitaminA + 2)] ? &found->second : nullptr;
+  };
+}
+
+nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day) {
+  return nutrition::VitaminAOfDay(s.diary, day, CompanionsOf(s));
+}
+
+DayNutrient DayNutrientOf(const PersonNeeds& p, const DayTotals& t,
+                          const nutrition::VitaminATotals& a, int k) {
+  DayNutrient d;
+  d.standing = nutrition::StandingOf(p, t, a, k);
+  d.label = std::string(records::InfoAt(k).diaryShortLabel);
+  d.unit = std::string(records::InfoAt(k).diaryUnit);
+  if (k == kVitaminA && !p.vitaminAInIu) {
+    d.label = "Vit A \xE6g";
+    d.unit = "\xE6g RAE";
+  }
+  return d;
+}
+
+std::string NeedText(double need) {
+  return need > 0 ? Plain(need) : "-";
+}
+
+std::string BoundedAmountText(const NutrientStanding& s) {
+  std::string t = NutrientAmountText(s.amount);
+  if (s.unknownItems > 0) {
+    const size_t first = t.find_first_not_of(' ');
+    if (first != std::string::npos && first > 0) t[first - 1] = '\xF2';
+  }
+  return t;
+}
+
+std::string LimitStatusText(const PersonNeeds& p, const DayTotals& t,
+                            const nutrition::VitaminATotals& a) {
+  std::string ul, cdrr;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    if (!nutrition::StandingOf(p, t, a, k).aboveLimit) continue;
+    std::string& list =
+        p.limit[static_cast<size_t>(k)].kind == nutrition::IntakeKind::kCdrr ? cdrr : ul;
+    list += std::string(list.empty() ? "" : ", ") + std::string(records::InfoAt(k).diaryLabel);
+  }
+  std::string out;
+  if (!ul.empty()) out = "Above the upper limit for " + p.group + ": " + ul;
+  if (!cdrr.empty())
+    out +=
+        std::string(out.empty() ? "Above" : "; above") + " the CDRR for " + p.group + ": " + cdrr;
+  return out;
+}
+
+std::string UnknownValuesText(const PersonNeeds& p, const DayTotals& t,
+                              const nutrition::VitaminATotals& a) {
+  std::vector<std::pair<std::string, int>> lacking;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const NutrientStanding st = nutrition::StandingOf(p, t, a, k);
+    if (st.unknownItems > 0)
+      lacking.emplace_back(std::string(records::InfoAt(k).diaryLabel), st.unknownItems);
+  }
+  if (lacking.empty()) return "";
+  const std::string of = " of " + std::to_string(t.items) + " items";
+  if (lacking.size() == 1)
+    return "\xF2 " + std::to_string(lacking[0].second) + of + " lack " + lacking[0].first;
+  std::string out = "\xF2 items without a value (" + of.substr(4) + "):";
+  for (const auto& [name, n] : lacking) out += " " + name + " " + std::to_string(n);
+  return out;
+}
+
+}  // namespace nutra

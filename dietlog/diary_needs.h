@@ -1,0 +1,52 @@
+// The needs the diary measures the current person against: worked out by the nutrition layer
+// from the person's answers, own values and diary settings (life stage, reference chosen), kept
+// in the settings file from the day they change so that each day is measured against the
+// needs of its time; and each diary item's vitamin A in µg from its food's companion record.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "dietlog/dietlog_state.h"
+#include "nutrition/intake_status.h"
+
+namespace nutra {
+
+// Reads the person's diary settings and works out s.person.needs from them and s.person.saved;
+// records the needs in force from today when they differ from the last ones kept. A settings
+// file that cannot be read or written leaves the message in s.message.
+void SetPersonNeeds(DietlogRunState& s);
+
+// Changes the life stage or the reference and keeps it in the settings, then SetPersonNeeds.
+void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
+                         nutrition::ReferenceChoice choice);
+
+// The needs of the day: those in force then (today's for a day after the last change).
+nutrition::PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day);
+
+// The day's vitamin A in µg (RAE and retinol), the companion files read once per category.
+nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day);
+// The companion look-up of the run (for the views and the print).
+nutrition::CompanionLookup CompanionsOf(DietlogRunState& s);
+
+// Everything the day screen and the print show of a nutrient on a day.
+struct DayNutrient {
+  nutrition::NutrientStanding standing;
+  std::string label;  // "Vit A µg" (cp437), "Sodium mg"
+  std::string unit;   // "µg RAE", "mg"
+};
+DayNutrient DayNutrientOf(const nutrition::PersonNeeds& p, const DayTotals& t,
+                          const nutrition::VitaminATotals& a, int k);
+// The need's text: "1.3", "600", "-" for none.
+std::string NeedText(double need);
+// The amount with its lower-bound mark: "≥ 312.4" (cp437 0xF2) where items lack the value.
+std::string BoundedAmountText(const nutrition::NutrientStanding& s);
+// The status line for limits passed: "Above the upper limit for ages 4-8: Vit C" (and the CDRR
+// likewise); "" when none is.
+std::string LimitStatusText(const nutrition::PersonNeeds& p, const DayTotals& t,
+                            const nutrition::VitaminATotals& a);
+// "3 of 9 items lack Vit D, Fiber" ("" when every value is known).
+std::string UnknownValuesText(const nutrition::PersonNeeds& p, const DayTotals& t,
+                              const nutrition::VitaminATotals& a);
+
+}  // namespace nutra

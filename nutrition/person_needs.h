@@ -1,0 +1,88 @@
+// A person's daily needs and limits, the one place the diary (and everything that reports a
+// diary: views, print, export) gets them from: each nutrient's need from the current Dietary
+// Reference Intakes of the person's group (energy: the estimated energy requirement), the
+// person's own values typed in NEEDCALC winning over them, or NEEDCALC's saved requirements
+// when the person chose those; each limit from the group's UL or CDRR, with what it counts.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "nutrition/energy.h"
+#include "nutrition/reference_intakes.h"
+#include "records/person_settings_file.h"
+
+namespace nutra::nutrition {
+
+enum class ReferenceChoice { kCurrentDri, kNeedcalcSaved };
+std::string_view ChoiceName(ReferenceChoice c);  // "DRI" "NEEDCALC"
+
+// What NEEDCALC saved for the person, in the requirement entries 1 to 20 (index 0 unused), in
+// true units (vitamin A and D allowances and needs in IU, see TrueUnitsNeed).
+struct NeedcalcSaved {
+  std::array<double, 21> manual{};     // the person's values, exact where the settings keep them
+  std::array<double, 21> allowance{};  // the allowance table's values as saved
+  double calculatedCalories = 0;       // what NEEDCALC's calculation gives for the answers
+  bool saltsFood = false;              // the salt answer: NEEDCALC starts sodium 25 mg lower
+};
+
+// A saved manual value was typed by the person: it is not 0, not the start value NEEDCALC puts
+// there, and not what its calculation stores (the calories of the answers; the allowance, for
+// sodium 25 mg less for who salts most foods).
+bool IsOwnValue(const NeedcalcSaved& saved, int entry);
+
+enum class NeedSource {
+  kNone,            // no need: the nutrient is shown without a percent
+  kDri,             // the group's RDA or AI
+  kEnergyEquation,  // calories: the estimated energy requirement
+  kOwnValue,        // the person's own value typed in NEEDCALC
+  kNeedcalcTable,   // NEEDCALC's saved allowance (its 1980 table) or calories
+};
+
+struct NutrientNeed {
+  double value = 0;  // 0 with kNone
+  NeedSource source = NeedSource::kNone;
+  IntakeKind kind = IntakeKind::kRda;  // kDri: RDA or AI
+};
+
+struct PersonNeeds {
+  BodyFigures body;
+  ReferenceChoice choice = ReferenceChoice::kCurrentDri;
+  std::string group;  // the group's name ("men 19-30")
+  std::array<NutrientNeed, kNutrientCount> need;
+  std::array<ReferenceLimit, kNutrientCount> limit;
+  // Vitamin A's need is in µg RAE (the DRI's) unless it came from NEEDCALC, whose values are
+  // IU: the diary then measures vitamin A in IU, like with like.
+  bool vitaminAInIu = false;
+};
+
+PersonNeeds NeedsFor(const BodyFigures& body, const NeedcalcSaved& saved, ReferenceChoice choice);
+
+// Short words for the need key: "RDA men 19-30", "AI ages 4-8", "EER low active", "own value",
+// "NEEDCALC 1980 table", "none".
+std::string NeedSourceText(const PersonNeeds& p, int k);
+// "UL 650 all sources", "CDRR 2300 reduce above", "UL 3000 µg retinol only", "" for none.
+std::string LimitText(const PersonNeeds& p, int k);
+
+// The needs as the diary's settings file keeps them from a day on, and back: the limits are
+// those of the group of the record's sex, age and life stage.
+records::NeedsInForce NeedsRecordOf(const PersonNeeds& p, const CalendarDate& from);
+PersonNeeds NeedsOfRecord(const records::NeedsInForce& r);
+
+// The settings' letters: N none, P pregnant, L lactating; D today's DRI, N NEEDCALC.
+LifeStage LifeStageOfLetter(char c);
+char LetterOfLifeStage(LifeStage s);
+ReferenceChoice ChoiceOfLetter(char c);
+char LetterOfChoice(ReferenceChoice c);
+
+// The requirement entry (1 to 20) of nutrient k.
+int EntryOfNutrient(int k);
+
+// NEEDCALC's vitamin A and D values are IU (its labels): a requirement file written before they
+// were mended holds the 1980 table's µg figures under the IU label. A vitamin D value below 50
+// is µg (x 40 IU) and a vitamin A value below 1,500 is µg retinol equivalents (x 5 IU, that
+// table's rule for a mixed diet); every other value is returned as it is.
+double TrueUnitsNeed(int entry, double stored);
+
+}  // namespace nutra::nutrition
