@@ -29,39 +29,94 @@ uint64_t RankKey(bool own, int insideOnly, int prefixOnly, int descriptionOnly, 
   return k << 24 | static_cast<uint64_t>(index);
 }
 
+// Sorts the keys in place, least significant 11 bits first: a few passes over the array
+// instead of a comparison sort's n log n, which a first letter matching most of a large list
+// would cost at every key.
+void SortKeys(std::vector<uint64_t>& keys) {
+  if (keys.size() < 256) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
+  constexpr int kBits = 11;
+  constexpr size_t kBuckets = size_t{1} << kBits;
+  std::vector<uint64_t> other(keys.size());
+  uint64_t all = 0;
+  for (uint64_t k : keys) all |= k;
+  for (int shift = 0; shift < 64 && (all >> shift) != 0; shift += kBits) {
+    std::vector<size_t> count(kBuckets + 1, 0);
+    for (uint64_t k : keys) ++count[((k >> shift) & (kBuckets - 1)) + 1];
+    for (size_t b = 1; b <= kBuckets; ++b) count[b] += count[b - 1];
+    for (uint64_t k : keys) other[count[(k >> shift) & (kBuckets - 1)]++] = k;
+    keys.swap(other);
+  }
+}
+
 }  // namespace
 
 bool NameSearch::HasWords(std::string_view query) {
   return !SplitWords(query).empty();
 }
 
+namespace {
+
+uint32_t WordHash(std::string_view w) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : w) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+void NameSearch::Rehash(size_t capacity) {
+  slots_.assign(capacity, -1);
+  slotHashes_.assign(capacity, 0);
+  const size_t mask = capacity - 1;
+  for (size_t id = 0; id < terms_.size(); ++id) {
+    const uint32_t h = WordHash(terms_[id].raw);
+    size_t i = h & mask;
+    while (slots_[i] >= 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<int32_t>(id);
+    slotHashes_[i] = h;
+  }
+}
+
 int NameSearch::Intern(const std::string& raw) {
-  auto [it, added] = termOfRaw_.try_emplace(raw, static_cast<int>(terms_.size()));
-  if (!added) return it->second;
+  if (slots_.size() < 2 * (terms_.size() + 1)) Rehash(std::max<size_t>(1024, 4 * slots_.size()));
+  const uint32_t h = WordHash(raw);
+  const size_t mask = slots_.size() - 1;
+  size_t i = h & mask;
+  for (; slots_[i] >= 0; i = (i + 1) & mask)
+    if (slotHashes_[i] == h && terms_[static_cast<size_t>(slots_[i])].raw == raw) return slots_[i];
+  const int id = static_cast<int>(terms_.size());
+  slots_[i] = id;
+  slotHashes_[i] = h;
   WordForms f = ClassifyWord(raw);
   Term t{std::move(f.raw), std::move(f.expanded), std::move(f.key), false};
   t.plain = IsPlainWord(t.key);
-  termsOfKey_[t.key].push_back(it->second);
+  termsOfKey_[t.key].push_back(id);
   terms_.push_back(std::move(t));
-  return it->second;
+  return id;
 }
 
 void NameSearch::Build(const std::vector<Entry>& entries) {
   *this = NameSearch();
   start_.reserve(entries.size() + 1);
   nameWords_.reserve(entries.size());
-  for (const Entry& e : entries) {
+  std::vector<uint32_t> seen;  // per term: 1 + the last entry that holds it
+  for (size_t i = 0; i < entries.size(); ++i) {
     start_.push_back(static_cast<uint32_t>(words_.size()));
-    for (const TextWord& w : SplitWords(e.name))
-      words_.push_back(static_cast<uint32_t>(Intern(w.text)) << 1 | (w.head ? 1u : 0u));
+    auto add = [&](const std::string& word, bool head, bool inName) {
+      const uint32_t id = static_cast<uint32_t>(Intern(word));
+      if (seen.size() <= id) seen.resize(id + 1, 0);
+      if (!inName && seen[id] == i + 1) return;  // the description repeats it
+      seen[id] = static_cast<uint32_t>(i + 1);
+      words_.push_back(id << 1 | (head && inName ? 1u : 0u));
+    };
+    ForEachWord(entries[i].name, [&](const std::string& w, bool head) { add(w, head, true); });
     const size_t named = words_.size() - start_.back();
     nameWords_.push_back(static_cast<uint16_t>(std::min<size_t>(named, 0xFFFF)));
-    for (const TextWord& w : SplitWords(e.description)) {
-      const uint32_t id = static_cast<uint32_t>(Intern(w.text));
-      bool known = false;
-      for (size_t k = start_.back(); k < words_.size() && !known; ++k) known = words_[k] >> 1 == id;
-      if (!known) words_.push_back(id << 1);
-    }
+    ForEachWord(entries[i].description,
+                [&](const std::string& w, bool head) { add(w, head, false); });
   }
   start_.push_back(static_cast<uint32_t>(words_.size()));
   for (size_t i = 0; i < terms_.size(); ++i) byRaw_.push_back(static_cast<int>(i));
@@ -142,7 +197,7 @@ std::vector<int> NameSearch::Find(std::string_view query, const std::vector<uint
   } else {
     for (int i = 0; i < static_cast<int>(size()); ++i) consider(i);
   }
-  std::sort(ranked.begin(), ranked.end());
+  SortKeys(ranked);
   std::vector<int> out;
   out.reserve(ranked.size());
   for (uint64_t k : ranked) out.push_back(static_cast<int>(k & 0xFFFFFF));

@@ -38,10 +38,14 @@ class NameSearch {
     bool plain = false;
   };
   int Intern(const std::string& raw);
+  void Rehash(size_t capacity);
   std::vector<uint8_t> Marks(std::string_view word) const;
 
   std::vector<Term> terms_;
-  std::unordered_map<std::string, int> termOfRaw_;
+  // The terms by their written form: open addressing over a power of two of slots, each the
+  // term's id (-1 empty) and its hash.
+  std::vector<int32_t> slots_;
+  std::vector<uint32_t> slotHashes_;
   std::unordered_map<std::string, std::vector<int>> termsOfKey_;
   std::vector<int> byRaw_, byExpanded_;  // term ids in the order of those texts
   // Each entry's words: its name's (term id << 1 | head), then its description's other terms.

@@ -90,7 +90,7 @@ namespace {
 // blanks), read without the general path: the digits as a whole number over a power of ten,
 // both exact, divide to the same correctly rounded value strtod gives. False for any other form.
 bool ReadPlainDecimal(std::string_view text, double& out) {
-  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   size_t i = 0;
   const size_t n = text.size();

@@ -211,17 +211,28 @@ const WordTable& Table() {
 
 std::vector<TextWord> SplitWords(std::string_view text) {
   std::vector<TextWord> out;
+  ForEachWord(text, [&](const std::string& w, bool head) { out.push_back(TextWord{w, head}); });
+  return out;
+}
+
+void ForEachWord(std::string_view text,
+                 const std::function<void(const std::string&, bool head)>& each) {
+  const std::array<const char*, 256>& table = FoldTable();
   std::string w;
-  bool head = true;
+  bool head = true, any = false;
   auto flush = [&] {
-    if (!w.empty()) out.push_back(TextWord{w, head});
+    if (!w.empty()) {
+      each(w, head);
+      any = true;
+    }
     w.clear();
   };
   const size_t n = text.size();
   for (size_t i = 0; i < n; ++i) {
     const char c = text[i];
-    if (const char* f = Fold(c); *f != '\0') {
-      w += f;
+    if (const char* f = table[static_cast<unsigned char>(c)]; *f != '\0') {
+      w.push_back(f[0]);
+      if (f[1] != '\0') w.push_back(f[1]);
     } else if (c == '\'' && !w.empty() && i + 1 < n && *Fold(text[i + 1]) != '\0') {
       // GRANNY'S: one word
     } else if (c == '.' && !w.empty() && IsDigit(w.back()) && i + 1 < n && IsDigit(text[i + 1])) {
@@ -237,12 +248,14 @@ std::vector<TextWord> SplitWords(std::string_view text) {
       flush();
     } else {
       flush();
-      if (c == '&') out.push_back(TextWord{"AND", head});
-      if ((c == ',' || c == '(' || c == ';') && !out.empty()) head = false;
+      if (c == '&') {
+        w = "AND";
+        flush();
+      }
+      if ((c == ',' || c == '(' || c == ';') && any) head = false;
     }
   }
   flush();
-  return out;
 }
 
 std::string SingularKey(std::string_view folded) {

@@ -4,6 +4,7 @@
 // EGG, CKD = COOKED, W/ = WITH, YOGHURT = YOGURT). The table of those words stands here alone.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct TextWord {
 // is the word AND, "W/", "WO/" and "W/O" are words of their own, an apostrophe inside a word
 // is dropped (GRANNY'S = GRANNYS) and a decimal point between digits kept.
 std::vector<TextWord> SplitWords(std::string_view cp437);
+// The same, each word handed to f as it is found (the word's text is valid during the call).
+void ForEachWord(std::string_view cp437,
+                 const std::function<void(const std::string&, bool head)>& f);
 
 // A folded word's forms: as written, as the word table reads it ("CKD" -> "COOKED", "MUSLI"
 // -> "MUESLI") and the key compared for a whole-word match (plural and singular alike).

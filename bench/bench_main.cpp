@@ -169,10 +169,11 @@ double PrintStartup(const Options& o, const std::string& term) {
 // where the anchor takes 4.66 ms (the machine of the README's figures).
 constexpr double kKeyGoalRatio = 1.0 / 4.66, kOpeningGoalRatio = 10.0 / 4.66;
 
-void PrintSearchCost(double anchorMs) {
-  const SearchCost c = MeasureSearchCost(LimitsInstallation(), "FOOD 39 OF 4", 15);
+void PrintSearchCost(const char* what, const std::string& dir, const std::string& typed,
+                     double anchorMs) {
+  const SearchCost c = dir.empty() ? SearchCost{} : MeasureSearchCost(dir, typed, 15);
   if (!c.landed) {
-    std::printf("DIETLOG's food search at the limits did not reach its screens\n\n");
+    std::printf("DIETLOG's food search, %s: did not reach its screens\n\n", what);
     return;
   }
   double worst = 0, sum = 0;
@@ -181,11 +182,12 @@ void PrintSearchCost(double anchorMs) {
     sum += k;
   }
   std::printf(
-      "DIETLOG's food search at the limits (%zu foods), CPU, headless: first opening %.2f ms, "
+      "DIETLOG's food search, %s (%zu foods), CPU, headless: first opening %.2f ms, "
       "ratio %.2f to the anchor's %.2f ms (goal %.2f); a typed key (\"%s\") %.3f ms on "
       "average, the worst %.3f ms, ratio %.3f (goal %.3f)%s\n  each key:",
-      c.foods, c.openingMs, c.openingMs / anchorMs, anchorMs, kOpeningGoalRatio, c.typed.c_str(),
-      sum / static_cast<double>(c.keyMs.size()), worst, worst / anchorMs, kKeyGoalRatio,
+      what, c.foods, c.openingMs, c.openingMs / anchorMs, anchorMs, kOpeningGoalRatio,
+      c.typed.c_str(), sum / static_cast<double>(c.keyMs.size()), worst, worst / anchorMs,
+      kKeyGoalRatio,
       c.openingMs / anchorMs <= kOpeningGoalRatio && worst / anchorMs <= kKeyGoalRatio
           ? ""
           : "  OVER THE GOAL");
@@ -222,7 +224,12 @@ int main(int argc, char** argv) {
   }
   bool allLanded = true;
   for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
-  PrintSearchCost(PrintStartup(o, o.terms.front()));
+  const double anchor = PrintStartup(o, o.terms.front());
+  PrintSearchCost("at the limits, numbered names", LimitsInstallation(), "FOOD 39 OF 4", anchor);
+  PrintSearchCost("at the limits, USDA names and descriptions", UsdaLimitsInstallation(),
+                  "chicken breast roasted", anchor);
+  PrintSearchCost("the whole USDA table", UsdaTableInstallation(), "chicken breast roasted",
+                  anchor);
   if (!o.tableOnly) {
     int bargc = static_cast<int>(rest.size());
     benchmark::Initialize(&bargc, rest.data());

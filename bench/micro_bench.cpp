@@ -213,6 +213,21 @@ void BM_FoodCatalogLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FoodCatalogLoad)->Unit(benchmark::kMillisecond);
 
+// The same at the limits filled with the whole USDA table's names and descriptions.
+void BM_FoodCatalogLoadUsda(benchmark::State& state) {
+  if (UsdaLimitsInstallation().empty()) {
+    state.SkipWithError("the whole USDA table is not beside the programs");
+    return;
+  }
+  test::HeadlessRun run(UsdaLimitsInstallation(), "");
+  for (auto _ : state) {
+    FoodCatalog catalog;
+    LoadFoodCatalog(run.files, 2, "FOOD\\", catalog);
+    benchmark::DoNotOptimize(catalog.foods.data());
+  }
+}
+BENCHMARK(BM_FoodCatalogLoadUsda)->Unit(benchmark::kMillisecond);
+
 // DIETLOG's start-up to the day screen with a year of entries (365 days of 20 items): the
 // diary loaded, the day records checked against it, the day screen drawn.
 void BM_DietlogStartupWithAYear(benchmark::State& state) {

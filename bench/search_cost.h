@@ -10,9 +10,9 @@
 namespace nutra::bench {
 
 struct SearchCost {
-  bool landed = false;   // the runs reached the finder with the foods found
-  size_t foods = 0;      // in the catalogue
-  double openingMs = 0;  // the median of the opening
+  bool landed = false;        // the runs reached the finder with the foods found
+  size_t foods = 0;           // in the catalogue
+  double openingMs = 0;       // the median of the opening
   std::vector<double> keyMs;  // the median of each typed key, in order
   std::string typed;
 };

@@ -27,19 +27,34 @@ bool SafeFileName(std::string_view name) {
   return true;
 }
 
-// The descriptions kept beside a category's food file, by food name; none when the file is not
-// there.
-std::unordered_map<std::string, std::string> ReadDescriptionsByName(FileSystem& fs, int slot,
-                                                                    const std::string& dosPath) {
-  std::unordered_map<std::string, std::string> byName;
+// The descriptions kept beside a category's food file; none when the file is not there.
+std::vector<records::FoodDescription> ReadDescriptionFile(FileSystem& fs, int slot,
+                                                          const std::string& dosPath) {
+  std::vector<records::FoodDescription> descriptions;
   if (fs.Open(slot, dosPath, records::kDescriptionRecordLength, OpenMode::kExisting) !=
       FileError::kNone)
-    return byName;
-  std::vector<records::FoodDescription> descriptions;
+    return descriptions;
   records::ReadDescriptions(fs, slot, descriptions);
   fs.Close(slot);
-  for (records::FoodDescription& d : descriptions) byName[d.name] = std::move(d.text);
-  return byName;
+  return descriptions;
+}
+
+// Gives each of the foods its description, found by name: in the same place when the file
+// keeps the food file's order, as the installer writes it, else wherever it is.
+void TakeDescriptions(std::vector<records::FoodDescription>& descriptions, CatalogFood* foods,
+                      size_t count) {
+  std::unordered_map<std::string, size_t> byName;
+  for (size_t i = 0; i < count; ++i) {
+    size_t at = i;
+    if (at >= descriptions.size() || descriptions[at].name != foods[i].name) {
+      if (byName.empty())
+        for (size_t k = 0; k < descriptions.size(); ++k) byName[descriptions[k].name] = k;
+      auto it = byName.find(foods[i].name);
+      if (it == byName.end()) continue;
+      at = it->second;
+    }
+    foods[i].description = std::move(descriptions[at].text);
+  }
 }
 
 void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, FoodCatalog& out) {
@@ -71,12 +86,10 @@ void LoadFoodFile(FileSystem& fs, int slot, std::string_view foodDir, int k, Foo
         CatalogFood{k, static_cast<int>(n) + 2, TrimRight(records::FoodNameOfRecord(record)), {}});
   }
   fs.Close(slot);
-  const auto descriptions = ReadDescriptionsByName(
+  std::vector<records::FoodDescription> descriptions = ReadDescriptionFile(
       fs, slot, std::string(foodDir) + records::DescriptionFileName(cat.fileName));
-  if (descriptions.empty()) return;
-  for (size_t i = out.foods.size() - count; i < out.foods.size(); ++i)
-    if (auto it = descriptions.find(out.foods[i].name); it != descriptions.end())
-      out.foods[i].description = it->second;
+  if (!descriptions.empty())
+    TakeDescriptions(descriptions, out.foods.data() + (out.foods.size() - count), count);
 }
 
 // The files the catalogue is read from: CATTY.DAT, then each category's food and description
