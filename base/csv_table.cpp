@@ -1,5 +1,7 @@
 #include "base/csv_table.h"
 
+#include <utility>
+
 namespace nutra {
 namespace {
 
@@ -22,21 +24,29 @@ class CsvReader {
       if (!ReadRecord(record.cells)) {
         result.faultLine = faultLine_;
         result.fault = fault_;
+        result.lineEnds = lineEnds_;
         return result;
       }
       result.records.push_back(std::move(record));
     }
     result.ok = true;
+    result.lineEnds = lineEnds_;
     return result;
   }
 
  private:
-  bool AtLineEnd() const {
-    return text_[pos_] == '\n' ||
-           (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
+  bool AtLineEnd() const { return text_[pos_] == '\n' || text_[pos_] == '\r'; }
+  bool AtCrLf() const {
+    return text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
   }
   void SkipLineEnd() {
-    pos_ += text_[pos_] == '\r' ? 2 : 1;
+    if (AtCrLf()) {
+      ++lineEnds_.crlf;
+      pos_ += 2;
+    } else {
+      ++(text_[pos_] == '\r' ? lineEnds_.cr : lineEnds_.lf);
+      ++pos_;
+    }
     ++line_;
   }
   bool Fail(int line, std::string why) {
@@ -87,7 +97,8 @@ class CsvReader {
           return Fail(line_, "text after the closing quote of a cell");
         return true;
       }
-      if (c == '\n') ++line_;
+      // A line break inside the cell is the cell's own; it counts for the lines all the same.
+      if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) ++line_;
       cell.push_back(c);
     }
   }
@@ -97,6 +108,7 @@ class CsvReader {
   int line_ = 1;
   int faultLine_ = 0;
   std::string fault_;
+  LineEndCounts lineEnds_;
 };
 
 bool NeedsQuotes(std::string_view cell) {
@@ -107,8 +119,44 @@ bool NeedsQuotes(std::string_view cell) {
 
 }  // namespace
 
+std::string LineEndForm(const LineEndCounts& counts) {
+  const std::pair<size_t, const char*> forms[] = {
+      {counts.lf, "LF"}, {counts.crlf, "CR LF"}, {counts.cr, "CR"}};
+  std::string only, mixed;
+  int used = 0;
+  for (const auto& [count, name] : forms) {
+    if (count == 0) continue;
+    ++used;
+    only = name;
+    mixed += (mixed.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+  }
+  return used > 1 ? "mixed: " + mixed : only;
+}
+
 CsvReadResult ReadCsv(std::string_view text) {
   return CsvReader(text).ReadAll();
+}
+
+namespace {
+
+bool StartsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+// The text starts with an apostrophe that a guard put there (or would have).
+bool StartsWithGuard(std::string_view text) {
+  return text.size() >= 2 && text[0] == '\'' && (StartsFormula(text[1]) || text[1] == '\'');
+}
+
+}  // namespace
+
+std::string FormulaGuarded(std::string_view text) {
+  if (text.empty() || !(StartsFormula(text[0]) || StartsWithGuard(text))) return std::string(text);
+  return "'" + std::string(text);
+}
+
+std::string WithoutFormulaGuard(std::string_view cell) {
+  return std::string(StartsWithGuard(cell) ? cell.substr(1) : cell);
 }
 
 std::string CsvCell(std::string_view cell) {

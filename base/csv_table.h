@@ -1,7 +1,8 @@
 // Comma-separated tables as RFC 4180 writes them: cells quoted when they hold a comma, a quote,
 // a line break or a blank at either end, quotes doubled inside, records ended by CRLF. The
-// reader takes CRLF or LF line ends, a byte-order mark at the start and a last record without
-// a line end, and names the line each record starts on.
+// reader takes every line-end form (CR LF, LF, and CR alone as old Macintosh programs write
+// it) and counts each, a byte-order mark at the start and a last record without a line end,
+// and names the line each record starts on.
 #pragma once
 
 #include <string>
@@ -15,8 +16,17 @@ struct CsvRecord {
   std::vector<std::string> cells;
 };
 
+// The line ends of a text outside quoted cells, by form.
+struct LineEndCounts {
+  size_t lf = 0, crlf = 0, cr = 0;
+};
+// The form's name: "LF", "CR LF", "CR" (alone), "" for none; for a mix of forms each with its
+// count ("mixed: 3 LF, 1 CR").
+std::string LineEndForm(const LineEndCounts& counts);
+
 struct CsvReadResult {
   bool ok = false;
+  LineEndCounts lineEnds;
   std::vector<CsvRecord> records;  // every record before the first fault
   int faultLine = 0;               // where the text stops being a table (when !ok)
   std::string fault;
@@ -25,6 +35,15 @@ struct CsvReadResult {
 // Empty lines between records are skipped. A fault: a quoted cell left open at the end of the
 // text, a quote inside a cell that does not start with one, or text after a closing quote.
 CsvReadResult ReadCsv(std::string_view text);
+
+// A text cell that a spreadsheet would take for a formula (its first character one of
+// = + - @, a tab or a carriage return) is written with an apostrophe before it, which a
+// spreadsheet shows as text and does not show; a text that starts with an apostrophe before
+// one of those (or before another apostrophe) gets one more, so that reading takes back
+// exactly one: WithoutFormulaGuard(FormulaGuarded(t)) == t for every text. Number cells are
+// never guarded: "-2.5" stays a number.
+std::string FormulaGuarded(std::string_view text);
+std::string WithoutFormulaGuard(std::string_view cell);
 
 // One cell, quoted when it needs to be.
 std::string CsvCell(std::string_view cell);

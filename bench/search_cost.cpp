@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "dietlog/dietlog_program.h"
-#include "dietlog/suite_data.h"
+#include "installation/food_catalogue.h"
 #include "tests/support/headless.h"
 
 namespace nutra::bench {

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_needs.h"
+#include "dietlog/trend_print.h"
 #include "nutrition/day_total.h"
 
 namespace nutra {
@@ -83,8 +84,7 @@ void PrintDay(DietlogRunState& s) {
   s.messageIsWarning = e != FileError::kNone;
   s.message = e == FileError::kNone
                   ? std::string("The day's report was added to the printer file LPT1.TXT.")
-                  : std::string("Printer not ready: ") + FileErrorWords(e) +
-                        "; the report was not printed.";
+                  : PrinterNotReady(e);  // the whole reason, within the status line
 }
 
 }  // namespace nutra

@@ -198,6 +198,16 @@ void DrawDay(DietlogRunState& s) {
   Locate(c, 24, 80);
 }
 
+// A day the screen may go to: one the diary holds entries on, or any up to kMostDaysAhead after
+// today (a year typed wrong, 9999 for 2026, would otherwise make a day no one meant).
+bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
+  if (WithinDaysAhead(d, s.today) || s.diary.byDay.count(DaySerial(d)) > 0) return true;
+  s.message = DateText(d) + " is more than " + std::to_string(kMostDaysAhead) +
+              " days after today: not a day to log yet.";
+  s.messageIsWarning = true;
+  return false;
+}
+
 void GoToDate(DietlogRunState& s) {
   CommonRunState& c = s.common;
   ShowStatus(s, "Go to the date (mm-dd-yyyy, or mm-dd): ", false);
@@ -211,13 +221,14 @@ void GoToDate(DietlogRunState& s) {
     s.messageIsWarning = true;
     return;
   }
+  if (!MayGoTo(s, d)) return;
   s.day = d;
   s.selected = 0;
 }
 
 void MoveDay(DietlogRunState& s, long days) {
   const CalendarDate d = AddDays(s.day, days);
-  if (!IsValidDate(d)) return;
+  if (!IsValidDate(d) || !MayGoTo(s, d)) return;
   s.day = d;
   s.selected = 0;
 }
@@ -302,8 +313,22 @@ void DiaryBanner(DietlogRunState& s, const std::string& title) {
 
 void ShowStatus(DietlogRunState& s, const std::string& text, bool warning) {
   CommonRunState& c = s.common;
-  Blanks(c, 24, 1, 79);
-  PrintAt(c, 24, 1, text.substr(0, 79), warning ? kWarning : kNormal);
+  constexpr size_t kWidth = 79;
+  Blanks(c, 24, 1, kWidth);
+  const ColorPair colour = warning ? kWarning : kNormal;
+  if (text.size() <= kWidth) {
+    PrintAt(c, 24, 1, text, colour);
+    return;
+  }
+  // A longer message (a failure's words after the program's own) goes on over the free bottom
+  // row, broken between words, so that its end is never lost.
+  size_t end = text.rfind(' ', kWidth);
+  if (end == std::string::npos || end == 0) end = kWidth;
+  size_t rest = end;
+  while (rest < text.size() && text[rest] == ' ') ++rest;
+  PrintAt(c, 24, 1, text.substr(0, end), colour);
+  Blanks(c, 25, 1, kWidth);
+  PrintAt(c, 25, 1, text.substr(rest, kWidth), colour);
 }
 
 void DayScreen(DietlogRunState& s) {

@@ -10,9 +10,11 @@
 
 #include "base/calendar.h"
 #include "common/common_state.h"
-#include "dietlog/suite_data.h"
 #include "dietlog/trend_views.h"
 #include "nutrition/person_needs.h"
+#include "installation/food_catalogue.h"
+#include "installation/persons.h"
+#include "installation/requirements.h"
 #include "records/day_records.h"
 #include "records/diary_file.h"
 #include "records/person_settings_file.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/calendar.h"
-#include "dietlog/suite_data.h"
+#include "installation/food_catalogue.h"
 #include "records/diary_file.h"
 
 namespace nutra {

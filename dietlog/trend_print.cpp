@@ -180,11 +180,15 @@ std::vector<std::string> TrendReportLines(const CommonRunState& s, const TrendIn
   return out;
 }
 
-bool PrintTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
+FileError PrintTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
   std::string bytes;
   for (const std::string& line : TrendReportLines(s, in, st)) bytes += line + "\r\n";
   // One append: a report is either in the printer file whole or not at all.
-  return s.files().Append(kPrinterFile, bytes) == FileError::kNone;
+  return s.files().Append(kPrinterFile, bytes);
+}
+
+std::string PrinterNotReady(FileError e) {
+  return std::string("Printer not ready: ") + FileErrorWords(e);
 }
 
 }  // namespace nutra

@@ -395,8 +395,9 @@ void RunTrendViews(CommonRunState& s, const TrendInputs& in, TrendViewState& st)
     if (k == "N") {
       ChooseNutrient(s, in, st);
     } else if (k == "P") {
-      const bool printed = PrintTrendView(s, in, st);
-      message = printed ? "Printed to the printer (LPT1.TXT)" : "Printer not ready";
+      const FileError e = PrintTrendView(s, in, st);
+      const bool printed = e == FileError::kNone;
+      message = printed ? "Printed to the printer (LPT1.TXT)" : PrinterNotReady(e);
       messageColor = printed ? kNormal : kWarning;
       if (!printed) Beep(s);
     } else {

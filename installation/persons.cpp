@@ -1,6 +1,7 @@
 #include "installation/persons.h"
 
 #include <string>
+#include <utility>
 
 #include "base/text.h"
 #include "records/config_file.h"
@@ -13,6 +14,49 @@ namespace {
 const std::string kBlank(records::kPersonPasswordWidth, ' ');
 
 }  // namespace
+
+PersonnelRead ReadPersonnel(FileSystem& fs, int slot, std::string_view dosPath) {
+  PersonnelRead r;
+  r.openError = fs.Open(slot, dosPath, records::kPersonnelRecordLength, OpenMode::kExisting);
+  if (!r.opened()) return r;
+  r.header = records::ReadPersonnelHeader(fs, slot, r.headerFields, r.headerRead);
+  r.bounds = records::PersonnelBounds(r.headerFields.claimedLast, fs.RecordCount(slot));
+  if (r.compatible()) {
+    for (int n = 2; n <= r.bounds.usable; ++n) {
+      PersonRecord p{n, {}};
+      r.personFailure = records::ReadPerson(fs, slot, n, p.person);
+      if (!r.personFailure.ok()) break;
+      r.persons.push_back(std::move(p));
+    }
+  }
+  fs.Close(slot);
+  return r;
+}
+
+PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
+  const PersonnelRead read =
+      ReadPersonnel(fs, slot, std::string(personDir) + records::kPersonnelFileName);
+  PersonList list;
+  if (!read.opened()) {
+    list.status = read.openError == FileError::kNotFound ? PersonsStatus::kMissing
+                                                         : PersonsStatus::kUnreadable;
+    list.error = read.openError;
+    return list;
+  }
+  if (!read.header.ok() || !read.headerRead) {
+    list.status = PersonsStatus::kDamaged;
+  } else if (!read.headerFields.compatible()) {
+    list.status = PersonsStatus::kOtherVersion;
+  } else {
+    if (!read.bounds.matches()) list.status = PersonsStatus::kDamaged;
+    for (const PersonRecord& p : read.persons)
+      list.persons.push_back(PersonEntry{p.record, TrimRight(p.person.lastName),
+                                         TrimRight(p.person.firstName), p.person.password,
+                                         p.person.fileId});
+    if (!list.persons.empty()) list.status = PersonsStatus::kOk;
+  }
+  return list;
+}
 
 bool HasPassword(std::string_view storedPassword) {
   return storedPassword != records::ScramblePassword(kBlank);

@@ -9,11 +9,11 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/password_rejection.h"
+#include "installation/persons.h"
 #include "needcalc/requirement_file.h"
 #include "needcalc/requirements.h"
 #include "records/fixed_text.h"
 #include "records/nutrients.h"
-#include "installation/persons.h"
 
 namespace nutra {
 namespace {
@@ -357,23 +357,23 @@ bool StoreNewPerson(NeedcalcRunState& s, Person p) {
                      records::kPersonnelRecordLength, OpenMode::kExisting,
                      "AddPerson") != FileOutcome::kDone)
     return false;
-  ScopedFileLock lock(c.files(), kLockSlot);
-  if (lock.error() != FileError::kNone)
-    FailureReport(c, lock.error(), FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", 1});
   std::string reason;
-  AddCheck check = CheckNewPerson(s, p, reason);
-  bool made = check == AddCheck::kOk;
+  AddCheck check = AddCheck::kOk;
   // No key is waited for while the lock is held, but on the failures of a file that vanished.
-  if (made) made = MakeRequirementFile(s, p);
-  if (made) {
-    p.password = s.currentPerson.password;  // scrambled
-    records::FileResult r = records::AppendPerson(c.files(), kLockSlot, s.lastRecord, p);
-    if (!r.ok())
-      FailureReport(c, r.error,
-                    FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", r.record});
-    s.lastRecord += 1;
-  }
-  lock.Release();
+  const records::PersonAdd add =
+      records::AddPersonWith(c.files(), kLockSlot, [&](int& last, Person& person) {
+        check = CheckNewPerson(s, p, reason);
+        if (check != AddCheck::kOk || !MakeRequirementFile(s, p)) return false;
+        p.password = s.currentPerson.password;  // scrambled
+        last = s.lastRecord;
+        person = p;
+        return true;
+      });
+  if (!add.result.ok())
+    FailureReport(c, add.result.error,
+                  FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", add.result.record});
+  const bool made = add.appended();
+  if (made) s.lastRecord += 1;
   c.files().Close(kLockSlot);
   if (check == AddCheck::kRefused) Refuse(s, reason);
   return made;

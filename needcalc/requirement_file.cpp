@@ -269,16 +269,15 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     return SaveOutcome::kFileMissing;
   }
   // The records are read and written under the file's lock, so that two programs saving the
-  // same person never leave a mixture of both saves. It is given up before any message.
-  ScopedFileLock lock(c.files(), kSlot);
-  CheckResult(c, records::FileResult{lock.error(), 1}, "SaveRequirements");
-  // Never write into a file cut short or of another version.
-  RequirementRecord version;
-  records::RequirementSet set;
-  if (!ReadOrFail(c, records::kVersionRecord, version) ||
-      !records::RequirementVersionMatches(version.bytes()) ||
-      !ReadOrFail(c, records::kFiguresRecord, set.figures)) {
-    lock.Release();
+  // same person never leave a mixture of both saves; every value is coded first, and nothing
+  // is written unless every one fits. The lock is given up before any message.
+  std::array<CodedAnswer, 21> coded;
+  Refusal refusal;
+  const records::RequirementSetUpdate update = records::UpdateRequirementSet(
+      c.files(), kSlot,
+      [&](records::RequirementSet& set) { return CodeRequirementSet(s, set, coded, refusal); });
+  CheckResult(c, update.result, update.readFailed ? "reading" : "SaveRequirements");
+  if (update.outcome == records::RequirementUpdate::kNotThisFile) {
     c.files().Close(kSlot);
     s.unsavedChanges = markBefore;
     Cls(c);
@@ -286,17 +285,12 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     PressAnyKey(c);
     return SaveOutcome::kRefused;
   }
-  // Code every record first; nothing is written unless every value fits.
-  std::array<CodedAnswer, 21> coded;
-  Refusal refusal;
-  if (!CodeRequirementSet(s, set, coded, refusal)) {
-    lock.Release();
+  if (update.outcome == records::RequirementUpdate::kNotFilled) {
     c.files().Close(kSlot);
     s.unsavedChanges = true;
     ShowRefusal(s, refusal.what, refusal.value);
     return SaveOutcome::kRefused;
   }
-  CheckResult(c, records::WriteRequirementSet(c.files(), kSlot, set), "SaveRequirements");
   for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded[row].inMemory;
   return SaveOutcome::kSaved;
 }

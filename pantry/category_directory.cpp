@@ -299,39 +299,23 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   if (!OpenDirectoryForAdding(s)) return;
-  ScopedFileLock lock(c.files(), kDirectorySlot);
-  FailOnDirectory(c, records::FileResult{lock.error(), 1}, "AddCategory");
-  records::CategoryHeader header;
-  bool whole = false;
-  FailOnDirectory(c, records::ReadCategoryHeader(c.files(), kDirectorySlot, header, whole),
-                  "reading");
-  // The new record goes right behind the last category, never to a place guessed from a
-  // header that changed.
-  records::CategoryAppend outcome = records::CategoryAppend::kAppended;
-  if (!whole || !header.compatible()) {
-    outcome = records::CategoryAppend::kIncompatible;
-  } else if (header.claimedLast + 1 != dir.count + 2) {
-    outcome = records::CategoryAppend::kChanged;
-  }
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file that holds no food (the next try of the name
   // takes it) or a record that nothing counts yet.
   std::string refusal;
   const std::string name = TrimRight(fileName);
-  if (outcome == records::CategoryAppend::kAppended && name != records::kNoFileName &&
-      !CreateFoodFile(s, name, refusal)) {
-    lock.Release();
+  const records::Category added{fileName, displayName};
+  std::function<bool()> makeFile;
+  if (name != records::kNoFileName) makeFile = [&] { return CreateFoodFile(s, name, refusal); };
+  const records::CategoryAdd add =
+      records::AddCategoryWithFile(c.files(), kDirectorySlot, added, dir.count, makeFile);
+  FailOnDirectory(c, add.result, add.readFailed ? "reading" : "AddCategory");
+  if (!add.fileMade) {
     c.files().Close(kDirectorySlot);
     if (!refusal.empty()) ShowRefusal(s, refusal);
     return;
   }
-  const records::Category added{fileName, displayName};
-  if (outcome == records::CategoryAppend::kAppended) {
-    records::FileResult r;
-    outcome = records::AppendCategory(c.files(), kDirectorySlot, added, dir.count, r);
-    FailOnDirectory(c, r, "AddCategory");
-  }
-  lock.Release();
+  const records::CategoryAppend outcome = add.outcome;
   if (outcome != records::CategoryAppend::kAppended) {
     RefuseDirectory(s, outcome);
     if (outcome == records::CategoryAppend::kChanged) LoadCategoryDirectory(s);

@@ -35,7 +35,7 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   s.food.damaged = false;
   s.food.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   // A directory entry whose name would lead out of the food data directory is not looked for.
-  if (!records::StaysInFoodDirectory(s.food.openFileName)) return false;
+  if (!records::IsCategoryFileName(s.food.openFileName)) return false;
   std::string file = TrimRight(s.food.openFileName) + ".DAT";
   if (FileLocator(c, FoodDir(s), file, s.operationTitle) != FileOutcome::kDone) return false;
   OpenFoodFile(s, s.food.openFileName);
@@ -46,7 +46,7 @@ FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view stored
                             std::string_view routine, records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
   std::string file = TrimRight(storedName) + ".DAT";
-  if (!records::StaysInFoodDirectory(storedName) ||
+  if (!records::IsCategoryFileName(storedName) ||
       OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
                      routine) != FileOutcome::kDone)
     return FoodFileOpen::kMissing;
@@ -181,15 +181,13 @@ void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
 
 FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
                             int& newLast) {
-  FileSystem& files = s.common.files();
-  ScopedFileLock lock(files, slot);
-  CheckFoodWrite(s, slot, records::FileResult{lock.error(), 1}, "LockFoodFile");
-  records::FoodFileCheck check;
-  CheckFoodWrite(s, slot, records::CheckFoodFile(files, slot, check), routine);
-  if (check.state != records::FoodFileState::kUsable) return FoodAppend::kChanged;
-  if (check.last() >= kMaxFoodRecords) return FoodAppend::kFull;
-  CheckFoodWrite(s, slot, records::AppendFood(files, slot, check.last(), food), routine);
-  newLast = check.last() + 1;
+  const records::FoodChange c =
+      records::AppendFoodBehindLast(s.common.files(), slot, kMaxFoodRecords, food);
+  if (c.lockFailed) CheckFoodWrite(s, slot, c.result, "LockFoodFile");
+  if (c.result.error == FileError::kChanged) return FoodAppend::kChanged;
+  CheckFoodWrite(s, slot, c.result, routine);
+  if (c.full) return FoodAppend::kFull;
+  newLast = c.last;
   return FoodAppend::kStored;
 }
 
@@ -220,22 +218,16 @@ bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& se
 }
 
 bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
-  FileSystem& files = s.common.files();
   // The food that moves into the deleted one's place is the last one the file holds now.
-  ScopedFileLock lock(files, kFoodSlot);
-  CheckFoodWrite(s, kFoodSlot, records::FileResult{lock.error(), 1}, "LockFoodFile");
-  records::FoodFileCheck check;
-  CheckFoodWrite(s, kFoodSlot, records::CheckFoodFile(files, kFoodSlot, check));
-  records::FileResult r{FileError::kChanged, record};
-  if (check.state == records::FoodFileState::kUsable)
-    r = records::DeleteFoodByMovingLast(files, kFoodSlot, record, check.last(), &seen);
-  if (r.error == FileError::kChanged) {
-    lock.Release();
+  const records::FoodChange c =
+      records::DeleteFoodMovingLastNow(s.common.files(), kFoodSlot, record, seen);
+  if (c.lockFailed) CheckFoodWrite(s, kFoodSlot, c.result, "LockFoodFile");
+  if (c.result.error == FileError::kChanged) {
     ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s, kFoodSlot, r);
-  s.food.last = check.last() - 1;
+  CheckFoodWrite(s, kFoodSlot, c.result);
+  s.food.last = c.last;
   return true;
 }
 

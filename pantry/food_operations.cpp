@@ -55,7 +55,7 @@ int OpenCopyTarget(PantryRunState& s, int category) {
   std::string file = TrimRight(stored) + ".DAT";
   records::FoodFileCheck check;
   FoodFileOpen opened = FoodFileOpen::kMissing;
-  if (records::StaysInFoodDirectory(stored) &&
+  if (records::IsCategoryFileName(stored) &&
       FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
     opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
   if (opened == FoodFileOpen::kMissing) {

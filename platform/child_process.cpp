@@ -1,10 +1,12 @@
 #include "platform/child_process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,7 +47,7 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 ChildRun RunChild(const std::vector<std::string>& argv, const std::string& cwd,
-                  std::string_view input) {
+                  std::string_view input, ChildLimits limits) {
   ChildRun run;
   int in = TempFile(), out = TempFile(), err = TempFile();
   if (in < 0 || out < 0 || err < 0 || !WriteAll(in, input) || argv.empty()) return run;
@@ -59,6 +61,13 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& cwd,
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+    if (limits.fileSizeBytes > 0) {
+      rlimit lim{static_cast<rlim_t>(limits.fileSizeBytes),
+                 static_cast<rlim_t>(limits.fileSizeBytes)};
+      ::setrlimit(RLIMIT_FSIZE, &lim);
+      std::signal(SIGXFSZ, SIG_DFL);
+    }
+    if (limits.timeoutSeconds > 0) ::alarm(limits.timeoutSeconds);  // kept across the exec
     ::execv(args[0], args.data());
     ::_exit(127);
   }

@@ -14,8 +14,16 @@ struct ChildRun {
   std::string err;
 };
 
+// What the child may do at most: the size of the files it writes (as `ulimit -f` sets it; the
+// file size signal has its default action, as in a shell) and the seconds it may run before an
+// alarm ends it (status 128 + SIGALRM). 0: no limit.
+struct ChildLimits {
+  long fileSizeBytes = 0;
+  unsigned timeoutSeconds = 0;
+};
+
 // Runs argv[0] (a host path) with the arguments in the directory cwd ("" for this one).
 ChildRun RunChild(const std::vector<std::string>& argv, const std::string& cwd,
-                  std::string_view input);
+                  std::string_view input, ChildLimits limits = {});
 
 }  // namespace nutra

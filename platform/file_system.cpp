@@ -550,4 +550,58 @@ FileError FileSystem::Link(std::string_view hostTarget, std::string_view dosLink
   return FileError::kNone;
 }
 
+namespace {
+
+// What stands at a host path, looked at without following a link: kNone for nothing or a
+// plain file.
+FileError PlainOrAbsent(const std::string& host) {
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) != 0) return errno == ENOENT ? FileError::kNone : FromErrno(errno);
+  if (S_ISLNK(st.st_mode)) return FileError::kSymbolicLink;
+  if (S_ISDIR(st.st_mode)) return FileError::kAccessError;
+  if (!S_ISREG(st.st_mode)) return FileError::kNotRegularFile;
+  return FileError::kNone;
+}
+
+// Every byte written at the end of the file, then synced.
+FileError WriteAndSync(int fd, std::string_view bytes) {
+  size_t put = 0;
+  while (put < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return FromErrno(errno);
+    put += static_cast<size_t>(n);
+  }
+  return ::fsync(fd) == 0 ? FileError::kNone : FromErrno(errno);
+}
+
+}  // namespace
+
+WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes) {
+  const std::string part = hostPath + ".part";
+  if (FileError e = PlainOrAbsent(hostPath); e != FileError::kNone) return {e, false};
+  if (FileError e = PlainOrAbsent(part); e != FileError::kNone) return {e, true};
+  if (::unlink(part.c_str()) != 0 && errno != ENOENT) return {FromErrno(errno), true};
+  int fd = -1;
+  do {
+    fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT && !HostIsDir(ParentOf(part))) return {FileError::kPathNotFound, false};
+    return {FromErrno(err), true};  // EEXIST: something took the name meanwhile
+  }
+  FileError e = KeepPlainFile(fd, false);
+  if (e == FileError::kNone) {
+    e = WriteAndSync(fd, bytes);
+    ::close(fd);
+  }
+  // Looked at again just before the rename, which would replace whatever is there.
+  if (e == FileError::kNone) e = PlainOrAbsent(hostPath);
+  if (e == FileError::kNone && ::rename(part.c_str(), hostPath.c_str()) != 0) e = FromErrno(errno);
+  if (e != FileError::kNone) ::unlink(part.c_str());
+  return {e, false};
+}
+
 }  // namespace nutra

@@ -107,9 +107,12 @@ class FileSystem {
 
   // An advisory write lock on the whole file in the slot, waited for when another program (or
   // another FileSystem of this process: the locks belong to the open file, not the process)
-  // holds it. Held for one operation: never across a key wait. Readers take none and are
-  // never blocked. Closing the slot releases it. Taken again through the same slot (an
-  // operation built of smaller locked ones) it is held until the outermost Unlock.
+  // holds it. Held for one operation of the records layer, never across a key wait. A write
+  // operation takes it for what it re-reads and writes; a reader takes it only where it must
+  // not meet another program's change half made (the diary's load, whose entries are appended
+  // record by record), and then waits at most for that one change. Closing the slot releases
+  // it. Taken again through the same slot (an operation built of smaller locked ones) it is
+  // held until the outermost Unlock.
   FileError Lock(int slot);
   void Unlock(int slot);
   // Asked when a signal interrupts the wait for a lock: true gives the wait up
@@ -175,6 +178,18 @@ class FileSystem {
   long writes_ = 0;
   long reads_ = 0;
 };
+
+// Writes a host file whole, as the command-line tools write their output: the bytes go into
+// "<hostPath>.part", created exclusively and never through a link, synced, and renamed over
+// hostPath only when every byte is in. A link (also a dangling one), a directory, a FIFO, a
+// device or a socket at either name is refused without blocking and left as it is; a plain
+// "<hostPath>.part" (left by a run stopped part-way) is replaced. On any failure the part file
+// is removed and hostPath is as it was. A full disk and the file size limit are kDiskFull.
+struct WholeFileWrite {
+  FileError error = FileError::kNone;
+  bool atPartFile = false;  // the fault was with "<hostPath>.part", not hostPath itself
+};
+WholeFileWrite WriteHostFileWhole(const std::string& hostPath, std::string_view bytes);
 
 // Holds a slot's lock for the scope of one operation; released early by Release().
 class ScopedFileLock {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 namespace nutra {
@@ -19,6 +20,10 @@ std::string ExecutableDir() {
 
 bool RunningAsRoot() {
   return ::geteuid() == 0;
+}
+
+void IgnoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string ReplaceProcess(const std::string& hostPath, const std::string& name) {

@@ -88,4 +88,35 @@ CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& categ
   return CategoryAppend::kAppended;
 }
 
+CategoryAdd AddCategoryWithFile(FileSystem& files, int slot, const Category& category,
+                                int expectedCount, const std::function<bool()>& makeFile) {
+  CategoryAdd add;
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) {
+    add.result = FileResult{lock.error(), 1};
+    return add;
+  }
+  CategoryHeader header;
+  bool whole = false;
+  add.result = ReadCategoryHeader(files, slot, header, whole);
+  if (!add.result.ok()) {
+    add.readFailed = true;
+    return add;
+  }
+  // The new record goes right behind the last category, never to a place guessed from a
+  // header that changed.
+  if (!whole || !header.compatible()) {
+    add.outcome = CategoryAppend::kIncompatible;
+  } else if (header.claimedLast + 1 != expectedCount + 2) {
+    add.outcome = CategoryAppend::kChanged;
+  }
+  if (add.outcome != CategoryAppend::kAppended) return add;
+  if (makeFile && !makeFile()) {
+    add.fileMade = false;
+    return add;
+  }
+  add.outcome = AppendCategory(files, slot, category, expectedCount, add.result);
+  return add;
+}
+
 }  // namespace nutra::records

@@ -4,6 +4,7 @@
 // header and bounds rules, reading the directory and appending a category.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,11 @@ RecordBounds CategoryBounds(double claimedLast, long recordsHeld);
 inline int CategoryCount(const RecordBounds& b) {
   return b.usable - 1;
 }
+// The header counts more categories than kMaxCategories (its count is the last record, one
+// beyond the categories), all of them in the file.
+inline bool ListsTooManyCategories(const RecordBounds& b) {
+  return b.beyondLimit(kMaxCategories + 1);
+}
 
 struct CategoryDirectoryRead {
   bool headerRead = false;  // the header is wholly in the file
@@ -67,5 +73,19 @@ enum class CategoryAppend { kAppended, kIncompatible, kChanged };
 // OpenMode::kCreateNew, so two programs never take the same one.
 CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
                               int expectedCount, FileResult& result);
+
+// Adding a category with its food file, under one hold of the directory's lock: the header is
+// read; when it is compatible and still counts expectedCount categories, makeFile (when given)
+// makes the category's food file, and only when it says so is the category appended
+// (AppendCategory). No key may be waited for in makeFile.
+struct CategoryAdd {
+  CategoryAppend outcome = CategoryAppend::kAppended;
+  FileResult result;        // a failure of the lock, the header's read or a write
+  bool readFailed = false;  // the failure was reading the header
+  bool fileMade = true;     // false: makeFile refused, nothing was appended
+  bool appended() const { return result.ok() && fileMade && outcome == CategoryAppend::kAppended; }
+};
+CategoryAdd AddCategoryWithFile(FileSystem& files, int slot, const Category& category,
+                                int expectedCount, const std::function<bool()>& makeFile);
 
 }  // namespace nutra::records

@@ -47,9 +47,17 @@ bool DateOfDayRecord(int n, const CalendarDate& reference, CalendarDate& out) {
   return false;
 }
 
+bool WithinDaysAhead(const CalendarDate& d, const CalendarDate& today) {
+  return DaySerial(d) - DaySerial(today) <= kMostDaysAhead;
+}
+
 CalendarDate DayRecordReference(const Diary& d, const CalendarDate& today) {
-  CalendarDate latest;
-  if (LatestDiaryDay(d, latest) && latest > today) return latest;
+  const long todaySerial = DaySerial(today);
+  // byDay is in the order of the days: the latest first from its end.
+  for (auto day = d.byDay.rbegin(); day != d.byDay.rend(); ++day) {
+    if (day->first - todaySerial > kMostDaysAhead) continue;
+    return day->first > todaySerial ? DateOfSerial(day->first) : today;
+  }
   return today;
 }
 

@@ -7,7 +7,9 @@
 // same calendar day: 1 January is 1, 29 February 60, 1 March 61, 31 December 366; in a common
 // year record 60 holds no day. Record N holds the latest date of place N on or before the
 // reference date and at most 365 days before it (the year ending at the reference date); the
-// reference is the later of today and the latest day of the diary.
+// reference is the later of today and the latest day of the diary, among the days up to
+// kMostDaysAhead after today: a day logged by mistake far ahead (31-12-9999) never moves the
+// records off the real year.
 #pragma once
 
 #include <array>
@@ -40,7 +42,11 @@ int DayRecordOf(const CalendarDate& d);
 // The date record n (1 to 366) holds for the reference date; false when it holds none (29
 // February outside the year ending at the reference date, or n out of range).
 bool DateOfDayRecord(int n, const CalendarDate& reference, CalendarDate& out);
-// The later of today and the diary's latest day.
+// How far ahead of today the diary takes new days (meals planned for the coming weeks).
+inline constexpr long kMostDaysAhead = 31;
+// The date is at most kMostDaysAhead after today.
+bool WithinDaysAhead(const CalendarDate& d, const CalendarDate& today);
+// The later of today and the diary's latest day within kMostDaysAhead after today.
 CalendarDate DayRecordReference(const Diary& d, const CalendarDate& today);
 
 // A total as the record stores it: rounded to the nearest whole number, halves to the even

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "records/category_file.h"
 
 namespace nutra::records {
 
@@ -21,13 +22,12 @@ bool IsDeviceName(std::string_view fileName) {
          name[3] >= '1' && name[3] <= '9';
 }
 
-bool StaysInFoodDirectory(std::string_view fileName) {
-  std::string_view name = fileName;
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  if (name.empty() || name == "." || name == "..") return false;
+bool IsCategoryFileName(std::string_view fileName) {
+  const std::string name = TrimRight(fileName);
+  if (name.empty() || name.size() > kCategoryFileNameWidth) return false;
   for (char c : name)
-    if (c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
-  return true;
+    if (!IsFileNameCharacter(c)) return false;
+  return !IsDeviceName(name);
 }
 
 bool IsFileNameSafe(std::string_view text) {

@@ -210,4 +210,68 @@ FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int l
   return WriteRecord(files, slot, last, EncodeFood(moved));
 }
 
+namespace {
+
+// Takes the lock and reads the header under it; false (with the failure in c) when either fails.
+bool LockAndCheck(FileSystem& files, int slot, ScopedFileLock& lock, FoodFileCheck& check,
+                  FoodChange& c) {
+  if (lock.error() != FileError::kNone) {
+    c.result = FileResult{lock.error(), 1};
+    c.lockFailed = true;
+    return false;
+  }
+  c.result = CheckFoodFile(files, slot, check);
+  return c.result.ok();
+}
+
+}  // namespace
+
+FoodChange AppendFoodBehindLast(FileSystem& files, int slot, int lastLimit, const Food& food) {
+  FoodChange c;
+  ScopedFileLock lock(files, slot);
+  FoodFileCheck check;
+  if (!LockAndCheck(files, slot, lock, check, c)) return c;
+  c.last = check.last();
+  if (check.state != FoodFileState::kUsable) {
+    c.result = kChangedMeanwhile;
+  } else if (check.last() >= lastLimit) {
+    c.full = true;
+  } else {
+    c.result = AppendFood(files, slot, check.last(), food);
+    if (c.result.ok()) c.last = check.last() + 1;
+  }
+  return c;
+}
+
+FoodChange AppendFoodsBehind(FileSystem& files, int slot, int expectedLast,
+                             const std::vector<Food>& foods) {
+  FoodChange c;
+  ScopedFileLock lock(files, slot);
+  FoodFileCheck check;
+  if (!LockAndCheck(files, slot, lock, check, c)) return c;
+  c.last = check.last();
+  if (check.state != FoodFileState::kUsable || c.last != expectedLast) {
+    c.result = kChangedMeanwhile;
+    return c;
+  }
+  for (size_t i = 0; c.result.ok() && i < foods.size(); ++i) {
+    c.result = AppendFood(files, slot, c.last, foods[i]);
+    if (c.result.ok()) ++c.last;
+  }
+  return c;
+}
+
+FoodChange DeleteFoodMovingLastNow(FileSystem& files, int slot, int record, const Food& seen) {
+  FoodChange c;
+  ScopedFileLock lock(files, slot);
+  FoodFileCheck check;
+  if (!LockAndCheck(files, slot, lock, check, c)) return c;
+  c.last = check.last();
+  c.result = FileResult{FileError::kChanged, record};
+  if (check.state == FoodFileState::kUsable)
+    c.result = DeleteFoodByMovingLast(files, slot, record, check.last(), &seen);
+  if (c.result.ok()) c.last = check.last() - 1;
+  return c;
+}
+
 }  // namespace nutra::records

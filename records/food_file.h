@@ -136,4 +136,25 @@ FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food
 FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last,
                                   const Food* seen = nullptr);
 
+// The changes made against the last food the file holds now, each under one hold of the lock,
+// with the header checked under it.
+struct FoodChange {
+  FileResult result;        // a failure (kChanged: see each operation)
+  bool lockFailed = false;  // the failure was taking the lock
+  bool full = false;        // nothing was written: the file holds its most foods
+  int last = 0;             // the header's count after the change
+  bool ok() const { return result.ok() && !full; }
+};
+// Appends the food behind the last one, unless the file already holds lastLimit records
+// (full). kChanged when the header is not that of a usable food file.
+FoodChange AppendFoodBehindLast(FileSystem& files, int slot, int lastLimit, const Food& food);
+// Appends the foods in order behind record expectedLast. kChanged when the header is not that
+// of a usable food file or no longer counts expectedLast: then nothing is written.
+FoodChange AppendFoodsBehind(FileSystem& files, int slot, int expectedLast,
+                             const std::vector<Food>& foods);
+// Deletes record n by moving the last food the file holds now into it (as
+// DeleteFoodByMovingLast). kChanged when the header is not that of a usable food file or record
+// n no longer holds seen.
+FoodChange DeleteFoodMovingLastNow(FileSystem& files, int slot, int record, const Food& seen);
+
 }  // namespace nutra::records

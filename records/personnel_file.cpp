@@ -75,4 +75,19 @@ FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& per
   return r;
 }
 
+PersonAdd AddPersonWith(FileSystem& files, int slot,
+                        const std::function<bool(int& last, Person& person)>& prepare) {
+  PersonAdd add;
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) {
+    add.result = FileResult{lock.error(), 1};
+    return add;
+  }
+  int last = 0;
+  Person person;
+  add.prepared = prepare(last, person);
+  if (add.prepared) add.result = AppendPerson(files, slot, last, person);
+  return add;
+}
+
 }  // namespace nutra::records

@@ -5,6 +5,7 @@
 // identifiers and reading and appending persons.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,16 @@ FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out);
 // (another program added or changed a person) nothing is written and the result is kChanged:
 // the person's identifier (made from the record number) is then made again from the new last.
 FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& person);
+// Adding a person with their requirement file, under one hold of the personnel file's lock:
+// prepare checks the file again, sets the last record in use and the person to add (their
+// identifier made from the record they get) and makes their requirement file; only when it
+// says so is the person appended (AppendPerson).
+struct PersonAdd {
+  FileResult result;      // a failure of the lock or of the append
+  bool prepared = false;  // prepare said so
+  bool appended() const { return prepared && result.ok(); }
+};
+PersonAdd AddPersonWith(FileSystem& files, int slot,
+                        const std::function<bool(int& last, Person& person)>& prepare);
 
 }  // namespace nutra::records

@@ -152,4 +152,36 @@ FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet
   return FileResult{};
 }
 
+RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
+                                          const std::function<bool(RequirementSet&)>& fill) {
+  RequirementSetUpdate u;
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) {
+    u.result = FileResult{lock.error(), 1};
+    return u;
+  }
+  // A record the file does not hold refuses the file; any other failure is the caller's to
+  // report.
+  auto read = [&](int record, RequirementRecord& out) {
+    const FileResult r = ReadRequirementRecord(files, slot, record, out);
+    if (r.pastEnd()) return false;
+    u.result = r;
+    u.readFailed = !r.ok();
+    return r.ok();
+  };
+  RequirementRecord version;
+  RequirementSet set;
+  if (!read(kVersionRecord, version) || !RequirementVersionMatches(version.bytes()) ||
+      !read(kFiguresRecord, set.figures)) {
+    if (u.result.ok()) u.outcome = RequirementUpdate::kNotThisFile;
+    return u;
+  }
+  if (!fill(set)) {
+    u.outcome = RequirementUpdate::kNotFilled;
+    return u;
+  }
+  u.result = WriteRequirementSet(files, slot, set);
+  return u;
+}
+
 }  // namespace nutra::records

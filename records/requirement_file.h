@@ -6,6 +6,7 @@
 // of this file, the file name of an identifier and the file's read and write operations.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -89,5 +90,18 @@ struct RequirementSet {
 FileResult ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out);
 // Writes them in the order 367, 368, 371, 369, 370, under the file's lock.
 FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set);
+
+// Saving a person's requirements, under one hold of the file's lock: the version record and
+// record 368 are read first (a file cut short or of another version is never written:
+// kNotThisFile), then fill codes the new values into the set (record 368 as read in it; false:
+// nothing is written, kNotFilled), then the set is written.
+enum class RequirementUpdate { kWritten, kNotThisFile, kNotFilled };
+struct RequirementSetUpdate {
+  RequirementUpdate outcome = RequirementUpdate::kWritten;
+  FileResult result;        // a failure of the lock, a read or the write
+  bool readFailed = false;  // the failure was a read
+};
+RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
+                                          const std::function<bool(RequirementSet&)>& fill);
 
 }  // namespace nutra::records

@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "records/category_file.h"
 #include "suite/food_table.h"
+#include "suite/message_text.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
@@ -23,15 +24,17 @@ std::vector<std::string> FoodRow(const CategorySnapshot& category, const FoodFie
   std::vector<std::string> row;
   for (const FoodColumn& c : FoodColumns()) {
     if (c.name == std::string(kCategoryColumn)) {
-      row.push_back(Cp437ToUtf8(category.displayName));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(category.displayName)));
     } else if (c.name == std::string(kCategoryFileColumn)) {
-      row.push_back(Cp437ToUtf8(category.fileName));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(category.fileName)));
     } else if (c.name == std::string(kServingTypeColumn)) {
       row.push_back(ServingType(food));
     } else if (c.field == kNameField) {
-      row.push_back(Cp437ToUtf8(TrimRight(food[kNameField])));
+      row.push_back(FormulaGuarded(Cp437ToUtf8(TrimRight(food[kNameField]))));
     } else {
-      row.push_back(NumberFieldCell(c.field, food[static_cast<size_t>(c.field)]));
+      // A stored text that is no number (a damaged file) is guarded as text is.
+      std::string cell = NumberFieldCell(c.field, food[static_cast<size_t>(c.field)]);
+      row.push_back(NumberFieldText(c.field, cell).ok ? cell : FormulaGuarded(cell));
     }
   }
   return row;
@@ -116,7 +119,8 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
         chosen.push_back(c);
         found = true;
       }
-    if (!found) return Fail(io, command, "no category \"" + wanted + "\" (see its list in PANTRY)");
+    if (!found)
+      return Fail(io, command, "no category " + Quoted(wanted) + " (see its list in PANTRY)");
   }
   if (options.categories.empty()) chosen = all;
   std::string problems;

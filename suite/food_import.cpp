@@ -7,6 +7,7 @@
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "suite/food_import_plan.h"
+#include "suite/message_text.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
@@ -37,7 +38,7 @@ bool ReadTarget(const ImportFoodsOptions& o, ImportTarget& target, std::string& 
   std::string display = name.ok ? TrimRight(Upper(name.bytes)) : "";
   if (!name.ok || display.find_first_not_of(' ') == std::string::npos ||
       display.size() > records::kCategoryDisplayNameWidth) {
-    why = "-c " + o.category + ": a category's display name is 1 to 26 characters" +
+    why = "-c " + Piece(o.category) + ": a category's display name is 1 to 26 characters" +
           (name.ok ? "" : " (" + name.fault + ")");
     return false;
   }
@@ -46,12 +47,17 @@ bool ReadTarget(const ImportFoodsOptions& o, ImportTarget& target, std::string& 
   return true;
 }
 
+// The first refusals with their reasons, then how many more there are: a table of a million
+// bad rows gets a screenful, not a million lines.
 void ReportRefusals(ToolStreams io, const std::string& input, const ImportPlan& plan) {
   for (const RefusedRow& r : plan.refused)
     io.err << "nutralog: import-foods: " << input << ", line " << r.line << ": " << r.reason
            << "\n";
-  io.err << "nutralog: import-foods: " << plan.refused.size()
-         << (plan.refused.size() == 1 ? " row" : " rows") << " refused; nothing was imported\n";
+  if (plan.refusedRows > plan.refused.size())
+    io.err << "nutralog: import-foods: … and "
+           << WithThousands(plan.refusedRows - plan.refused.size()) << " more rows refused\n";
+  io.err << "nutralog: import-foods: " << WithThousands(plan.refusedRows)
+         << (plan.refusedRows == 1 ? " row" : " rows") << " refused; nothing was imported\n";
 }
 
 // Creates (or takes over) a new category's food file, then lists it in CATTY.DAT.
@@ -97,18 +103,14 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
                  const std::vector<FoodFields>& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
-  records::FoodFileCheck check;
   records::FileResult r{e, 0};
-  // The category's foods are added under one hold of the file's lock, checked under it.
-  if (r.ok()) r = records::FileResult{inst.files.Lock(kDataSlot), 0};
-  if (r.ok()) r = records::CheckFoodFile(inst.files, kDataSlot, check);
-  int last = check.last();
-  if (r.ok() &&
-      (check.state != records::FoodFileState::kUsable || last != static_cast<int>(heldBefore) + 1))
-    why = path + " was changed by another program while importing";
-  for (size_t i = 0; r.ok() && why.empty() && i < foods.size(); ++i, ++last)
-    r = records::AppendFood(inst.files, kDataSlot, last, FoodOfFields(foods[i]));
-  inst.files.Unlock(kDataSlot);
+  if (r.ok()) {
+    // The category's foods are added under one hold of the file's lock, checked under it.
+    std::vector<records::Food> add;
+    for (const FoodFields& f : foods) add.push_back(FoodOfFields(f));
+    r = records::AppendFoodsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1, add)
+            .result;
+  }
   inst.files.Close(kDataSlot);
   if (r.error == FileError::kChanged)
     why = path + " was changed by another program while importing";
@@ -181,12 +183,24 @@ ExitStatus ImportFoodsInto(ToolInstallation& inst, const ImportFoodsOptions& opt
   ImportPlan plan = PlanFoodImport(csv, database, target);
   const std::string input = options.input == "-" ? "standard input" : options.input;
   if (!plan.unusedColumns.empty()) {
+    // The first ones by name, the rest counted.
+    constexpr size_t kNamed = 10;
     std::string list;
-    for (const std::string& c : plan.unusedColumns) list += (list.empty() ? "" : ", ") + c;
+    for (size_t i = 0; i < plan.unusedColumns.size() && i < kNamed; ++i)
+      list += (list.empty() ? "" : ", ") + plan.unusedColumns[i];
+    if (plan.unusedColumns.size() > kNamed)
+      list += " … and " + WithThousands(plan.unusedColumns.size() - kNamed) + " more";
     io.err << "nutralog: " << kCommand << ": " << input << ": not imported: the column"
            << (plan.unusedColumns.size() > 1 ? "s " : " ") << list << "\n";
   }
-  if (!plan.refused.empty()) {
+  // CR LF and LF are what every program writes; other forms are read too, and said so, as a
+  // file from an old program may be one the user did not expect.
+  if (std::string form = LineEndForm(plan.lineEnds); form == "CR" || form.starts_with("mixed"))
+    io.err << "nutralog: " << kCommand << ": " << input
+           << (form == "CR" ? ": its lines end in CR alone (as old Macintosh programs wrote them)"
+                            : ": its line ends are " + form + " (each is taken as a line end)")
+           << "\n";
+  if (plan.refusedRows > 0) {
     ReportRefusals(io, input, plan);
     return ExitStatus::kFailure;
   }

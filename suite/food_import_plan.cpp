@@ -11,6 +11,7 @@
 #include "records/file_names.h"
 #include "records/fixed_text.h"
 #include "suite/food_table.h"
+#include "suite/message_text.h"
 
 namespace nutra::suite {
 namespace {
@@ -23,7 +24,7 @@ bool SameName(std::string_view a, std::string_view b) {
 // A text cell of the table as the suite's bytes, without its trailing blanks, within width.
 bool TextCell(std::string_view cell, size_t width, const char* what, std::string& out,
               std::string& why) {
-  Cp437Text text = Utf8ToCp437(cell);
+  Cp437Text text = Utf8ToCp437(WithoutFormulaGuard(cell));
   if (!text.ok) {
     why = std::string("the ") + what + " " + text.fault;
     return false;
@@ -34,8 +35,12 @@ bool TextCell(std::string_view cell, size_t width, const char* what, std::string
     return false;
   }
   if (out.size() > width) {
-    why = std::string("the ") + what + " \"" + std::string(cell) + "\" has " +
-          std::to_string(out.size()) + " characters, more than " + std::to_string(width);
+    // A long value's piece already says how long it is.
+    const std::string length =
+        out.size() > kQuotedCharacters
+            ? " is longer than "
+            : " has " + std::to_string(out.size()) + " characters, more than ";
+    why = std::string("the ") + what + " " + Quoted(cell) + length + std::to_string(width);
     return false;
   }
   return true;
@@ -45,12 +50,12 @@ bool TextCell(std::string_view cell, size_t width, const char* what, std::string
 // device, not NO-FILE, not the name of another category's file or of a file already there.
 bool CheckFileName(const std::string& name, std::string& why) {
   if (name.empty() || name.size() > records::kCategoryFileNameWidth) {
-    why = "the category file name \"" + name + "\" is not 1 to 8 characters";
+    why = "the category file name " + Quoted(name) + " is not 1 to 8 characters";
     return false;
   }
   for (char c : name)
     if (!records::IsFileNameCharacter(c)) {
-      why = "the category file name \"" + name + "\" holds a character a file name cannot";
+      why = "the category file name " + Quoted(name) + " holds a character a file name cannot";
       return false;
     }
   if (records::IsDeviceName(name) || name == "NO-FILE") {
@@ -95,7 +100,9 @@ class Planner {
   const CategorySnapshot& Category(size_t i) const {
     return i < database_.size() ? database_[i] : plan_.newCategories[i - database_.size()];
   }
-  void Refuse(int line, std::string why) { plan_.refused.push_back({line, std::move(why)}); }
+  void Refuse(int line, std::string why) {
+    if (++plan_.refusedRows <= kRefusalsKept) plan_.refused.push_back({line, std::move(why)});
+  }
 
   const std::vector<CategorySnapshot>& database_;
   const ImportTarget& target_;
@@ -110,6 +117,7 @@ class Planner {
 
 ImportPlan Planner::Run(std::string_view csv) {
   CsvReadResult table = ReadCsv(csv);
+  plan_.lineEnds = table.lineEnds;
   if (table.records.empty() && table.ok) {
     Refuse(1, "the file is empty: it has no heading row");
     return plan_;
@@ -134,13 +142,13 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
   for (size_t i = 0; i < heading.cells.size(); ++i) {
     const std::string name = HeadingName(heading.cells[i]);
     if (column_.count(name)) {
-      Refuse(heading.line, "the heading names the column " + name + " twice");
+      Refuse(heading.line, "the heading names the column " + Piece(name) + " twice");
       return false;
     }
     column_[name] = i;
     bool known = false;  // the export's own columns that are not read are not named
     for (const FoodColumn& c : FoodColumns()) known = known || c.name == name;
-    if (!known) plan_.unusedColumns.push_back(name);
+    if (!known) plan_.unusedColumns.push_back(Piece(name));
   }
   columns_ = heading.cells.size();
   std::vector<std::string> missing;
@@ -205,7 +213,7 @@ std::string Planner::ServingTypeFault(const CsvRecord& row, const FoodFields& fo
   const std::string named = TrimRight(cell.substr(a));
   const int code = static_cast<int>(FieldValue(food[kServingCodeField]));
   if (SameName(named, ServingTypeName(code))) return "";
-  std::string why = "serving_type: \"" + named + "\" is not the type of serving code " +
+  std::string why = "serving_type: " + Quoted(named) + " is not the type of serving code " +
                     std::to_string(code) + " (" + ServingTypeName(code) + ")";
   for (int other = 1; !ServingTypeName(other).empty(); ++other)
     if (SameName(named, ServingTypeName(other)))
@@ -220,7 +228,7 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
     if (!TextCell(row.cells[column_.at(kCategoryColumn)], records::kCategoryDisplayNameWidth,
                   "category", display, why))
       return false;
-    file = Upper(TrimRight(row.cells[column_.at(kCategoryFileColumn)]));
+    file = Upper(TrimRight(WithoutFormulaGuard(row.cells[column_.at(kCategoryFileColumn)])));
   }
   for (size_t i = 0; i < database_.size() + plan_.newCategories.size(); ++i) {
     const CategorySnapshot& c = Category(i);
@@ -231,7 +239,7 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
     }
     if (i >= database_.size() && !file.empty() && file != c.fileName) {
       why = "category " + display + " is given the file name " + c.fileName + " on line " +
-            std::to_string(createdOn_[i]) + ", here " + file;
+            std::to_string(createdOn_[i]) + ", here " + Piece(file);
       return false;
     }
     index = i;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/csv_table.h"
 #include "records/category_file.h"
 #include "records/food_file.h"
 #include "suite/food_table.h"
@@ -44,13 +45,18 @@ struct CategoryAdditions {
   std::vector<FoodFields> foods;
 };
 
+// The refused rows a plan keeps with their reasons; the others are only counted.
+inline constexpr size_t kRefusalsKept = 20;
+
 struct ImportPlan {
-  std::vector<RefusedRow> refused;  // when not empty, nothing is to be written
+  std::vector<RefusedRow> refused;  // the first kRefusalsKept; when any, nothing is written
+  size_t refusedRows = 0;           // every refusal, those kept and those only counted
   std::vector<CategorySnapshot> newCategories;
   std::vector<CategoryAdditions> additions;  // in the order of the categories' first rows
   int foodsToAdd = 0;
   int alreadyThere = 0;                    // rows that are foods the category holds already
   std::vector<std::string> unusedColumns;  // headings that are no column of the export's
+  LineEndCounts lineEnds;                  // of the table's text
 };
 
 ImportPlan PlanFoodImport(std::string_view csv, const std::vector<CategorySnapshot>& database,

@@ -7,6 +7,7 @@
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
+#include "suite/message_text.h"
 #include "suite/starter_foods.h"
 
 namespace nutra::suite {
@@ -103,21 +104,20 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   size_t width = FoodFieldTextWidth(field);
   std::string digits = WithoutBlanks(cell);
   bool literal = cell.find(' ') != std::string_view::npos;
-  if (!digits.empty() && !IsNumberSyntax(digits))
-    return Refused("\"" + std::string(cell) + "\" is not a number");
+  if (!digits.empty() && !IsNumberSyntax(digits)) return Refused(Quoted(cell) + " is not a number");
   if (digits.empty() && !literal) digits = "0";  // an empty cell: nothing of this nutrient
   double value = ReadNumber(digits);
   if (field == kServingCodeField &&
       (value != std::floor(value) || value < 1 || value > kServingTypes))
-    return Refused("the serving code " + digits + " is not a serving type from 1 to 23");
+    return Refused("the serving code " + Piece(digits) + " is not a serving type from 1 to 23");
   if (field == kUnitsField && value < 0)
-    return Refused("the units per serving " + digits + " are below 0");
+    return Refused("the units per serving " + Piece(digits) + " are below 0");
   FieldText r;
   if (literal) {
     std::string_view kept = cell.substr(0, cell.find_last_not_of(' ') + 1);
     if (kept.size() > width)
-      return Refused("\"" + std::string(cell) + "\" is wider than the field's " +
-                     std::to_string(width) + " places");
+      return Refused(Quoted(cell) + " is wider than the field's " + std::to_string(width) +
+                     " places");
     r.text = records::FixedWidth(kept, width);
   } else {
     r.text = SuiteForm(field, value);

@@ -39,6 +39,7 @@ void ShowNewPassword(const std::string& password) {
 
 int main(int argc, char** argv) {
   using namespace nutra::suite;
+  nutra::IgnoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   InstallArgs parsed;
   std::string error;

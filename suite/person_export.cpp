@@ -7,13 +7,14 @@
 
 #include "base/cp437_text.h"
 #include "base/text.h"
+#include "installation/persons.h"
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
 #include "records/requirement_file.h"
+#include "suite/message_text.h"
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
-#include "installation/persons.h"
 
 namespace nutra::suite {
 namespace {
@@ -25,23 +26,23 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
-PersonName NameOf(const PersonEntry& e) {
-  return PersonName{e.number, TrimRight(e.person.fileId), TrimRight(e.person.firstName),
+PersonName NameOf(const PersonRecord& e) {
+  return PersonName{e.record, TrimRight(e.person.fileId), TrimRight(e.person.firstName),
                     TrimRight(e.person.lastName)};
 }
 
 // The person the option names: a number, an identifier, "FIRST LAST"; "" for the default.
-bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonEntry& out,
+bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecord& out,
                   std::string& why) {
-  std::vector<PersonEntry> persons;
+  std::vector<PersonRecord> persons;
   if (!ReadPersons(inst, persons, why)) return false;
-  const PersonEntry* found = nullptr;
+  const PersonRecord* found = nullptr;
   std::string key = Upper(Utf8ToCp437(wanted).bytes);
-  for (const PersonEntry& e : persons) {
+  for (const PersonRecord& e : persons) {
     PersonName n = NameOf(e);
     bool match = wanted.empty() ? e.person.fileId == inst.config.defaultPersonId()
                  : AllDigits(wanted)
-                     ? std::to_string(e.number) == wanted
+                     ? std::to_string(e.record) == wanted
                      : Upper(n.fileId) == key || Upper(n.firstName + " " + n.lastName) == key;
     if (match) found = &e;  // the last one wins, as at NEEDCALC's start
   }
@@ -50,14 +51,14 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonEntry
     return true;
   }
   why = wanted.empty() ? "no person given, and the installation has no default person"
-                       : "no person \"" + wanted + "\"";
+                       : "no person " + Quoted(wanted);
   why += " (see 'nutralog persons')";
   return false;
 }
 
 // A protected person's data needs the person's password or the suite's master password,
 // given as the first line of standard input.
-bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const PersonOptions& o,
+bool PasswordAccepted(const ToolInstallation& inst, const PersonRecord& p, const PersonOptions& o,
                       ToolStreams io, std::string& why) {
   if (!HasPassword(p.person.password)) return true;
   std::string who = TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName);
@@ -74,17 +75,17 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonEntry& p, const 
 }
 
 // The installation opened and the person chosen and admitted.
-bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst, PersonEntry& person,
-                std::string& why) {
+bool OpenPerson(const PersonOptions& o, ToolStreams io, ToolInstallation& inst,
+                PersonRecord& person, std::string& why) {
   return OpenInstallation(inst, why) && ChoosePerson(inst, o.person, person, why) &&
          PasswordAccepted(inst, person, o, io, why);
 }
 
 bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
   if (!o.from.empty() && !ParseIsoDate(o.from, range.from))
-    why = "--from " + o.from + " is not a date YYYY-MM-DD";
+    why = "--from " + Piece(o.from) + " is not a date YYYY-MM-DD";
   else if (!o.to.empty() && !ParseIsoDate(o.to, range.to))
-    why = "--to " + o.to + " is not a date YYYY-MM-DD";
+    why = "--to " + Piece(o.to) + " is not a date YYYY-MM-DD";
   else if (range.to < range.from)
     why = "--from " + o.from + " is after --to " + o.to;
   return why.empty();
@@ -94,17 +95,17 @@ bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
 
 ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
   ToolInstallation inst(options.installation);
-  std::vector<PersonEntry> persons;
+  std::vector<PersonRecord> persons;
   std::string why;
   if (!OpenInstallation(inst, why) || !ReadPersons(inst, persons, why))
     return Fail(io, "persons", why);
   if (persons.empty())  // said where a script reading the list does not see it
     io.err << "nutralog: persons: the installation has no persons yet (NEEDCALC's choice 2 "
               "adds them)\n";
-  for (const PersonEntry& e : persons) {
+  for (const PersonRecord& e : persons) {
     PersonName n = NameOf(e);
     char number[16];
-    std::snprintf(number, sizeof number, "%4d", e.number);
+    std::snprintf(number, sizeof number, "%4d", e.record);
     io.out << number << "  " << Cp437ToUtf8(records::FixedWidth(n.fileId, 8)) << "  "
            << Cp437ToUtf8(n.firstName + " " + n.lastName)
            << (HasPassword(e.person.password) ? "  (password)" : "")
@@ -119,7 +120,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   std::string why;
   if (!ReadRange(options, range, why)) return UsageError(io, command, why);
   ToolInstallation inst(options.target.installation);
-  PersonEntry person;
+  PersonRecord person;
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
   if (!records::IsFileNameSafe(name.fileId))
@@ -141,7 +142,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
 ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStreams io) {
   const char* command = "export-requirements";
   ToolInstallation inst(options.target.installation);
-  PersonEntry person;
+  PersonRecord person;
   std::string why;
   records::RequirementSet set;
   if (!OpenPerson(options.person, io, inst, person, why) ||

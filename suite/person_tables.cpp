@@ -120,10 +120,13 @@ std::string DiaryCsv(const Diary& diary, const DayRange& days) {
   for (const std::string& n : NutrientNames()) heading.push_back(n);
   std::string out = CsvLine(heading);
   for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    std::vector<std::string> row = {
-        IsoDate(e->date),         MealName(e->meal),     Cp437ToUtf8(e->categoryFile),
-        Cp437ToUtf8(e->foodName), AmountText(e->amount), UnitName(e->unit),
-        ValueText(e->factor)};
+    std::vector<std::string> row = {IsoDate(e->date),
+                                    MealName(e->meal),
+                                    FormulaGuarded(Cp437ToUtf8(e->categoryFile)),
+                                    FormulaGuarded(Cp437ToUtf8(e->foodName)),
+                                    AmountText(e->amount),
+                                    UnitName(e->unit),
+                                    ValueText(e->factor)};
     for (float v : e->eaten) row.push_back(ValueText(v));
     out += CsvLine(row);
   }

@@ -8,6 +8,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "records/file_names.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
@@ -78,8 +79,10 @@ bool ReadMicrograms(const std::string& cell, std::optional<double>& out) {
   return true;
 }
 
+// The starter table's file names: a category file name (records/file_names) of capitals and
+// digits only.
 bool IsFileName(std::string_view name) {
-  if (name.empty() || name.size() > records::kCategoryFileNameWidth) return false;
+  if (!records::IsCategoryFileName(name) || name.back() == ' ') return false;
   for (char c : name)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;

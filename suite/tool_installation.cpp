@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "installation/food_catalogue.h"
+#include "installation/requirements.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 
@@ -13,40 +15,46 @@ std::string Words(FileError e) {
   return std::string(FileErrorWords(e)) + " (error " + std::to_string(FileErrorNumber(e)) + ")";
 }
 
+// Why an existing file of the installation could not be opened.
+std::string OpenFailure(const std::string& path, FileError e) {
+  return path + (e == FileError::kNotFound || e == FileError::kPathNotFound ? " is missing"
+                                                                            : ": " + Words(e));
+}
+
 // Opens an existing file of the installation, or says why not.
 bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int recordLength,
                   std::string& why) {
   FileError e = inst.files.Open(slot, path, recordLength, OpenMode::kExisting);
   if (e == FileError::kNone) return true;
-  why = path + (e == FileError::kNotFound || e == FileError::kPathNotFound ? " is missing"
-                                                                           : ": " + Words(e));
+  why = OpenFailure(path, e);
   return false;
 }
 
-// The category's food file read whole into the snapshot, or the reason it cannot be.
-void ReadCategoryFoods(ToolInstallation& inst, CategorySnapshot& c) {
-  if (c.fileName == records::kNoFileName) {
-    c.unreadable = "it has no food file (NO-FILE)";
-    return;
-  }
-  std::string path = FoodPath(inst, c.fileName + ".DAT");
-  if (!OpenExisting(inst, kDataSlot, path, records::kFoodRecordLength, c.unreadable)) return;
-  records::FoodFileCheck check;
-  records::FileResult r = records::CheckFoodFile(inst.files, kDataSlot, check);
-  if (r.ok() && check.state == records::FoodFileState::kIncompatible) {
+// The category as the import and the export take it: its foods, or why it cannot be read.
+CategorySnapshot SnapshotOf(const ToolInstallation& inst, const CategoryRead& k) {
+  CategorySnapshot c;
+  c.fileName = k.fileName;
+  c.displayName = k.displayName;
+  const std::string path = FoodPath(inst, k.fileName + ".DAT");
+  if (!k.hasFile) {
+    c.unreadable = k.fileName == records::kNoFileName
+                       ? "it has no food file (NO-FILE)"
+                       : "its file name \"" + k.fileName + "\" names no file the suite can use";
+  } else if (!k.opened()) {
+    c.unreadable = OpenFailure(path, k.openError);
+  } else if (!k.check.ok()) {
+    c.unreadable = path + ": " + Words(k.check.error);
+  } else if (k.header.state == records::FoodFileState::kIncompatible) {
     c.unreadable = path + " is not a food file of this version";
-  } else if (r.ok() && check.state == records::FoodFileState::kDamaged) {
+  } else if (k.header.state == records::FoodFileState::kDamaged) {
     c.unreadable = path + " is damaged: its header counts records the file does not hold";
+  } else if (!k.foodsRead.ok()) {
+    c.unreadable = path + ": " + Words(k.foodsRead.error);
   }
-  for (int n = 2; r.ok() && c.unreadable.empty() && n <= check.last(); ++n) {
-    records::Food food;
-    r = records::ReadFood(inst.files, kDataSlot, n, food);
-    if (r.ok()) c.foods.push_back(FieldsOfFood(food));
-  }
-  if (!r.ok()) c.unreadable = path + ": " + Words(r.error);
   c.readable = c.unreadable.empty();
-  if (!c.readable) c.foods.clear();
-  inst.files.Close(kDataSlot);
+  if (c.readable)
+    for (const records::Food& food : k.foods) c.foods.push_back(FieldsOfFood(food));
+  return c;
 }
 
 }  // namespace
@@ -105,29 +113,22 @@ std::string PersonPath(const ToolInstallation& inst, const std::string& name) {
 bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out,
                       std::string& why) {
   out.clear();
-  std::string path = FoodPath(inst, records::kCategoryFileName);
-  if (!OpenExisting(inst, kListSlot, path, records::kCategoryRecordLength, why)) return false;
-  records::CategoryDirectoryRead dir;
-  records::FileResult r = records::ReadCategoryDirectory(inst.files, kListSlot, dir);
-  inst.files.Close(kListSlot);
-  if (!r.ok()) {
-    why = path + ": " + Words(r.error);
-  } else if (!dir.usable()) {
+  const std::string path = FoodPath(inst, records::kCategoryFileName);
+  const FoodDatabaseRead read = nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir);
+  if (!read.opened()) {
+    why = OpenFailure(path, read.openError);
+  } else if (!read.directory.ok()) {
+    why = path + ": " + Words(read.directory.error);
+  } else if (!read.list.usable()) {
     why = path + " is not a category directory of this version";
-  } else if (dir.bounds.beyondLimit(records::kMaxCategories)) {
+  } else if (records::ListsTooManyCategories(read.list.bounds)) {
     why = path + " lists more than " + std::to_string(records::kMaxCategories) +
           " categories, more than the programs work with";
-  } else if (!dir.bounds.matches()) {
+  } else if (!read.list.bounds.matches()) {
     why = path + " is damaged: its header counts categories the file does not hold";
   }
   if (!why.empty()) return false;
-  for (const records::Category& c : dir.categories) {
-    CategorySnapshot s;
-    s.fileName = TrimRight(c.fileName);
-    s.displayName = TrimRight(c.displayName);
-    ReadCategoryFoods(inst, s);
-    out.push_back(std::move(s));
-  }
+  for (const CategoryRead& k : read.categories) out.push_back(SnapshotOf(inst, k));
   return true;
 }
 
@@ -145,28 +146,24 @@ records::Food FoodOfFields(const FoodFields& fields) {
   return food;
 }
 
-bool ReadPersons(ToolInstallation& inst, std::vector<PersonEntry>& out, std::string& why) {
+bool ReadPersons(ToolInstallation& inst, std::vector<PersonRecord>& out, std::string& why) {
   out.clear();
-  std::string path = PersonPath(inst, records::kPersonnelFileName);
-  if (!OpenExisting(inst, kListSlot, path, records::kPersonnelRecordLength, why)) return false;
-  records::PersonnelHeader header;
-  bool headerRead = false;
-  records::FileResult r = records::ReadPersonnelHeader(inst.files, kListSlot, header, headerRead);
-  if (r.ok() && (!headerRead || !header.compatible())) {
+  const std::string path = PersonPath(inst, records::kPersonnelFileName);
+  const PersonnelRead read = ReadPersonnel(inst.files, kListSlot, path);
+  if (!read.opened()) {
+    why = OpenFailure(path, read.openError);
+  } else if (!read.header.ok()) {
+    why = path + ": " + Words(read.header.error);
+  } else if (!read.compatible()) {
     why = path + " is not a personnel file of this version";
-  } else if (r.ok()) {
-    records::RecordBounds b =
-        records::PersonnelBounds(header.claimedLast, inst.files.RecordCount(kListSlot));
-    if (!b.matches()) why = path + " is damaged: its header counts persons it does not hold";
-    for (int n = 2; r.ok() && why.empty() && n <= b.usable; ++n) {
-      PersonEntry e{n, {}};
-      r = records::ReadPerson(inst.files, kListSlot, n, e.person);
-      if (r.ok()) out.push_back(e);
-    }
+  } else if (!read.bounds.matches()) {
+    why = path + " is damaged: its header counts persons it does not hold";
+  } else if (!read.personFailure.ok()) {
+    why = path + ": " + Words(read.personFailure.error);
   }
-  if (!r.ok()) why = path + ": " + Words(r.error);
-  inst.files.Close(kListSlot);
-  return why.empty();
+  if (!why.empty()) return false;
+  out = read.persons;
+  return true;
 }
 
 bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
@@ -176,18 +173,19 @@ bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
     why = "the identifier \"" + fileId + "\" cannot name a file";
     return false;
   }
-  if (!OpenExisting(inst, kDataSlot, path, records::kRequirementRecordLength, why)) return false;
-  records::RequirementRecord version;
-  records::FileResult r =
-      records::ReadRequirementRecord(inst.files, kDataSlot, records::kVersionRecord, version);
-  if (r.pastEnd() || (r.ok() && !records::RequirementVersionMatches(version.bytes()))) {
+  const RequirementFileRead read = ReadRequirementFile(inst.files, kDataSlot, path);
+  if (!read.opened()) {
+    why = OpenFailure(path, read.openError);
+  } else if (read.version.pastEnd() || (read.version.ok() && !read.versionMatches)) {
     why = path + " is not a requirement file of this version";
-  } else if (r.ok()) {
-    r = records::ReadRequirementSet(inst.files, kDataSlot, out);
+  } else if (!read.version.ok()) {
+    why = path + ": " + Words(read.version.error);
+  } else if (!read.set.ok()) {
+    why = path + ": " + Words(read.set.error);
   }
-  if (!r.ok() && why.empty()) why = path + ": " + Words(r.error);
-  inst.files.Close(kDataSlot);
-  return why.empty();
+  if (!why.empty()) return false;
+  out = read.values;
+  return true;
 }
 
 }  // namespace nutra::suite

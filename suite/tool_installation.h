@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "installation/persons.h"
 #include "platform/file_system.h"
 #include "records/config_file.h"
 #include "records/food_file.h"
@@ -48,12 +49,9 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
 FoodFields FieldsOfFood(const records::Food& food);
 records::Food FoodOfFields(const FoodFields& fields);
 
-struct PersonEntry {
-  int number = 0;  // the record number, as NEEDCALC lists it
-  records::Person person;
-};
-// The persons of DIETPRS.PRS, in record order.
-bool ReadPersons(ToolInstallation& inst, std::vector<PersonEntry>& out, std::string& why);
+// The persons of DIETPRS.PRS, in record order; false with the reason when the file cannot be
+// read whole.
+bool ReadPersons(ToolInstallation& inst, std::vector<PersonRecord>& out, std::string& why);
 
 // The requirement file of the identifier: its records 367 to 371; false with the reason when
 // it is missing or of another version.

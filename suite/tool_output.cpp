@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/file_system.h"
+
 namespace nutra::suite {
 
 ExitStatus Fail(ToolStreams io, std::string_view command, std::string_view what) {
@@ -23,33 +25,46 @@ ExitStatus UsageError(ToolStreams io, std::string_view command, std::string_view
   return ExitStatus::kUsage;
 }
 
+namespace {
+
+// Why the output file was not written, in the words of a user who gave -o.
+std::string OutputFault(const WholeFileWrite& w) {
+  switch (w.error) {
+    case FileError::kSymbolicLink:
+      return "a symbolic link is in its place (it is never written through)";
+    case FileError::kAccessError:
+      return "a directory is in its place";
+    case FileError::kNotRegularFile:
+      return "a FIFO, device or socket is in its place";
+    case FileError::kAlreadyExists:
+      return "another program made it while it was written";
+    case FileError::kDiskFull:
+      return "the disk is full or the file size limit is reached";
+    case FileError::kPathNotFound:
+      return "the directory it goes in is missing";
+    default:
+      return FileErrorWords(w.error);
+  }
+}
+
+}  // namespace
+
 ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::string& path,
                        const std::string& data) {
   if (path.empty() || path == "-") {
     io.out << data;
     io.out.flush();
-    if (!io.out) return Fail(io, command, "cannot write standard output");
+    if (!io.out)
+      return Fail(io, command,
+                  "cannot write standard output (a full disk, the file size limit or a closed "
+                  "pipe)");
     return ExitStatus::kOk;
   }
-  std::string part = path + ".part";
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    if (file) file.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (file) file.close();
-    if (!file) {
-      std::string reason = std::strerror(errno);
-      std::error_code ignored;
-      std::filesystem::remove(part, ignored);
-      return Fail(io, command, path + ": cannot write: " + reason);
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) {
-    std::filesystem::remove(part, ec);
-    return Fail(io, command, path + ": cannot write: " + ec.message());
-  }
-  return ExitStatus::kOk;
+  WholeFileWrite w = WriteHostFileWhole(path, data);
+  if (w.error == FileError::kNone) return ExitStatus::kOk;
+  return Fail(io, command,
+              (w.atPartFile ? path + ".part" : path) + ": cannot write: " + OutputFault(w) +
+                  "; nothing was written");
 }
 
 bool ReadInput(ToolStreams io, const std::string& path, std::string& out, std::string& why) {

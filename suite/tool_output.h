@@ -17,8 +17,9 @@ ExitStatus Fail(ToolStreams io, std::string_view command, std::string_view what)
 // kUsage.
 ExitStatus UsageError(ToolStreams io, std::string_view command, std::string_view what);
 
-// Writes the data to standard output (path "" or "-") or to the file: first into a file
-// beside it, then renamed over it.
+// Writes the data to standard output (path "" or "-") or to the file: first into
+// "<path>.part", made new and never through a link, then renamed over it. Anything but a plain
+// file at either name is refused and left as it is; on a failure nothing is written.
 ExitStatus WriteOutput(ToolStreams io, std::string_view command, const std::string& path,
                        const std::string& data);
 

@@ -39,6 +39,62 @@ TEST(CsvTable, ReadsQuotedCellsCommasLineBreaksAndDoubledQuotes) {
   }
 }
 
+// The same table with each form of line end: the same records on the same lines, the form
+// named; a text of several forms takes each as a line end and counts them.
+TEST(CsvTable, EveryLineEndFormIsReadAndNamed) {
+  struct Case {
+    const char* text;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"a,b\n\"x\ny\",2\n\n3,4\n", "LF"},
+      {"a,b\r\n\"x\r\ny\",2\r\n\r\n3,4\r\n", "CR LF"},
+      {"a,b\r\"x\ry\",2\r\r3,4\r", "CR"},
+      {"a,b\r\n\"x\ny\",2\n\r3,4", "mixed: 1 LF, 1 CR LF, 1 CR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    CsvReadResult r = ReadCsv(c.text);
+    ASSERT_TRUE(r.ok) << r.fault;
+    ASSERT_EQ(r.records.size(), 3u);
+    EXPECT_EQ(r.records[0].cells, (Cells{"a", "b"}));
+    EXPECT_EQ(r.records[1].cells[1], "2");
+    EXPECT_EQ(r.records[2].cells, (Cells{"3", "4"}));
+    EXPECT_EQ(r.records[1].line, 2);
+    EXPECT_EQ(r.records[2].line, 5);  // the quoted cell's line break and the empty line count
+    EXPECT_EQ(LineEndForm(r.lineEnds), c.form);
+  }
+  EXPECT_EQ(LineEndForm(ReadCsv("one line").lineEnds), "");
+}
+
+// What a spreadsheet would run as a formula gets an apostrophe before it; reading takes back
+// exactly the one the writer added, also from a text that starts with apostrophes itself.
+TEST(CsvTable, FormulaCellsAreGuardedAndTheGuardIsTakenBackExactly) {
+  struct Case {
+    std::string text, guarded;
+  };
+  const Case cases[] = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+1+1", "'+1+1"},
+      {"-LOW FAT-", "'-LOW FAT-"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tX", "'\tX"},
+      {"\rX", "'\rX"},
+      {"'=X", "''=X"},  // already an apostrophe before a formula: one more
+      {"''", "'''"},
+      {"'TIS", "'TIS"},  // an apostrophe before anything else is the text's own
+      {"'", "'"},
+      {" =X", " =X"},  // a blank first: text to a spreadsheet
+      {"MILK, WHOLE", "MILK, WHOLE"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormulaGuarded(c.text), c.guarded) << c.text;
+    EXPECT_EQ(WithoutFormulaGuard(c.guarded), c.text) << c.text;
+  }
+}
+
 TEST(CsvTable, FaultsNameTheLineAndKeepTheRecordsBefore) {
   struct Case {
     const char* text;

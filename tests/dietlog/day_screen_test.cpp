@@ -144,11 +144,19 @@ TEST(DietlogDayScreen, KeysMoveBetweenDays) {
       {"{PGDN}{PGDN}", "THURSDAY 24 DECEMBER 2026 (in 2 days)", ""},
       {"{LEFT}{LEFT}{LEFT}T", "TUESDAY 22 DECEMBER 2026 (today)", ""},
       {"t", "TUESDAY 22 DECEMBER 2026 (today)", ""},
-      {"G2-29-2028{ENTER}", "TUESDAY 29 FEBRUARY 2028 (in 434 days)", ""},
+      // Up to 31 days ahead, and no further: a year typed wrong makes no day far ahead.
+      {"G1-22-2027{ENTER}", "FRIDAY 22 JANUARY 2027 (in 31 days)", ""},
+      {"G1-22-2027{ENTER}{RIGHT}", "FRIDAY 22 JANUARY 2027 (in 31 days)",
+       "01-23-2027 is more than 31 days after today: not a day to log yet."},
+      {"G1-23-2027{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)",
+       "01-23-2027 is more than 31 days after today: not a day to log yet."},
+      {"G2-29-2028{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)",
+       "02-29-2028 is more than 31 days after today: not a day to log yet."},
       {"G12-1{ENTER}", "TUESDAY 1 DECEMBER 2026 (21 days ago)", ""},
       {"G2-29-2027{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)", "There is no such date: 2-29-2027"},
       {"G{ESC}", "TUESDAY 22 DECEMBER 2026 (today)", ""},
-      {"G12-31-9999{ENTER}{RIGHT}", "FRIDAY 31 DECEMBER 9999 (in 2912087 days)", ""},
+      {"G12-31-9999{ENTER}", "TUESDAY 22 DECEMBER 2026 (today)",
+       "12-31-9999 is more than 31 days after today: not a day to log yet."},
   };
   for (const Case& c : cases) {
     DietlogInstallation inst;
@@ -157,6 +165,29 @@ TEST(DietlogDayScreen, KeysMoveBetweenDays) {
     EXPECT_EQ(r.Row(2).substr(0, std::string(c.date).size()), c.date) << c.keys;
     EXPECT_EQ(r.Row(24), c.status) << c.keys;
   }
+}
+
+// A diary that holds an item on 31 December 9999 (logged before far days were refused): the
+// day records stay on the real year, and that day can still be gone to, to delete the item.
+TEST(DietlogDayScreen, AnItemFarAheadLeavesTheDayRecordsOnTheRealYear) {
+  DietlogInstallation inst;
+  DietlogRun today(inst, kAddMilk);
+  ASSERT_TRUE(today.Go().exhausted);
+  std::string diary = inst.DiaryBytes();
+  std::string far = RecordOf(diary, kDiaryRecordLength, 2);
+  ASSERT_EQ(far.substr(1, 8), "20261222");
+  far.replace(1, 8, "99991231");
+  WriteFile(
+      inst.Person("SMIT2.LOG"),
+      EncodeDiaryHeader(2, "SMIT2") + diary.substr(kDiaryRecordLength, kDiaryRecordLength) + far);
+  DietlogRun r(inst, "G12-31-9999{ENTER}");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_TRUE(r.Row(2).starts_with("FRIDAY 31 DECEMBER 9999")) << r.Row(2);
+  // Record 357 (22 December) holds today's milk: 139 kcal, one item, the year 2026.
+  const std::string now = inst.Requirements("SMIT2");
+  EXPECT_EQ(FieldInt(now, 357, 1), 139);
+  EXPECT_EQ(FieldInt(now, 357, 2), 1);
+  EXPECT_EQ(FieldInt(now, 357, 3), 2026);
 }
 
 TEST(DietlogDayScreen, YesterdayAndBackKeepTheirItems) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "needcalc/needcalc_program.h"
+#include "platform/special_files.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
 namespace nutra::test {
@@ -268,6 +269,70 @@ TEST(DietlogChanges, PrintingAppendsTheDaysReport) {
   // Printed twice: two reports, one after the other.
   EXPECT_EQ(printed.size() % 2, 0u);
   EXPECT_EQ(printed.substr(0, printed.size() / 2), printed.substr(printed.size() / 2));
+}
+
+// LPT1.TXT that is not a plain file: the day screen and the views both say why, whole, within
+// the status line; nothing is written through a link and nothing waits on a FIFO.
+TEST(DietlogChanges, APrinterFileThatIsNoPlainFileIsReportedWholeOnEveryScreen) {
+  struct Case {
+    const char* what;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"link", "Printer not ready: Symbolic link refused (a data file must be a plain file)"},
+      {"dangling link",
+       "Printer not ready: Symbolic link refused (a data file must be a plain file)"},
+      {"FIFO", "Printer not ready: Not a plain file (a FIFO, device or socket is in its place)"},
+      {"directory", "Printer not ready: Path/File access error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DietlogInstallation inst;
+    const std::string printer = inst.dir / "LPT1.TXT", outside = inst.dir / "outside.txt";
+    WriteFile(outside, "0123456789");
+    const std::string kind = c.what;
+    if (kind == "link") std::filesystem::create_symlink(outside, printer);
+    if (kind == "dangling link") std::filesystem::create_symlink(inst.dir / "none.txt", printer);
+    if (kind == "FIFO") {
+      ASSERT_TRUE(MakeFifo(printer));
+    }
+    if (kind == "directory") std::filesystem::create_directory(printer);
+    ASSERT_LE(std::string(c.words).size(), 79u);
+    for (const char* keys : {"P", "VMP"}) {  // the day screen, a view
+      DietlogRun r(inst, kAddMilk + keys);
+      ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+      EXPECT_EQ(r.Row(24), c.words) << keys;
+    }
+    EXPECT_EQ(ReadFile(outside), "0123456789");
+    EXPECT_FALSE(std::filesystem::exists(inst.dir / "none.txt"));
+  }
+}
+
+// A status message longer than the status line (the reason of a failure after DIETLOG's own
+// words) goes on over the bottom row, broken between words, never cut.
+TEST(DietlogChanges, ALongStatusMessageIsKeptWhole) {
+  struct Case {
+    long write;  // the write that fails, counted from the Y that stores
+    const char* row24;
+    const char* row25;
+  };
+  const Case cases[] = {
+      {3, "The diary could not be written (Not a plain file (a FIFO, device or socket is",
+       "in its place)); nothing was stored."},
+      {4, "Diary changed; day record not written (Not a plain file (a FIFO, device or",
+       "socket is in its place)): redone at next start"},
+  };
+  for (const Case& c : cases) {
+    DietlogInstallation inst;
+    DietlogRun r(inst, kAddMilk);
+    r.run.console.onKeyWait = [&](const Screen&, size_t key) {
+      if (key + 1 == ParseKeys(kAddMilk).size())  // before the Y that stores
+        r.run.files.InjectFault(FileSystem::FaultOp::kWrite, c.write, FileError::kNotRegularFile);
+    };
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+    EXPECT_EQ(r.Row(24), c.row24);
+    EXPECT_EQ(r.Row(25), c.row25);
+  }
 }
 
 TEST(DietlogChanges, AFullDiskChangesNothingAndSaysSo) {

@@ -404,7 +404,7 @@ TEST_F(TrendViewsTest, EveryViewPrintsToThePrinterFileInTheReportStyle) {
 TEST_F(TrendViewsTest, APrinterThatCannotBeWrittenIsReported) {
   std::filesystem::create_directory(dir / "LPT1.TXT");
   Run("P");
-  EXPECT_EQ(Row(24), "Printer not ready");
+  EXPECT_EQ(Row(24), "Printer not ready: Path/File access error");
   EXPECT_TRUE(Red(*run, 24, 1));
   EXPECT_EQ(run->console.beeps(), 1);
   Run("PK");  // the next screen no longer shows it

@@ -2,7 +2,8 @@
 # DIETLOG's views over time on a real terminal: a new installation (the starter food
 # database), ANN SMITH introduced through NEEDCALC, three foods and a weight logged in DIETLOG
 # on the 1st and 2nd of December 2026 (G goes to the date), then the week and month views, the
-# nutrient choice, the top foods and the weights, the print of the month to LPT1.TXT and the
+# nutrient choice, the top foods and the weights, the print of the month to LPT1.TXT (and a
+# link in its place refused with the reason, there and on the day screen) and the
 # way back to the day screen and the central menu. $1 is the directory of the built programs.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -98,9 +99,22 @@ grep -q $'^TUE  12-01-2026    1919.7  ' "$lpt" || e2e_fail "no row of the 1st in
 grep -q $'^Days logged 2 of 31\r$' "$lpt" || e2e_fail "no summary in LPT1.TXT"
 [ "$(tr -cd '\f' <"$lpt" | wc -c)" -eq 1 ] || e2e_fail "LPT1.TXT does not end the report once"
 
+# LPT1.TXT a link to a file outside: the view and the day screen say why, whole, and write
+# nothing through it.
+outside="$E2E_WORK/outside.txt"
+printf '0123456789' >"$outside"
+rm "$lpt"
+ln -s "$outside" "$lpt"
+refused="Printer not ready: Symbolic link refused (a data file must be a plain file)"
+e2e_keys P
+e2e_wait_for "$refused"
+
 # Escape: the day screen as it was; its menu; the central menu.
 e2e_keys Escape
 e2e_wait_for "WEDNESDAY 2 DECEMBER 2026"
+e2e_keys P
+e2e_wait_for "$refused"
+[ "$(cat "$outside")" = 0123456789 ] || e2e_fail "the printer was written through a link"
 e2e_keys Escape
 e2e_wait_for "3 - Week, month and year views, top foods, weight trend"
 e2e_keys 4

@@ -90,5 +90,49 @@ TEST_F(CategoryFileOps, AppendWritesTheRecordThenTheHeaderAndOnlyWhenUnchanged) 
   EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2, r), CategoryAppend::kIncompatible);
 }
 
+// The food file is made under the directory's lock only when the directory still counts what
+// the user saw, and the category is listed only when it was made.
+TEST_F(CategoryFileOps, AddingWithItsFileMakesTheFileFirstAndOnlyWhenUnchanged) {
+  struct Case {
+    const char* name;
+    int expectedCount;
+    bool makes;
+    CategoryAppend outcome;
+    bool made, appended;
+    double lastAfter;
+  };
+  const Case cases[] = {
+      {"unchanged", 2, true, CategoryAppend::kAppended, true, true, 4},
+      {"another program added one", 1, true, CategoryAppend::kChanged, false, false, 3},
+      {"the file could not be made", 2, false, CategoryAppend::kAppended, true, false, 3},
+  };
+  for (const Case& c : cases) {
+    Make(EncodeCategoryHeader(3), 2);
+    bool asked = false;
+    const CategoryAdd add = AddCategoryWithFile(fs, 1, {"NEW", "NEW ONE"}, c.expectedCount, [&] {
+      asked = true;
+      return c.makes;
+    });
+    EXPECT_EQ(add.outcome, c.outcome) << c.name;
+    EXPECT_EQ(asked, c.made) << c.name;
+    EXPECT_EQ(add.appended(), c.appended) << c.name;
+    EXPECT_TRUE(add.result.ok()) << c.name;
+    EXPECT_EQ(DecodeCategoryHeader(RecordOf(ReadFile(dir / "CATTY.DAT"), kCategoryRecordLength, 1))
+                  .claimedLast,
+              c.lastAfter)
+        << c.name;
+  }
+  Make("  3     OTHER.0                   \r\n", 2);
+  bool asked = false;
+  EXPECT_EQ(AddCategoryWithFile(fs, 1, {"NEW", "NEW ONE"}, 2,
+                                [&] {
+                                  asked = true;
+                                  return true;
+                                })
+                .outcome,
+            CategoryAppend::kIncompatible);
+  EXPECT_FALSE(asked);
+}
+
 }  // namespace
 }  // namespace nutra::records

@@ -76,6 +76,36 @@ TEST(ConcurrentChangesTest, AStaleChangeWritesNothingAndSaysSo) {
        [](FileSystem& a, int) { return AppendFood(a, 1, 4, Named("PEAR")); },
        FileError::kNone,
        {"MILK, SKIM", "CHEESE, CHEDDAR", "EGG, WHOLE", "PEAR"}},
+      // The changes made against the last food the file holds now.
+      {"add behind the last after an add",
+       addKiwi,
+       [](FileSystem& a, int) { return AppendFoodBehindLast(a, 1, 399, Named("PEAR")).result; },
+       FileError::kNone,
+       {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "KIWI", "PEAR"}},
+      {"add several behind a record another add moved on",
+       addKiwi,
+       [](FileSystem& a, int) {
+         return AppendFoodsBehind(a, 1, 4, {Named("PEAR"), Named("PLUM")}).result;
+       },
+       FileError::kChanged,
+       {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "KIWI"}},
+      {"add several while nothing changed",
+       [](FileSystem&) {},
+       [](FileSystem& a, int) {
+         return AppendFoodsBehind(a, 1, 4, {Named("PEAR"), Named("PLUM")}).result;
+       },
+       FileError::kNone,
+       {"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE", "PEAR", "PLUM"}},
+      {"delete moving the last now, after an add",
+       addKiwi,
+       [&](FileSystem& a, int) { return DeleteFoodMovingLastNow(a, 1, 3, seen).result; },
+       FileError::kNone,
+       {"MILK, WHOLE", "KIWI", "EGG, WHOLE"}},
+      {"delete moving the last now, of a food another program moved",
+       deleteMilk,
+       [&](FileSystem& a, int) { return DeleteFoodMovingLastNow(a, 1, 2, milk).result; },
+       FileError::kChanged,
+       {"EGG, WHOLE", "CHEESE, CHEDDAR"}},
   };
   for (const Case& c : cases) {
     test::TempDir d;
@@ -91,6 +121,16 @@ TEST(ConcurrentChangesTest, AStaleChangeWritesNothingAndSaysSo) {
     EXPECT_EQ(c.own(a, 1).error, c.expected) << c.name;
     EXPECT_EQ(Names(b, 1), c.after) << c.name;
   }
+  // A file that holds its most foods takes none behind its last.
+  test::TempDir d;
+  test::WriteStandardInstallation(d.path());
+  FileSystem a(d.path());
+  ASSERT_EQ(a.Open(1, "FOOD\\DAIRY.DAT", kFoodRecordLength, OpenMode::kExisting), FileError::kNone);
+  const FoodChange full = AppendFoodBehindLast(a, 1, 4, Named("PEAR"));
+  EXPECT_TRUE(full.full);
+  EXPECT_FALSE(full.ok());
+  EXPECT_EQ(Names(a, 1),
+            (std::vector<std::string>{"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE"}));
 }
 
 TEST(ConcurrentChangesTest, OnlyAFoodFileWithoutFoodsIsLeftOver) {

@@ -57,6 +57,30 @@ TEST(DayRecords, ARecordHoldsTheYearEndingAtTheReferenceDate) {
   }
 }
 
+// The reference is the later of today and the diary's latest day, but a day logged far ahead
+// (31 December 9999 typed by mistake) does not take the records off the real year.
+TEST(DayRecords, TheReferenceIsTodayOrTheLatestDayUpToAMonthAhead) {
+  const CalendarDate today{2026, 12, 22};
+  struct Case {
+    std::vector<CalendarDate> days;
+    CalendarDate reference;
+  };
+  const Case cases[] = {
+      {{}, today},
+      {{{2026, 12, 1}}, today},
+      {{{2026, 12, 1}, {2027, 1, 10}}, {2027, 1, 10}},
+      {{{2027, 1, 22}}, {2027, 1, 22}},  // 31 days ahead: the furthest
+      {{{2027, 1, 23}}, today},          // 32 days ahead
+      {{{2026, 12, 20}, {9999, 12, 31}}, today},
+      {{{2027, 1, 2}, {2028, 1, 2}, {9999, 12, 31}}, {2027, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    Diary d;
+    for (const CalendarDate& day : c.days) d.byDay[DaySerial(day)].push_back(0);
+    EXPECT_EQ(DayRecordReference(d, today), c.reference) << c.days.size();
+  }
+}
+
 TEST(DayRecords, IntegersRoundHalvesToEvenAndSaturate) {
   const std::pair<double, int> cases[] = {{2.5, 2},         {3.5, 4},         {-2.5, -2},
                                           {32766.6, 32767}, {32767.4, 32767}, {40000, 32767},

@@ -105,5 +105,45 @@ TEST_F(RequirementFileOps, TheSetIsWrittenManualFiguresAllowanceAnswersInThatOrd
   EXPECT_EQ(back.allowance.Int(1), 3);
 }
 
+// A save reads the version and record 368 under the lock first: a file cut short or of another
+// version, or values that do not fit, leave every byte as it was; record 368 reaches the
+// values as the file holds it.
+TEST_F(RequirementFileOps, ASaveWritesOnlyAWholeFileOfThisVersionAndOnlyValuesThatFit) {
+  ASSERT_TRUE(InitRequirementFile(fs, 1).ok());
+  RequirementRecord figures;
+  figures.SetInt(3, 77);
+  ASSERT_TRUE(WriteRequirementRecord(fs, 1, kFiguresRecord, figures).ok());
+  const std::string whole = Bytes();
+  int seen = 0;
+  auto fill = [&](bool fits) {
+    return [&seen, fits](RequirementSet& set) {
+      seen = set.figures.Int(3);
+      set.manual.SetInt(1, 2100);
+      return fits;
+    };
+  };
+  RequirementSetUpdate u = UpdateRequirementSet(fs, 1, fill(false));
+  EXPECT_EQ(u.outcome, RequirementUpdate::kNotFilled);
+  EXPECT_EQ(seen, 77);
+  EXPECT_EQ(Bytes(), whole);
+  u = UpdateRequirementSet(fs, 1, fill(true));
+  EXPECT_EQ(u.outcome, RequirementUpdate::kWritten);
+  EXPECT_TRUE(u.result.ok());
+  EXPECT_EQ(RecordOf(Bytes(), 40, kManualRecord).substr(0, 2), "\x34\x08");  // 2100
+  for (const std::string& other :
+       {whole.substr(0, 371 * 40), whole.substr(0, 371 * 40) + std::string(40, 'X')}) {
+    fs.Close(1);
+    WriteFile(dir / "SMIT2.PRS", other);
+    ASSERT_EQ(fs.Open(1, "SMIT2.PRS", kRequirementRecordLength, OpenMode::kExisting),
+              FileError::kNone);
+    seen = 0;
+    u = UpdateRequirementSet(fs, 1, fill(true));
+    EXPECT_EQ(u.outcome, RequirementUpdate::kNotThisFile) << other.size();
+    EXPECT_TRUE(u.result.ok());
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(Bytes(), other);
+  }
+}
+
 }  // namespace
 }  // namespace nutra::records

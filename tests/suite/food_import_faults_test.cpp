@@ -1,13 +1,16 @@
 // An import stopped at any write: the import is run failing its k-th write and every later
 // one (a full disk, or a process killed there), for every k. Every file must stay whole with
-// nothing lost, and running the same import again must leave exactly the files an import
-// that was never stopped leaves.
+// nothing lost, the database must still export, and running the same import again must leave
+// exactly the files an import that was never stopped leaves. Also when the import makes the
+// database's 49th and 50th categories, its limit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "suite/food_export.h"
 #include "suite/food_import.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/headless.h"
@@ -57,9 +60,43 @@ Outcome Import(const std::string& dir, long failAt) {
   return {status, err.str(), inst.files.writes()};
 }
 
-TEST(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
+// The standard installation (four categories) or the same with 44 empty categories more, so
+// that the import's two new categories are the 49th and the 50th.
+void WriteStart(const std::string& dir, int extraCategories) {
+  test::WriteStandardInstallation(dir);
+  if (extraCategories == 0) return;
+  std::vector<test::FixtureCategory> categories = {
+      {"DAIRY",
+       "DAIRY AND EGG PRODUCTS",
+       {{"MILK, WHOLE", 8.61, 244, 149},
+        {"CHEESE, CHEDDAR", 1, 28.35, 114},
+        {"EGG, WHOLE", 1.76, 50, 72}}},
+      {"FRUITS", "FRUITS AND FRUIT JUICES", {{"APPLE, RAW", 6.42, 182, 95}}},
+      {"GRAINS", "CEREAL GRAINS AND PASTA", {{"RICE, WHITE, CKD", 5.57, 158, 205}}},
+      {"PERSITM", "PERSONAL ITEMS", {}}};
+  for (int i = 1; i <= extraCategories; ++i)
+    categories.push_back({"X" + std::to_string(i), "EXTRA " + std::to_string(i), {}});
+  test::WriteInstallation(dir, categories, {});
+}
+
+// export-foods on the installation as it stands, in JSON: its status and the categories listed.
+std::pair<ExitStatus, size_t> ExportedCategories(const std::string& dir) {
+  ExportFoodsOptions options;
+  options.target.installation = dir;
+  options.target.format = TableFormat::kJson;
+  std::istringstream in;
+  std::ostringstream out, err;
+  ExitStatus status = ExportFoods(options, {in, out, err});
+  if (status != ExitStatus::kOk) return {status, 0};
+  return {status, nlohmann::json::parse(out.str())["categories"].size()};
+}
+
+class FoodImportFaults : public ::testing::TestWithParam<int> {};
+
+TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
+  const int extra = GetParam();
   TempDir t;
-  test::WriteStandardInstallation(t / "whole");
+  WriteStart(t / "whole", extra);
   Outcome whole = Import(t / "whole", 0);
   ASSERT_EQ(whole.status, ExitStatus::kOk) << whole.err;
   const auto expected = FoodFiles(t / "whole");
@@ -67,7 +104,7 @@ TEST(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
 
   for (long k = 1; k <= whole.writes; ++k) {
     std::string dir = t / ("run" + std::to_string(k));
-    test::WriteStandardInstallation(dir);
+    WriteStart(dir, extra);
     test::InstallationContents before = test::CheckInstallation(dir);
     Outcome stopped = Import(dir, k);
     EXPECT_EQ(stopped.status, ExitStatus::kFailure) << "write " << k;
@@ -76,12 +113,20 @@ TEST(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
     test::InstallationContents after = test::CheckInstallation(dir);
     EXPECT_TRUE(after.ok()) << "write " << k << ": " << after.problems.front();
     EXPECT_TRUE(test::MissingItems(before, after).empty()) << "write " << k;
+    auto [exported, listed] = ExportedCategories(dir);
+    EXPECT_EQ(exported, ExitStatus::kOk) << "write " << k;
+    EXPECT_GE(listed, static_cast<size_t>(4 + extra)) << "write " << k;
 
     Outcome again = Import(dir, 0);
     EXPECT_EQ(again.status, ExitStatus::kOk) << "write " << k << ": " << again.err;
     EXPECT_EQ(FoodFiles(dir), expected) << "write " << k;
   }
+  // Both new categories are there: 6, or the 50 the database holds at most.
+  EXPECT_EQ(ExportedCategories(t / "whole"), std::make_pair(ExitStatus::kOk, size_t(6 + extra)));
 }
+
+// 4 categories to start with; 48, so that the import makes the 49th and the 50th.
+INSTANTIATE_TEST_SUITE_P(Start, FoodImportFaults, ::testing::Values(0, 44));
 
 }  // namespace
 }  // namespace nutra::suite

@@ -135,6 +135,12 @@ TEST(NutralogTool, AnythingButAnInstallationFailsWithOneAndSaysWhy) {
             test::ConfigFileBytes("VERSION 2.0", "FOOD\\", "PERSONS\\", "", "MASTER"));
   test::WriteStandardInstallation(t / "broken");
   std::filesystem::remove(t / "broken/FOOD/FRUITS.DAT");
+  // A category whose stored file name leads out of the food directory: never opened.
+  test::WriteStandardInstallation(t / "leading");
+  std::string list = ReadFile(t / "leading/FOOD/CATTY.DAT");
+  ASSERT_NE(list.find("FRUITS  "), std::string::npos);
+  list.replace(list.find("FRUITS  "), 8, "..\\FRUIT");
+  WriteFile(t / "leading/FOOD/CATTY.DAT", list);
   struct Case {
     std::string dir;
     const char* words;
@@ -144,6 +150,9 @@ TEST(NutralogTool, AnythingButAnInstallationFailsWithOneAndSaysWhy) {
       {t / "empty", "no installation here (DIETFIG.DAT is missing)"},
       {t / "old", "DIETFIG.DAT is of another version (VERSION 2.0)"},
       {t / "broken", "category FRUITS AND FRUIT JUICES: FOOD\\FRUITS.DAT is missing"},
+      {t / "leading",
+       "category FRUITS AND FRUIT JUICES: its file name \"..\\FRUIT\" names no file the suite can "
+       "use"},
   };
   for (const Case& c : cases) {
     ChildRun r = Tool({"export-foods", c.dir});
@@ -488,6 +497,55 @@ TEST(NutralogTool, TheDatabaseKeepsItsLimitsOfFiftyCategoriesAndThreeHundredNine
   EXPECT_EQ(fits.status, 0) << fits.err;
   EXPECT_EQ(Categories(t.path()).size(), 50u);
   EXPECT_EQ(FoodRecords(t / "FOOD/FULL.DAT").size(), 399u);
+}
+
+// A database at its limits is worked with, not refused: 49 or 50 categories (the count in
+// CATTY.DAT's header is the last record, 50 or 51), one of them holding 399 foods.
+TEST(NutralogTool, ADatabaseAtItsLimitsExportsAndImports) {
+  struct Case {
+    int categories;
+    bool newCategoryFits;
+  };
+  for (Case c : {Case{49, true}, Case{50, false}}) {
+    SCOPED_TRACE(c.categories);
+    TempDir t;
+    std::vector<FixtureCategory> categories;
+    std::vector<FixtureFood> foods;
+    for (int i = 1; i <= 399; ++i) foods.push_back({"FOOD " + std::to_string(i), 1, 28, 10});
+    categories.push_back({"FULL", "FULL ONE", foods});
+    categories.push_back({"PERSITM", "PERSONAL ITEMS", {}});
+    for (int i = 3; i <= c.categories; ++i)
+      categories.push_back({"C" + std::to_string(i), "CATEGORY " + std::to_string(i), {}});
+    test::WriteInstallation(t.path(), categories, {});
+
+    ChildRun json = Tool({"export-foods", "-f", "json", t.path()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    auto doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["categories"].size(), static_cast<size_t>(c.categories));
+    EXPECT_EQ(doc["categories"][0]["foods"].size(), 399u);
+    ChildRun csv = Tool({"export-foods", "-o", t / "all.csv", t.path()});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(ReadCsv(ReadFile(t / "all.csv")).records.size(), 400u);
+
+    // The full category's own foods come back as they are; a 400th food is refused.
+    ChildRun again = Tool({"import-foods", t.path(), t / "all.csv"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("0 foods added; 399 rows were foods already there"), std::string::npos)
+        << again.out;
+    WriteFile(t / "more.csv", kHeading + Row("FULL ONE", "FULL", "FOOD 400"));
+    ChildRun full = Tool({"import-foods", t.path(), t / "more.csv"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("category FULL ONE is full"), std::string::npos) << full.err;
+
+    // A food for an existing category goes in; a new category only while there is room.
+    WriteFile(t / "one.csv", kHeading + Row("CATEGORY 3", "C3", "A FOOD"));
+    ChildRun one = Tool({"import-foods", t.path(), t / "one.csv"});
+    EXPECT_EQ(one.status, 0) << one.err;
+    WriteFile(t / "new.csv", kHeading + Row("BRAND NEW", "NEW", "B FOOD"));
+    ChildRun made = Tool({"import-foods", t.path(), t / "new.csv"});
+    EXPECT_EQ(made.status, c.newCategoryFits ? 0 : 1) << made.err;
+    EXPECT_EQ(Categories(t.path()).size(), 50u);
+  }
 }
 
 // ---- A person's data ----

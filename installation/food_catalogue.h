@@ -1,58 +1,61 @@
-// The suite's files as the food diary reads them: the persons of the personnel file, a
-// person's saved requirements and questionnaire answers from the requirement file, and the
-// food database (categories and every food) for search and browsing. Read-only; each reader
-// reports what it found instead of showing anything.
+// The food database as DIETLOG and the nutralog tool read it: CATTY.DAT and each category's
+// food file read once into a typed result (what was found at each step, the foods), and
+// DIETLOG's catalogue of every food for search and browsing made from it, with the USDA
+// descriptions kept beside the food files, the search over both, and the files' stamps that
+// tell when it must be read again.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/name_search.h"
 #include "platform/file_system.h"
+#include "records/category_file.h"
 #include "records/diary_file.h"
+#include "records/food_file.h"
 
 namespace nutra {
 
-struct PersonEntry {
-  int record = 0;         // the person's record number in the personnel file
-  std::string lastName;   // trailing blanks removed
-  std::string firstName;  // trailing blanks removed
-  std::string password;   // 8 characters, scrambled as stored
-  std::string fileId;     // 8 characters as stored
+// One category and its food file as read.
+struct CategoryRead {
+  std::string fileName;     // as stored, trailing blanks removed
+  std::string displayName;  // as stored, trailing blanks removed
+  // The name is a category file name (records/file_names), not NO-FILE: its food file is read.
+  bool hasFile = false;
+  FileStamp stamp;  // the food file's, taken just before it was opened (when hasFile)
+  FileError openError = FileError::kNone;
+  records::FileResult check;  // reading the food file's header
+  records::FoodFileCheck header;
+  // The foods the header's count lets be read (also for a damaged count), when the header is
+  // of this version.
+  records::FileResult foodsRead;
+  std::vector<records::Food> foods;
+  std::string foodRecords;  // instead of foods, when read undecoded: the records one after another
+  bool opened() const { return hasFile && openError == FileError::kNone; }
+  bool compatible() const {
+    return opened() && check.ok() && header.state != records::FoodFileState::kIncompatible;
+  }
 };
+enum class FoodsRead { kDecoded, kUndecoded };
+// Reads the food file `fileName`.DAT of the food directory (opened in the slot and closed).
+CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
+                          std::string_view fileName, std::string_view displayName,
+                          FoodsRead as = FoodsRead::kDecoded);
 
-enum class PersonsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
-struct PersonList {
-  PersonsStatus status = PersonsStatus::kOk;
-  FileError error = FileError::kNone;  // kUnreadable: why the file could not be opened
-  std::vector<PersonEntry> persons;
+struct FoodDatabaseRead {
+  FileError openError = FileError::kNone;  // CATTY.DAT could not be opened
+  records::FileResult directory;           // reading it
+  records::CategoryDirectoryRead list;
+  std::vector<CategoryRead> categories;  // each listed category, when the list is usable
+  bool opened() const { return openError == FileError::kNone; }
+  bool usable() const { return opened() && directory.ok() && list.usable(); }
 };
-PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir);
-
-
-// What a person's requirement file holds that the diary uses: the 20 manual values (record
-// 367), the 20 allowances (record 371), and the answers of record 369 the needs are worked from.
-struct SavedRequirements {
-  std::array<int, 21> manual{};     // entries 1 to 20 (index 0 unused)
-  std::array<int, 21> allowance{};  // entries 1 to 20
-  char sex = 'M';
-  int age = 0;
-  bool metric = false;
-  char frame = 'M';        // answer 2: S, M, L or blank
-  int height = 0;          // answer 3: inches, or centimetres when metric
-  int weight = 0;          // answer 4: pounds, or kilograms when metric
-  bool exercises = false;  // answer 7
-  bool saltsFood = false;  // answer 6
-};
-enum class RequirementsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
-// error: for kUnreadable, why the file could not be opened.
-RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
-                                         SavedRequirements& out, FileError& error);
-std::string RequirementFileName(const PersonEntry& p);  // "SMIT2.PRS"
-// No character a file name cannot hold, so that the identifier stays in the person directory.
-bool FileIdIsSafe(std::string_view fileId);
+// Reads CATTY.DAT of the food directory and every category's food file.
+FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir,
+                                  FoodsRead as = FoodsRead::kDecoded);
 
 struct FoodCategory {
   std::string fileName;     // trailing blanks removed
@@ -95,7 +98,8 @@ struct FoodCatalog {
 inline constexpr int kMaxCatalogCategories = 50;
 inline constexpr int kMaxFoodsPerFile = 399;
 // Reads CATTY.DAT, every category's food file and the descriptions kept beside them
-// (<file>.DSC), and builds the search over them.
+// (<file>.DSC) once, and builds the search over them; the personal category belongs to the
+// catalogue whether CATTY.DAT lists it or not.
 void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& out);
 // Food index of the catalogue with its stored values, decoded from the records as read.
 FoodItem CatalogFoodItem(const FoodCatalog& c, int index);

@@ -1,0 +1,60 @@
+#include "installation/requirements.h"
+
+#include "base/text.h"
+#include "records/file_names.h"
+
+namespace nutra {
+
+RequirementFileRead ReadRequirementFile(FileSystem& fs, int slot, std::string_view dosPath) {
+  RequirementFileRead r;
+  r.openError = fs.Open(slot, dosPath, records::kRequirementRecordLength, OpenMode::kExisting);
+  if (!r.opened()) return r;
+  r.records = fs.RecordCount(slot);
+  records::RequirementRecord version;
+  r.version = records::ReadRequirementRecord(fs, slot, records::kVersionRecord, version);
+  r.versionMatches = r.version.ok() && records::RequirementVersionMatches(version.bytes());
+  if (r.versionMatches) r.set = records::ReadRequirementSet(fs, slot, r.values);
+  fs.Close(slot);
+  return r;
+}
+
+RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
+                                         SavedRequirements& out, FileError& error) {
+  const RequirementFileRead read = ReadRequirementFile(fs, slot, dosPath);
+  error = read.openError;
+  if (error == FileError::kNotFound) return RequirementsStatus::kMissing;
+  if (error != FileError::kNone) return RequirementsStatus::kUnreadable;
+  if (read.records < records::kRequirementRecords || !read.version.ok())
+    return RequirementsStatus::kDamaged;
+  if (!read.versionMatches) return RequirementsStatus::kOtherVersion;
+  if (!read.set.ok()) return RequirementsStatus::kDamaged;
+  const records::RequirementSet& set = read.values;
+  SavedRequirements r;
+  for (int i = 1; i <= records::kRequirementFields; ++i) {
+    r.manual[static_cast<size_t>(i)] = set.manual.Int(i);
+    r.allowance[static_cast<size_t>(i)] = set.allowance.Int(i);
+  }
+  // Answers: 1 the sex (two characters), 5 the age, 9 the metric answer.
+  r.sex = Upper(set.answers.Field(1).substr(0, 1)) == "F" ? 'F' : 'M';
+  r.age = set.answers.Int(5);
+  r.metric = Upper(set.answers.Field(9).substr(0, 1)) == "Y";
+  // 2 the frame, 3 the height, 4 the weight, 6 the salt answer, 7 the exercise answer.
+  const std::string frame = Upper(set.answers.Field(2).substr(0, 1));
+  r.frame = frame == "S" || frame == "L" || frame == "M" ? frame.front() : ' ';
+  r.height = set.answers.Int(3);
+  r.weight = set.answers.Int(4);
+  r.exercises = Upper(set.answers.Field(7).substr(0, 1)) == "Y";
+  r.saltsFood = Upper(set.answers.Field(6).substr(0, 1)) == "Y";
+  out = r;
+  return RequirementsStatus::kOk;
+}
+
+std::string RequirementFileName(const PersonEntry& p) {
+  return records::RequirementFileName(p.fileId);
+}
+
+bool FileIdIsSafe(std::string_view fileId) {
+  return !TrimRight(fileId).empty() && records::IsFileNameSafe(TrimRight(fileId));
+}
+
+}  // namespace nutra
