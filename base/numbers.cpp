@@ -1,27 +1,41 @@
 #include "base/numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace nutra {
 namespace {
 
-// Digits and decimal exponent of the shortest form that reads back as the value.
+// Scientific form (d.ddde±xx) of the value: the shortest that reads back as the same value,
+// or with the given number of decimals.
+template <typename T>
+std::string_view Scientific(char (&buf)[64], T value, int decimals = -1) {
+  std::to_chars_result r =
+      decimals < 0
+          ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific)
+          : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, decimals);
+  return std::string_view(buf, static_cast<size_t>(r.ptr - buf));
+}
+
+// Digits and decimal exponent of the shortest form that reads back as the value, at most
+// seven significant digits for a single-precision value and sixteen for a double.
 void ShortestDigits(double value, bool single, std::string& digits, int& exponent) {
-  int maxDigits = single ? 7 : 16;
   char buf[64];
-  for (int p = 1; p <= maxDigits; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*e", p - 1, value);
-    bool same = single ? std::strtof(buf, nullptr) == static_cast<float>(value)
-                       : std::strtod(buf, nullptr) == value;
-    if (same || p == maxDigits) break;
-  }
-  // buf holds d.ddddde±xx
-  std::string s = buf;
+  auto written = [&](int decimals) {
+    return single ? Scientific(buf, static_cast<float>(value), decimals)
+                  : Scientific(buf, value, decimals);
+  };
+  const size_t maxDigits = single ? 7 : 16;
+  std::string_view s = written(-1);  // d.ddddde±xx
   size_t e = s.find('e');
-  exponent = std::atoi(s.c_str() + e + 1);
+  size_t count = e - (e > 1 ? 1 : 0);  // digits before the exponent, the point left out
+  if (count > maxDigits) {
+    s = written(static_cast<int>(maxDigits) - 1);
+    e = s.find('e');
+  }
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
   digits.clear();
   for (size_t i = 0; i < e; ++i)
     if (s[i] >= '0' && s[i] <= '9') digits.push_back(s[i]);
@@ -40,9 +54,9 @@ std::string Format(double value, bool single) {
   if (exp >= limit || exp < -limit) {
     std::string m = digits.substr(0, 1);
     if (digits.size() > 1) m += "." + digits.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-    return sign + m + e;
+    std::string e = std::to_string(std::abs(exp));
+    if (e.size() < 2) e.insert(0, "0");
+    return sign + m + "E" + (exp < 0 ? "-" : "+") + e;
   }
   std::string out;
   if (exp >= 0) {
@@ -66,22 +80,44 @@ std::string NumberTextDouble(double value) {
   return Format(value, false);
 }
 
+namespace {
+std::string Plain(std::string text) {
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  size_t digit = text[0] == '-' ? 1 : 0;
+  if (text.size() > digit && text[digit] == '.') text.insert(digit, "0");
+  return text;
+}
+}  // namespace
+
+std::string PlainNumber(double value) {
+  return Plain(NumberText(value));
+}
+std::string PlainNumberDouble(double value) {
+  return Plain(NumberTextDouble(value));
+}
+
+double SingleAsDecimal(float value) {
+  if (!std::isfinite(value)) return value;
+  char buf[64];
+  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value);
+  double out = 0;
+  std::from_chars(buf, r.ptr, out);
+  return out;
+}
+
 std::string MaskedNumber(double value, std::string_view mask) {
   size_t point = mask.find('.');
   int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
-  int width = static_cast<int>(mask.size());
   if (!std::isfinite(value)) return std::string(mask.size(), '*');
   char buf[512];
-  int n = std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, value);
-  if (n < 0 || n > width) return std::string(mask.size(), '*');
-  std::string shown(buf);
+  std::to_chars_result r =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc()) return std::string(mask.size(), '*');
+  std::string shown(buf, r.ptr);
   // A small negative value rounds to zero, which is shown without a minus sign.
-  bool zero = shown.find_first_of("123456789") == std::string::npos;
-  if (zero && shown.find('-') != std::string::npos) {
-    std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, 0.0);
-    shown = buf;
-  }
-  return shown;
+  if (shown[0] == '-' && shown.find_first_of("123456789") == std::string::npos) shown.erase(0, 1);
+  if (shown.size() > mask.size()) return std::string(mask.size(), '*');
+  return std::string(mask.size() - shown.size(), ' ') + shown;
 }
 
 namespace {

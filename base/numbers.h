@@ -14,6 +14,13 @@ namespace nutra {
 std::string NumberText(double value);
 // The same for a value kept in double precision (up to 16 significant digits).
 std::string NumberTextDouble(double value);
+// Plain form, for tables and documents other programs read: the file form without the
+// leading blank and with a zero before the point ("2243", "0.5", "-0.05", "1E+07").
+std::string PlainNumber(double value);
+std::string PlainNumberDouble(double value);
+// The double nearest the shortest decimal text that gives the single value back (0.29f, held
+// as 0.28999999, is 0.29), for arithmetic on the figure as it was typed.
+double SingleAsDecimal(float value);
 // Printed form: the file form and one trailing blank.
 inline std::string PrintedNumber(double value) {
   return NumberText(value) + " ";

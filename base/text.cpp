@@ -1,5 +1,9 @@
 #include "base/text.h"
 
+#include <cstdint>
+
+#include "platform/cp437.h"
+
 namespace nutra {
 
 std::string TrimRight(std::string_view text) {
@@ -9,8 +13,7 @@ std::string TrimRight(std::string_view text) {
 
 std::string Upper(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = static_cast<char>(Cp437Capital(static_cast<uint8_t>(c)));
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The string helpers every layer shares: a text without its trailing blanks, and a text with
-// its letters a to z in capitals (the suite's names and passwords compare that way; bytes above
-// 127, the code page's own letters, stay as they are).
+// its letters in capitals as typed letters become capitals (a to z, and the code page's small
+// accented letters whose capitals it holds, u-umlaut to U-umlaut); the suite's names and
+// passwords compare that way.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The measuring tool: for each terminal type, the bytes each scripted key costs on a real
 // pseudo-terminal beside what ncurses sends for the same screens and the changed-cells floor;
-// then the start-up against the ncurses anchor, and the Google Benchmark cases.
+// then the start-up against the ncurses anchor, the installer against a plain copy of what it
+// writes, and the Google Benchmark cases.
 //
 //   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE]
 //                  [--startup-runs=N] [--play=I[,ncurses]] [benchmark flags]
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "bench/frame_sequences.h"
+#include "bench/install_cost.h"
 #include "bench/limits_installation.h"
 #include "bench/search_cost.h"
 #include "bench/terminal_cost.h"
@@ -195,6 +197,19 @@ void PrintSearchCost(const char* what, const std::string& dir, const std::string
   std::printf(" ms\n\n");
 }
 
+// The installer on the starter and on the whole table, against a plain copy of what it made.
+void PrintInstall() {
+  for (const char* table : {NUTRALOG_STARTER_TABLE, NUTRALOG_WHOLE_TABLE}) {
+    InstallCost c = MeasureInstall(table, 9);
+    std::printf(
+        "Install of %s (%ld files, %lld bytes): %6.2f ms, a plain copy of the same files "
+        "%6.2f ms: ratio %.2f (medians of 9 runs each, by turns)\n",
+        std::strrchr(table, '/') + 1, c.files, c.bytes, c.installMilliseconds, c.copyMilliseconds,
+        c.installMilliseconds / c.copyMilliseconds);
+  }
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,6 +240,7 @@ int main(int argc, char** argv) {
   bool allLanded = true;
   for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
   const double anchor = PrintStartup(o, o.terms.front());
+  PrintInstall();
   PrintSearchCost("at the limits, numbered names", LimitsInstallation(), "FOOD 39 OF 4", anchor);
   PrintSearchCost("at the limits, USDA names and descriptions", UsdaLimitsInstallation(),
                   "chicken breast roasted", anchor);

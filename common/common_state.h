@@ -38,6 +38,7 @@ struct ConfigResults {
   std::string personDataDir;
   std::string defaultPersonId;
   std::string masterPassword;
+  bool printerCodePage437 = false;  // LPT1.TXT gets code page 437 bytes, not UTF-8
 };
 
 struct CommonRunState {

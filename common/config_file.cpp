@@ -46,6 +46,7 @@ void ConfigCheck(CommonRunState& s) {
   s.config.current = true;
   s.config.defaultPersonId = file.defaultPersonId();
   s.config.masterPassword = file.masterPassword();
+  s.config.printerCodePage437 = file.printerCodePage437();
   const std::string& food = file.foodDir.directory;
   const std::string& person = file.personDir.directory;
   if (settings.directoryEndsAtFirstBlank) {

@@ -1,6 +1,7 @@
 #include "common/console.h"
 
 #include "base/numbers.h"
+#include "platform/cp437.h"
 #include "platform/program_end.h"
 
 namespace nutra {
@@ -42,7 +43,7 @@ int KeyCode(const Key& k) {
 }
 
 int CapitalCode(int c) {
-  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+  return c >= 0 && c < 256 ? Cp437Capital(static_cast<uint8_t>(c)) : c;
 }
 
 Key CapitalKey(Key k) {

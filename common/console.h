@@ -33,7 +33,8 @@ void Blanks(CommonRunState& s, int row, int col, int count, ColorPair c = kNorma
 
 // The code of a key's first character (0 for an extended key).
 int KeyCode(const Key& k);
-// The capital of a small letter's code; any other code as it is.
+// The capital of a small letter's code as the code page writes it (u-umlaut to U-umlaut too);
+// any other code as it is.
 int CapitalCode(int c);
 // The key with a small letter made its capital; extended keys and other characters unchanged.
 Key CapitalKey(Key k);

@@ -24,7 +24,7 @@ void ShowPasswordRejected(CommonRunState& c, std::optional<ScreenPlace> at,
     ShortPause(c, 200);
     Beep(c);
   }
-  ShortPause(c);
+  c.console().Pause(kPasswordRejectedReadingMs);
 }
 
 }  // namespace nutra

@@ -1,6 +1,7 @@
 #include "dietlog/day_report.h"
 
 #include "base/numbers.h"
+#include "common/printer.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_needs.h"
 #include "dietlog/trend_print.h"
@@ -8,8 +9,6 @@
 
 namespace nutra {
 namespace {
-
-constexpr const char* kPrinter = "LPT1.TXT";
 
 std::string Fit(std::string_view t, size_t width) {
   std::string out(t.substr(0, width));
@@ -80,7 +79,7 @@ std::string DayReportText(DietlogRunState& s) {
 }
 
 void PrintDay(DietlogRunState& s) {
-  const FileError e = s.common.files().Append(kPrinter, DayReportText(s));
+  const FileError e = AppendToPrinter(s.common, DayReportText(s));
   s.messageIsWarning = e != FileError::kNone;
   s.message = e == FileError::kNone
                   ? std::string("The day's report was added to the printer file LPT1.TXT.")

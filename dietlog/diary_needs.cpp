@@ -16,21 +16,15 @@ using nutrition::PersonNeeds;
 constexpr float kCentimetresPerInch = 2.537314f;  // NEEDCALC's divisor
 constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
 
-// NEEDCALC's saved values as the needs use them: the exact own values the settings keep where
-// the file's whole number is that value rounded, the table's exact allowance likewise, vitamin
-// A and D in IU.
+// NEEDCALC's saved values as the needs use them (nutrition::SavedNeedValue: exact own values,
+// the table's exact allowances, vitamin A and D in IU).
 nutrition::NeedcalcSaved SavedOf(const SavedRequirements& r, const records::PersonSettings& set) {
   nutrition::NeedcalcSaved n;
   for (int e = 1; e <= 20; ++e) {
     const size_t i = static_cast<size_t>(e);
-    double manual = r.manual[i], allowance = r.allowance[i];
-    const std::string& exact = set.exact[i];
-    if (!exact.empty() && RoundHalfEven(ReadNumber(exact)) == manual) manual = ReadNumber(exact);
     const std::string table = AllowanceText(r.age, r.sex, e);
-    if (allowance != 0 && !table.empty() && RoundHalfEven(ReadNumber(table)) == allowance)
-      allowance = ReadNumber(table);
-    n.manual[i] = nutrition::TrueUnitsNeed(e, manual);
-    n.allowance[i] = nutrition::TrueUnitsNeed(e, allowance);
+    n.allowance[i] = nutrition::SavedAllowanceValue(e, r.allowance[i], table);
+    n.manual[i] = nutrition::SavedManualValue(e, r.manual[i], set.exact[i], n.allowance[i]);
   }
   const float inches =
       r.metric ? static_cast<float>(r.height) / kCentimetresPerInch : static_cast<float>(r.height);

@@ -27,8 +27,7 @@ void DrawKey(DietlogRunState& s) {
   const nutrition::PersonNeeds p = NeedsOfDay(s, s.day);
   PrintAt(c, 2, 1,
           Fit(s.person.entry.firstName + " " + s.person.entry.lastName, 24) + " " + p.group +
-              ", life stage " + std::string(nutrition::LifeStageName(p.body.stage)) +
-              ", needs of " + DateText(s.day));
+              ", the needs of " + DateText(s.day));
   PrintAt(c, 3, 1, "Nutrient      Need  Reference                Limit (what it counts)");
   for (int k = 0; k < kNutrientCount; ++k) {
     const DayNutrient d = DayNutrientOf(p, DayTotals{}, {}, k);
@@ -39,9 +38,9 @@ void DrawKey(DietlogRunState& s) {
     PrintAt(c, 4 + k, 1, line.substr(0, 79));
   }
   PrintAt(c, 21, 1,
-          "DRI: Food and Nutrition Board (IOM 2011; NASEM 2019 Na, K). EER: IOM 2005; exercise");
+          "Sources: Food and Nutrition Board DRI (IOM 2011, NASEM 2019), EER (IOM 2005).");
   PrintAt(c, 22, 1,
-          "Y = low active, N = sedentary. Own values typed in NEEDCALC win. \xF2: items lack it.");
+          "Exercise Y: low active, N: sedentary. Own NEEDCALC values win. \xF2 items lack it");
   PrintAt(c, 23, 1, "R", kHotKey);
   Print(c, p.choice == ReferenceChoice::kCurrentDri ? " use NEEDCALC's saved requirements"
                                                     : " use today's DRI");

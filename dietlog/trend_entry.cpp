@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/text.h"
+#include "dietlog/diary_needs.h"
 #include "records/nutrients.h"
 
 namespace nutra {
@@ -47,6 +48,16 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
     if (limit.present && limit.scope == nutrition::LimitScope::kAllSources)
       in.upperLimits[i] = limit.value;
   }
+  // Each day against the needs of its time.
+  in.requirementsOn = [&s](long serial) {
+    const nutrition::PersonNeeds needs = NeedsOfDay(s, DateOfSerial(serial));
+    NutrientAmounts out{};
+    for (size_t k = 0; k < out.size(); ++k)
+      out[k] = k == static_cast<size_t>(records::Nutrient::kVitaminA) && !needs.vitaminAInIu
+                   ? 0
+                   : needs.need[k].value;
+    return out;
+  };
   in.weightShownIn = ShownWeightUnit(s);
   in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
   in.today = s.today;

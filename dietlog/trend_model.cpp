@@ -47,7 +47,15 @@ std::string NutrientTitle(const NutrientLabel& n) {
 TotalsModel BuildTotals(const TrendInputs& in, const TrendViewState& state) {
   TotalsModel m;
   m.period = ShownPeriod(state);
-  m.requirement = in.requirements[static_cast<size_t>(state.nutrient)];
+  const size_t nutrient = static_cast<size_t>(state.nutrient);
+  m.requirement = in.requirements[nutrient];
+  if (in.requirementsOn) {
+    const long last = m.period.firstDay + m.period.days - 1;
+    m.requirement = in.requirementsOn(std::min(last, DaySerial(in.today)))[nutrient];
+    if (m.period.kind != PeriodKind::kYear)
+      for (int i = 0; i < m.period.days; ++i)
+        m.dayRequirements.push_back(in.requirementsOn(m.period.firstDay + i)[nutrient]);
+  }
   m.upperLimit = Limit(in, state.nutrient);
   std::vector<DayValue> days;
   if (in.diary) days = in.diary->PerDay(m.period.firstDay, m.period.days, state.nutrient);

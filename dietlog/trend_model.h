@@ -24,8 +24,12 @@ struct TotalsModel {
   Period period;
   std::vector<DayValue> values;
   SpanSummary summary;
-  double requirement = 0;
+  double requirement = 0;               // in force on the span's last day (up to today)
+  std::vector<double> dayRequirements;  // a day, week or month: each day's, of its time
   std::optional<double> upperLimit;
+  double RequirementOfDay(size_t i) const {
+    return i < dayRequirements.size() ? dayRequirements[i] : requirement;
+  }
   double scaleTop = 1;                   // a round value above every value and the requirement
   std::array<SpanSummary, 12> months{};  // a year's months
 };

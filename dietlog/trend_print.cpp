@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "common/printer.h"
 #include "dietlog/block_chart.h"
 #include "dietlog/trend_model.h"
 
 namespace nutra {
 namespace {
 
-constexpr const char* kPrinterFile = "LPT1.TXT";
 constexpr int kPrintedBarWidth = 30;
 
 using Lines = std::vector<std::string>;
@@ -75,10 +75,10 @@ void DayLines(const TotalsModel& m, Lines& out) {
       out.push_back(line + "    not logged");
       continue;
     }
-    line += AmountText(*v) + " " + PercentText(*v, m.requirement);
+    const double need = m.RequirementOfDay(static_cast<size_t>(i));  // the day's own need
+    line += AmountText(*v) + " " + PercentText(*v, need);
     if (m.upperLimit && *v > *m.upperLimit) line += " ABOVE";
-    const std::string bar =
-        BarText(RowBar(*v, m.requirement, m.upperLimit, m.scaleTop, kPrintedBarWidth));
+    const std::string bar = BarText(RowBar(*v, need, m.upperLimit, m.scaleTop, kPrintedBarWidth));
     out.push_back(bar.empty() ? line : Column(line, 42) + bar);
   }
 }
@@ -184,7 +184,7 @@ FileError PrintTrendView(CommonRunState& s, const TrendInputs& in, const TrendVi
   std::string bytes;
   for (const std::string& line : TrendReportLines(s, in, st)) bytes += line + "\r\n";
   // One append: a report is either in the printer file whole or not at all.
-  return s.files().Append(kPrinterFile, bytes);
+  return AppendToPrinter(s, bytes);
 }
 
 std::string PrinterNotReady(FileError e) {

@@ -118,11 +118,10 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
       continue;
     }
     const bool above = m.upperLimit && *v > *m.upperLimit;
-    PrintAt(s, row, 18, AmountText(*v) + " " + PercentText(*v, m.requirement),
-            above ? kWarning : kNormal);
+    const double need = m.RequirementOfDay(static_cast<size_t>(i));  // the day's own need
+    PrintAt(s, row, 18, AmountText(*v) + " " + PercentText(*v, need), above ? kWarning : kNormal);
     ChartGrid bar(1, kRowBarWidth);
-    const std::vector<ChartCell> cells =
-        RowBar(*v, m.requirement, m.upperLimit, m.scaleTop, kRowBarWidth);
+    const std::vector<ChartCell> cells = RowBar(*v, need, m.upperLimit, m.scaleTop, kRowBarWidth);
     for (int c = 0; c < kRowBarWidth; ++c) bar.At(0, c) = cells[static_cast<size_t>(c)];
     DrawChart(s, bar, row, kRowBarLeft);
   }

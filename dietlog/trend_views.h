@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,9 @@ struct TrendInputs {
   const DiaryDigest* diary = nullptr;
   std::array<NutrientLabel, kTrendNutrients> nutrients;
   NutrientAmounts requirements{};  // the person's daily requirement of each nutrient, 0: none
+  // The requirements in force on a day (DaySerial), where they changed over time; without it
+  // every day has `requirements`.
+  std::function<NutrientAmounts(long)> requirementsOn;
   std::array<std::optional<double>, kTrendNutrients> upperLimits{};
   WeightUnit weightShownIn = WeightUnit::kPounds;  // the digest's weights: the person's unit
   std::string person;                              // the person's name as shown

@@ -174,7 +174,6 @@ FoodItem CatalogFoodItem(const FoodCatalog& c, int index) {
     f.perServing[static_cast<size_t>(i + 2)] = static_cast<float>(ReadNumber(text));
     if (records::ValueTextIsUnknown(text)) f.unknown.set(static_cast<size_t>(i));
   }
-  f.vitaminAText = food.nutrient(records::Nutrient::kVitaminA);
   f.unitsPerServing = food.units;
   f.servingCode = food.servingCode;
   return f;

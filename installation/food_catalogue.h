@@ -71,7 +71,6 @@ struct FoodItem {
   std::string name;                                // trailing blanks removed
   std::array<float, kServingValues> perServing{};  // ounces, grams, 17 nutrients
   std::bitset<kNutrientCount> unknown;             // nutrients the food file leaves blank
-  std::string vitaminAText;                        // the vitamin A field as stored (5)
   std::string unitsPerServing;                     // 3 characters
   std::string servingCode;                         // 2 characters
 };

@@ -38,13 +38,13 @@ RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_v
   r.sex = Upper(set.answers.Field(1).substr(0, 1)) == "F" ? 'F' : 'M';
   r.age = set.answers.Int(5);
   r.metric = Upper(set.answers.Field(9).substr(0, 1)) == "Y";
-  // 2 the frame, 3 the height, 4 the weight, 6 the salt answer, 7 the exercise answer.
+  // 2 the frame, 3 the height, 4 the weight, 6 the salt and 7 the exercise answer.
   const std::string frame = Upper(set.answers.Field(2).substr(0, 1));
-  r.frame = frame == "S" || frame == "L" || frame == "M" ? frame.front() : ' ';
+  r.frame = frame == "S" || frame == "L" || frame == "M" ? frame[0] : ' ';
   r.height = set.answers.Int(3);
   r.weight = set.answers.Int(4);
-  r.exercises = Upper(set.answers.Field(7).substr(0, 1)) == "Y";
   r.saltsFood = Upper(set.answers.Field(6).substr(0, 1)) == "Y";
+  r.exercises = Upper(set.answers.Field(7).substr(0, 1)) == "Y";
   out = r;
   return RequirementsStatus::kOk;
 }

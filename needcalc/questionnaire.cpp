@@ -71,6 +71,13 @@ std::string AnswerLetter(std::string_view answer) {
   return std::string(answer.substr(first, last - first + 1));
 }
 
+std::string FittedAnswer(int row, std::string_view answer) {
+  std::string a = AnswerLetter(answer);
+  const size_t width = std::string_view(kQuestionTable[row - 1].defaultAnswer).size();
+  if (a.size() < width) a.append(width - a.size(), ' ');
+  return a;
+}
+
 void ResetToDefaults(NeedcalcRunState& s) {
   ResetRequirementSet(s);
   for (int i = 1; i <= kQuestions; ++i) {

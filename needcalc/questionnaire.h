@@ -13,6 +13,12 @@ namespace nutra {
 // The letter of a text answer: the answer without its leading and trailing blanks.
 std::string AnswerLetter(std::string_view answer);
 
+// An answer read back from a file as the form takes it: without the blanks around it, padded
+// to the width of the question's default answer ("M" for "M ", "71 " for " 71  "), so that it
+// is drawn as wide as a typed one and typing it full moves on to the next question. A longer
+// answer is kept whole.
+std::string FittedAnswer(int row, std::string_view answer);
+
 // The requirement set reset, the 22 default questions and answers.
 void ResetToDefaults(NeedcalcRunState& s);
 // Menu choice 3, also the last part of adding a person: questions 1 to 9 on the form, calculated

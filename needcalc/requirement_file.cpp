@@ -1,12 +1,17 @@
 #include "needcalc/requirement_file.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
+#include "needcalc/questionnaire.h"
+#include "nutrition/allowances.h"
+#include "nutrition/person_needs.h"
 #include "records/fixed_text.h"
+#include "records/person_settings_file.h"
 
 namespace nutra {
 namespace {
@@ -44,6 +49,35 @@ std::string WithoutLeadingBlanks(const std::string& text) {
 // A number text of a stored integer as reading gives it back: " 2243" and two blanks.
 std::string IntegerText(int value) {
   return NumberText(value) + "  ";
+}
+
+constexpr int kSettingsSlot = 2;  // the person's diary settings (3 holds the personnel lock)
+
+// A requirement read back as its number text, as reading a whole number gives it back: " 2243"
+// and two blanks, " 1.3" and two blanks.
+std::string NeedText(double value) {
+  return NumberText(value) + "  ";
+}
+
+// The requirement file holds whole numbers: the own values typed with decimals ("1.3") are kept
+// exactly in the person's diary settings, where DIETLOG and the export read them too. A save
+// that cannot write them keeps the whole numbers (the requirement file is saved).
+void SaveExactOwnValues(NeedcalcRunState& s) {
+  CommonRunState& c = s.common;
+  std::array<std::string, 21> exact;
+  bool any = false;
+  for (int i = 1; i <= kRequirementEntries; ++i) {
+    const RequirementEntry& e = s.requirements[static_cast<size_t>(i)];
+    const double v = ReadNumber(e.manual);
+    // Whole numbers are the file's, and a copy of the allowance is read back from the table.
+    if (v == std::floor(v) || v == ReadNumber(e.allowance)) continue;
+    exact[static_cast<size_t>(i)] = TrimRight(WithoutLeadingBlanks(NumberText(v)));
+    any = true;
+  }
+  const std::string path =
+      c.config.personDataDir + records::SettingsFileName(s.currentPerson.fileId);
+  if (!any && !c.files().Exists(path)) return;  // nothing to keep: no file is made for it
+  (void)records::SaveExactValues(c.files(), kSettingsSlot, path, exact);
 }
 
 // One answer as record 369 stores it, and the answer as saving leaves it in memory.
@@ -227,9 +261,20 @@ void ReadRequirements(NeedcalcRunState& s) {
   }
   records::RequirementSet set;
   CheckResult(c, records::ReadRequirementSet(c.files(), kSlot, set), "reading");
+  // The exact own values the diary settings keep ("1.3"), the table's texts, and vitamin A and
+  // D of a file written before their IU were mended, in IU.
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      c.files(), kSettingsSlot, c.config.personDataDir + records::SettingsFileName(person.fileId),
+      settings);
+  const double age = DecodeInt16(set.answers.Field(5));
+  const char sex = set.answers.Field(1)[0] == 'F' ? 'F' : 'M';
   for (int i = 1; i <= kRequirementEntries; ++i) {
-    s.requirements[i].manual = IntegerText(set.manual.Int(i));
-    s.requirements[i].allowance = IntegerText(set.allowance.Int(i));
+    const std::string table = AllowanceText(age, sex, i);
+    const double allowance = nutrition::SavedAllowanceValue(i, set.allowance.Int(i), table);
+    s.requirements[i].allowance = NeedText(allowance);
+    s.requirements[i].manual = NeedText(nutrition::SavedManualValue(
+        i, set.manual.Int(i), settings.exact[static_cast<size_t>(i)], allowance));
   }
   s.figures.basalPerMinute =
       static_cast<float>(set.figures.Int(records::kFiguresBasalField)) / 100.0f;
@@ -252,10 +297,8 @@ void ReadRequirements(NeedcalcRunState& s) {
     std::string field = set.lastAnswers.Field(row - 20);
     s.questionnaire[row].answer = field == std::string(2, '\0') ? "  " : field;
   }
-  for (int row = 1; row <= kQuestions; ++row) {
-    std::string a = WithoutLeadingBlanks(s.questionnaire[row].answer);
-    s.questionnaire[row].answer = a.empty() ? " " : a;  // the form needs one character
-  }
+  for (int row = 1; row <= kQuestions; ++row)
+    s.questionnaire[row].answer = FittedAnswer(row, s.questionnaire[row].answer);
 }
 
 SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
@@ -292,6 +335,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     return SaveOutcome::kRefused;
   }
   for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded[row].inMemory;
+  SaveExactOwnValues(s);
   return SaveOutcome::kSaved;
 }
 

@@ -64,13 +64,8 @@ BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s) {
   auto answer = [&s](int row) -> const std::string& {
     return s.questionnaire[static_cast<size_t>(row)].answer;
   };
-  const bool metric = AnswerLetter(answer(kUnitsRow)) == "Y";
-  BodyMeasures m{Value(answer(kWeightRow)), Value(answer(kHeightRow))};
-  if (metric) {
-    m.weightPounds = m.weightPounds * kPoundsPerKilogram;
-    m.heightInches = m.heightInches / kCentimetresPerInch;
-  }
-  return m;
+  return BodyMeasures{Value(answer(kWeightRow)), Value(answer(kHeightRow)),
+                      AnswerLetter(answer(kUnitsRow)) == "Y"};
 }
 
 void SetAllowances(NeedcalcRunState& s, double age, char sex) {

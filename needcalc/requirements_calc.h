@@ -19,12 +19,12 @@ void SetAllowances(NeedcalcRunState& s, double age, char sex);
 void CalculateRequirements(NeedcalcRunState& s);
 
 struct BodyMeasures {
-  float weightPounds;
-  float heightInches;
+  float weight;  // pounds, or kilograms when metric
+  float height;  // inches, or centimetres when metric
+  bool metric;
 };
 // The weight and height of the questionnaire's answers (the current person's, once a person is
-// chosen), in pounds and inches, converted from kilograms and centimetres as the calculation
-// converts them when the answers are metric.
+// chosen) as the person gave them, in the units the person answers in.
 BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s);
 
 }  // namespace nutra

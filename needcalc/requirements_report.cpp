@@ -44,8 +44,7 @@ class ReportDevice {
       s_.common.screen().NewLine();
       return;
     }
-    if (!failed_)
-      failed_ = s_.common.files().Append(kPrinterFile, line_ + "\r\n") != FileError::kNone;
+    if (!failed_) failed_ = AppendToPrinter(s_.common, line_ + "\r\n") != FileError::kNone;
     line_.clear();
   }
   void Line(std::string_view text = {}) {
@@ -64,6 +63,22 @@ class ReportDevice {
   std::string line_;  // the printer line not yet sent
   bool failed_ = false;
 };
+
+// The person's own weight and height, not those of whoever was calculated last in this run, in
+// the units the person answers in. The metric line's headings stand where the usual line puts
+// them, over the figures.
+std::string WeightLine(const BodyMeasures& body) {
+  const std::string headings = "Manual    RDA";
+  if (!body.metric)
+    return "WT=" + PrintedNumber(body.weight) + "lbs.  HT=" + PrintedNumber(body.height) +
+           "Inches              " + headings;
+  std::string line =
+      "WT=" + PrintedNumber(body.weight) + "kg  HT=" + PrintedNumber(body.height) + "cm";
+  constexpr size_t kHeadingsColumn = 42;
+  line +=
+      std::string(line.size() + 14 < kHeadingsColumn ? kHeadingsColumn - 1 - line.size() : 14, ' ');
+  return line + headings;
+}
 
 }  // namespace
 
@@ -123,10 +138,7 @@ void ShowRequirements(NeedcalcRunState& s) {
   }
   out.Line("Suggested Daily Requirements  " + s.currentPerson.firstName + s.currentPerson.lastName);
   if (printer) out.Line();
-  // The person's own weight and height, not those of whoever was calculated last in this run.
-  const BodyMeasures body = AnsweredBodyMeasures(s);
-  out.Line("WT=" + PrintedNumber(body.weightPounds) +
-           "lbs.  HT=" + PrintedNumber(body.heightInches) + "Inches              Manual    RDA");
+  out.Line(WeightLine(AnsweredBodyMeasures(s)));
   if (printer) out.Line();
   for (int i = 1; i <= kRequirementEntries; ++i) {
     if (i == 3) continue;  // the basal rate shows only beside the forms

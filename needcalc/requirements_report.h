@@ -6,11 +6,10 @@
 #include <functional>
 
 #include "common/form_editor.h"
+#include "common/printer.h"
 #include "needcalc/needcalc_state.h"
 
 namespace nutra {
-
-inline constexpr const char* kPrinterFile = "LPT1.TXT";
 
 // Keys and manual values of the 20 entries at columns 66 to 79 of rows 1 to 20.
 void ShowSideColumn(NeedcalcRunState& s);

@@ -2,32 +2,36 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
+
 namespace nutra {
 namespace {
 
 constexpr int kAllowanceCount = static_cast<int>(kAllowanceEntries.size());
 
 // The nutrients of a table row, in the order of kAllowanceEntries:
-// protein, sodium, calcium, phosphorus, potassium, magnesium, iron, B1, B3, A, B2, C, D
+// protein, sodium, calcium, phosphorus, potassium, magnesium, iron, B1, B3, A, B2, C, D.
+// Vitamins A and D in IU, as their labels say: the 1980 table's µg retinol equivalents x 5 (its
+// own rule for a mixed diet, 1 RE = 5 IU) and µg of vitamin D x 40.
 using AllowanceRow = const char* [kAllowanceCount];
 
-constexpr AllowanceRow kChild = {"34",  "600", "800", "800", "2000", "250", "10",
-                                 "1.2", "16",  "700", "1.4", "45",   "10"};
+constexpr AllowanceRow kChild = {"34",  "600", "800",  "800", "2000", "250", "10",
+                                 "1.2", "16",  "3500", "1.4", "45",   "400"};
 
 // Brackets 12 to 14, above 14 to 18, above 18 to 22, above 22 to 50, above 50.
 constexpr AllowanceRow kMen[5] = {
-    {"45", "900", "1200", "1200", "1525", "350", "18", "1.4", "18", "1000", "1.6", "50", "10"},
-    {"56", "900", "1200", "1200", "775", "400", "18", "1.4", "18", "1000", "1.7", "60", "10"},
-    {"56", "1100", "800", "800", "1875", "350", "10", "1.5", "19", "1000", "1.7", "60", "7.5"},
-    {"56", "1100", "800", "800", "1875", "350", "10", "1.4", "18", "1000", "1.6", "60", "5"},
-    {"56", "1100", "800", "800", "1875", "350", "10", "1.2", "16", "1000", "1.4", "60", "5"},
+    {"45", "900", "1200", "1200", "1525", "350", "18", "1.4", "18", "5000", "1.6", "50", "400"},
+    {"56", "900", "1200", "1200", "775", "400", "18", "1.4", "18", "5000", "1.7", "60", "400"},
+    {"56", "1100", "800", "800", "1875", "350", "10", "1.5", "19", "5000", "1.7", "60", "300"},
+    {"56", "1100", "800", "800", "1875", "350", "10", "1.4", "18", "5000", "1.6", "60", "200"},
+    {"56", "1100", "800", "800", "1875", "350", "10", "1.2", "16", "5000", "1.4", "60", "200"},
 };
 constexpr AllowanceRow kWomen[5] = {
-    {"46", "900", "1200", "1200", "1525", "300", "18", "1.1", "15", "800", "1.3", "50", "10"},
-    {"46", "900", "1200", "1200", "1525", "300", "18", "1.1", "14", "800", "1.3", "60", "10"},
-    {"44", "1100", "800", "800", "1875", "300", "18", "1.1", "14", "800", "1.3", "60", "7.5"},
-    {"44", "1100", "800", "800", "1875", "300", "18", "1.0", "13", "800", "1.2", "60", "5"},
-    {"44", "1100", "800", "800", "1875", "300", "10", "1.0", "13", "800", "1.2", "60", "5"},
+    {"46", "900", "1200", "1200", "1525", "300", "18", "1.1", "15", "4000", "1.3", "50", "400"},
+    {"46", "900", "1200", "1200", "1525", "300", "18", "1.1", "14", "4000", "1.3", "60", "400"},
+    {"44", "1100", "800", "800", "1875", "300", "18", "1.1", "14", "4000", "1.3", "60", "300"},
+    {"44", "1100", "800", "800", "1875", "300", "18", "1.0", "13", "4000", "1.2", "60", "200"},
+    {"44", "1100", "800", "800", "1875", "300", "10", "1.0", "13", "4000", "1.2", "60", "200"},
 };
 
 // Upper bounds of the first four brackets; each bound belongs to the lower bracket.
@@ -71,6 +75,22 @@ std::string AllowanceText(double age, char sex, int entry) {
   for (int i = 0; i < kAllowanceCount; ++i)
     if (kAllowanceEntries[static_cast<size_t>(i)] == entry) return row[i];
   return "";
+}
+
+bool IsAnyAllowance(int entry, double value) {
+  int column = -1;
+  for (int i = 0; i < kAllowanceCount; ++i)
+    if (kAllowanceEntries[static_cast<size_t>(i)] == entry) column = i;
+  if (column < 0) return false;
+  auto in = [&](const AllowanceRow& row) {
+    const double v = ReadNumber(row[column]);
+    // NEEDCALC keeps whole numbers: a copy of 1.4 comes back as 1.
+    return v == value || RoundHalfEven(v) == value;
+  };
+  if (in(kChild)) return true;
+  for (int b = 0; b < 5; ++b)
+    if (in(kMen[b]) || in(kWomen[b])) return true;
+  return false;
 }
 
 int StandardCalories(double age, char sex) {

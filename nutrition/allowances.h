@@ -15,6 +15,9 @@ inline constexpr std::array<int, 13> kAllowanceEntries = {7,  9,  10, 11, 12, 13
 // The table's exact text of requirement entry 7 or 9 to 20 for the age (years) and sex ('M' or
 // 'F'), such as "1.2"; an empty text for the entries the tables do not fill.
 std::string AllowanceText(double age, char sex, int entry);
+// Whether the value is the table's allowance of entry 7 or 9 to 20 for some age and sex (or that
+// allowance rounded to a whole number, as the requirement file keeps it).
+bool IsAnyAllowance(int entry, double value);
 // The standard daily calories for the age and sex.
 int StandardCalories(double age, char sex);
 // The manual value NEEDCALC starts requirement entry 1 to 20 with ("0", or the start values

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "base/numbers.h"
@@ -12,14 +10,9 @@ namespace nutra {
 namespace {
 
 // A single-precision value stands for the decimal figure it was read from and is shown as (0.29
-// is held as 0.28999999): the shortest decimal text that gives the value back, in double.
+// is held as 0.28999999).
 double DecimalValue(float value) {
-  char buf[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buf, nullptr) == value) break;
-  }
-  return std::strtod(buf, nullptr);
+  return SingleAsDecimal(value);
 }
 
 // The largest whole number not above the value, allowing for the last bits of the double
@@ -72,6 +65,25 @@ float PerServingValue(float total, float servings) {
   if (servings == 0) servings = 1;
   double hundredths = DecimalValue(total) / DecimalValue(servings) * 100.0;
   return ToSingle(CutToWhole(hundredths) / 100.0);
+}
+
+MadeWeight CompleteServingWeight(std::string& ounces, std::string& grams) {
+  const double gramsPerOunce = static_cast<float>(kGramsPerOunce);
+  const float o = static_cast<float>(ReadNumber(ounces));
+  const float g = static_cast<float>(ReadNumber(grams));
+  if (o > 0 && g == 0) {
+    grams = NumberTextDouble(static_cast<double>(o) * gramsPerOunce);
+    return MadeWeight::kGrams;
+  }
+  if (o == 0 && g > 0) {
+    ounces = NumberTextDouble(static_cast<double>(g) / gramsPerOunce);
+    return MadeWeight::kOunces;
+  }
+  if (o == 0 && g == 0) {
+    ounces = NumberText(1);
+    return MadeWeight::kOunces;
+  }
+  return MadeWeight::kNone;
 }
 
 }  // namespace nutra

@@ -1,8 +1,10 @@
 // The arithmetic of a food scaled to an amount: the serving factor of an amount given in
 // servings, ounces or grams, the cut-down scaling of one stored value, calories per ounce, and
-// the division of a recipe's totals down to one serving. Pure functions, no screen, no files.
+// the division of a recipe's totals down to one serving, a serving's weight completed from the
+// one given. Pure functions, no screen, no files.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "records/amount_unit.h"
@@ -39,6 +41,16 @@ float ExactScaledValue(float factor, float value);
 
 // Calories divided by ounces in single precision; 0 when there are no ounces.
 float CaloriesPerOunce(float calories, float ounces);
+
+inline constexpr double kGramsPerOunce = 28.3498;
+
+enum class MadeWeight { kNone, kOunces, kGrams };
+
+// A serving's weight completed from the one given, as a food is stored: ounces worked out from
+// grams when they are 0 and the grams are not, grams from ounces the other way, and 1 ounce when
+// both are 0. The text made (unfitted, in the double form) replaces the one it works out; which
+// one that is comes back.
+MadeWeight CompleteServingWeight(std::string& ounces, std::string& grams);
 
 // One serving's share of a recipe total, cut down to hundredths in the same way.
 float PerServingValue(float total, float servings);

@@ -61,7 +61,13 @@ bool IsOwnValue(const NeedcalcSaved& saved, int entry) {
   if (entry == kCaloriesEntry) return !Same(m, saved.calculatedCalories);
   const double allowance = saved.allowance[static_cast<size_t>(entry)];
   if (Same(m, allowance)) return false;
+  // A whole number that is the allowance rounded is NEEDCALC's copy of it as the file keeps it.
+  if (m == std::floor(m) && RoundHalfEven(allowance) == m) return false;
   if (entry == kSodiumEntry && saved.saltsFood && Same(m, allowance - 25)) return false;
+  // NEEDCALC copies the allowance into the person's values only for a new person: after a new
+  // calculation (another age, sex) they still hold the table's figure of the answers before.
+  if (IsAnyAllowance(entry, m) || (entry == kSodiumEntry && IsAnyAllowance(entry, m + 25)))
+    return false;
   return !Same(m, TrueUnitsNeed(entry, ReadNumber(ManualStartText(entry))));
 }
 
@@ -206,6 +212,25 @@ PersonNeeds NeedsOfRecord(const records::NeedsInForce& r) {
     p.limit[k] = g.limit[k];
   }
   return p;
+}
+
+double SavedAllowanceValue(int entry, double stored, std::string_view tableText) {
+  if (tableText.empty() || stored == 0) return TrueUnitsNeed(entry, stored);
+  const double table = ReadNumber(tableText);
+  if (RoundHalfEven(table) == stored) return table;
+  const double perOldUnit = entry == kVitaminDEntry   ? kIuPerUgVitaminD
+                            : entry == kVitaminAEntry ? kIuPerUgRetinolEquivalent
+                                                      : 0;
+  if (perOldUnit > 0 && RoundHalfEven(table / perOldUnit) == stored) return table;
+  return TrueUnitsNeed(entry, stored);
+}
+
+double SavedManualValue(int entry, double stored, std::string_view exact, double allowance) {
+  if (!exact.empty() && RoundHalfEven(ReadNumber(exact)) == stored) return ReadNumber(exact);
+  const double inIu = TrueUnitsNeed(entry, stored);
+  // An old file's copy of the µg allowance: the allowance in IU.
+  if (inIu != stored && Same(inIu, allowance)) return allowance;
+  return inIu;
 }
 
 }  // namespace nutra::nutrition

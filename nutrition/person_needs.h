@@ -29,7 +29,8 @@ struct NeedcalcSaved {
 
 // A saved manual value was typed by the person: it is not 0, not the start value NEEDCALC puts
 // there, and not what its calculation stores (the calories of the answers; the allowance, for
-// sodium 25 mg less for who salts most foods).
+// sodium 25 mg less for who salts most foods), nor a figure of its allowance table for another
+// age or sex (left from a calculation before, as NEEDCALC copies the allowance only once).
 bool IsOwnValue(const NeedcalcSaved& saved, int entry);
 
 enum class NeedSource {
@@ -84,5 +85,14 @@ int EntryOfNutrient(int k);
 // is µg (x 40 IU) and a vitamin A value below 1,500 is µg retinol equivalents (x 5 IU, that
 // table's rule for a mixed diet); every other value is returned as it is.
 double TrueUnitsNeed(int entry, double stored);
+
+// A requirement as the requirement file (whole numbers) and the diary settings hold it, in true
+// units. An allowance: the table's text where the file's number is it rounded; for vitamin A or
+// D of a file saved before their IU were mended, the table's IU where the number is its old µg
+// figure rounded; else TrueUnitsNeed of the number. A manual value: the exact text typed where
+// the number is it rounded; else TrueUnitsNeed of the number (an old file's copy of the µg
+// allowance: the allowance in IU). NEEDCALC, DIETLOG and the export read them so.
+double SavedAllowanceValue(int entry, double stored, std::string_view tableText);
+double SavedManualValue(int entry, double stored, std::string_view exact, double allowance);
 
 }  // namespace nutra::nutrition

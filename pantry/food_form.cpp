@@ -150,18 +150,15 @@ void ChooseServingType(PantryRunState& s, Food& food) {
 bool PrepareFoodForStore(PantryRunState& s, Food& food, double divisor) {
   std::array<bool, records::kFoodFields + 1> made{};  // rows whose text the program made
   // Serving weight in ounces and grams, each completed from the other.
-  const float gramsPerOunce = static_cast<float>(kGramsPerOunce);
-  float o = static_cast<float>(ReadNumber(food.ounces));
-  float g = static_cast<float>(ReadNumber(food.grams));
-  if (o > 0 && g == 0) {
-    food.grams = NumberTextDouble(static_cast<double>(o) * static_cast<double>(gramsPerOunce));
-    made[records::kGramsField] = true;
-  } else if (o == 0 && g > 0) {
-    food.ounces = NumberTextDouble(static_cast<double>(g) / static_cast<double>(gramsPerOunce));
-    made[records::kOuncesField] = true;
-  } else if (o == 0 && g == 0) {
-    food.ounces = NumberText(1);
-    made[records::kOuncesField] = true;
+  switch (CompleteServingWeight(food.ounces, food.grams)) {
+    case MadeWeight::kOunces:
+      made[records::kOuncesField] = true;
+      break;
+    case MadeWeight::kGrams:
+      made[records::kGramsField] = true;
+      break;
+    case MadeWeight::kNone:
+      break;
   }
   // Percentages of the reference amounts, divided by the number of servings.
   if (divisor <= 0) divisor = 1;

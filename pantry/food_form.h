@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "nutrition/food_scaling.h"
 #include "nutrition/serving_types.h"
 #include "pantry/pantry_state.h"
 
 namespace nutra {
-
-inline constexpr double kGramsPerOunce = 28.3498;
 
 // Fills s.formLabels (rows 1 to 22).
 void SetFoodFormLabels(PantryRunState& s);

@@ -55,9 +55,60 @@ int UnicodeToCp437(char32_t cp) {
   return -1;
 }
 
+uint8_t Cp437Capital(uint8_t byte) {
+  if (byte >= 'a' && byte <= 'z') return static_cast<uint8_t>(byte - 'a' + 'A');
+  switch (byte) {
+    case 0x81:
+      return 0x9A;  // u-umlaut
+    case 0x82:
+      return 0x90;  // e-acute
+    case 0x84:
+      return 0x8E;  // a-umlaut
+    case 0x86:
+      return 0x8F;  // a-ring
+    case 0x87:
+      return 0x80;  // c-cedilla
+    case 0x91:
+      return 0x92;  // ae
+    case 0x94:
+      return 0x99;  // o-umlaut
+    case 0xA4:
+      return 0xA5;  // n-tilde
+    default:
+      return byte;
+  }
+}
+
 }  // namespace nutra
 
 namespace nutra {
+
+bool Utf8ToCp437Bytes(std::string_view utf8, std::string& out) {
+  std::string bytes;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const uint8_t b = static_cast<uint8_t>(utf8[pos++]);
+    const int extra = b < 0x80    ? 0
+                      : b >= 0xF5 ? -1
+                      : b >= 0xF0 ? 3
+                      : b >= 0xE0 ? 2
+                      : b >= 0xC2 ? 1
+                                  : -1;
+    if (extra < 0 || pos + static_cast<size_t>(extra) > utf8.size()) return false;
+    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+      const uint8_t c = static_cast<uint8_t>(utf8[pos++]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra] || cp > 0x10FFFF) return false;
+    const int byte = cp < 0x80 ? static_cast<int>(cp) : UnicodeToCp437(cp);
+    if (byte < 0) return false;
+    bytes.push_back(static_cast<char>(byte));
+  }
+  out = std::move(bytes);
+  return true;
+}
 
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;

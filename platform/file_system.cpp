@@ -11,17 +11,37 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/cp437.h"
+
 namespace nutra {
 namespace {
 
+// Two names of code page 437 bytes that DOS takes for one: the same whatever the case of their
+// letters (u-umlaut and U-umlaut too).
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
+    if (Cp437Capital(static_cast<uint8_t>(a[i])) != Cp437Capital(static_cast<uint8_t>(b[i])))
       return false;
   }
   return true;
+}
+
+// A host file name as the DOS name it stands for: a UTF-8 name whose characters code page 437
+// holds as those bytes ("MÜLL2.LOG"), any other name as its bytes (also a name that an older
+// version of the suite wrote in code page 437 bytes).
+std::string DosNameOf(const std::string& hostName) {
+  std::string bytes;
+  return Utf8ToCp437Bytes(hostName, bytes) ? bytes : hostName;
+}
+
+// The host name for a DOS name: its code page 437 letters in UTF-8, so that every name the
+// suite makes is valid UTF-8 (ASCII stays as it is).
+std::string HostNameOf(std::string_view dosName) {
+  std::string out;
+  for (char c : dosName)
+    out += static_cast<uint8_t>(c) < 0x80 ? std::string(1, c) : Cp437ToUtf8(std::string(1, c));
+  return out;
 }
 
 // A name that is there, whatever it is: a dangling symbolic link exists too, so nothing is ever
@@ -151,15 +171,19 @@ std::string FileSystem::HostPath(std::string_view dosPath) const {
       host = base + comp;
       continue;
     }
-    std::string exact = base + comp;
+    std::string exact = base + HostNameOf(comp);
     if (HostExists(exact)) {
       host = exact;
+      continue;
+    }
+    if (HostExists(base + comp)) {  // a name written as code page 437 bytes
+      host = base + comp;
       continue;
     }
     std::string found;
     if (DIR* d = ::opendir(host.c_str())) {
       while (dirent* e = ::readdir(d)) {
-        if (SameIgnoringCase(e->d_name, comp)) {
+        if (SameIgnoringCase(DosNameOf(e->d_name), comp) || SameIgnoringCase(e->d_name, comp)) {
           found = e->d_name;
           break;
         }
@@ -473,7 +497,7 @@ FileError FileSystem::List(std::string_view dosDir, std::vector<DirEntry>& out) 
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    out.push_back(DirEntry{name, HostIsDir(base + name)});
+    out.push_back(DirEntry{DosNameOf(name), HostIsDir(base + name)});
   }
   ::closedir(d);
   std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {

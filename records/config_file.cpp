@@ -5,6 +5,10 @@
 
 namespace nutra::records {
 
+namespace {
+constexpr const char* kPrinterCodePage437 = "437 ";
+}  // namespace
+
 std::string ScramblePassword(std::string_view plain) {
   std::string out(plain);
   for (char& c : out)
@@ -43,6 +47,16 @@ std::string EncodeConfigDirectory(const ConfigDirectory& dir) {
 
 bool ConfigFile::current() const {
   return VersionMatches(setup.textB);
+}
+
+bool ConfigFile::printerCodePage437() const {
+  return foodDir.rest.substr(0, 4) == kPrinterCodePage437;
+}
+
+void ConfigFile::SetPrinterCodePage437(bool dos) {
+  std::string rest = FixedWidth(foodDir.rest, kConfigRecordLength - kConfigDirWidth);
+  rest.replace(0, 4, dos ? kPrinterCodePage437 : "    ");
+  foodDir.rest = rest;
 }
 
 std::string ConfigFile::masterPassword() const {

@@ -57,7 +57,11 @@ struct ConfigFile {
 
   // The version text passes the version rule.
   bool current() const;
-  std::string masterPassword() const;          // unscrambled, 8 characters
+  std::string masterPassword() const;  // unscrambled, 8 characters
+  // The installation's printer takes code page 437 bytes (an old printer) rather than UTF-8:
+  // "437" in the first bytes after the food directory, which older versions never read.
+  bool printerCodePage437() const;
+  void SetPrinterCodePage437(bool dos);
   const std::string& defaultPersonId() const;  // 8 characters as stored
   std::string Encode(ConfigRecord record) const;
 };

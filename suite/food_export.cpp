@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "records/category_file.h"
 #include "suite/food_table.h"
+#include "suite/json_number.h"
 #include "suite/message_text.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
@@ -32,9 +33,7 @@ std::vector<std::string> FoodRow(const CategorySnapshot& category, const FoodFie
     } else if (c.field == kNameField) {
       row.push_back(FormulaGuarded(Cp437ToUtf8(TrimRight(food[kNameField]))));
     } else {
-      // A stored text that is no number (a damaged file) is guarded as text is.
-      std::string cell = NumberFieldCell(c.field, food[static_cast<size_t>(c.field)]);
-      row.push_back(NumberFieldText(c.field, cell).ok ? cell : FormulaGuarded(cell));
+      row.push_back(NumberFieldCell(food[static_cast<size_t>(c.field)]));
     }
   }
   return row;
@@ -45,7 +44,7 @@ nlohmann::ordered_json FoodObject(const FoodFields& food) {
   serving["type"] = ServingType(food);
   for (const FoodColumn& c : FoodColumns()) {
     if (c.field <= kNameField) continue;
-    double value = FieldValue(food[static_cast<size_t>(c.field)]);
+    nlohmann::ordered_json value = JsonNumber(FieldValue(food[static_cast<size_t>(c.field)]));
     if (c.field <= 3 || c.field >= kUnitsField) {
       serving[c.name] = value;
     } else {
@@ -65,8 +64,7 @@ bool SameCategory(const CategorySnapshot& c, std::string_view wanted) {
   auto upper = [](std::string_view s) {
     std::string out(s);
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    for (char& ch : out)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    for (char& ch : out) ch = static_cast<char>(Cp437Capital(static_cast<uint8_t>(ch)));
     return out;
   };
   return upper(c.displayName) == upper(wanted) || upper(c.fileName) == upper(wanted);
@@ -126,8 +124,8 @@ ExitStatus ExportFoods(const ExportFoodsOptions& options, ToolStreams io) {
   std::string problems;
   for (const CategorySnapshot& c : chosen)
     if (!c.readable && c.fileName != records::kNoFileName)
-      problems +=
-          (problems.empty() ? "" : "\n") + ("category " + c.displayName + ": " + c.unreadable);
+      problems += (problems.empty() ? "" : "\n") +
+                  ("category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable);
   if (!problems.empty()) return Fail(io, command, problems + "\nnothing was exported");
   std::string data =
       options.target.format == TableFormat::kJson ? FoodsJson(chosen) : FoodsCsv(chosen);

@@ -4,6 +4,7 @@
 
 #include "base/cp437_text.h"
 #include "base/text.h"
+#include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "suite/food_import_plan.h"
@@ -33,8 +34,9 @@ bool IsLeftOver(ToolInstallation& inst, const std::string& path) {
 
 // The category given with -c, as the suite's bytes in capitals (typed names are capitals).
 bool ReadTarget(const ImportFoodsOptions& o, ImportTarget& target, std::string& why) {
+  target.takeNearest = o.takeNearest;
   if (o.category.empty()) return true;
-  Cp437Text name = Utf8ToCp437(o.category);
+  Cp437Text name = Utf8ToCp437(o.category, o.takeNearest);
   std::string display = name.ok ? TrimRight(Upper(name.bytes)) : "";
   if (!name.ok || display.find_first_not_of(' ') == std::string::npos ||
       display.size() > records::kCategoryDisplayNameWidth) {
@@ -71,11 +73,11 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
     made = records::CreateFoodFile(inst.files, kDataSlot);
   inst.files.Close(kDataSlot);
   if (e == FileError::kAlreadyExists) {
-    why = path + " was made by another program while importing";
+    why = Cp437ToUtf8(path) + " was made by another program while importing";
     return false;
   }
   if (!made.ok()) {
-    why = path + ": " + Words(made.error);
+    why = Cp437ToUtf8(path) + ": " + Words(made.error);
     return false;
   }
   std::string dir = FoodPath(inst, records::kCategoryFileName);
@@ -91,9 +93,9 @@ bool AddCategory(ToolInstallation& inst, const CategorySnapshot& c, int count, s
         count, r);
   inst.files.Close(kListSlot);
   if (!r.ok())
-    why = dir + ": " + Words(r.error);
+    why = Cp437ToUtf8(dir) + ": " + Words(r.error);
   else if (added != records::CategoryAppend::kAppended)
-    why = dir + " was changed by another program while importing";
+    why = Cp437ToUtf8(dir) + " was changed by another program while importing";
   return why.empty();
 }
 
@@ -113,9 +115,9 @@ bool AppendFoods(ToolInstallation& inst, const CategorySnapshot& c, size_t heldB
   }
   inst.files.Close(kDataSlot);
   if (r.error == FileError::kChanged)
-    why = path + " was changed by another program while importing";
+    why = Cp437ToUtf8(path) + " was changed by another program while importing";
   else if (!r.ok())
-    why = path + ": " + Words(r.error);
+    why = Cp437ToUtf8(path) + ": " + Words(r.error);
   return why.empty();
 }
 
@@ -128,14 +130,18 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     bool created = a.category >= database.size();
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
-    parts += (parts.empty() ? "" : ", ") + c.displayName + (created ? " (new category) " : " ") +
-             std::to_string(a.foods.size());
+    parts += (parts.empty() ? "" : ", ") + Cp437ToUtf8(c.displayName) +
+             (created ? " (new category) " : " ") + std::to_string(a.foods.size());
   }
   if (!parts.empty()) out += ": " + parts;
   if (plan.alreadyThere > 0)
     out += "; " + std::to_string(plan.alreadyThere) +
            (plan.alreadyThere == 1 ? " row was a food" : " rows were foods") +
            " already there, left as " + (plan.alreadyThere == 1 ? "it is" : "they are");
+  if (plan.repeated > 0)
+    out += "; " + std::to_string(plan.repeated) +
+           (plan.repeated == 1 ? " row repeated an earlier row" : " rows repeated earlier rows") +
+           ", added once";
   if (checkOnly) out += "; nothing was changed";
   return out + "\n";
 }

@@ -1,12 +1,16 @@
 #include "suite/food_import_plan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
 #include "base/cp437_text.h"
 #include "base/csv_table.h"
+#include "base/numbers.h"
 #include "base/text.h"
+#include "nutrition/food_scaling.h"
 #include "nutrition/serving_types.h"
+#include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/file_names.h"
 #include "records/fixed_text.h"
@@ -22,11 +26,12 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // A text cell of the table as the suite's bytes, without its trailing blanks, within width.
-bool TextCell(std::string_view cell, size_t width, const char* what, std::string& out,
-              std::string& why) {
-  Cp437Text text = Utf8ToCp437(WithoutFormulaGuard(cell));
+bool TextCell(std::string_view cell, size_t width, const char* what, bool takeNearest,
+              std::string& out, std::string& why) {
+  Cp437Text text = Utf8ToCp437(WithoutFormulaGuard(cell), takeNearest);
   if (!text.ok) {
-    why = std::string("the ") + what + " " + text.fault;
+    why = std::string("the ") + what + " " + Quoted(cell) + " " + text.fault +
+          (text.nearest.empty() ? "" : " (--nearest takes it)");
     return false;
   }
   out = TrimRight(text.bytes);
@@ -44,6 +49,17 @@ bool TextCell(std::string_view cell, size_t width, const char* what, std::string
     return false;
   }
   return true;
+}
+
+bool IsBlank(std::string_view cell) {
+  return cell.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The serving code of a serving type's name (any case); 0 when it names none.
+int ServingCodeOfName(std::string_view name) {
+  for (int code = 1; !ServingTypeName(code).empty(); ++code)
+    if (SameName(name, ServingTypeName(code))) return code;
+  return 0;
 }
 
 // What a new category's file name must be: 1 to 8 characters a DOS file name may hold, not a
@@ -91,7 +107,13 @@ class Planner {
   bool ReadHeading(const CsvRecord& heading);
   void PlanRow(const CsvRecord& row);
   bool ReadFood(const CsvRecord& row, FoodFields& food, std::string& why);
+  std::string ReadServing(const CsvRecord& row, FoodFields& food) const;
   std::string ServingTypeFault(const CsvRecord& row, const FoodFields& food) const;
+  // The row's cell of a column; "" for a column the table does not have.
+  std::string_view Cell(const CsvRecord& row, const std::string& column) const {
+    auto found = column_.find(column);
+    return found == column_.end() ? std::string_view() : std::string_view(row.cells[found->second]);
+  }
   // The index of the row's category (an existing or a planned one); false with the reason.
   bool FindCategory(const CsvRecord& row, size_t& index, std::string& why);
   bool NewCategory(const std::string& display, std::string file, int line, size_t& index,
@@ -113,6 +135,8 @@ class Planner {
   std::vector<std::vector<bool>> matched_;  // existing foods a row turned out to be
   std::map<size_t, size_t> additionOf_;     // category index -> index into plan_.additions
   std::map<size_t, int> createdOn_;         // planned category index -> its first line
+  bool rowCategories_ = false;              // the rows name their categories
+  size_t personal_ = 0;                     // the personal category, for a table without them
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
@@ -134,11 +158,6 @@ ImportPlan Planner::Run(std::string_view csv) {
 }
 
 bool Planner::ReadHeading(const CsvRecord& heading) {
-  const bool rowCategories = target_.category.empty();
-  auto read = [&](const FoodColumn& c) {
-    if (c.field > 0) return true;
-    return rowCategories && c.name != std::string(kServingTypeColumn);
-  };
   for (size_t i = 0; i < heading.cells.size(); ++i) {
     const std::string name = HeadingName(heading.cells[i]);
     if (column_.count(name)) {
@@ -152,8 +171,19 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
   }
   columns_ = heading.cells.size();
   std::vector<std::string> missing;
-  for (const FoodColumn& c : FoodColumns())
-    if (read(c) && !column_.count(c.name)) missing.push_back(c.name);
+  for (const char* need : {"name", "calories_kcal"})
+    if (!column_.count(need)) missing.push_back(need);
+  rowCategories_ = target_.category.empty() && column_.count(kCategoryColumn);
+  if (missing.empty() && target_.category.empty() && !rowCategories_) {
+    for (personal_ = 0; personal_ < database_.size(); ++personal_)
+      if (database_[personal_].fileName == records::kPersonalFileName) break;
+    if (personal_ == database_.size()) {
+      Refuse(heading.line,
+             "the table has no category column and the food database no personal category "
+             "(PERSITM): name a category with -c");
+      return false;
+    }
+  }
   if (missing.empty()) return true;
   std::string list;
   for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
@@ -183,22 +213,64 @@ void Planner::PlanRow(const CsvRecord& row) {
 
 bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
   std::string name;
-  if (!TextCell(row.cells[column_.at("name")], records::kFoodNameWidth, "name", name, why))
+  if (!TextCell(Cell(row, "name"), records::kFoodNameWidth, "name", target_.takeNearest, name, why))
     return false;
   food[kNameField] = records::FixedWidth(name, records::kFoodNameWidth);
   std::string faults;
   for (const FoodColumn& c : FoodColumns()) {
-    if (c.field <= kNameField) continue;
-    FieldText text = NumberFieldText(c.field, row.cells[column_.at(c.name)]);
+    if (c.field <= kNameField || c.field >= kUnitsField) continue;
+    // A nutrient the table has no column for is 0 (an own table of names and calories); an
+    // empty cell of one it has is a value not known.
+    FieldText text = NumberFieldText(c.field, column_.count(c.name) ? Cell(row, c.name) : "0");
     if (text.ok) {
       food[static_cast<size_t>(c.field)] = text.text;
     } else {
       faults += (faults.empty() ? "" : "; ") + std::string(c.name) + ": " + text.fault;
     }
   }
-  if (faults.empty()) faults = ServingTypeFault(row, food);
+  if (faults.empty()) faults = ReadServing(row, food);
   why = faults;
   return faults.empty();
+}
+
+// The serving's units, code and weight. An empty units cell is one unit; an empty serving code
+// is the one of the serving_type cell (Average when that is empty too); an empty ounces or
+// grams cell is worked out from the other, as PANTRY stores a food.
+std::string Planner::ReadServing(const CsvRecord& row, FoodFields& food) const {
+  std::string_view units = Cell(row, "units_per_serving");
+  FieldText u = NumberFieldText(kUnitsField, IsBlank(units) ? "1" : units);
+  if (!u.ok) return "units_per_serving: " + u.fault;
+  food[kUnitsField] = u.text;
+  std::string_view code = Cell(row, "serving_code");
+  std::string_view type = Cell(row, kServingTypeColumn);
+  std::string codeCell(code);
+  if (IsBlank(code) && !IsBlank(type)) {
+    int named = ServingCodeOfName(TrimRight(type.substr(type.find_first_not_of(' '))));
+    if (named == 0)
+      return "serving_type: \"" + TrimRight(type) + "\" is no serving type (see PANTRY's list)";
+    codeCell = std::to_string(named);
+  } else if (IsBlank(code)) {
+    codeCell = "1";
+  }
+  FieldText c = NumberFieldText(kServingCodeField, codeCell);
+  if (!c.ok) return "serving_code: " + c.fault;
+  food[kServingCodeField] = c.text;
+  if (IsBlank(Cell(row, "ounces")) || IsBlank(Cell(row, "grams"))) {
+    std::string& ounces = food[records::kOuncesField];
+    std::string& grams = food[records::kGramsField];
+    MadeWeight made = CompleteServingWeight(ounces, grams);
+    if (made != MadeWeight::kNone) {
+      const int field = made == MadeWeight::kOunces ? records::kOuncesField : records::kGramsField;
+      std::string& text = food[static_cast<size_t>(field)];
+      std::string fitted;
+      if (!FitNumberText(text, FoodFieldTextWidth(field), fitted))
+        return std::string(field == records::kOuncesField ? "ounces" : "grams") + ": " +
+               PlainNumber(ReadNumber(text)) + ", worked out from the other weight, needs more " +
+               "than the field's " + std::to_string(FoodFieldTextWidth(field)) + " places";
+      text = records::FixedWidth(fitted, FoodFieldTextWidth(field));
+    }
+  }
+  return ServingTypeFault(row, food);
 }
 
 // The serving code decides a food's serving type; a serving_type cell (which the export writes
@@ -215,9 +287,8 @@ std::string Planner::ServingTypeFault(const CsvRecord& row, const FoodFields& fo
   if (SameName(named, ServingTypeName(code))) return "";
   std::string why = "serving_type: " + Quoted(named) + " is not the type of serving code " +
                     std::to_string(code) + " (" + ServingTypeName(code) + ")";
-  for (int other = 1; !ServingTypeName(other).empty(); ++other)
-    if (SameName(named, ServingTypeName(other)))
-      return why + "; " + ServingTypeName(other) + " is serving code " + std::to_string(other);
+  if (int other = ServingCodeOfName(named); other != 0)
+    return why + "; " + ServingTypeName(other) + " is serving code " + std::to_string(other);
   return why;
 }
 
@@ -225,21 +296,25 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
   std::string display = target_.category;
   std::string file = target_.fileName;
   if (display.empty()) {
-    if (!TextCell(row.cells[column_.at(kCategoryColumn)], records::kCategoryDisplayNameWidth,
-                  "category", display, why))
+    if (!rowCategories_) {
+      index = personal_;
+      return true;
+    }
+    if (!TextCell(Cell(row, kCategoryColumn), records::kCategoryDisplayNameWidth, "category",
+                  target_.takeNearest, display, why))
       return false;
-    file = Upper(TrimRight(WithoutFormulaGuard(row.cells[column_.at(kCategoryFileColumn)])));
+    file = Upper(TrimRight(WithoutFormulaGuard(Cell(row, kCategoryFileColumn))));
   }
   for (size_t i = 0; i < database_.size() + plan_.newCategories.size(); ++i) {
     const CategorySnapshot& c = Category(i);
     if (!SameName(c.displayName, display)) continue;
     if (!c.readable) {
-      why = "category " + c.displayName + ": " + c.unreadable;
+      why = "category " + Cp437ToUtf8(c.displayName) + ": " + c.unreadable;
       return false;
     }
     if (i >= database_.size() && !file.empty() && file != c.fileName) {
-      why = "category " + display + " is given the file name " + c.fileName + " on line " +
-            std::to_string(createdOn_[i]) + ", here " + Piece(file);
+      why = "category " + Cp437ToUtf8(display) + " is given the file name " + c.fileName +
+            " on line " + std::to_string(createdOn_[i]) + ", here " + Piece(file);
       return false;
     }
     index = i;
@@ -253,23 +328,23 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
                           std::string& why) {
   const std::string hint = target_.category.empty() ? "" : "; choose another with --file";
   if (!CheckFileName(file, why)) {
-    why = "new category " + display + ": " + why + hint;
+    why = "new category " + Cp437ToUtf8(display) + ": " + why + hint;
     return false;
   }
   size_t total = database_.size() + plan_.newCategories.size();
   for (size_t i = 0; i < total; ++i)
     if (Upper(Category(i).fileName) == file) {
-      why = "new category " + display + ": the file name " + file + " is category " +
-            Category(i).displayName + "'s" + hint;
+      why = "new category " + Cp437ToUtf8(display) + ": the file name " + file + " is category " +
+            Cp437ToUtf8(Category(i).displayName) + "'s" + hint;
       return false;
     }
   if (target_.fileExists && target_.fileExists(file)) {
-    why = "new category " + display + ": a file " + file + ".DAT is already in the food directory" +
-          hint;
+    why = "new category " + Cp437ToUtf8(display) + ": a file " + file +
+          ".DAT is already in the food directory" + hint;
     return false;
   }
   if (total >= static_cast<size_t>(kMostCategories)) {
-    why = "new category " + display + ": the food database holds " +
+    why = "new category " + Cp437ToUtf8(display) + ": the food database holds " +
           std::to_string(kMostCategories) + " categories, the most it can";
     return false;
   }
@@ -289,15 +364,25 @@ bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& wh
       ++plan_.alreadyThere;
       return true;
     }
+  auto planned = additionOf_.find(category);
+  const bool repeat = std::find(c.foods.begin(), c.foods.end(), food) != c.foods.end() ||
+                      (planned != additionOf_.end() &&
+                       std::find(plan_.additions[planned->second].foods.begin(),
+                                 plan_.additions[planned->second].foods.end(),
+                                 food) != plan_.additions[planned->second].foods.end());
+  if (repeat) {  // the same row as an earlier one: the food goes in once
+    ++plan_.repeated;
+    return true;
+  }
   for (size_t j = 0; j < c.foods.size(); ++j)
     if (SameName(c.foods[j][kNameField], food[kNameField])) {
-      why = "category " + c.displayName + " already holds a food named " +
-            TrimRight(c.foods[j][kNameField]) + " (food " + std::to_string(j + 2) +
+      why = "category " + Cp437ToUtf8(c.displayName) + " already holds a food named " +
+            Cp437ToUtf8(TrimRight(c.foods[j][kNameField])) + " (food " + std::to_string(j + 2) +
             ") with other values; existing foods are never changed";
       return false;
     }
   if (counts_[category] >= kMostFoods) {
-    why = "category " + c.displayName + " is full: it would hold more than " +
+    why = "category " + Cp437ToUtf8(c.displayName) + " is full: it would hold more than " +
           std::to_string(kMostFoods) + " foods";
     return false;
   }

@@ -1,6 +1,9 @@
-// The plan of a food import: a CSV table in the export's format checked against the food
-// database as it stands, giving either the refused rows (each with its line and reason) or the
-// categories to create and the foods to add to each. Reads and writes no file.
+// The plan of a food import: a CSV table in the export's format, or any table with a name and
+// calories column, checked against the food database as it stands, giving either the refused
+// rows (each with its line and reason) or the categories to create and the foods to add to
+// each. A column the table lacks is derived as PANTRY derives it (the ounces from the grams and
+// back, the serving code from the serving type) or is unknown: a nutrient 0, one unit of the
+// serving type Average, the personal category. Reads and writes no file.
 #pragma once
 
 #include <functional>
@@ -33,6 +36,8 @@ struct ImportTarget {
   std::string fileName;  // for a category `category` that does not exist; "" to derive it
   // Whether a file of this name (and ".DAT") lies in the food directory, listed or not.
   std::function<bool(const std::string& fileName)> fileExists;
+  // Names with characters the suite's character set lacks take the nearest it holds.
+  bool takeNearest = false;
 };
 
 struct RefusedRow {
@@ -55,6 +60,7 @@ struct ImportPlan {
   std::vector<CategoryAdditions> additions;  // in the order of the categories' first rows
   int foodsToAdd = 0;
   int alreadyThere = 0;                    // rows that are foods the category holds already
+  int repeated = 0;                        // rows that repeat an earlier row: imported once
   std::vector<std::string> unusedColumns;  // headings that are no column of the export's
   LineEndCounts lineEnds;                  // of the table's text
 };

@@ -105,7 +105,15 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   std::string digits = WithoutBlanks(cell);
   bool literal = cell.find(' ') != std::string_view::npos;
   if (!digits.empty() && !IsNumberSyntax(digits)) return Refused(Quoted(cell) + " is not a number");
-  if (digits.empty() && !literal) digits = "0";  // an empty cell: nothing of this nutrient
+  // An empty cell of a nutrient is a value not known (the food record's blanks), never 0.
+  if (digits.empty() && field >= records::kFirstNutrientField &&
+      field <= records::kLastNutrientField) {
+    FieldText unknown;
+    unknown.ok = true;
+    unknown.text = std::string(records::kUnknownValueText);
+    return unknown;
+  }
+  if (digits.empty() && !literal) digits = "0";  // an empty weight or units cell
   double value = ReadNumber(digits);
   if (field == kServingCodeField &&
       (value != std::floor(value) || value < 1 || value > kServingTypes))
@@ -126,14 +134,9 @@ FieldText NumberFieldText(int field, std::string_view cell) {
   return r;
 }
 
-std::string NumberFieldCell(int field, std::string_view text) {
-  std::string plain = WithoutBlanks(text);
-  if (!plain.empty() && IsNumberSyntax(plain)) {
-    FieldText back = NumberFieldText(field, plain);
-    if (back.ok && back.text == records::FixedWidth(text, FoodFieldTextWidth(field))) return plain;
-  }
-  std::string_view kept = text.substr(0, text.find_last_not_of(' ') + 1);
-  return std::string(kept) + " ";
+std::string NumberFieldCell(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return "";  // unknown: no value
+  return PlainNumberDouble(FieldValue(text));
 }
 
 }  // namespace nutra::suite

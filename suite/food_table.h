@@ -1,7 +1,7 @@
 // The foods table of the export and import tool: its columns (the category, the food's name,
 // the serving and the seventeen nutrients with their units), the cell that stands for each of
 // a food record's field texts, and the field text a cell gives back, so that an exported food
-// imports as the same bytes.
+// imports as the same name and values.
 #pragma once
 
 #include <array>
@@ -38,11 +38,11 @@ std::vector<std::string> FoodTableHeading();
 // The field widths of the food record (30 for the name, 3 and 2 for the last two, 5 else).
 size_t FoodFieldTextWidth(int field);
 
-// The cell for a number field's text (fields 2 to 22). A text in the form the import writes
-// for a plain number is that number ("35.9" for " 35.9", "001" for "001"); any other text
-// (as typed in PANTRY, "2125 " or "  2.5") is the text itself followed by a blank, which the
-// import writes back unchanged.
-std::string NumberFieldCell(int field, std::string_view text);
+// The cell for a number field's text (fields 2 to 22): the number it stands for in plain form
+// ("35.9" for " 35.9" and for "35.9 ", "0.39" for ".39", "1" for "001"), which a spreadsheet
+// reads as a number and the import stores as the same value; an empty cell for a field of
+// blanks (a nutrient not known), which the import stores as blanks again.
+std::string NumberFieldCell(std::string_view text);
 
 struct FieldText {
   bool ok = false;
@@ -52,7 +52,8 @@ struct FieldText {
 
 // The field text for a cell of a number field. A cell without blanks is a number written in
 // the suite's form (" 35.9"; a value too long for the field keeps its magnitude with fewer
-// decimals); a cell with blanks is the field's text as it stands and must fit the field.
+// decimals); a cell with blanks is the field's text as it stands and must fit the field; an
+// empty cell of a nutrient is a value not known (blanks), of another field 0.
 // Refused: a cell that is not a number, a serving code other than 1 to 23, a negative number
 // of units.
 FieldText NumberFieldText(int field, std::string_view cell);

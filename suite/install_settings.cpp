@@ -138,11 +138,14 @@ void DrawSettings(CommonRunState& s, const InstallConfig& c) {
   PrintAt(s, 8, 1, "  1 - Food data directory");
   PrintAt(s, 9, 1, "  2 - Person data directory");
   PrintAt(s, 10, 1, "  3 - Default person");
-  PrintAt(s, 11, 1, "  4 - Return to Central Menu");
+  PrintAt(s, 11, 1, "  4 - Printer file LPT1.TXT");
+  PrintAt(s, 12, 1, "  5 - Return to Central Menu");
   if (c.current) {
     PrintAt(s, 8, kValueColumn, Shown(c.foodDir()));
     PrintAt(s, 9, kValueColumn, Shown(c.personDir()));
     PrintAt(s, 10, kValueColumn, DefaultPersonText(s, c).substr(0, 80 - kValueColumn));
+    PrintAt(s, 11, kValueColumn,
+            c.file.printerCodePage437() ? "code page 437 (an old printer)" : "UTF-8 text");
   } else if (!c.present) {
     PrintAt(s, 13, 1, "DIETFIG.DAT is not in this directory: make an installation with", kWarning);
     PrintAt(s, 14, 1, "nutralog-install, then start the Central Menu in it.", kWarning);
@@ -150,7 +153,7 @@ void DrawSettings(CommonRunState& s, const InstallConfig& c) {
     PrintAt(s, 13, 1, "DIETFIG.DAT here is damaged or of another version; it is not changed.",
             kWarning);
   }
-  ShowHotKeyDigits(s, 8, 4);
+  ShowHotKeyDigits(s, 8, 5);
   ShowLegend(s);
   StatusLine(s, "Press the number of a setting to change it");
   Locate(s, 23, 1);
@@ -311,9 +314,9 @@ void InstallationSettings(CommonRunState& s) {
     DrawSettings(s, c);
     for (bool redraw = false; !redraw;) {
       int key = KeyCode(ReadKeyOrBreak(s));
-      if (key == '4') return;
+      if (key == '5') return;
       if (key == code::kEnter) redraw = true;
-      if (key < '1' || key > '3') continue;
+      if (key < '1' || key > '4') continue;
       if (!c.current) {
         Beep(s);
         continue;
@@ -324,6 +327,11 @@ void InstallationSettings(CommonRunState& s) {
       if (key == '2')
         ChangeDirectory(s, c, ConfigRecord::kPersonDirectory, "person data", kPersonnelFileName);
       if (key == '3') ChooseDefaultPerson(s, c);
+      if (key == '4') {  // the other of the two character sets
+        records::ConfigFile changed = c.file;
+        changed.SetPrinterCodePage437(!c.file.printerCodePage437());
+        WriteConfigRecord(s, changed, ConfigRecord::kFoodDirectory);
+      }
       redraw = true;
     }
   }

@@ -30,7 +30,8 @@ InstallConfig ReadInstallConfig(CommonRunState& s);
 // (code page 437 has no ellipsis character).
 std::string ShortenedPath(std::string_view path, size_t width);
 
-// The settings screen: choices 1 to 3 change a setting, 4 returns to the central menu.
+// The settings screen: choices 1 to 4 change a setting (4 the printer file's character set),
+// 5 returns to the central menu.
 void InstallationSettings(CommonRunState& s);
 
 }  // namespace nutra::suite

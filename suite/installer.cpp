@@ -236,9 +236,11 @@ class Installation {
 
 // DIETFIG.DAT's records in the order the installer writes them: the first record last, so
 // that until it is written the file is unfinished.
-std::vector<std::pair<long, std::string>> ConfigRecords(const std::string& password) {
+std::vector<std::pair<long, std::string>> ConfigRecords(const std::string& password,
+                                                        bool printerCodePage437) {
   using records::ConfigRecord;
-  const records::ConfigFile made = records::NewConfig(password, kFoodDirectory, kPersonDirectory);
+  records::ConfigFile made = records::NewConfig(password, kFoodDirectory, kPersonDirectory);
+  made.SetPrinterCodePage437(printerCodePage437);
   std::vector<std::pair<long, std::string>> out;
   for (ConfigRecord r : {ConfigRecord::kSetup, ConfigRecord::kFoodDirectory,
                          ConfigRecord::kPersonDirectory, ConfigRecord::kNames})
@@ -282,7 +284,8 @@ const char* FoodTableFile(FoodTable table) {
 }
 
 std::string InstallHelp() {
-  return "Usage: nutralog-install [--foods starter|whole] [--master-password WORD] DIR\n"
+  return "Usage: nutralog-install [--foods starter|whole] [--password-stdin]\n"
+         "                        [--printer-cp437] DIR\n"
          "\n"
          "Creates a NUTRALOG installation in DIR (made when it is missing), or completes\n"
          "one. A file that is already there is never overwritten: the installer says what\n"
@@ -306,10 +309,19 @@ std::string InstallHelp() {
          "                           common foods in 29 categories (the default), or the\n"
          "                           whole USDA SR28 table of 8,790 foods in 41 categories\n"
          "                           (the starter foods as they are, and every other one)\n"
-         "  --master-password WORD   the suite's master password (1 to 8 characters, kept\n"
-         "                           in capitals); without it a random one is made and\n"
-         "                           shown once\n"
+         "  --password-stdin         the suite's master password (1 to 8 characters, kept\n"
+         "                           in capitals): the first line of standard input, or\n"
+         "                           asked for (twice, not shown) on a terminal; without\n"
+         "                           it a random one is made and shown once, at the end\n"
+         "  --master-password WORD   the same as an argument, for scripts; other users\n"
+         "                           of the machine see it in the process list\n"
+         "  --printer-cp437          the printer file LPT1.TXT in code page 437 bytes for\n"
+         "                           an old printer, not UTF-8 (the settings change it)\n"
          "  --help                   this text\n";
+}
+
+std::string InstallHint() {
+  return "Try 'nutralog-install --help' for more information.\n";
 }
 
 bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, std::string& error) {
@@ -319,6 +331,10 @@ bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, st
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       out.help = true;
+    } else if (a == "--password-stdin") {
+      out.passwordFromStdin = true;
+    } else if (a == "--printer-cp437") {
+      out.printerCodePage437 = true;
     } else if (a == "--master-password" || a.rfind("--master-password=", 0) == 0) {
       if (a == "--master-password") {
         if (i + 1 >= args.size()) {
@@ -364,6 +380,10 @@ bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, st
     error = "no directory given";
     return false;
   }
+  if (havePassword && out.passwordFromStdin) {
+    error = "--master-password and --password-stdin both give the password: choose one";
+    return false;
+  }
   if (havePassword) {
     std::string upper;
     if (!CheckMasterPassword(out.masterPassword, upper, error)) return false;
@@ -381,6 +401,23 @@ static std::vector<std::pair<long, std::string>> CategoryRecords(const StarterDa
   catalog.emplace_back(++n, records::EncodeCategory({kPersonalFile, kPersonalName}));
   catalog.emplace_back(1, records::EncodeCategoryHeader(static_cast<int>(n)));
   return catalog;
+}
+
+// The starter table's companions: its foods' vitamin A in µg and their USDA descriptions.
+static bool TakeCompanionTables(const InstallOptions& options, StarterDatabase& foods,
+                                std::string& error) {
+  std::string why;
+  if (!options.starterVitaminA.empty() &&
+      !ParseStarterVitaminA(options.starterVitaminA, foods, why)) {
+    error = "the starter vitamin A table cannot be used: " + why;
+    return false;
+  }
+  if (!options.descriptionsFrom.empty() &&
+      !TakeStarterDescriptions(options.descriptionsFrom, foods, why)) {
+    error = "the USDA descriptions cannot be used: " + why;
+    return false;
+  }
+  return true;
 }
 
 InstallReport Install(FileSystem& files, const InstallOptions& options) {
@@ -402,14 +439,8 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   // The food files before the directory that lists them, the configuration last of all: an
   // installation cut short by a kill has no DIETFIG.DAT yet, and the next run completes it.
   in.NoteUnfinished();
-  if (!options.starterVitaminA.empty() &&
-      !ParseStarterVitaminA(options.starterVitaminA, foods, error)) {
-    in.Say("the starter vitamin A table cannot be used: " + error);
-    return report;
-  }
-  if (!options.descriptionsFrom.empty() &&
-      !TakeStarterDescriptions(options.descriptionsFrom, foods, error)) {
-    in.Say("the USDA descriptions cannot be used: " + error);
+  if (!TakeCompanionTables(options, foods, error)) {
+    in.Say(error);
     return report;
   }
   for (const StarterCategory& c : foods.categories)
@@ -438,14 +469,14 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
   FileError configRefusal = FileError::kNone;
   bool configKept = in.Look(records::kConfigFileName, records::kConfigRecordLength, false,
                             configRefusal) == Installation::Found::kFile;
-  if (!in.NewFile(records::kConfigFileName, records::kConfigRecordLength, ConfigRecords(password),
-                  ""))
+  if (!in.NewFile(records::kConfigFileName, records::kConfigRecordLength,
+                  ConfigRecords(password, options.printerCodePage437),
+                  options.printerCodePage437 ? " (the printer file in code page 437)" : ""))
     return report;
   if (configKept) {
     in.Say("the master password stays as DIETFIG.DAT holds it");
   } else if (options.passwordGenerated) {
-    in.Say("master password: " + password +
-           "   (made up for you and shown only this once: note it)");
+    in.Say("master password: made up for you, shown below");
     report.newMasterPassword = password;
   } else {
     in.Say("master password: as given");

@@ -13,13 +13,14 @@
 namespace nutra::suite {
 
 struct InstallOptions {
-  std::string masterPassword;      // 1 to 8 characters; stored in capitals
-  bool passwordGenerated = false;  // shown once in the report when the installer made it up
-  std::string programDir;          // host directory holding hubmenu, pantry and needcalc
-  std::string starterFoods;        // the food table (starter or whole), comma-separated
-  std::string starterVitaminA;     // the starter foods' vitamin A in µg (RAE, retinol), or empty
-  std::string descriptionsFrom;    // for the starter table: the whole table, whose USDA
-                                   // descriptions of the starter foods go beside them; or empty
+  std::string masterPassword;       // 1 to 8 characters; stored in capitals
+  bool passwordGenerated = false;   // shown once in the report when the installer made it up
+  std::string programDir;           // host directory holding hubmenu, pantry and needcalc
+  std::string starterFoods;         // the food table (starter or whole), comma-separated
+  std::string starterVitaminA;      // the starter foods' vitamin A in µg (RAE, retinol), or empty
+  std::string descriptionsFrom;     // for the starter table: the whole table, whose USDA
+                                    // descriptions of the starter foods go beside them; or empty
+  bool printerCodePage437 = false;  // LPT1.TXT in code page 437 bytes rather than UTF-8
 };
 
 struct InstallReport {
@@ -33,16 +34,21 @@ struct InstallReport {
 enum class FoodTable { kStarter, kWhole };
 const char* FoodTableFile(FoodTable table);  // "foods.csv", "sr28_foods.csv"
 
-// The command line: nutralog-install [--foods starter|whole] [--master-password WORD] DIR, or
+// The command line: nutralog-install [--foods starter|whole] [--password-stdin |
+// --master-password WORD] [--printer-cp437] DIR, or
 // --help.
 struct InstallArgs {
   bool help = false;
   std::string dir;
   std::string masterPassword;
   FoodTable foods = FoodTable::kStarter;
+  bool passwordFromStdin = false;  // the password is read from standard input (or asked for)
+  bool printerCodePage437 = false;
 };
 bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, std::string& error);
 std::string InstallHelp();
+// The one line that follows a command-line error.
+std::string InstallHint();
 
 // A master password must be 1 to 8 printable characters without blanks; it is kept in
 // capitals because everything typed into the programs is. False with the reason otherwise.

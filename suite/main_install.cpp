@@ -1,6 +1,7 @@
-// nutralog-install: the command-line front of the installer. Reads the food table chosen (the
-// starter table or the whole USDA table) that lies beside the programs, makes the target directory
-// when it is missing and prints the report.
+// nutralog-install: the command-line front of the installer. Takes the master password from
+// standard input (or asks for it on a terminal), reads the food table chosen (the starter table
+// or the whole USDA table) that lies beside the programs, makes the target directory when it is
+// missing and prints the report.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -19,7 +20,7 @@
 namespace {
 
 // The password made up for the installation, last and framed so that it is not missed among
-// the lines above: it is shown only this once.
+// the lines above: the one place it is shown.
 void ShowNewPassword(const std::string& password) {
   const std::string lines[] = {
       "", "The suite's master password:  " + password,
@@ -35,6 +36,32 @@ void ShowNewPassword(const std::string& password) {
   std::printf("%s\n", rule.c_str());
 }
 
+// The password of --password-stdin: the first line of standard input, or on a terminal typed
+// twice without being shown. False with the reason.
+bool ReadPassword(std::string& password, std::string& error) {
+  const bool terminal = nutra::StandardInputIsTerminal();
+  std::string again;
+  if (!nutra::ReadSecretLine(terminal ? "Master password (1 to 8 characters): " : "", password) ||
+      password.empty()) {
+    error = "no password given";
+    return false;
+  }
+  if (terminal && (!nutra::ReadSecretLine("Once more: ", again) || again != password)) {
+    error = "the two passwords differ: nothing was installed";
+    return false;
+  }
+  std::string upper;
+  if (!nutra::suite::CheckMasterPassword(password, upper, error)) return false;
+  password = upper;
+  return true;
+}
+
+int UsageError(const std::string& error) {
+  std::fprintf(stderr, "nutralog-install: %s\n%s", error.c_str(),
+               nutra::suite::InstallHint().c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,10 +70,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   InstallArgs parsed;
   std::string error;
-  if (!ParseInstallArgs(args, parsed, error)) {
-    std::fprintf(stderr, "nutralog-install: %s\n\n%s", error.c_str(), InstallHelp().c_str());
-    return 2;
-  }
+  if (!ParseInstallArgs(args, parsed, error)) return UsageError(error);
+  if (parsed.passwordFromStdin && !ReadPassword(parsed.masterPassword, error))
+    return UsageError(error);
   if (parsed.help) {
     std::fputs(InstallHelp().c_str(), stdout);
     return 0;
@@ -87,6 +113,7 @@ int main(int argc, char** argv) {
     if (wholeIn) options.descriptionsFrom = wholeText.str();
   }
   options.masterPassword = parsed.masterPassword;
+  options.printerCodePage437 = parsed.printerCodePage437;
   if (options.masterPassword.empty()) {
     options.masterPassword = RandomMasterPassword();
     options.passwordGenerated = true;

@@ -87,14 +87,18 @@ const std::string kExportRequirementsHelp =
     "  -h, --help             show this help and exit\n";
 
 const char* kImportFoodsHelp =
-    "Usage: nutralog import-foods [-c CATEGORY [--file NAME]] [-n] INSTALLATION FILE\n"
+    "Usage: nutralog import-foods [-c CATEGORY [--file NAME]] [-n] [--nearest]\n"
+    "                             INSTALLATION FILE\n"
     "\n"
     "Adds the foods of FILE, a CSV table in export-foods' format (- for standard\n"
     "input), to the food database. Each food goes to the category its row names\n"
-    "(columns category and category_file), or with -c to the one category given.\n"
-    "A missing category is created (at most 50 categories, 399 foods each).\n"
-    "Existing foods are never changed: a row naming a food the category already\n"
-    "holds is refused, unless it is that very food, which is left as it is.\n"
+    "(columns category and category_file), or with -c to the one category given,\n"
+    "or to PERSONAL ITEMS. A table needs only the columns name and calories_kcal:\n"
+    "an empty ounces or grams cell is worked out from the other, an empty serving\n"
+    "code from serving_type, a missing nutrient is 0. A missing category is created\n"
+    "(at most 50 categories, 399 foods each). Existing foods are never changed: a\n"
+    "row naming a food the category already holds is refused, unless it is that\n"
+    "very food, which is left as it is; a row repeated in FILE is added once.\n"
     "Every refused row is reported with its line; then nothing is changed.\n"
     "\n"
     "Options:\n"
@@ -102,6 +106,8 @@ const char* kImportFoodsHelp =
     "      --file NAME        the file name (1 to 8 characters) of the category\n"
     "                         that -c creates (default: from its display name)\n"
     "  -n, --check            check FILE and report, but change nothing\n"
+    "      --nearest          a character the suite's character set lacks becomes\n"
+    "                         the nearest it holds (Ł L, ø o, Œ OE)\n"
     "  -h, --help             show this help and exit\n";
 
 const char* kPersonsHelp =
@@ -236,6 +242,7 @@ ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io)
   import->add_option("-c,--category", line.import.category);
   import->add_option("--file", line.import.fileName);
   import->add_flag("-n,--check", line.import.checkOnly);
+  import->add_flag("--nearest", line.import.takeNearest);
   import->add_option("installation", line.import.installation);
   import->add_option("file", line.import.input);
 

@@ -8,8 +8,11 @@
 #include "base/cp437_text.h"
 #include "base/text.h"
 #include "installation/persons.h"
+#include "nutrition/allowances.h"
+#include "nutrition/person_needs.h"
 #include "platform/cp437.h"
 #include "records/fixed_text.h"
+#include "records/person_settings_file.h"
 #include "records/requirement_file.h"
 #include "suite/message_text.h"
 #include "suite/person_tables.h"
@@ -61,7 +64,7 @@ bool ChoosePerson(ToolInstallation& inst, const std::string& wanted, PersonRecor
 bool PasswordAccepted(const ToolInstallation& inst, const PersonRecord& p, const PersonOptions& o,
                       ToolStreams io, std::string& why) {
   if (!HasPassword(p.person.password)) return true;
-  std::string who = TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName);
+  std::string who = Cp437ToUtf8(TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName));
   if (!o.passwordFromStdin) {
     why = who + "'s data is protected by a password: give it with --password-stdin";
     return false;
@@ -69,7 +72,13 @@ bool PasswordAccepted(const ToolInstallation& inst, const PersonRecord& p, const
   std::string line;
   std::getline(io.in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (PasswordOpens(p.person.password, line, inst.config.masterPassword())) return true;
+  if (line.empty()) {
+    why = "no password given (--password-stdin reads it from the first line of standard input)";
+    return false;
+  }
+  const Cp437Text typed = Utf8ToCp437(line);  // the suite's bytes, as a typed password is
+  if (PasswordOpens(p.person.password, typed.ok ? typed.bytes : line, inst.config.masterPassword()))
+    return true;
   why = "wrong password for " + who;
   return false;
 }
@@ -124,14 +133,15 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);
   PersonName name = NameOf(person);
   if (!records::IsFileNameSafe(name.fileId))
-    return Fail(io, command, "the identifier \"" + name.fileId + "\" cannot name a file");
+    return Fail(io, command,
+                "the identifier \"" + Cp437ToUtf8(name.fileId) + "\" cannot name a file");
   Diary diary;
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
   DiaryResult r = LoadDiary(inst.files, kDataSlot, path, name.fileId, diary);
   if (!r.ok())
-    return Fail(
-        io, command,
-        path + " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
+    return Fail(io, command,
+                Cp437ToUtf8(path) +
+                    " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
   std::string data = options.target.format == TableFormat::kJson ? DiaryJson(name, diary, range)
                                                                  : DiaryCsv(diary, range);
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
@@ -148,10 +158,20 @@ ExitStatus ExportRequirements(const ExportRequirementsOptions& options, ToolStre
   if (!OpenPerson(options.person, io, inst, person, why) ||
       !ReadRequirements(inst, person.person.fileId, set, why))
     return Fail(io, command, why);
+  // The exact own values the diary settings keep, read as NEEDCALC and DIETLOG read them.
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      inst.files, kDataSlot, inst.personDir + records::SettingsFileName(person.person.fileId),
+      settings);
+  const double age = records::DecodeInt16(set.answers.Field(5));
+  const char sex = set.answers.Field(1)[0] == 'F' ? 'F' : 'M';
   RequirementColumns columns;
   for (int i = 1; i <= kRequirementRows; ++i) {
-    columns.manual[static_cast<size_t>(i)] = set.manual.Int(i);
-    columns.allowance[static_cast<size_t>(i)] = set.allowance.Int(i);
+    const size_t at = static_cast<size_t>(i);
+    columns.allowance[at] =
+        nutrition::SavedAllowanceValue(i, set.allowance.Int(i), AllowanceText(age, sex, i));
+    columns.manual[at] = nutrition::SavedManualValue(i, set.manual.Int(i), settings.exact[at],
+                                                     columns.allowance[at]);
   }
   // The questionnaire's ninth answer says whether the person answers in metric units.
   columns.metric = set.answers.Field(9)[0] == 'Y';

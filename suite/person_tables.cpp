@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "base/csv_table.h"
@@ -11,6 +10,7 @@
 #include "platform/cp437.h"
 #include "records/nutrients.h"
 #include "suite/food_table.h"
+#include "suite/json_number.h"
 
 namespace nutra::suite {
 namespace {
@@ -52,17 +52,13 @@ std::vector<std::string> NutrientNames() {
   return out;
 }
 
-// A single-precision value as its shortest text ("35.9"), and as the double of that text.
-std::string ValueText(double v) {
-  std::string t = NumberText(v);
-  return t.empty() || t[0] != ' ' ? t : t.substr(1);
+// A single-precision value as the figure it was typed as: "0.39" in a table, 63.1 in JSON
+// (a whole number as an integer).
+std::string ValueText(float v) {
+  return PlainNumber(v);
 }
-std::string AmountText(double v) {
-  std::string t = NumberTextDouble(v);
-  return t.empty() || t[0] != ' ' ? t : t.substr(1);
-}
-double ValueNumber(double v) {
-  return std::strtod(ValueText(v).c_str(), nullptr);
+Json ValueNumber(float v) {
+  return JsonNumber(SingleAsDecimal(v));
 }
 
 bool InRange(const CalendarDate& d, const DayRange& days) {
@@ -114,21 +110,50 @@ bool ParseIsoDate(std::string_view text, CalendarDate& out) {
   return true;
 }
 
+// The day's weight cells: the weight and its unit, or two empty cells.
+std::vector<std::string> WeightCells(const Diary& diary, long weightIndex) {
+  if (weightIndex < 0) return {"", ""};
+  const DiaryEntry& w = diary.entries[static_cast<size_t>(weightIndex)];
+  return {ValueText(static_cast<float>(w.weight)),
+          w.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"};
+}
+
 std::string DiaryCsv(const Diary& diary, const DayRange& days) {
   std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                       "amount", "unit", "servings"};
   for (const std::string& n : NutrientNames()) heading.push_back(n);
+  heading.insert(heading.end(), {"day_weight", "weight_unit"});
+  const size_t cells = heading.size();
   std::string out = CsvLine(heading);
-  for (const DiaryEntry* e : ItemsOf(diary, days)) {
-    std::vector<std::string> row = {IsoDate(e->date),
-                                    MealName(e->meal),
-                                    FormulaGuarded(Cp437ToUtf8(e->categoryFile)),
-                                    FormulaGuarded(Cp437ToUtf8(e->foodName)),
-                                    AmountText(e->amount),
-                                    UnitName(e->unit),
-                                    ValueText(e->factor)};
-    for (float v : e->eaten) row.push_back(ValueText(v));
-    out += CsvLine(row);
+  const std::vector<const DiaryEntry*> items = ItemsOf(diary, days);
+  size_t next = 0;
+  for (const auto& [serial, indexes] : diary.byDay) {  // by day
+    const CalendarDate day = diary.entries[static_cast<size_t>(indexes.front())].date;
+    if (!InRange(day, days)) continue;
+    const std::vector<std::string> weight = WeightCells(diary, WeightEntryOfDay(diary, day));
+    bool any = false;
+    for (; next < items.size() && items[next]->date == day; ++next, any = true) {
+      const DiaryEntry* e = items[next];
+      std::vector<std::string> row = {IsoDate(e->date),
+                                      MealName(e->meal),
+                                      FormulaGuarded(Cp437ToUtf8(e->categoryFile)),
+                                      FormulaGuarded(Cp437ToUtf8(e->foodName)),
+                                      ValueText(static_cast<float>(e->amount)),
+                                      UnitName(e->unit),
+                                      ValueText(e->factor)};
+      // A value the food data does not know is an empty cell, never 0.
+      for (size_t k = 0; k < e->eaten.size(); ++k)
+        row.push_back(e->unknown[k] ? std::string() : ValueText(e->eaten[k]));
+      row.insert(row.end(), weight.begin(), weight.end());
+      out += CsvLine(row);
+    }
+    if (!any && !weight[0].empty()) {  // a day with a weight and nothing eaten
+      std::vector<std::string> row(cells);
+      row[0] = IsoDate(day);
+      row[cells - 2] = weight[0];
+      row[cells - 1] = weight[1];
+      out += CsvLine(row);
+    }
   }
   return out;
 }
@@ -142,10 +167,11 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
     item["meal"] = MealName(e->meal);
     item["category_file"] = Cp437ToUtf8(e->categoryFile);
     item["food"] = Cp437ToUtf8(e->foodName);
-    item["amount"] = std::strtod(AmountText(e->amount).c_str(), nullptr);
+    item["amount"] = ValueNumber(static_cast<float>(e->amount));
     item["unit"] = UnitName(e->unit);
     item["servings"] = ValueNumber(e->factor);
-    for (size_t i = 0; i < names.size(); ++i) nutrients[names[i]] = ValueNumber(e->eaten[i]);
+    for (size_t i = 0; i < names.size(); ++i)
+      nutrients[names[i]] = e->unknown[i] ? Json(nullptr) : Json(ValueNumber(e->eaten[i]));
     item["nutrients"] = nutrients;
     items.push_back(item);
   }
@@ -155,7 +181,7 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
       const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
       if (e.kind != EntryKind::kWeight || !InRange(e.date, days)) continue;
       weights.push_back({{"date", IsoDate(e.date)},
-                         {"weight", std::strtod(AmountText(e.weight).c_str(), nullptr)},
+                         {"weight", ValueNumber(static_cast<float>(e.weight))},
                          {"unit", e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb"}});
     }
   Json doc;
@@ -170,8 +196,8 @@ std::string RequirementsCsv(const RequirementColumns& columns) {
   for (int i = 1; i <= kRequirementRows; ++i) {
     const RequirementRow r = RowOfEntry(i);
     out += CsvLine({std::to_string(i), r.key, r.name, RequirementUnit(i, columns.metric),
-                    std::to_string(columns.manual[static_cast<size_t>(i)]),
-                    std::to_string(columns.allowance[static_cast<size_t>(i)])});
+                    PlainNumberDouble(columns.manual[static_cast<size_t>(i)]),
+                    PlainNumberDouble(columns.allowance[static_cast<size_t>(i)])});
   }
   return out;
 }
@@ -184,8 +210,8 @@ std::string RequirementsJson(const PersonName& person, const RequirementColumns&
                     {"key", r.key},
                     {"name", r.name},
                     {"unit", RequirementUnit(i, columns.metric)},
-                    {"manual", columns.manual[static_cast<size_t>(i)]},
-                    {"allowance", columns.allowance[static_cast<size_t>(i)]}});
+                    {"manual", JsonNumber(columns.manual[static_cast<size_t>(i)])},
+                    {"allowance", JsonNumber(columns.allowance[static_cast<size_t>(i)])}});
   }
   Json doc;
   doc["person"] = PersonObject(person);

@@ -31,9 +31,11 @@ std::string DiaryJson(const PersonName& person, const Diary& diary, const DayRan
 inline constexpr int kRequirementRows = 20;
 
 // The person's requirement file as NEEDCALC saved it: entries 1 to 20 of both columns.
+// The requirements as NEEDCALC and DIETLOG read them (nutrition::SavedManualValue and
+// SavedAllowanceValue: own values with their decimals, vitamins A and D in IU).
 struct RequirementColumns {
-  std::array<int, kRequirementRows + 1> manual{};
-  std::array<int, kRequirementRows + 1> allowance{};
+  std::array<double, kRequirementRows + 1> manual{};
+  std::array<double, kRequirementRows + 1> allowance{};
   bool metric = false;  // the person answers in metric units (the weight is in kilograms)
 };
 

@@ -196,6 +196,38 @@ const char* MissingColumn(const std::map<std::string, size_t>& column) {
 
 }  // namespace
 
+namespace {
+
+// The whole table's own columns of a row, when it has them: USDA's description and the vitamin A
+// in µg, for the category's companion files.
+template <typename Cell>
+bool UsdaColumnsOfRow(const Cell& cell, const std::map<std::string, size_t>& column,
+                      const records::Food& food, StarterCategory& category, std::string& why) {
+  if (column.count("description") && column.count("usda_ndb")) {
+    const std::string& text = cell("description");
+    if (text.size() > records::kDescriptionTextWidth) {
+      why = "the description is longer than " + std::to_string(records::kDescriptionTextWidth) +
+            " characters";
+      return false;
+    }
+    category.descriptions.push_back({TrimRight(food.name), cell("usda_ndb"), text});
+  }
+  if (column.count("vitamin_a_ug_rae") && column.count("vitamin_a_ug_retinol")) {
+    records::VitaminARecord r;
+    r.name = TrimRight(food.name);
+    r.iuText = food.nutrient(records::Nutrient::kVitaminA);
+    if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
+        !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg)) {
+      why = "a vitamin A value is not a number of 0 or more";
+      return false;
+    }
+    category.vitaminA.push_back(r);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error) {
   out = StarterDatabase{};
   std::map<std::string, size_t> column;
@@ -249,22 +281,7 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
     std::string why;
     if (!FoodOfRow(cell, food, why)) return fail(why);
     category.foods.push_back(food);
-    if (column.count("description") && column.count("usda_ndb")) {
-      const std::string& text = cell("description");
-      if (text.size() > records::kDescriptionTextWidth)
-        return fail("the description is longer than " +
-                    std::to_string(records::kDescriptionTextWidth) + " characters");
-      category.descriptions.push_back({TrimRight(food.name), cell("usda_ndb"), text});
-    }
-    if (column.count("vitamin_a_ug_rae") && column.count("vitamin_a_ug_retinol")) {
-      records::VitaminARecord r;
-      r.name = TrimRight(food.name);
-      r.iuText = food.nutrient(records::Nutrient::kVitaminA);
-      if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
-          !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg))
-        return fail("a vitamin A value is not a number of 0 or more");
-      category.vitaminA.push_back(r);
-    }
+    if (!UsdaColumnsOfRow(cell, column, food, category, why)) return fail(why);
     ++out.foodCount;
   }
   if (column.empty()) return fail("the table is empty");

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "installation/food_catalogue.h"
 #include "installation/requirements.h"
+#include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 
@@ -26,7 +27,7 @@ bool OpenExisting(ToolInstallation& inst, int slot, const std::string& path, int
                   std::string& why) {
   FileError e = inst.files.Open(slot, path, recordLength, OpenMode::kExisting);
   if (e == FileError::kNone) return true;
-  why = OpenFailure(path, e);
+  why = OpenFailure(Cp437ToUtf8(path), e);
   return false;
 }
 
@@ -37,19 +38,21 @@ CategorySnapshot SnapshotOf(const ToolInstallation& inst, const CategoryRead& k)
   c.displayName = k.displayName;
   const std::string path = FoodPath(inst, k.fileName + ".DAT");
   if (!k.hasFile) {
-    c.unreadable = k.fileName == records::kNoFileName
-                       ? "it has no food file (NO-FILE)"
-                       : "its file name \"" + k.fileName + "\" names no file the suite can use";
+    c.unreadable =
+        k.fileName == records::kNoFileName
+            ? "it has no food file (NO-FILE)"
+            : "its file name \"" + Cp437ToUtf8(k.fileName) + "\" names no file the suite can use";
   } else if (!k.opened()) {
-    c.unreadable = OpenFailure(path, k.openError);
+    c.unreadable = OpenFailure(Cp437ToUtf8(path), k.openError);
   } else if (!k.check.ok()) {
-    c.unreadable = path + ": " + Words(k.check.error);
+    c.unreadable = Cp437ToUtf8(path) + ": " + Words(k.check.error);
   } else if (k.header.state == records::FoodFileState::kIncompatible) {
-    c.unreadable = path + " is not a food file of this version";
+    c.unreadable = Cp437ToUtf8(path) + " is not a food file of this version";
   } else if (k.header.state == records::FoodFileState::kDamaged) {
-    c.unreadable = path + " is damaged: its header counts records the file does not hold";
+    c.unreadable =
+        Cp437ToUtf8(path) + " is damaged: its header counts records the file does not hold";
   } else if (!k.foodsRead.ok()) {
-    c.unreadable = path + ": " + Words(k.foodsRead.error);
+    c.unreadable = Cp437ToUtf8(path) + ": " + Words(k.foodsRead.error);
   }
   c.readable = c.unreadable.empty();
   if (c.readable)
@@ -116,16 +119,16 @@ bool ReadFoodDatabase(ToolInstallation& inst, std::vector<CategorySnapshot>& out
   const std::string path = FoodPath(inst, records::kCategoryFileName);
   const FoodDatabaseRead read = nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir);
   if (!read.opened()) {
-    why = OpenFailure(path, read.openError);
+    why = OpenFailure(Cp437ToUtf8(path), read.openError);
   } else if (!read.directory.ok()) {
-    why = path + ": " + Words(read.directory.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.directory.error);
   } else if (!read.list.usable()) {
-    why = path + " is not a category directory of this version";
+    why = Cp437ToUtf8(path) + " is not a category directory of this version";
   } else if (records::ListsTooManyCategories(read.list.bounds)) {
-    why = path + " lists more than " + std::to_string(records::kMaxCategories) +
+    why = Cp437ToUtf8(path) + " lists more than " + std::to_string(records::kMaxCategories) +
           " categories, more than the programs work with";
   } else if (!read.list.bounds.matches()) {
-    why = path + " is damaged: its header counts categories the file does not hold";
+    why = Cp437ToUtf8(path) + " is damaged: its header counts categories the file does not hold";
   }
   if (!why.empty()) return false;
   for (const CategoryRead& k : read.categories) out.push_back(SnapshotOf(inst, k));
@@ -151,15 +154,15 @@ bool ReadPersons(ToolInstallation& inst, std::vector<PersonRecord>& out, std::st
   const std::string path = PersonPath(inst, records::kPersonnelFileName);
   const PersonnelRead read = ReadPersonnel(inst.files, kListSlot, path);
   if (!read.opened()) {
-    why = OpenFailure(path, read.openError);
+    why = OpenFailure(Cp437ToUtf8(path), read.openError);
   } else if (!read.header.ok()) {
-    why = path + ": " + Words(read.header.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.header.error);
   } else if (!read.compatible()) {
-    why = path + " is not a personnel file of this version";
+    why = Cp437ToUtf8(path) + " is not a personnel file of this version";
   } else if (!read.bounds.matches()) {
-    why = path + " is damaged: its header counts persons it does not hold";
+    why = Cp437ToUtf8(path) + " is damaged: its header counts persons it does not hold";
   } else if (!read.personFailure.ok()) {
-    why = path + ": " + Words(read.personFailure.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.personFailure.error);
   }
   if (!why.empty()) return false;
   out = read.persons;
@@ -170,18 +173,18 @@ bool ReadRequirements(ToolInstallation& inst, const std::string& fileId,
                       records::RequirementSet& out, std::string& why) {
   std::string path = PersonPath(inst, records::RequirementFileName(fileId));
   if (!records::IsFileNameSafe(TrimRight(fileId))) {
-    why = "the identifier \"" + fileId + "\" cannot name a file";
+    why = "the identifier \"" + Cp437ToUtf8(fileId) + "\" cannot name a file";
     return false;
   }
   const RequirementFileRead read = ReadRequirementFile(inst.files, kDataSlot, path);
   if (!read.opened()) {
-    why = OpenFailure(path, read.openError);
+    why = OpenFailure(Cp437ToUtf8(path), read.openError);
   } else if (read.version.pastEnd() || (read.version.ok() && !read.versionMatches)) {
-    why = path + " is not a requirement file of this version";
+    why = Cp437ToUtf8(path) + " is not a requirement file of this version";
   } else if (!read.version.ok()) {
-    why = path + ": " + Words(read.version.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.version.error);
   } else if (!read.set.ok()) {
-    why = path + ": " + Words(read.set.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.set.error);
   }
   if (!why.empty()) return false;
   out = read.values;

@@ -42,6 +42,7 @@ struct ImportFoodsOptions {
   std::string category;  // "" to take each row's category columns
   std::string fileName;  // the file name of a category created for `category`
   bool checkOnly = false;
+  bool takeNearest = false;  // characters outside the character set become the nearest held
 };
 
 struct PersonsOptions {

@@ -271,6 +271,10 @@ std::string AbbreviatedWord(const std::string& word, int level) {
 
 std::string AbbreviatedPhrase(const std::string& phrase, int level) {
   if (level == 0) return phrase;
+  // A fat trim, 1/8" FAT, is 1/8" at the strong level.
+  if (level >= 2 && phrase.size() > 5 && phrase.compare(phrase.size() - 5, 5, "\" FAT") == 0 &&
+      phrase.find_first_not_of("0123456789/") == phrase.size() - 5)
+    return phrase.substr(0, phrase.size() - 4);
   std::string out, word;
   for (size_t i = 0; i <= phrase.size(); ++i) {
     if (i == phrase.size() || phrase[i] == ' ') {
@@ -393,6 +397,22 @@ NamePhrases PhrasesOf(std::string_view description) {
     rewritten.isDefault.push_back(isDefault);
     rewritten.isAside.push_back(out.isAside[i]);
   }
+  // A phrase the next one repeats goes: "ROUND, BOTTOM ROUND" is BOTTOM ROUND.
+  for (size_t i = 0; i + 1 < rewritten.phrases.size();) {
+    const std::string& next = rewritten.phrases[i + 1];
+    const std::string& p = rewritten.phrases[i];
+    size_t at = next.find(p);
+    bool repeated = !rewritten.isAside[i] && !rewritten.isAside[i + 1] && at != std::string::npos &&
+                    (at == 0 || next[at - 1] == ' ') &&
+                    (at + p.size() == next.size() || next[at + p.size()] == ' ');
+    if (!repeated) {
+      ++i;
+      continue;
+    }
+    rewritten.phrases.erase(rewritten.phrases.begin() + static_cast<std::ptrdiff_t>(i));
+    rewritten.isDefault.erase(rewritten.isDefault.begin() + static_cast<std::ptrdiff_t>(i));
+    rewritten.isAside.erase(rewritten.isAside.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   if (rewritten.phrases.size() > 1) {
     for (const char* head : HeadPhrases())
       if (rewritten.phrases[0] == head) {
@@ -427,19 +447,23 @@ std::string FitName(std::string_view description, const std::set<size_t>& keep) 
   return CutWithMark(Render(p, strongest, dropped, keep), kFittedNameWidth);
 }
 
-std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descriptions,
-                                        const std::vector<std::string>& taken) {
-  std::vector<std::string> names;
+namespace {
+
+std::map<std::string, std::vector<size_t>> FoodsByName(const std::vector<std::string>& names) {
+  std::map<std::string, std::vector<size_t>> byName;
+  for (size_t i = 0; i < names.size(); ++i) byName[names[i]].push_back(i);
+  return byName;
+}
+
+// Foods that share a name (or take a taken one) keep the phrases that tell them apart and are
+// named again, a few rounds at most.
+void KeepWhatTellsThemApart(const std::vector<std::string>& descriptions,
+                            const std::set<std::string>& taken, std::vector<std::string>& names) {
   std::vector<std::set<size_t>> keep(descriptions.size());
-  for (const std::string& d : descriptions) names.push_back(FitName(d));
-  std::set<std::string> takenSet(taken.begin(), taken.end());
-  // Foods that share a name keep the phrases that tell them apart, a few rounds at most.
   for (int round = 0; round < 4; ++round) {
-    std::map<std::string, std::vector<size_t>> byName;
-    for (size_t i = 0; i < names.size(); ++i) byName[names[i]].push_back(i);
     bool changed = false;
-    for (const auto& [name, foods] : byName) {
-      if (foods.size() < 2 && !takenSet.count(name)) continue;
+    for (const auto& [name, foods] : FoodsByName(names)) {
+      if (foods.size() < 2 && !taken.count(name)) continue;
       std::vector<NamePhrases> phrases;
       for (size_t f : foods) phrases.push_back(PhrasesOf(descriptions[f]));
       for (size_t k = 0; k < foods.size(); ++k) {
@@ -449,41 +473,40 @@ std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descript
             const auto& other = phrases[o].phrases;
             shared = std::find(other.begin(), other.end(), phrases[k].phrases[i]) != other.end();
           }
-          if (!shared && !keep[foods[k]].count(i)) {
-            keep[foods[k]].insert(i);
-            changed = true;
-          }
+          if (!shared && keep[foods[k]].insert(i).second) changed = true;
         }
         names[foods[k]] = FitName(descriptions[foods[k]], keep[foods[k]]);
       }
     }
-    if (!changed) break;
+    if (!changed) return;
   }
-  // What still shares a name shows its end instead of its middle, when that tells it apart.
-  {
-    std::map<std::string, std::vector<size_t>> byName;
-    for (size_t i = 0; i < names.size(); ++i) byName[names[i]].push_back(i);
-    for (const auto& [name, foods] : byName) {
-      if (foods.size() < 2) continue;
-      std::vector<std::string> full;
-      for (size_t f : foods) {
-        NamePhrases p = PhrasesOf(descriptions[f]);
-        std::vector<bool> none(p.phrases.size(), false);
-        full.push_back(Render(p, kStyles[std::size(kStyles) - 1], none, {}));
-      }
-      // The longest start that still leaves the ends room to differ.
-      for (size_t head : {16, 12, 8}) {
-        std::vector<std::string> elided;
-        for (const std::string& text : full)
-          elided.push_back(ElideMiddle(text, kFittedNameWidth, head));
-        std::set<std::string> distinct(elided.begin(), elided.end());
-        if (distinct.size() < elided.size()) continue;
-        for (size_t k = 0; k < foods.size(); ++k) names[foods[k]] = elided[k];
-        break;
-      }
+}
+
+// What still shares a name shows its end instead of its middle, with the longest start that
+// leaves the ends room to differ, when that tells the foods apart.
+void ElideWhereTheEndsDiffer(const std::vector<std::string>& descriptions,
+                             std::vector<std::string>& names) {
+  for (const auto& [name, foods] : FoodsByName(names)) {
+    if (foods.size() < 2) continue;
+    std::vector<std::string> full;
+    for (size_t f : foods) {
+      NamePhrases p = PhrasesOf(descriptions[f]);
+      std::vector<bool> none(p.phrases.size(), false);
+      full.push_back(Render(p, kStyles[std::size(kStyles) - 1], none, {}));
+    }
+    for (size_t head = 20; head >= 6; head -= 2) {
+      std::vector<std::string> elided;
+      for (const std::string& text : full)
+        elided.push_back(ElideMiddle(text, kFittedNameWidth, head));
+      if (std::set<std::string>(elided.begin(), elided.end()).size() < elided.size()) continue;
+      for (size_t k = 0; k < foods.size(); ++k) names[foods[k]] = elided[k];
+      break;
     }
   }
-  // What still shares a name is numbered at its end: "...~2", "...~3".
+}
+
+// What still shares a name, or takes a taken one, is numbered at its end: "...~2", "...~3".
+void NumberTheRest(const std::vector<std::string>& taken, std::vector<std::string>& names) {
   std::map<std::string, int> seen;
   for (const std::string& t : taken) seen[t] = 1;
   for (std::string& n : names) {
@@ -503,6 +526,17 @@ std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descript
       }
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> FitNamesOfFile(const std::vector<std::string>& descriptions,
+                                        const std::vector<std::string>& taken) {
+  std::vector<std::string> names;
+  for (const std::string& d : descriptions) names.push_back(FitName(d));
+  KeepWhatTellsThemApart(descriptions, std::set<std::string>(taken.begin(), taken.end()), names);
+  ElideWhereTheEndsDiffer(descriptions, names);
+  NumberTheRest(taken, names);
   return names;
 }
 

@@ -1,13 +1,14 @@
 #include "suite/whole_table.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "base/csv_table.h"
 #include "records/category_file.h"
 #include "records/food_file.h"
-#include "base/csv_table.h"
 #include "suite/usda_categories.h"
 #include "suite/usda_names.h"
 #include "suite/usda_servings.h"
@@ -82,7 +83,8 @@ Row RowOfUsdaFood(const UsdaFood& food, const Category& c, const std::string& na
                Decimal(s.grams / kGramsPerOunce, 2)};
   for (int v = 0; v < kUsdaValues; ++v) {
     if (v == kRaeValue) row.cells.push_back(food.description);
-    row.cells.push_back(PerServingCell(food.per100g[v], s.grams, v >= kRaeValue ? 1 : 4));
+    row.cells.push_back(v >= kRaeValue ? VitaminACell(food.per100g[v], s.grams)
+                                       : PerServingCell(food.per100g[v], s.grams));
   }
   return row;
 }
@@ -121,8 +123,8 @@ bool ReadStarter(std::string_view csv, const UsdaRelease& release,
     row.cells = cells;
     double grams = std::strtod(cells[7].c_str(), nullptr);
     row.cells.push_back(food.description);
-    row.cells.push_back(PerServingCell(food.per100g[kRaeValue], grams, 1));
-    row.cells.push_back(PerServingCell(food.per100g[kRetinolValue], grams, 1));
+    row.cells.push_back(VitaminACell(food.per100g[kRaeValue], grams));
+    row.cells.push_back(VitaminACell(food.per100g[kRetinolValue], grams));
     c.starter.push_back(std::move(row));
     c.starterNames.push_back(cells[3]);
     starterNdbs.insert(cells[2]);
@@ -140,9 +142,19 @@ std::vector<std::string> WholeTableHeading() {
   return h;
 }
 
-std::string PerServingCell(const std::optional<double>& per100g, double grams, int decimals) {
+std::string PerServingCell(const std::optional<double>& per100g, double grams) {
   if (!per100g) return "";
-  return Decimal(*per100g * grams / 100.0, decimals);
+  const double value = *per100g * grams / 100.0;
+  for (int decimals = 4;; --decimals) {
+    std::string text = Decimal(value, decimals);
+    std::string shown = text.rfind("0.", 0) == 0 ? text.substr(1) : text;  // ".07" as stored
+    if (shown.size() <= records::kFoodValueWidth || decimals == 0) return text;
+  }
+}
+
+std::string VitaminACell(const std::optional<double>& per100g, double grams) {
+  if (!per100g) return "";
+  return Decimal(*per100g * grams / 100.0, 1);
 }
 
 bool BuildWholeTable(std::string_view starterCsv, const UsdaRelease& release, WholeTable& out,

@@ -35,9 +35,11 @@ std::vector<std::string> WholeTableHeading();
 bool BuildWholeTable(std::string_view starterCsv, const UsdaRelease& release, WholeTable& out,
                      std::string& error);
 
-// The per-serving text of a value per 100 g: value × grams / 100 rounded to the decimals (four
-// for the nutrients, one for vitamin A in µg), trailing zeros dropped ("148.8", "0.0712", "0");
-// "" for a blank.
-std::string PerServingCell(const std::optional<double>& per100g, double grams, int decimals);
+// The per-serving text of a nutrient per 100 g: value × grams / 100 to as many decimals (at
+// most four) as its five characters in the food record show ("162.4", "6.44", "0.0712",
+// "12346"), so that it is rounded once; "" for a blank.
+std::string PerServingCell(const std::optional<double>& per100g, double grams);
+// The same for vitamin A in µg, to one decimal as the starter table's.
+std::string VitaminACell(const std::optional<double>& per100g, double grams);
 
 }  // namespace nutra::suite

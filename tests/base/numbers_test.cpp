@@ -54,6 +54,43 @@ TEST(NumberTextTest, DoublePrecisionKeepsMoreDigits) {
   EXPECT_EQ(NumberTextDouble(-0.25), "-.25");
 }
 
+// Values whose shortest text needs more digits than the form keeps are rounded to the form's
+// digits: 1.0000001f needs eight, 0.1 + 0.2 in double seventeen (0.30000000000000004).
+TEST(NumberTextTest, DigitsBeyondTheFormAreRoundedAway) {
+  EXPECT_EQ(NumberText(1.0000001f), " 1");
+  EXPECT_EQ(NumberText(9.9999999e-8f), " .0000001");
+  EXPECT_EQ(NumberTextDouble(0.1 + 0.2), " .3");
+  EXPECT_EQ(NumberTextDouble(1e16), " 1E+16");
+  EXPECT_EQ(NumberText(63.1f), " 63.1");
+  EXPECT_EQ(NumberTextDouble(63.1f), " 63.09999847412109");  // the single value's exact digits
+}
+
+// The plain form other programs read: no leading blank, a zero before the point.
+TEST(NumberTextTest, PlainFormHasNoBlankAndALeadingZero) {
+  const TextCase cases[] = {
+      {0, "0"},
+      {2243, "2243"},
+      {0.39, "0.39"},
+      {-0.5, "-0.5"},
+      {-0.05, "-0.05"},
+      {63.1, "63.1"},
+      {198.2, "198.2"},
+      {1e7, "1E+07"},
+      {-2.5e-9, "-2.5E-09"},
+      {1234567.8, "1234568"},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(PlainNumber(c.value), c.fileForm) << c.value;
+  EXPECT_EQ(PlainNumberDouble(1234567.8), "1234567.8");
+  EXPECT_EQ(PlainNumberDouble(0.25), "0.25");
+}
+
+// The decimal figure a single value was read from, in double.
+TEST(NumberTextTest, SingleAsDecimalGivesTheFigureAsTyped) {
+  const std::pair<float, double> cases[] = {{0.29f, 0.29}, {63.1f, 63.1}, {198.2f, 198.2},
+                                            {-1.5f, -1.5}, {0.0f, 0.0},   {1e30f, 1e30}};
+  for (const auto& [single, figure] : cases) EXPECT_EQ(SingleAsDecimal(single), figure) << figure;
+}
+
 struct MaskCase {
   double value;
   const char* mask;

@@ -53,6 +53,7 @@ TEST(PasswordRejected, DrawsBarsAndMessageWhereAskedThenBeepsFiveTimes) {
     EXPECT_EQ(h.Text(k.cursorRow, k.cursorCol, 1), "x");
     EXPECT_TRUE(SameColors(s.At(k.cursorRow, k.cursorCol), kNormal));
     EXPECT_EQ(h.console().beeps(), 5);
+    EXPECT_GE(h.console().pausedMs(), 2500);  // long enough to read, not 0.6 s
   }
 }
 

@@ -96,13 +96,7 @@ class TrendViewsTest : public ::testing::Test {
   }
   std::string Row(int r) const { return Cp437ToUtf8(run->Row(r)); }
   // The printer file with its code page 437 characters in UTF-8 and its control bytes as they are.
-  std::string Printed() const {
-    std::string out;
-    for (char c : test::ReadFile(dir / "LPT1.TXT"))
-      out +=
-          static_cast<unsigned char>(c) < 128 ? std::string(1, c) : Cp437ToUtf8(std::string(1, c));
-    return out;
-  }
+  std::string Printed() const { return test::ReadFile(dir / "LPT1.TXT"); }  // UTF-8 text
   bool Title(std::string_view title) const { return Row(4).starts_with(title); }
 
   TempDir dir;
@@ -130,6 +124,22 @@ TEST_F(TrendViewsTest, WeekRowsShowEachDayAgainstTheRequirementAcrossTheTurnOfTh
   EXPECT_EQ(Row(17), "Days logged 6 of 7");
   EXPECT_EQ(Row(18), "No upper limit for CALORIES");
   EXPECT_FALSE(Red(*run, 12, 40));  // beyond the requirement, but no limit
+}
+
+// Needs that changed on 12-30 (2000 kcal before, 2500 from then on): each day's row against
+// the need of its time; the span's need line is the one in force at its end (here today).
+TEST_F(TrendViewsTest, EachDayIsMeasuredAgainstTheNeedOfItsTime) {
+  in.today = {2027, 1, 5};
+  in.requirementsOn = [](long serial) {
+    NutrientAmounts n{};
+    n[kCalories] = serial < DaySerial({2026, 12, 30}) ? 2000 : 2500;
+    return n;
+  };
+  Run("");
+  EXPECT_EQ(Row(7).substr(0, 32), " SUN  12-27-2026   1800.0   90% ");   // 1800 of 2000
+  EXPECT_EQ(Row(10).substr(0, 32), " WED  12-30-2026   1840.0   74% ");  // 1840 of 2500
+  EXPECT_EQ(Row(12).substr(0, 32), " FRI  01-01-2027   2600.0  104% ");  // 2600 of 2500
+  EXPECT_TRUE(Row(15).starts_with("Need  2500.0 KCAL a day")) << Row(15);
 }
 
 TEST_F(TrendViewsTest, DaysAboveTheUpperLimitAreCountedAndShownInRed) {

@@ -52,7 +52,7 @@ e2e_wait_for "CENTRAL MENU"
 # The settings screen and back, then the way out.
 e2e_keys 4
 e2e_wait_for "INSTALLATION SETTINGS"
-e2e_keys 4
+e2e_keys 5
 e2e_wait_for "CENTRAL MENU"
 e2e_keys 5
 e2e_wait_for "SHELL AGAIN status 0"

@@ -1,6 +1,6 @@
 // Kills the installer process (SIGKILL) while it installs the whole USDA table, at times spread
-// over its whole run: what it leaves is never taken for a whole installation, and the next run
-// completes it to the very bytes of an installation never stopped.
+// over its whole run: what it leaves is never a part taken for a whole installation, and the
+// next run completes it to the very bytes of an installation never stopped.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -73,7 +73,11 @@ TEST(InstallKillTest, KilledAnywhereIsNeverWholeAndTheNextRunCompletesIt) {
     bool finished = RunInstaller(dir, after);
     if (!finished) {
       ++cut;
-      EXPECT_FALSE(LooksWhole(dir)) << "killed after " << after.count() << " us";
+      // Killed after its last write (while it printed or ended) it is whole; before, it must not
+      // look so.
+      if (LooksWhole(dir)) {
+        EXPECT_EQ(AllFiles(dir), expected) << "killed after " << after.count() << " us";
+      }
     }
     ASSERT_TRUE(RunInstaller(dir, std::chrono::microseconds(0)));
     EXPECT_EQ(AllFiles(dir), expected) << "killed after " << after.count() << " us";

@@ -1,5 +1,6 @@
 // The allowance tables: every bracket with the ages at its bounds, the texts exactly as the
-// tables hold them, and the standard calories with their own age bounds.
+// tables hold them (vitamin A and D in IU, as labelled: the 1980 figures of 700/800/1000 µg RE
+// x 5 and 5/7.5/10 µg x 40), and the standard calories with their own age bounds.
 #include <gtest/gtest.h>
 
 #include "tests/needcalc/requirements_fixture.h"
@@ -17,17 +18,17 @@ std::string Allowances(RequirementsFixture& f) {
   return out;
 }
 
-constexpr const char* kChild = "34/600/800/800/2000/250/10/1.2/16/700/1.4/45/10";
-constexpr const char* kMan12To14 = "45/900/1200/1200/1525/350/18/1.4/18/1000/1.6/50/10";
-constexpr const char* kMan14To18 = "56/900/1200/1200/775/400/18/1.4/18/1000/1.7/60/10";
-constexpr const char* kMan18To22 = "56/1100/800/800/1875/350/10/1.5/19/1000/1.7/60/7.5";
-constexpr const char* kMan22To50 = "56/1100/800/800/1875/350/10/1.4/18/1000/1.6/60/5";
-constexpr const char* kManAbove50 = "56/1100/800/800/1875/350/10/1.2/16/1000/1.4/60/5";
-constexpr const char* kWoman12To14 = "46/900/1200/1200/1525/300/18/1.1/15/800/1.3/50/10";
-constexpr const char* kWoman14To18 = "46/900/1200/1200/1525/300/18/1.1/14/800/1.3/60/10";
-constexpr const char* kWoman18To22 = "44/1100/800/800/1875/300/18/1.1/14/800/1.3/60/7.5";
-constexpr const char* kWoman22To50 = "44/1100/800/800/1875/300/18/1.0/13/800/1.2/60/5";
-constexpr const char* kWomanAbove50 = "44/1100/800/800/1875/300/10/1.0/13/800/1.2/60/5";
+constexpr const char* kChild = "34/600/800/800/2000/250/10/1.2/16/3500/1.4/45/400";
+constexpr const char* kMan12To14 = "45/900/1200/1200/1525/350/18/1.4/18/5000/1.6/50/400";
+constexpr const char* kMan14To18 = "56/900/1200/1200/775/400/18/1.4/18/5000/1.7/60/400";
+constexpr const char* kMan18To22 = "56/1100/800/800/1875/350/10/1.5/19/5000/1.7/60/300";
+constexpr const char* kMan22To50 = "56/1100/800/800/1875/350/10/1.4/18/5000/1.6/60/200";
+constexpr const char* kManAbove50 = "56/1100/800/800/1875/350/10/1.2/16/5000/1.4/60/200";
+constexpr const char* kWoman12To14 = "46/900/1200/1200/1525/300/18/1.1/15/4000/1.3/50/400";
+constexpr const char* kWoman14To18 = "46/900/1200/1200/1525/300/18/1.1/14/4000/1.3/60/400";
+constexpr const char* kWoman18To22 = "44/1100/800/800/1875/300/18/1.1/14/4000/1.3/60/300";
+constexpr const char* kWoman22To50 = "44/1100/800/800/1875/300/18/1.0/13/4000/1.2/60/200";
+constexpr const char* kWomanAbove50 = "44/1100/800/800/1875/300/10/1.0/13/4000/1.2/60/200";
 
 struct BracketCase {
   double age;

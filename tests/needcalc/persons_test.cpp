@@ -309,8 +309,7 @@ TEST(AddPerson, ThePasswordIsShownAsStars) {
   ASSERT_GT(at.size(), passwordEnter);
   EXPECT_EQ(at[passwordEnter].RowText(12).substr(0, 8), "**      ");
   EXPECT_EQ(at[passwordEnter].At(12, 3).bg, 7);  // the rest of the box stays
-  EXPECT_EQ(RecordOf(inst.Personnel(), kPrsRecord, 3).substr(50, 8),
-            ScramblePassword("AC      "));
+  EXPECT_EQ(RecordOf(inst.Personnel(), kPrsRecord, 3).substr(50, 8), ScramblePassword("AC      "));
 }
 
 struct RefusalCase {

@@ -237,11 +237,12 @@ TEST(QuestionnaireProgramTest, ChoiceThreeShowsTheAnswersAsReadFromTheFile) {
   inst.WriteRequirements("SMIT2", req);
   NeedcalcRun r(inst, "3");
   ASSERT_TRUE(r.Go().exhausted);
-  EXPECT_EQ(r.Text(1, 54, 4), "|F |");
-  EXPECT_EQ(r.Text(3, 54, 6), "|64  |");
-  EXPECT_EQ(r.Text(4, 54, 7), "|167  |");
-  EXPECT_EQ(r.Text(7, 54, 6), "|N   |");
-  EXPECT_EQ(r.Text(9, 54, 4), "|N |");
+  // Each answer as wide as a typed one: one-letter answers one wide, numbers three.
+  EXPECT_EQ(r.Text(1, 54, 4), "|F| ");
+  EXPECT_EQ(r.Text(3, 54, 6), "|64 | ");
+  EXPECT_EQ(r.Text(4, 54, 7), "|167|  ");
+  EXPECT_EQ(r.Text(7, 54, 6), "|N|   ");
+  EXPECT_EQ(r.Text(9, 54, 4), "|N| ");
   // The side column belongs to the answers: a woman of 64 inches, medium frame.
   EXPECT_EQ(r.Text(4, 66, 12), "RECWET   122");
   EXPECT_EQ(r.At(9, 1).bg, 7);
@@ -250,6 +251,24 @@ TEST(QuestionnaireProgramTest, ChoiceThreeShowsTheAnswersAsReadFromTheFile) {
   ASSERT_TRUE(done.Go().exhausted);
   EXPECT_NE(done.Row(4).find("REQUIREMENTS DETERMINATION/MODIFICATION"), std::string::npos);
   EXPECT_EQ(done.At(14, 6).fg, 2);  // unsaved figures
+}
+
+// After reopening a person, an answer typed full moves on to the next question, as on a new
+// person's form: 100 fills the height, 150 the weight, and 45 goes into the age.
+TEST(QuestionnaireProgramTest, AReopenedAnswerTypedFullMovesOnToTheNextQuestion) {
+  NeedcalcInstallation inst({FixturePerson{"SMITH", "ANN", "", "SMIT2"}}, "SMIT2");
+  RequirementFixture req;
+  req.answers[1] = "F ";
+  req.answers[3] = Int16Bytes(64);
+  req.answers[4] = Int16Bytes(130);
+  req.answers[5] = Int16Bytes(71);
+  inst.WriteRequirements("SMIT2", req);
+  NeedcalcRun r(inst, "3{UP}{UP}{UP}{UP}{UP}{UP}10015045{ENTER}3");
+  ASSERT_TRUE(r.Go().exhausted);
+  EXPECT_EQ(r.Text(3, 54, 5), "|100|") << r.run.Dump();
+  EXPECT_EQ(r.Text(4, 54, 5), "|150|");
+  EXPECT_EQ(r.Text(5, 54, 5), "|45 |");
+  EXPECT_EQ(r.Text(1, 54, 3), "|F|");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // (the file LPT1.TXT in the current directory).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -107,7 +108,8 @@ std::string Line(std::string_view label, std::string_view manual, std::string_vi
   return Pad(label, 39) + std::string(manual) + std::string(allowance);
 }
 
-// The 19 value lines of the start-up state (a man of 30) with VIT B1 typed as 1.4.
+// The 19 value lines of the start-up state (a man of 30) with VIT B1 typed as 1.4; vitamins A
+// and D in IU, as labelled.
 std::vector<std::string> DefaultValueLines() {
   return {
       Line("Daily Calories     - NO Manual Change", "  2243.0", "  2700.0"),
@@ -125,10 +127,10 @@ std::vector<std::string> DefaultValueLines() {
       Line("Iron (Mg", "    10.0", "    10.0"),
       Line("VIT B1 (Mg - Thiamine", "     1.4", "     1.4"),
       Line("VIT B3 (Mg - Niacine", "  2000.0", "    18.0"),
-      Line("VIT A (IU", "    10.0", "  1000.0"),
+      Line("VIT A (IU", "    10.0", "  5000.0"),  // 1000 µg RE x 5 IU
       Line("VIT B2 (Mg Riboflavin", "  1000.0", "     1.6"),
       Line("VIT C (Mg - Ascorbic Acid", "   350.0", "    60.0"),
-      Line("VIT D (IU", "     0.0", "     5.0"),
+      Line("VIT D (IU", "     0.0", "   200.0"),  // 5 µg x 40 IU
   };
 }
 
@@ -210,13 +212,30 @@ TEST(ReportTest, ValuesAsTheirNumbersRoundedToOneDecimal) {
   EXPECT_EQ(f.run.Text(21, 40, 16), "     0.0     7.5");
 }
 
-TEST(ReportTest, MetricFiguresAreShownInPoundsAndInches) {
-  ReportFixture f("N ");
-  f.s.questionnaire[3].answer = "180";
-  f.s.questionnaire[4].answer = "80";
-  f.s.questionnaire[9].answer = "Y";
-  f.Run(ShowRequirements);
-  EXPECT_EQ(f.run.Row(2), "WT= 176.368 lbs.  HT= 70.94116 Inches              Manual    RDA");
+// The weight and height as the person typed them, in the person's own units; the headings of
+// a metric line over the figures, where the usual line has them.
+TEST(ReportTest, WeightAndHeightAreShownInThePersonsOwnUnitsAsTyped) {
+  struct Case {
+    const char *height, *weight, *metric;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"180", "80", "Y", "WT= 80 kg  HT= 180 cm                    Manual    RDA"},
+      {"165.5", "62.5", "Y", "WT= 62.5 kg  HT= 165.5 cm                Manual    RDA"},
+      {"70", "176", "N", "WT= 176 lbs.  HT= 70 Inches              Manual    RDA"},
+      {"70.5", "176.5", "N", "WT= 176.5 lbs.  HT= 70.5 Inches              Manual    RDA"},
+  };
+  for (const Case& c : cases) {
+    ReportFixture f("N ");
+    f.s.questionnaire[3].answer = c.height;
+    f.s.questionnaire[4].answer = c.weight;
+    f.s.questionnaire[9].answer = c.metric;
+    f.Run(ShowRequirements);
+    EXPECT_EQ(f.run.Row(2), c.line);
+    if (*c.metric == 'Y') {
+      EXPECT_EQ(f.run.Row(2).find("Manual"), 41u) << "over the figures";
+    }
+  }
 }
 
 TEST(ReportTest, PrinterThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
@@ -268,12 +287,12 @@ bool IsMenu(const NeedcalcRun& r) {
 }
 
 // The report heads with the chosen person's own weight and height, not the figures of the
-// calculation made at start on the default answers; metric answers are shown converted.
+// calculation made at start on the default answers; metric answers in kilograms and centimetres.
 TEST(ReportProgramTest, ShowsThePersonsOwnWeightAndHeight) {
   ProgramFixture metric(true);
   NeedcalcRun r(metric.inst, "6N");
   ASSERT_TRUE(r.Go().exhausted);
-  EXPECT_EQ(r.Row(2), "WT= 130.0714 lbs.  HT= 64.24117 Inches              Manual    RDA");
+  EXPECT_EQ(r.Row(2), "WT= 59 kg  HT= 163 cm                    Manual    RDA");
 
   ProgramFixture p;
   NeedcalcRun before(p.inst, "6N");
@@ -302,6 +321,35 @@ TEST(ReportProgramTest, PrintsToLpt1AndReturnsToTheMenu) {
                          Pad("SMITH", 25) + "\r\n\r\n" + kAnnsWeightLine + "\r\n\r\n"),
             std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+}
+
+// A person typed as "müller anna": stored in capitals as the code page writes them (ü as Ü),
+// the requirement file named in UTF-8 (MÜLL2.PRS, which ls shows as it is), and the printed
+// report in UTF-8, or in code page 437 bytes when the installation chose them.
+TEST(ReportProgramTest, ANonAsciiPersonsFilesAndReportAreUtf8) {
+  for (bool dos : {false, true}) {
+    NeedcalcInstallation inst;
+    if (dos) {
+      std::string config = ReadFile(inst.Path("DIETFIG.DAT"));
+      config.replace(2 * 68 + 62, 4, "437 ");
+      WriteFile(inst.Path("DIETFIG.DAT"), config);
+    }
+    NeedcalcRun r(inst, AddPersonKeys("m\x81ller", "anna", "") + "{ENTER}6y");
+    ASSERT_TRUE(r.Go().exhausted);
+    ASSERT_TRUE(IsMenu(r)) << r.run.Dump();
+    EXPECT_NE(inst.Personnel().find("M\x9ALLER"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(inst.Path("PERSONS")))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DIETPRS.PRS", "M\xC3\x9CLL2.PRS"}));
+    const std::string printed = ReadFile(inst.Path("LPT1.TXT"));
+    const std::string name = dos ? "M\x9ALLER" : "M\xC3\x9CLLER";
+    EXPECT_NE(printed.find("Suggested Daily Requirements  ANNA" + std::string(21, ' ') + name),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+  }
 }
 
 TEST(ReportProgramTest, PrinterNotReadyLeavesTheProgramAtTheMenu) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/person_settings_file.h"
 #include "tests/needcalc/needcalc_fixture.h"
 #include "tests/support/data_invariants.h"
 
@@ -75,11 +76,11 @@ TEST(RequirementFile, SavesTheDefaultAnswersAndReadsThemBackWithTheirWidths) {
   EXPECT_EQ(FieldInt(req, 368, 3), 167);
   EXPECT_EQ(FieldInt(req, 368, 4), 120);  // 100 x 1.198632, rounded
 
-  // Read back: the questionnaire form offers the widths the file gives.
+  // Read back: the questionnaire form offers each answer as wide as a new person's.
   NeedcalcRun r(inst, "13{ENTER}3");
   ASSERT_TRUE(r.Go().exhausted);
-  const char* shown[10] = {"",       "|M |", "|M |",   "|68  |", "|167  |",
-                           "|30  |", "|Y |", "|N   |", "|30  |", "|N |"};
+  const char* shown[10] = {"",       "|M| ", "|M| ",   "|68 | ", "|167|  ",
+                           "|30 | ", "|Y| ", "|N|   ", "|30|  ", "|N| "};
   for (int row = 1; row <= 9; ++row) {
     std::string s = shown[row];
     EXPECT_EQ(r.Text(row, 54, static_cast<int>(s.size())), s) << "row " << row << "\n"
@@ -111,20 +112,26 @@ TEST(RequirementFile, ASingleBlankAnswerKeepsTheNumberCodingAndReadsBackAsABlank
 }
 
 // Manual values typed with decimals are stored rounded, halves to even, and read back whole.
-TEST(RequirementFile, ManualValuesRoundTripRounded) {
+// The requirement file keeps whole numbers (rounded, halves to even); the values typed with
+// decimals are kept exactly in the person's diary settings and read back as typed.
+TEST(RequirementFile, ManualValuesWithDecimalsSurviveTheirSaveAndRead) {
   NeedcalcInstallation inst({kAnn}, "SMIT2");
   inst.WriteRequirements("SMIT2");
-  // From row 20 up to row 15 (VIT B1): "1.4", then VIT B3 "7.5", then VIT A "2.5".
-  NeedcalcRun r(inst, "4{UP}{UP}{UP}{UP}{UP}1.4  7.5  2.5    {ENTER}512{ENTER}4");
+  // From row 20 up to row 15 (VIT B1): "1.3", then VIT B3 "7.5", then VIT B2 (row 18) stays.
+  NeedcalcRun r(inst, "4{UP}{UP}{UP}{UP}{UP}1.3  7.5      {ENTER}512{ENTER}4");
   ASSERT_TRUE(r.Go().exhausted);
   const std::string req = inst.Requirements("SMIT2");
   EXPECT_EQ(FieldInt(req, 367, 15), 1);
   EXPECT_EQ(FieldInt(req, 367, 16), 8);
-  EXPECT_EQ(FieldInt(req, 367, 17), 2);
-  // Read back as the number text of the integer and two blanks, then made five wide.
-  EXPECT_EQ(r.Text(15, 54, 7), "|  1  |") << r.run.Dump();
-  EXPECT_EQ(r.Text(16, 54, 7), "|  8  |");
-  EXPECT_EQ(r.Text(17, 54, 7), "|  2  |");
+  // Read back as typed (the number text and two blanks, made five wide).
+  EXPECT_EQ(r.Text(15, 54, 7), "| 1.3  ") << r.run.Dump();
+  EXPECT_EQ(r.Text(16, 54, 7), "| 7.5  ");
+  records::PersonSettings kept;
+  FileSystem fs(inst.dir.path());
+  ASSERT_EQ(records::LoadPersonSettings(fs, 1, "PERSONS\\SMIT2.NDS", kept), FileError::kNone);
+  EXPECT_EQ(kept.exact[15], "1.3");
+  EXPECT_EQ(kept.exact[16], "7.5");
+  EXPECT_EQ(kept.exact[18], "");
 }
 
 struct RangeCase {

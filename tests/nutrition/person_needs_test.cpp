@@ -202,7 +202,9 @@ TEST(PersonNeeds, OwnValuesWinAndNeedcalcsChoiceIsItsSavedRequirements) {
   saved.manual[1] = 2459;   // the calculation's: not own
   saved.manual[15] = 1.3;   // thiamin typed 1.3: own
   saved.manual[9] = 500;    // sodium's start value: not own
-  saved.manual[12] = 2000;  // potassium typed 2000
+  saved.manual[12] = 3000;  // potassium typed 3000
+  saved.manual[7] = 56;     // protein: the table's figure for a man, left from an earlier
+  saved.allowance[7] = 46;  // calculation (the allowance is now a woman's): not own
   saved.allowance[12] = 1875;
   saved.allowance[15] = 1.4;
   saved.allowance[20] = TrueUnitsNeed(20, 5);     // an old file's 5 µg vitamin D: 200 IU
@@ -212,7 +214,8 @@ TEST(PersonNeeds, OwnValuesWinAndNeedcalcsChoiceIsItsSavedRequirements) {
   PersonNeeds dri = NeedsFor(man, saved, ReferenceChoice::kCurrentDri);
   EXPECT_EQ(dri.need[kThiamin].value, 1.3);
   EXPECT_EQ(dri.need[kThiamin].source, NeedSource::kOwnValue);
-  EXPECT_EQ(dri.need[kPotassium].value, 2000);
+  EXPECT_EQ(dri.need[kPotassium].value, 3000);
+  EXPECT_EQ(dri.need[static_cast<int>(Nutrient::kProtein)].source, NeedSource::kDri);
   EXPECT_EQ(dri.need[kSodium].value, 1500);
   EXPECT_EQ(dri.need[kSodium].source, NeedSource::kDri);
   EXPECT_EQ(dri.need[kCalories].source, NeedSource::kEnergyEquation);

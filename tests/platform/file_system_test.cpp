@@ -129,6 +129,49 @@ TEST(FileSystemTest, ListingMarksDirectories) {
   EXPECT_EQ(fs.List("NOPE\\", e), FileError::kPathNotFound);
 }
 
+// A DOS name holds code page 437 bytes; the host name of a file the suite makes is UTF-8
+// ("MÜLL2.LOG" for M, 0x9A, LL2.LOG), which ls shows as it is. A file an older version wrote
+// under the bare bytes is still found, whatever the case of its letters, and a listing gives
+// the DOS names back.
+TEST(FileSystemTest, NamesWithCodePageLettersAreUtf8OnTheHost) {
+  struct Case {
+    const char* dosName;
+    const char* hostName;  // the file that is there, or "" when the suite makes it
+    const char* made;      // the host name the suite makes or finds
+  };
+  const Case cases[] = {
+      {"M\x9ALL2.LOG", "", "M\xC3\x9CLL2.LOG"},                  // Ü
+      {"\x8EKER3.PRS", "", "\xC3\x84KER3.PRS"},                  // Ä
+      {"M\x81LL2.LOG", "M\x81LL2.LOG", "M\x81LL2.LOG"},          // an old byte name
+      {"M\x9ALL2.LOG", "M\x81LL2.LOG", "M\x81LL2.LOG"},          // ü and Ü are one to DOS
+      {"m\x81ll4.log", "M\xC3\x9CLL4.LOG", "M\xC3\x9CLL4.LOG"},  // found in another case
+      {"PLAIN.DAT", "", "PLAIN.DAT"},
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    if (*c.hostName) WriteFile(d / c.hostName, "AB");
+    FileSystem fs(d.path());
+    ASSERT_EQ(fs.Open(1, c.dosName, 2, OpenMode::kCreate), FileError::kNone) << c.dosName;
+    ASSERT_EQ(fs.Write(1, 2, "CD"), FileError::kNone);
+    fs.Close(1);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(d.path()))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{c.made}) << c.dosName;
+    EXPECT_EQ(ReadFile(d / c.made).size(), 4u);
+    std::vector<DirEntry> listed;
+    ASSERT_EQ(fs.List("", listed), FileError::kNone);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(fs.Exists(listed[0].name)) << listed[0].name;
+  }
+  TempDir d;
+  WriteFile(d / "M\xC3\x9CLL2.LOG", "");
+  FileSystem fs(d.path());
+  std::vector<DirEntry> listed;
+  ASSERT_EQ(fs.List("", listed), FileError::kNone);
+  EXPECT_EQ(listed[0].name, "M\x9ALL2.LOG");  // shown on the screen as code page 437
+}
+
 TEST(FileSystemTest, ReadOnlyFileCanBeReadButNotWritten) {
   TempDir d;
   WriteFile(d / "RO.DAT", "ABCD");

@@ -147,13 +147,34 @@ TEST(HubMenu, SettingsShowTheInstallation) {
   EXPECT_EQ(h.run.Row(8), "  1 - Food data directory         FOOD\\");
   EXPECT_EQ(h.run.Row(9), "  2 - Person data directory       PERSONS\\");
   EXPECT_EQ(h.run.Row(10), "  3 - Default person              SMIT2  ANN SMITH");
-  EXPECT_EQ(h.run.Row(11), "  4 - Return to Central Menu");
-  EXPECT_EQ(h.run.screen().At(11, 3).fg, 2);
+  EXPECT_EQ(h.run.Row(11), "  4 - Printer file LPT1.TXT       UTF-8 text");
+  EXPECT_EQ(h.run.Row(12), "  5 - Return to Central Menu");
+  EXPECT_EQ(h.run.screen().At(12, 3).fg, 2);
 
-  Hub back("44");
+  Hub back("45");
   Install(back);
   ASSERT_TRUE(back.Run().exhausted);
   EXPECT_EQ(back.run.Text(4, 14, 12), "CENTRAL MENU");
+}
+
+// Choice 4 switches the printer file between UTF-8 and code page 437: "437" in the bytes after
+// the food directory, which older versions never read; every other byte stays.
+TEST(HubMenu, SettingsChooseThePrintersCharacterSet) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"44", "437 "}, {"444", "    "}, {"4", "    "}};
+  for (const auto& [keys, bytes] : cases) {
+    Hub h(keys);
+    Install(h);
+    const std::string before = h.Config();
+    ASSERT_TRUE(h.Run().exhausted) << keys;
+    const std::string after = h.Config();
+    EXPECT_EQ(after.substr(0, 2 * 68 + 62), before.substr(0, 2 * 68 + 62)) << keys;
+    EXPECT_EQ(after.substr(2 * 68 + 62, 4), bytes) << keys;
+    EXPECT_EQ(after.substr(2 * 68 + 66), before.substr(2 * 68 + 66)) << keys;
+    EXPECT_EQ(h.run.Row(11).substr(34),
+              bytes == "437 " ? "code page 437 (an old printer)" : "UTF-8 text")
+        << keys;
+  }
 }
 
 // Each change writes its whole record and leaves every other byte of the file as it was.
@@ -214,7 +235,7 @@ TEST(HubMenu, LongDirectoriesAreShortenedToFitTheirRow) {
   EXPECT_TRUE(fits(missing.run.Row(17), "FOODDATA", "XY\\ is not a directory; nothing changed"))
       << missing.run.Dump();
 
-  Hub taken("41" + name + "{ENTER}y4");
+  Hub taken("41" + name + "{ENTER}y5");
   Install(taken);
   std::filesystem::create_directories(taken.dir / name);
   std::string question, setting;

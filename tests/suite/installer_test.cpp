@@ -10,6 +10,7 @@
 
 #include "base/numbers.h"
 #include "common/config_file.h"
+#include "platform/child_process.h"
 #include "platform/special_files.h"
 #include "suite/starter_foods.h"
 #include "tests/support/data_invariants.h"
@@ -358,6 +359,8 @@ TEST(Installer, CommandLine) {
       {{"--force", "demo"}, false, "", "", "unknown option --force", false},
       {{"demo", "--master-password"}, false, "", "", "needs a value", false},
       {{"--master-password", "123456789", "demo"}, false, "", "", "1 to 8", false},
+      {{"--password-stdin", "demo"}, true, "demo", "", "", false},
+      {{"--password-stdin", "--master-password", "A", "demo"}, false, "", "", "choose one", false},
   };
   for (const Case& c : cases) {
     InstallArgs args;
@@ -387,7 +390,8 @@ TEST(Installer, MadeUpPasswordIsShownOnceAndStoredScrambled) {
   InstallReport report =
       Install(files, InstallOptions{password, true, ProgramDir(t), SmallTable()});
   ASSERT_TRUE(report.ok);
-  EXPECT_NE(Joined(report.lines).find("master password: " + password), std::string::npos);
+  EXPECT_EQ(Joined(report.lines).find(password), std::string::npos);  // shown by the command
+  EXPECT_EQ(report.newMasterPassword, password);
   EXPECT_EQ(RecordOf(ReadFile(dir + "/DIETFIG.DAT"), 68, 2).substr(50, 8),
             ScramblePassword(password));
   FileSystem again(dir);
@@ -508,6 +512,94 @@ TEST(StarterFoods, RealDatabaseInstallsWhole) {
               "02\r\n");
   }
   EXPECT_TRUE(found);
+}
+
+// ---- The command ----
+
+size_t Occurrences(const std::string& text, const std::string& word) {
+  size_t n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+std::string StoredPassword(const std::string& dir) {
+  return RecordOf(ReadFile(dir + "/DIETFIG.DAT"), 68, 2).substr(50, 8);
+}
+
+TEST(InstallerCommand, AMadeUpPasswordIsShownOnceAtTheEnd) {
+  TempDir t;
+  ChildRun r = RunChild({NUTRALOG_INSTALLER, t / "demo"}, "", "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  size_t at = r.out.find("The suite's master password:  ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const std::string password = r.out.substr(at + 30, 8);
+  EXPECT_EQ(StoredPassword(t / "demo"), records::ScramblePassword(password));
+  EXPECT_EQ(Occurrences(r.out, password), 1u) << r.out;
+  EXPECT_EQ(Occurrences(r.out, "only this once"), 1u) << r.out;
+  EXPECT_GT(at, r.out.find("NUTRALOG is installed in"));  // last, after the report
+}
+
+// The password from standard input: never an argument that the process list shows.
+TEST(InstallerCommand, ThePasswordComesFromStandardInput) {
+  struct Case {
+    std::string input;
+    int status;
+    std::string stored;  // in capitals; "" when nothing is installed
+    std::string err;
+  };
+  const Case cases[] = {
+      {"secret\n", 0, "SECRET", ""},
+      {"pw2\r\nignored\n", 0, "PW2", ""},  // the first line, without its line end
+      {"", 2, "", "nutralog-install: no password given\n"},
+      {"\n", 2, "", "nutralog-install: no password given\n"},
+      {"toolongpw\n", 2, "", "nutralog-install: the master password must have 1 to 8 characters\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir t;
+    ChildRun r = RunChild({NUTRALOG_INSTALLER, "--password-stdin", t / "demo"}, "", c.input);
+    EXPECT_EQ(r.status, c.status) << c.input << r.err;
+    if (c.stored.empty()) {
+      EXPECT_EQ(r.err, c.err + "Try 'nutralog-install --help' for more information.\n");
+      EXPECT_FALSE(std::filesystem::exists(t / "demo")) << c.input;
+      continue;
+    }
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(StoredPassword(t / "demo"), records::ScramblePassword(Pad(c.stored, 8)));
+    EXPECT_EQ(r.out.find(c.stored), std::string::npos) << r.out;  // never shown
+    EXPECT_NE(r.out.find("master password: as given"), std::string::npos) << r.out;
+  }
+}
+
+// The printer's character set: UTF-8 unless chosen, kept where older versions never read.
+TEST(InstallerCommand, ThePrinterFileIsUtf8UnlessCodePage437IsChosen) {
+  for (bool dos : {false, true}) {
+    TempDir t;
+    std::vector<std::string> argv = {NUTRALOG_INSTALLER, "--password-stdin"};
+    if (dos) argv.push_back("--printer-cp437");
+    argv.push_back(t / "demo");
+    ChildRun r = RunChild(argv, "", "pw\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(RecordOf(ReadFile(t / "demo/DIETFIG.DAT"), 68, 3).substr(62),
+              dos ? "437 \r\n" : "    \r\n");
+  }
+}
+
+TEST(InstallerCommand, AnErrorGivesTheErrorAndOneHint) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--force", "x"}, "unknown option --force"},
+      {{}, "no directory given"},
+      {{"a", "b"}, "only one directory may be given"},
+      {{"--master-password"}, "--master-password needs a value"},
+  };
+  for (const auto& [args, error] : cases) {
+    std::vector<std::string> argv = {NUTRALOG_INSTALLER};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ChildRun r = RunChild(argv, "", "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "nutralog-install: " + error +
+                         "\nTry 'nutralog-install --help' for more information.\n");
+  }
 }
 
 }  // namespace

@@ -1,21 +1,25 @@
 // The nutralog tool as a user runs it: the built program on fixture installations, its exit
 // statuses, what it writes to standard output and error, and the files it leaves. Exports of
 // the food database, a diary and requirements; imports with refused rows, the limits of the
-// database, the round trip of an export into an empty installation byte for byte.
+// database, the round trip of an export into an empty installation.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "base/csv_table.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "pantry/pantry_program.h"
 #include "platform/child_process.h"
 #include "records/config_file.h"
 #include "records/diary_file.h"
 #include "records/fixed_text.h"
+#include "records/food_file.h"
+#include "records/person_settings_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
 #include "tests/support/headless.h"
@@ -179,8 +183,8 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
                                          "DAIRY",
                                          "MILK, WHOLE",
                                          "Average",
-                                         "001",
-                                         "01",
+                                         "1",
+                                         "1",
                                          "8.61",
                                          "244",
                                          "149",
@@ -251,7 +255,7 @@ TEST(NutralogTool, ChosenCategoriesAndAnOutputFile) {
 
 // Foods whose texts are not all in the form the import writes: typed in PANTRY without the
 // leading blank, with blanks inside, a zero filled in by the form, names with quotes, commas
-// and code page 437 letters, the same name twice.
+// and code page 437 letters, the same name twice (with other calories).
 void WriteOddFoods(const std::string& dir) {
   auto food = [](std::string name, std::string values) {
     return test::Pad(name, 30) + values + "\r\n";
@@ -261,9 +265,11 @@ void WriteOddFoods(const std::string& dir) {
   ASSERT_EQ(values.size(), 100u);
   std::string header =
       test::Pad(" 5", 30) + " " + test::Pad("VERSION 1.1A", 14) + std::string(85, ' ') + "\r\n";
+  std::string other = values;
+  other.replace(10, 5, "  3.5");  // the calories
   WriteFile(dir + "/FOOD/ODD.DAT", header + food("CAF\x90 \"AU LAIT\", 1/2 \xAB", values) +
                                        food("DUP", values) + food(" LEADING BLANK", values) +
-                                       food("DUP", values));
+                                       food("DUP", other));
   WriteFile(dir + "/FOOD/CATTY.DAT", test::CategoryDirectoryFixture({
                                          {"DAIRY", "DAIRY AND EGG PRODUCTS", {}},
                                          {"FRUITS", "FRUITS AND FRUIT JUICES", {}},
@@ -273,13 +279,33 @@ void WriteOddFoods(const std::string& dir) {
                                      }));
 }
 
-void ExpectSameFoods(const std::string& from, const std::string& to) {
+// A food record as its name and the values its number fields stand for.
+std::vector<std::string> FoodValues(const std::string& record) {
+  std::vector<std::string> out = {record.substr(0, records::kFoodNameWidth)};
+  size_t at = records::kFoodNameWidth;
+  for (int field = 2; field <= 22; ++field) {
+    size_t width = records::FoodFieldWidth(field);
+    out.push_back(PlainNumberDouble(ReadNumber(record.substr(at, width))));
+    at += width;
+  }
+  return out;
+}
+
+// The same categories with the same foods: byte for byte, or (sameBytes false) the same names
+// and values, the texts being those the import writes.
+void ExpectSameFoods(const std::string& from, const std::string& to, bool sameBytes = true) {
   std::map<std::string, std::string> source = Categories(from), target = Categories(to);
   EXPECT_EQ(source, target);
-  for (const auto& [file, name] : source)
-    EXPECT_EQ(FoodRecords(from + "/FOOD/" + file + ".DAT"),
-              FoodRecords(to + "/FOOD/" + file + ".DAT"))
-        << name;
+  for (const auto& [file, name] : source) {
+    std::vector<std::string> a = FoodRecords(from + "/FOOD/" + file + ".DAT");
+    std::vector<std::string> b = FoodRecords(to + "/FOOD/" + file + ".DAT");
+    if (sameBytes) {
+      EXPECT_EQ(a, b) << name;
+      continue;
+    }
+    ASSERT_EQ(a.size(), b.size()) << name;
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(FoodValues(a[i]), FoodValues(b[i])) << name;
+  }
 }
 
 TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods) {
@@ -294,7 +320,7 @@ TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods)
   ASSERT_EQ(in.status, 0) << in.err;
   EXPECT_EQ(in.err, "");
   EXPECT_NE(in.out.find("11 foods added"), std::string::npos) << in.out;
-  ExpectSameFoods(t / "from", t / "to");
+  ExpectSameFoods(t / "from", t / "to", false);
   // And the second export is the first one.
   ChildRun again = Tool({"export-foods", "-c", "ODD", "-c", "DAIRY", t / "to"});
   ChildRun first = Tool({"export-foods", "-c", "ODD", "-c", "DAIRY", t / "from"});
@@ -344,7 +370,8 @@ TEST(NutralogTool, RefusedRowsAreReportedWithTheirLinesAndNothingIsWritten) {
        {"line 2: category DAIRY AND EGG PRODUCTS already holds a food named MILK, WHOLE (food 2) "
         "with other values; existing foods are never changed"}},
       {good + Row("SNACKS", "SNACKS", "CAF\xE2\x82\xAC") + good + "\"open,\r\n",
-       {"line 3: the name holds a character",
+       {"line 3: the name \"CAF\xE2\x82\xAC\" holds \"\xE2\x82\xAC\" (U+20AC), which the suite's "
+        "character set does not have; the nearest it holds is \"CAFEUR\" (--nearest takes it)",
         "line 5: the file stops being a CSV table here: a quoted cell is never closed",
         "2 rows refused; nothing was imported"}},
       {Row("SNACKS", "SNACKS", "X") + Row("SNACKS", "NIBBLES", "Y"),
@@ -377,8 +404,7 @@ TEST(NutralogTool, AHeadingThatLacksColumnsIsRefusedAtLineOne) {
   auto before = AllFiles(t.path());
   ChildRun r = Tool({"import-foods", t.path(), t / "in.csv"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("in.csv, line 1: the heading lacks the columns units_per_serving, "
-                       "serving_code, ounces, grams, calories_kcal"),
+  EXPECT_NE(r.err.find("in.csv, line 1: the heading lacks the column calories_kcal"),
             std::string::npos)
       << r.err;
   EXPECT_EQ(AllFiles(t.path()), before);
@@ -651,8 +677,10 @@ TEST(NutralogTool, RequirementsExportBothColumnsWithTheirUnits) {
             (std::vector<std::string>{"entry", "key", "name", "unit", "manual", "allowance"}));
   EXPECT_EQ(table.records[4].cells,  // metric answers: the weight in kilograms
             (std::vector<std::string>{"4", "RECWET", "recommended_weight", "kg", "400", "4"}));
+  // A vitamin D figure below 50 is the µg of a file written before its IU were mended: 20 µg
+  // is exported as the 800 IU NEEDCALC and DIETLOG read it as.
   EXPECT_EQ(table.records[20].cells,
-            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "20"}));
+            (std::vector<std::string>{"20", "VIT D", "vitamin_d_iu", "IU", "2000", "800"}));
   ChildRun json = Tool({"export-requirements", "-f", "json", t.path()});
   nlohmann::json doc = nlohmann::json::parse(json.out);
   EXPECT_EQ(doc["person"]["id"], "SMIT2");
@@ -675,6 +703,8 @@ TEST(NutralogTool, AProtectedPersonsDataNeedsThePasswordOrTheMasterPassword) {
       {{"--password-stdin"}, "WRONG\n", 1, "wrong password for BOB JONES"},
       {{"--password-stdin"}, "pw\n", 0, ""},
       {{"--password-stdin"}, "master\r\n", 0, ""},
+      {{"--password-stdin"}, "", 1, "nutralog: export-requirements: no password given"},
+      {{"--password-stdin"}, "\n", 1, "nutralog: export-requirements: no password given"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"export-requirements", "-p", "JONE3"};
@@ -699,7 +729,7 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   EXPECT_EQ(
       std::vector<std::string>(table.records[0].cells.begin(), table.records[0].cells.begin() + 8),
       heading);
-  EXPECT_EQ(table.records[0].cells.size(), 24u);
+  EXPECT_EQ(table.records[0].cells.size(), 26u);
   auto first = [&](size_t r) {
     const auto& c = table.records[r].cells;
     return std::vector<std::string>(c.begin(), c.begin() + 8);
@@ -729,6 +759,371 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   ChildRun none = Tool({"export-diary", "-p", "2", "--from", "2027-01-01", t.path()});
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(ReadCsv(none.out).records.size(), 1u);  // the heading only
+}
+
+// ---- Numbers other programs read ----
+
+// A number as a strict reader takes one: unquoted, no blanks, a digit before the point, no
+// leading zeros, an optional exponent (the JSON number grammar, which spreadsheets also read).
+bool IsStrictNumber(const std::string& cell) {
+  static const std::regex number("-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?");
+  return std::regex_match(cell, number);
+}
+
+// The raw cells of a CSV text whose cells hold no quotes, commas or line breaks of their own;
+// a quoted cell keeps its quotes, so that a quoted number is seen as one.
+std::vector<std::vector<std::string>> RawCells(const std::string& csv) {
+  std::vector<std::vector<std::string>> out;
+  std::istringstream lines(csv);
+  std::string line;
+  while (std::getline(lines, line)) {
+    EXPECT_TRUE(!line.empty() && line.back() == '\r') << line;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') quoted = !quoted;
+      if (c == ',' && !quoted)
+        cells.emplace_back();
+      else
+        cells.back().push_back(c);
+    }
+    out.push_back(cells);
+  }
+  return out;
+}
+
+TEST(NutralogTool, EveryNumberCellOfTheFoodsTableIsAPlainNumber) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  WriteOddFoods(t.path());  // texts as typed in PANTRY: "2125 ", "  2.5", "12  0", " .5 "
+  ChildRun csv = Tool({"export-foods", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::vector<std::vector<std::string>> rows = RawCells(csv.out);
+  ASSERT_EQ(rows.size(), 11u);
+  const std::vector<std::string> heading = rows[0];
+  for (size_t r = 1; r < rows.size(); ++r) {
+    ASSERT_EQ(rows[r].size(), heading.size()) << r;
+    for (size_t c = 4; c < heading.size(); ++c) {  // units_per_serving onwards
+      // A nutrient the food data does not know (blanks) is an empty cell, never 0.
+      const std::string& h = heading[c];
+      const bool nutrient =
+          h.ends_with("_kcal") || h.ends_with("_g") || h.ends_with("_mg") || h.ends_with("_iu");
+      EXPECT_TRUE(IsStrictNumber(rows[r][c]) || (nutrient && rows[r][c].empty()))
+          << heading[c] << " of row " << r << ": \"" << rows[r][c] << "\"";
+    }
+  }
+  // "2125 " 2125, "12  0" 120 (blanks are ignored), "  3.5" 3.5, " 1E3 " 1000, "  .5 " 0.5.
+  const std::vector<std::string> odd(rows.back().begin() + 4, rows.back().begin() + 12);
+  EXPECT_EQ(odd, (std::vector<std::string>{"1", "8", "2125", "120", "3.5", "1", "0", "2125"}));
+  EXPECT_EQ(rows.back()[23], "1000");  // vitamin C
+  EXPECT_EQ(rows.back()[24], "0.5");
+}
+
+// A week of weights in both units and a figure that single precision does not hold exactly:
+// the JSON gives back 63.1 and 198.2, the CSV has them as the day's weight beside its items.
+TEST(NutralogTool, WeightsAndAmountsComeOutAsTyped) {
+  TempDir t;
+  WritePersons(t.path());
+  FileSystem fs(t.path());
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+  DiaryEntry kg;
+  kg.kind = EntryKind::kWeight;
+  kg.date = {2026, 12, 5};
+  kg.weight = 63.1f;
+  kg.weightUnit = WeightUnit::kKilograms;
+  DiaryEntry lb = kg;
+  lb.date = {2026, 12, 6};
+  lb.weight = 198.2f;
+  lb.weightUnit = WeightUnit::kPounds;
+  DiaryEntry coffee;
+  coffee.date = {2026, 12, 6};
+  coffee.meal = Meal::kBreakfast;
+  coffee.categoryFile = "DAIRY";
+  coffee.foodRecord = 2;
+  coffee.foodName = "MILK, WHOLE";
+  coffee.amount = 0.39f;
+  coffee.unit = AmountUnit::kServings;
+  coffee.factor = 0.39f;
+  coffee.unitsPerServing = "001";
+  coffee.servingCode = "01";
+  coffee.eaten[0] = 58.11f;  // 149 kcal x 0.39
+  ASSERT_TRUE(AppendEntries(fs, 1, d, {kg, coffee, lb}).ok());
+
+  ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2026-12-05", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"weight\": 63.1,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"weight\": 198.2,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"amount\": 0.39,"), std::string::npos) << json.out;
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  ASSERT_EQ(doc["weights"].size(), 2u);
+  EXPECT_EQ(doc["weights"][0]["weight"].get<double>(), 63.1);
+  EXPECT_EQ(doc["weights"][0]["unit"], "kg");
+  EXPECT_EQ(doc["weights"][1]["weight"].get<double>(), 198.2);
+  EXPECT_EQ(static_cast<float>(doc["weights"][1]["weight"].get<double>()), 198.2f);
+  EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"].get<double>(), 58.11);
+
+  ChildRun csv = Tool({"export-diary", "--from", "2026-12-01", "--to", "2026-12-06", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::vector<std::vector<std::string>> rows = RawCells(csv.out);
+  // The heading, two items of the 1st, one of the 2nd, the 5th's weight, the 6th's item.
+  ASSERT_EQ(rows.size(), 6u);
+  const std::vector<std::string> tail = {"day_weight", "weight_unit"};
+  EXPECT_EQ(std::vector<std::string>(rows[0].end() - 2, rows[0].end()), tail);
+  auto last2 = [&](size_t r) { return std::vector<std::string>(rows[r].end() - 2, rows[r].end()); };
+  EXPECT_EQ(last2(1), (std::vector<std::string>{"150.5", "lb"}));  // the 1st's weight
+  EXPECT_EQ(last2(2), (std::vector<std::string>{"150.5", "lb"}));
+  EXPECT_EQ(last2(3), (std::vector<std::string>{"", ""}));  // the 2nd has none
+  EXPECT_EQ(rows[4][0], "2026-12-05");
+  EXPECT_EQ(rows[4][3], "");  // no food: the day has a weight alone
+  EXPECT_EQ(last2(4), (std::vector<std::string>{"63.1", "kg"}));
+  EXPECT_EQ(rows[5][3], "\"MILK, WHOLE\"");  // raw, with its quotes
+  EXPECT_EQ(rows[5][4], "0.39");
+  EXPECT_EQ(rows[5][7], "58.11");
+  EXPECT_EQ(last2(5), (std::vector<std::string>{"198.2", "lb"}));
+  for (size_t r = 1; r < rows.size(); ++r)
+    for (size_t c : {4, 6, 7, 12, 24})
+      EXPECT_TRUE(rows[r][c].empty() || IsStrictNumber(rows[r][c])) << rows[r][c];
+}
+
+TEST(NutralogTool, JsonWholeNumbersAreIntegers) {
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  ChildRun json = Tool({"export-foods", "-f", "json", "-c", "FRUITS", t.path()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.find(".0,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"serving_code\": 1,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"ounces\": 6.42,"), std::string::npos) << json.out;
+}
+
+// ---- A person's own table ----
+
+// Tables as a person writes them: only some columns, cells left empty, a row given twice.
+// Each lands in PERSONAL ITEMS with what is missing worked out as PANTRY works it out (the
+// ounces from the grams at 28.3498 g an ounce, cut to the field) or as a new food's default.
+TEST(NutralogTool, AnOwnTableNeedsOnlyNamesAndCalories) {
+  struct Case {
+    std::string csv;
+    std::string record;   // the stored food's first 50 bytes: name, ounces, grams, calories, carbs
+    std::string serving;  // units and serving code
+    std::string summary;
+  };
+  const Case cases[] = {
+      {"name,calories_kcal\nApple pie,411\n",  // no weight at all: 1 ounce, as in PANTRY
+       test::Pad("Apple pie", 30) + " 1   " + " 0   " + " 411 " + " 0   ", "00101",
+       "1 food added: PERSONAL ITEMS 1\n"},
+      {"name,grams,ounces,calories_kcal\nOat bar,42.5,,190\n",  // 42.5 / 28.3498 = 1.4991
+       test::Pad("Oat bar", 30) + " 1.49" + " 42.5" + " 190 " + " 0   ", "00101",
+       "1 food added: PERSONAL ITEMS 1\n"},
+      {"name,ounces,grams,calories_kcal\nSteak,8,,500\n",  // 8 x 28.3498 = 226.7984
+       test::Pad("Steak", 30) + " 8   " + " 226." + " 500 " + " 0   ", "00101",
+       "1 food added: PERSONAL ITEMS 1\n"},
+      {"name,serving_type,serving_code,units_per_serving,calories_kcal\nSoup,cup,,2,120\n",
+       test::Pad("Soup", 30) + " 1   " + " 0   " + " 120 " + " 0   ", "00202",
+       "1 food added: PERSONAL ITEMS 1\n"},
+      {"name,calories_kcal,protein_g\nEgg,72,6.3\nEgg,72,6.3\n",  // the same row twice
+       test::Pad("Egg", 30) + " 1   " + " 0   " + " 72  " + " 0   ", "00101",
+       "1 food added: PERSONAL ITEMS 1; 1 row repeated an earlier row, added once\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir t;
+    test::WriteStandardInstallation(t.path());
+    ChildRun r = Tool({"import-foods", t.path(), "-"}, c.csv);
+    ASSERT_EQ(r.status, 0) << c.csv << r.err;
+    EXPECT_EQ(r.out, c.summary) << c.csv;
+    std::vector<std::string> foods = FoodRecords(t / "FOOD/PERSITM.DAT");
+    ASSERT_EQ(foods.size(), 1u) << c.csv;
+    EXPECT_EQ(foods[0].substr(0, 50), c.record) << c.csv;
+    EXPECT_EQ(foods[0].substr(125, 5), c.serving) << c.csv;
+  }
+  // With -c the same table goes to that category.
+  TempDir t;
+  test::WriteStandardInstallation(t.path());
+  ChildRun r = Tool({"import-foods", "-c", "Desserts", t.path(), "-"},
+                    "name,calories_kcal\nApple pie,411\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "1 food added: DESSERTS (new category) 1\n");
+  EXPECT_EQ(FoodRecords(t / "FOOD/DESSERTS.DAT").size(), 1u);
+}
+
+TEST(NutralogTool, AnOwnTablesFaultsAreNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"name,serving_type,calories_kcal\nSoup,Bowl,120\n",
+       "line 2: serving_type: \"Bowl\" is no serving type"},
+      {"name\nSoup\n", "line 1: the heading lacks the column calories_kcal"},
+      {"name,serving_code,serving_type,calories_kcal\nSoup,1,Cup,120\n",
+       "line 2: serving_type: \"Cup\" is not the type of serving code 1 (Average)"},
+  };
+  for (const auto& [csv, words] : cases) {
+    TempDir t;
+    test::WriteStandardInstallation(t.path());
+    auto before = AllFiles(t.path());
+    ChildRun r = Tool({"import-foods", t.path(), "-"}, csv);
+    EXPECT_EQ(r.status, 1) << csv;
+    EXPECT_NE(r.err.find(words), std::string::npos) << "want: " << words << "\ngot: " << r.err;
+    EXPECT_EQ(AllFiles(t.path()), before);
+  }
+}
+
+// A name with characters code page 437 lacks is refused with the character named and the
+// nearest text offered; --nearest takes that text.
+TEST(NutralogTool, CharactersOutsideTheCharacterSetAreNamedWithTheNearestOffered) {
+  struct Case {
+    const char* name;
+    const char* refusal;
+    const char* stored;  // with --nearest; "" when it is still refused
+  };
+  const Case cases[] = {
+      {"\xC5\x81oso\xC5\x9B",
+       "the name \"\xC5\x81oso\xC5\x9B\" holds \"\xC5\x81\" (U+0141), which the suite's character "
+       "set does not have; the nearest it holds is \"Losos\" (--nearest takes it)",
+       "Losos"},
+      {"Sm\xC3\xB8rrebr\xC3\xB8"
+       "d",
+       "holds \"\xC3\xB8\" (U+00F8)", "Smorrebrod"},
+      {"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+       "e",
+       "",
+       "Cr\x8Ame br\x96l\x82"
+       "e"},  // all in it
+      {"\xC5\x92uf", "the nearest it holds is \"OEuf\"", "OEuf"},
+      {"\xF0\x9F\x8D\x95",
+       "the name \"\xF0\x9F\x8D\x95\" holds \"\xF0\x9F\x8D\x95\" (U+1F355), which the suite's "
+       "character set does not have and has nothing near",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const std::string csv = std::string("name,calories_kcal\n") + c.name + ",1\n";
+    TempDir t;
+    test::WriteStandardInstallation(t.path());
+    ChildRun plain = Tool({"import-foods", t.path(), "-"}, csv);
+    if (*c.refusal) {
+      EXPECT_EQ(plain.status, 1) << c.name;
+      EXPECT_NE(plain.err.find(c.refusal), std::string::npos) << plain.err;
+    } else {
+      EXPECT_EQ(plain.status, 0) << plain.err;
+      continue;
+    }
+    ChildRun nearest = Tool({"import-foods", "--nearest", t.path(), "-"}, csv);
+    EXPECT_EQ(nearest.status, *c.stored ? 0 : 1) << c.name << nearest.err;
+    std::vector<std::string> foods = FoodRecords(t / "FOOD/PERSITM.DAT");
+    if (*c.stored) {
+      ASSERT_EQ(foods.size(), 1u);
+      EXPECT_EQ(foods[0].substr(0, 30), test::Pad(c.stored, 30));
+    } else {
+      EXPECT_TRUE(foods.empty());
+    }
+  }
+}
+
+// ---- A person whose name is not ASCII ----
+
+// Anna Müller's files as an older version named them, with the code page byte (M\x9ALL2.PRS),
+// and her data protected: every message and table of the tool is UTF-8, she is found by her
+// name typed in small letters, and her diary file is found under its old name.
+TEST(NutralogTool, ANonAsciiPersonsNameIsUtf8InEveryMessage) {
+  TempDir t;
+  test::WriteInstallation(t.path(), {{"PERSITM", "PERSONAL ITEMS", {}}}, {{"M\x9ALLER", "ANNA"}});
+  FileSystem fs(t.path());
+  ASSERT_EQ(
+      fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting),
+      FileError::kNone);
+  records::Person anna;
+  ASSERT_TRUE(records::ReadPerson(fs, 1, 2, anna).ok());
+  ASSERT_EQ(anna.fileId, test::Pad("M\x9ALL2", 8));
+  anna.password = records::ScramblePassword(records::FixedWidth("PW", 8));
+  ASSERT_TRUE(records::WriteRecord(fs, 1, 2, records::EncodePerson(anna)).ok());
+  fs.Close(1);
+  ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\x9ALL2.PRS"));  // the old byte name
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\M\x9ALL2.LOG", "M\x9ALL2", d).ok());
+  DiaryEntry weight;
+  weight.kind = EntryKind::kWeight;
+  weight.date = {2026, 12, 1};
+  weight.weight = 63.1f;
+  weight.weightUnit = WeightUnit::kKilograms;
+  ASSERT_TRUE(AppendEntries(fs, 1, d, {weight}).ok());
+  ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\xC3\x9CLL2.LOG"));  // a new name: UTF-8
+
+  ChildRun list = Tool({"persons", t.path()});
+  EXPECT_EQ(list.out, "   2  M\xC3\x9CLL2     ANNA M\xC3\x9CLLER  (password)  (default)\n");
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"export-requirements", "-p", "anna m\xC3\xBCller", t.path()},
+       "nutralog: export-requirements: ANNA M\xC3\x9CLLER's data is protected by a password: "
+       "give it with --password-stdin\n"},
+      {{"export-diary", "-p", "M\xC3\xBCll2", "--password-stdin", t.path()},
+       "nutralog: export-diary: wrong password for ANNA M\xC3\x9CLLER\n"},
+  };
+  for (const auto& [args, err] : refused) {
+    ChildRun r = Tool(args, "nope\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, err);
+  }
+  ChildRun json =
+      Tool({"export-diary", "-f", "json", "-p", "2", "--password-stdin", t.path()}, "pw\n");
+  ASSERT_EQ(json.status, 0) << json.err;
+  nlohmann::json doc = nlohmann::json::parse(json.out);  // throws on text that is not UTF-8
+  EXPECT_EQ(doc["person"]["last_name"], "M\xC3\x9CLLER");
+  EXPECT_EQ(doc["person"]["id"], "M\xC3\x9CLL2");
+  ASSERT_EQ(doc["weights"].size(), 1u);
+  EXPECT_EQ(doc["weights"][0]["weight"].get<double>(), 63.1);
+  ChildRun req = Tool({"export-requirements", "-p", "2", "--password-stdin", t.path()}, "pw\n");
+  EXPECT_EQ(req.status, 0) << req.err;  // the requirement file under its old byte name
+}
+
+}  // namespace
+}  // namespace nutra
+
+namespace nutra {
+namespace {
+
+// A value the food data does not know is an empty cell in CSV and null in JSON, never 0; an
+// own requirement with decimals is exported as typed, as NEEDCALC and DIETLOG read it.
+TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
+  TempDir t;
+  WritePersons(t.path());
+  FileSystem fs(t.path());
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+  DiaryEntry stew;
+  stew.date = {2027, 1, 5};
+  stew.categoryFile = "PERSITM";
+  stew.foodRecord = 2;
+  stew.foodName = "FISH STEW";
+  stew.amount = 1;
+  stew.factor = 1;
+  stew.eaten[0] = 300;
+  stew.unknown.set(16);  // vitamin D not analysed
+  ASSERT_TRUE(AppendEntries(fs, 3, d, {stew}).ok());
+  std::array<std::string, 21> exact;
+  exact[15] = "1.3";  // thiamin typed 1.3 in NEEDCALC; the requirement file holds 1
+  ASSERT_TRUE(fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength,
+                      OpenMode::kExisting) == FileError::kNone);
+  records::RequirementRecord manual;
+  ASSERT_TRUE(records::ReadRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  manual.SetInt(15, 1);
+  ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
+  fs.Close(1);
+  ASSERT_EQ(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact), FileError::kNone);
+
+  ChildRun csv = Tool({"export-diary", "--from", "2027-01-05", t.path()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  CsvReadResult table = ReadCsv(csv.out);
+  ASSERT_EQ(table.records.size(), 2u);
+  EXPECT_EQ(table.records[0].cells[23], "vitamin_d_iu");
+  EXPECT_EQ(table.records[1].cells[23], "");
+  EXPECT_EQ(table.records[1].cells[22], "0");  // a known zero stays 0
+  ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2027-01-05", t.path()});
+  nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(doc["items"][0]["nutrients"]["vitamin_d_iu"].is_null());
+  EXPECT_EQ(doc["items"][0]["nutrients"]["calories_kcal"], 300);
+
+  ChildRun req = Tool({"export-requirements", t.path()});
+  ASSERT_EQ(req.status, 0) << req.err;
+  EXPECT_EQ(ReadCsv(req.out).records[15].cells[4], "1.3");
+  ChildRun reqJson = Tool({"export-requirements", "-f", "json", t.path()});
+  EXPECT_EQ(nlohmann::json::parse(reqJson.out)["requirements"][14]["manual"], 1.3);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "base/csv_table.h"
 #include "platform/child_process.h"
 #include "platform/special_files.h"
-#include "records/description_file.h"
 #include "suite/person_tables.h"
 #include "tests/support/data_invariants.h"
 #include "tests/support/diary_entries.h"
@@ -259,8 +258,8 @@ TEST(ToolMessages, EveryLineEndFormIsReadAndTheUnusualOnesNamed) {
     ChildRun r = Import(t / "inst", t / "in.csv");
     // The name with the line break is refused (a control character) on line 4, after two foods.
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("in.csv, line 4: the name holds a control character"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("in.csv, line 4: the name \"TWO\\"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("LINES\" holds a control character"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("1 row refused"), std::string::npos) << r.err;
     if (*c.note) {
       EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
@@ -405,11 +404,14 @@ TEST(ToolFileSizeLimit, AnInstallationStoppedByTheLimitIsCompletedByTheNextRun) 
     EXPECT_EQ(stopped.status, 1) << stopped.err;
     EXPECT_NE(stopped.out.find("Disk full"), std::string::npos) << stopped.out;
     EXPECT_NE(stopped.err.find("is not complete"), std::string::npos) << stopped.err;
+    // Whole records only: CATTY.DAT's 36 bytes, a food file's 132, a vitamin A companion's 53,
+    // a description file's 237.
     for (const auto& [name, bytes] : FilesUnder(dir + "/FOOD")) {
-      const size_t record = name == "FOOD/CATTY.DAT" ? 36
-                            : name.ends_with(".DSC") ? records::kDescriptionRecordLength
+      const size_t length = name == "FOOD/CATTY.DAT" ? 36
+                            : name.ends_with(".RAE") ? 53
+                            : name.ends_with(".DSC") ? 237
                                                      : 132;
-      EXPECT_EQ(bytes.size() % record, 0u) << name;
+      EXPECT_EQ(bytes.size() % length, 0u) << name;
     }
 
     ChildRun again = RunChild({NUTRALOG_INSTALLER, dir}, "", "", {0, kTimeout});

@@ -317,7 +317,8 @@ TEST(WholeTableInstall, ValuesAreTheUsdaFiguresPerServing) {
                           ? 0.5
                           : 0.5 * std::pow(10.0, -static_cast<double>(shown.size() - point - 1));
         if (shown.find('E') != std::string::npos) half = std::fabs(expected) * 0.05;
-        EXPECT_NEAR(ReadNumber(text), expected, half + 1e-4)
+        half += 1e-9;
+        EXPECT_NEAR(ReadNumber(text), expected, half)
             << row.at("name") << " nutrient " << n << " \"" << text << "\"";
         ++checked;
       }
