@@ -570,8 +570,9 @@ TEST(DietlogFoodSearch, AFoodImportedWhileDietlogRunsIsFoundAtTheNextSearch) {
             "vitamin_c_mg,vitamin_d_iu\r\n"
             "CEREAL GRAINS AND PASTA,GRAINS,\"QUINOA, COOKED\",1,2,6.53,185,222,39.4,3.6,8.1,5.2,"
             "13,31,281,318,118,2.76,.2,.76,9,.2,0,0\r\n");
-  // Search, give up, import, search again.
-  const std::string first = "ABquinoa", between = "{ESC}", again = "ABquinoa";
+  // Search, take the name back and give up, import, search again.
+  const std::string first = "ABquinoa", between = "{BS}{BS}{BS}{BS}{BS}{BS}{ESC}",
+                    again = "ABquinoa";
   DietlogRun r(inst, first + between + again);
   std::string before;
   bool imported = false;

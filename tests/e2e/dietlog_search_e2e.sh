@@ -70,6 +70,8 @@ e2e_wait_for "choose a recent food or a category"
 e2e_wait_for "    1  EGG, WHOLE, RAW, LARGE          DAIRY AND EGG PRODUCTS"
 e2e_type "amara"
 e2e_wait_for "    2  AMARANTH PORRIDGE               CEREAL GRAINS AND PASTA"
+e2e_keys BSpace BSpace BSpace BSpace BSpace
+e2e_wait_for "choose a recent food or a category"
 e2e_keys Escape
 e2e_wait_for "A add  E change amount"
 e2e_keys C-c
