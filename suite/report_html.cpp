@@ -151,6 +151,7 @@ std::string PersonSection(const ReportPage& p) {
   row("Person", std::to_string(p.person.number) + " (" + p.person.fileId + ")");
   row("Sex and age",
       std::string(p.person.sex == 'F' ? "female" : "male") + ", " + std::to_string(p.person.age));
+  row("Group of the reference intakes", p.needs.group);
   row("Days", IsoDate(DateOfSerial(f.firstDay)) + " to " + IsoDate(DateOfSerial(f.lastDay)) + " (" +
                   std::to_string(f.days()) + " days)");
   int withFood = 0;
@@ -168,9 +169,8 @@ std::string NeedsSection(const ReportPage& p) {
   for (int k = 0; k < kNutrientCount; ++k) {
     const ReportNeed& n = p.needs[static_cast<size_t>(k)];
     const SpanSummary& w = p.figures.whole[static_cast<size_t>(k)];
-    s += "<tr><th>" + HtmlEscaped(Label(k)) + "</th>" + Cell(n.value > 0 ? n.text : "") +
-         Cell(n.source, "s") + Cell(n.limitText, "s") +
-         Cell(w.daysLogged ? Amount(w.average) : "") +
+    s += "<tr><th>" + HtmlEscaped(Label(k)) + "</th>" + Cell(n.text) + Cell(n.source, "s") +
+         Cell(n.limitText, "s") + Cell(w.daysLogged ? Amount(w.average) : "") +
          Cell(w.daysLogged ? Percent(w.average, n.value) : "") +
          Cell(n.limit ? std::to_string(w.daysAboveLimit) : "", w.daysAboveLimit ? "n over" : "n") +
          "</tr>";

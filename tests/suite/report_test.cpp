@@ -69,6 +69,12 @@ TEST_F(Report, NeedsTheirSourcesAndTheWeeksAveragesAreThoseWorkedByHand) {
   const Rows person = SectionRows(html, "person");
   EXPECT_EQ(RowOf(person, "Name"), (std::vector<std::string>{"Name", "ANN SMITH"}));
   EXPECT_EQ(RowOf(person, "Sex and age"), (std::vector<std::string>{"Sex and age", "female, 30"}));
+  EXPECT_EQ(RowOf(person, "Group of the reference intakes"),
+            (std::vector<std::string>{"Group of the reference intakes", "women 19-30"}));
+  // Vitamin A's need in µg RAE is shown, without a percent against the diary's IU.
+  EXPECT_EQ(RowOf(needs, "Vit A (IU)"),
+            (std::vector<std::string>{"Vit A (IU)", "700 µg RAE", "RDA women 19-30",
+                                      "UL 3000 retinol", "0.0", "", ""}));
   EXPECT_EQ(RowOf(person, "Days with food logged"),
             (std::vector<std::string>{"Days with food logged", "4"}));
 }
