@@ -8,10 +8,11 @@
 #include "common/printer.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
+#include "dietlog/needs_and_limits.h"
 #include "dietlog/person_choice.h"
-#include "dietlog/targets.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
+#include "installation/person_needs.h"
 #include "records/nutrients.h"
 
 namespace nutra {
@@ -76,7 +77,11 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   const RequirementsStatus rs = ReadSavedRequirements(
       fs, kDietlogSlot, c.config.personDataDir + RequirementFileName(p), person.saved, error);
   if (rs != RequirementsStatus::kOk) m.problem = "no needs";
-  SetTargets(person);
+  // The member's needs as the diary measures that person (requirements and diary settings).
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      fs, kDietlogSlot, c.config.personDataDir + records::SettingsFileName(p.fileId), settings);
+  if (rs == RequirementsStatus::kOk) person.needs = CurrentNeeds(person.saved, settings);
   m.targets = NeedsAndLimitsOf(person);
   m.unit = person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
   auto diary = std::make_shared<Diary>();

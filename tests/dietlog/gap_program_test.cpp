@@ -89,17 +89,19 @@ TEST_F(GapProgramTest, ListsWhatFillsTheIronGapWithoutPassingTheSodiumLimit) {
   // N: iron, the letter of the day screen's eleventh nutrient.
   DietlogRun iron(inst, "LNK");
   ASSERT_TRUE(iron.Go().exhausted) << iron.run.Dump();
-  // 6 mg lacking: liver 5/6, spinach 3/6, tofu 2/6, cucumber 0.3/6; the ham's 1500 mg would
-  // take the day's 1000 mg to 2500 mg; the seaweed's sodium was not analysed.
-  EXPECT_EQ(iron.Row(3).substr(0, 27), "Iron: 6.00 mg still lacking");
+  // Ann's iron need is the RDA of women 31-50, 18 mg: 14 mg lacking after the porridge's 4;
+  // liver 5/14, spinach 3/14, tofu 2/14, cucumber 0.3/14; the ham's 1500 mg would take the
+  // day's 1000 mg of sodium to 2500 mg, above the CDRR of 2300; the seaweed's sodium was not
+  // analysed.
+  EXPECT_EQ(iron.Row(3).substr(0, 28), "Iron: 14.00 mg still lacking");
   EXPECT_EQ(iron.Row(5).substr(0, 45), "  1 BEEF LIVER" + std::string(19, ' ') + "MEATS AND OF");
-  EXPECT_EQ(iron.run.Text(5, 46, 8), "     83%");
+  EXPECT_EQ(iron.run.Text(5, 46, 8), "     36%");
   EXPECT_EQ(iron.Row(6).substr(0, 16), "  2 SPINACH, RAW");
-  EXPECT_EQ(iron.run.Text(6, 46, 8), "     50%");
+  EXPECT_EQ(iron.run.Text(6, 46, 8), "     21%");
   EXPECT_EQ(iron.Row(7).substr(0, 14), "  3 TOFU, FIRM");
-  EXPECT_EQ(iron.run.Text(7, 46, 8), "     33%");
+  EXPECT_EQ(iron.run.Text(7, 46, 8), "     14%");
   EXPECT_EQ(iron.Row(8).substr(0, 12), "  4 CUCUMBER");
-  EXPECT_EQ(iron.run.Text(8, 46, 8), "      5%");
+  EXPECT_EQ(iron.run.Text(8, 46, 8), "      2%");
   EXPECT_EQ(iron.Row(9), "");
   EXPECT_EQ(iron.Row(21), "Left out: 1 over a limit (Sodium), 1 with a limited value not analysed");
 }
