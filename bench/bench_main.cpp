@@ -1,7 +1,8 @@
 // The measuring tool: for each terminal type, the bytes each scripted key costs on a real
 // pseudo-terminal beside what ncurses sends for the same screens and the changed-cells floor;
-// then the start-up against the ncurses anchor, the gap list's ranking against its anchor, and
-// the Google Benchmark cases.
+// then the start-up against the ncurses anchor, the diary's scale, the gap list's ranking
+// against its anchor, the installer against a plain copy of what it writes, and the Google
+// Benchmark cases.
 //
 //   nutralog-bench [PROGRAM_DIR] [--show] [--trace] [--table-only] [--term=TYPE]
 //                  [--startup-runs=N] [--diary-runs=N] [--diary-only] [--play=I[,ncurses]]
@@ -28,6 +29,7 @@
 #include "bench/diary_scale.h"
 #include "bench/frame_sequences.h"
 #include "bench/gap_bench.h"
+#include "bench/install_cost.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
@@ -169,6 +171,19 @@ void PrintStartup(const Options& o, const std::string& term) {
   std::printf("\n");
 }
 
+// The installer on the starter and on the whole table, against a plain copy of what it made.
+void PrintInstall() {
+  for (const char* table : {NUTRALOG_STARTER_TABLE, NUTRALOG_WHOLE_TABLE}) {
+    InstallCost c = MeasureInstall(table, 9);
+    std::printf(
+        "Install of %s (%ld files, %lld bytes): %6.2f ms, a plain copy of the same files "
+        "%6.2f ms: ratio %.2f (medians of 9 runs each, by turns)\n",
+        std::strrchr(table, '/') + 1, c.files, c.bytes, c.installMilliseconds, c.copyMilliseconds,
+        c.installMilliseconds / c.copyMilliseconds);
+  }
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +230,7 @@ int main(int argc, char** argv) {
   PrintStartup(o, o.terms.front());
   PrintDiaryScale(o.programDir, o.diaryRuns);
   nutra::bench::PrintGapRankingCost(o.startupRuns);
+  PrintInstall();
   if (!o.tableOnly) {
     int bargc = static_cast<int>(rest.size());
     benchmark::Initialize(&bargc, rest.data());

@@ -8,11 +8,11 @@
 #include "common/printer.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
-#include "dietlog/needs_and_limits.h"
 #include "dietlog/person_choice.h"
+#include "installation/person_needs.h"
+#include "records/person_settings_file.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
-#include "installation/person_needs.h"
 #include "records/nutrients.h"
 
 namespace nutra {
@@ -76,13 +76,19 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   FileError error = FileError::kNone;
   const RequirementsStatus rs = ReadSavedRequirements(
       fs, kDietlogSlot, c.config.personDataDir + RequirementFileName(p), person.saved, error);
-  if (rs != RequirementsStatus::kOk) m.problem = "no needs";
-  // The member's needs as the diary measures that person (requirements and diary settings).
-  records::PersonSettings settings;
-  (void)records::LoadPersonSettings(
-      fs, kDietlogSlot, c.config.personDataDir + records::SettingsFileName(p.fileId), settings);
-  if (rs == RequirementsStatus::kOk) person.needs = CurrentNeeds(person.saved, settings);
-  m.targets = NeedsAndLimitsOf(person);
+  if (rs != RequirementsStatus::kOk) {
+    m.problem = "no needs";  // no sex and age known: nothing to hold the days against
+  } else {
+    // The member's own diary settings (life stage, reference, exact own values); without them
+    // the needs of their sex and age.
+    const std::string settingsPath =
+        c.config.personDataDir + records::SettingsFileName(p.fileId);
+    if (records::LoadPersonSettings(fs, kDietlogSlot, settingsPath, person.settings) !=
+        FileError::kNone)
+      person.settings = records::PersonSettings{};
+    person.needs = CurrentNeeds(person.saved, person.settings);
+    m.targets = NeedsAndLimitsOf(person);
+  }
   m.unit = person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
   auto diary = std::make_shared<Diary>();
   const DiaryResult r =

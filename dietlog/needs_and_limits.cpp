@@ -5,20 +5,20 @@
 namespace nutra {
 
 NeedsAndLimits NeedsAndLimitsOf(const CurrentDiaryPerson& person) {
-  const nutrition::PersonNeeds& p = person.needs;
+  const nutrition::PersonNeeds& needs = person.needs;
   NeedsAndLimits t;
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);
-    // The totals here are the food files' units: vitamin A in IU is held against an IU need
-    // only (NEEDCALC's), never against the DRI's µg RAE.
-    const bool vitaminA = k == static_cast<int>(records::Nutrient::kVitaminA);
-    t.need[i] = vitaminA && !p.vitaminAInIu ? 0 : p.need[i].value;
-    // The limits of the person's group that count food totals (not retinol's, supplements').
-    const nutrition::ReferenceLimit& l = p.limit[i];
-    if (l.present && l.scope == nutrition::LimitScope::kAllSources) {
-      t.limit[i] = l.value;
-      t.limitName[i] = l.kind == nutrition::IntakeKind::kCdrr ? "CDRR" : "UL";
-    }
+    t.need[i] = needs.need[i].value;
+    // The day's totals hold vitamin A in IU, the food field's unit: a need in µg RAE is not
+    // held against them here (the day screen measures it from the companion figures).
+    if (k == static_cast<int>(records::Nutrient::kVitaminA) && !needs.vitaminAInIu) t.need[i] = 0;
+    // Only a limit that counts every source of a food total: vitamin A's counts retinol,
+    // magnesium's supplements only, niacin's the synthetic form.
+    const nutrition::ReferenceLimit& l = needs.limit[i];
+    if (!l.present || l.scope != nutrition::LimitScope::kAllSources) continue;
+    t.limit[i] = l.value;
+    t.limitName[i] = l.kind == nutrition::IntakeKind::kCdrr ? "CDRR" : "UL";
   }
   return t;
 }

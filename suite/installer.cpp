@@ -4,6 +4,7 @@
 
 #include "records/category_file.h"
 #include "records/config_file.h"
+#include "records/description_file.h"
 #include "records/food_file.h"
 #include "records/personnel_file.h"
 #include "suite/starter_foods.h"
@@ -89,9 +90,12 @@ class Installation {
   // given, which ends with the first record itself (the caller puts the records a header counts
   // before that header). A kill at any point leaves a file the next run recognises as
   // unfinished. An existing file is kept as it is.
+  // With sameAsTable, a whole file that an installation still unfinished (no DIETFIG.DAT yet)
+  // holds must hold these records: one that holds others was made from the other food table,
+  // and keeping it would give an installation of both.
   bool NewFile(const std::string& path, int recordLength,
                const std::vector<std::pair<long, std::string>>& records, const std::string& what,
-               bool headerOnlyIsUnfinished = false) {
+               bool headerOnlyIsUnfinished = false, bool sameAsTable = false) {
     FileError refusal = FileError::kNone;
     Found found = Look(path, recordLength, headerOnlyIsUnfinished, refusal);
     if (found == Found::kRefused) {
@@ -99,6 +103,13 @@ class Installation {
       return false;
     }
     if (found == Found::kFile) {
+      if (sameAsTable && unfinished_ && !Holds(path, recordLength, records)) {
+        Say("cannot complete " + path +
+            ": it holds other records than this food table makes (the installation was begun "
+            "with the other table: run the installer again with the --foods it was begun with, "
+            "or start in an empty directory)");
+        return false;
+      }
       Say("kept " + path + " (it exists; not overwritten)");
       return true;
     }
@@ -108,9 +119,17 @@ class Installation {
     if (FileError e = files_.Write(kSlot, 1, std::string(static_cast<size_t>(recordLength), ' '));
         e != FileError::kNone)
       return Fail("write " + path, e);
-    for (const auto& [n, bytes] : records)
-      if (FileError e = files_.Write(kSlot, n, bytes); e != FileError::kNone)
+    // Consecutive records go in one write (a food file's foods, a description file's records),
+    // so the whole table installs in a few hundred writes.
+    for (size_t i = 0; i < records.size();) {
+      size_t j = i + 1;
+      std::string run = Padded(records[i].second, recordLength);
+      while (j < records.size() && records[j].first == records[j - 1].first + 1)
+        run += Padded(records[j++].second, recordLength);
+      if (FileError e = files_.WriteRecords(kSlot, records[i].first, run); e != FileError::kNone)
         return Fail("write " + path, e);
+      i = j;
+    }
     files_.Close(kSlot);
     Say((found == Found::kUnfinished ? "completed " : "created ") + path + what);
     return true;
@@ -125,7 +144,46 @@ class Installation {
     std::string what =
         foods.empty() ? " (no foods yet)" : " (" + std::to_string(foods.size()) + " foods)";
     return NewFile(kFoodDirectory + fileName + ".DAT", records::kFoodRecordLength, bytes, what,
-                   !foods.empty());
+                   !foods.empty(), true);
+  }
+
+  // A description file: the descriptions in the order of the foods (the first record last).
+  bool DescriptionFile(const std::string& fileName,
+                       const std::vector<records::FoodDescription>& descriptions) {
+    if (descriptions.empty()) return true;
+    std::vector<std::pair<long, std::string>> bytes;
+    for (size_t i = 1; i < descriptions.size(); ++i)
+      bytes.emplace_back(static_cast<long>(i) + 1, records::EncodeDescription(descriptions[i]));
+    bytes.emplace_back(1, records::EncodeDescription(descriptions[0]));
+    return NewFile(kFoodDirectory + records::DescriptionFileName(fileName),
+                   records::kDescriptionRecordLength, bytes,
+                   " (" + std::to_string(descriptions.size()) + " USDA descriptions)", false, true);
+  }
+
+  // The installation is not finished while DIETFIG.DAT, written last, is missing.
+  void NoteUnfinished() { unfinished_ = !files_.Exists(records::kConfigFileName); }
+
+  static std::string Padded(std::string bytes, int recordLength) {
+    bytes.resize(static_cast<size_t>(recordLength), ' ');
+    return bytes;
+  }
+
+  // The file holds exactly these records and no more.
+  bool Holds(const std::string& path, int recordLength,
+             const std::vector<std::pair<long, std::string>>& records) {
+    std::string held;
+    FileError e = files_.Open(kSlot, path, recordLength, OpenMode::kExisting);
+    if (e == FileError::kNone && files_.RecordCount(kSlot) == static_cast<long>(records.size()))
+      e = files_.ReadRecords(kSlot, 1, static_cast<long>(records.size()), held);
+    else if (e == FileError::kNone)
+      e = FileError::kChanged;
+    files_.Close(kSlot);
+    if (e != FileError::kNone) return false;
+    for (const auto& [n, bytes] : records)
+      if (held.compare(static_cast<size_t>(n - 1) * recordLength, recordLength,
+                       Padded(bytes, recordLength)) != 0)
+        return false;
+    return true;
   }
 
   // A category's vitamin A companion: created, or completed with the foods it lacks.
@@ -173,6 +231,7 @@ class Installation {
  private:
   FileSystem& files_;
   InstallReport& report_;
+  bool unfinished_ = false;
 };
 
 // DIETFIG.DAT's records in the order the installer writes them: the first record last, so
@@ -220,8 +279,13 @@ std::string RandomMasterPassword() {
   return out;
 }
 
+const char* FoodTableFile(FoodTable table) {
+  return table == FoodTable::kWhole ? "sr28_foods.csv" : "foods.csv";
+}
+
 std::string InstallHelp() {
-  return "Usage: nutralog-install [--password-stdin] [--printer-cp437] DIR\n"
+  return "Usage: nutralog-install [--foods starter|whole] [--password-stdin]\n"
+         "                        [--printer-cp437] DIR\n"
          "\n"
          "Creates a NUTRALOG installation in DIR (made when it is missing), or completes\n"
          "one. A file that is already there is never overwritten: the installer says what\n"
@@ -231,7 +295,9 @@ std::string InstallHelp() {
          "  DIETFIG.DAT              the configuration: data directories, default person,\n"
          "                           master password (scrambled), version VERSION 1.1A\n"
          "  FOOD\\CATTY.DAT           the food categories, and a food file per category\n"
-         "                           (FOOD\\DAIRY.DAT ...) with the starter food database,\n"
+         "                           (FOOD\\DAIRY.DAT ...) with the food table chosen and,\n"
+         "                           for the whole table, FOOD\\DAIRY.DSC ... with USDA's\n"
+         "                           full descriptions,\n"
          "                           FOOD\\PERSITM.DAT for your own foods and recipes\n"
          "  PERSONS\\DIETPRS.PRS      the persons (none yet; NEEDCALC's choice 2 adds them)\n"
          "  HUBMENU.EXE, PANTRY.EXE, NEEDCALC.EXE, DIETLOG.EXE   links to the programs\n"
@@ -239,6 +305,10 @@ std::string InstallHelp() {
          "Start the suite with:  cd DIR && ./HUBMENU.EXE\n"
          "\n"
          "Options:\n"
+         "  --foods starter|whole    the food table: the curated starter table of 1,355\n"
+         "                           common foods in 29 categories (the default), or the\n"
+         "                           whole USDA SR28 table of 8,790 foods in 41 categories\n"
+         "                           (the starter foods as they are, and every other one)\n"
          "  --password-stdin         the suite's master password (1 to 8 characters, kept\n"
          "                           in capitals): the first line of standard input, or\n"
          "                           asked for (twice, not shown) on a terminal; without\n"
@@ -276,6 +346,25 @@ bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, st
         out.masterPassword = a.substr(a.find('=') + 1);
       }
       havePassword = true;
+    } else if (a == "--foods" || a.rfind("--foods=", 0) == 0) {
+      std::string value;
+      if (a == "--foods") {
+        if (i + 1 >= args.size()) {
+          error = "--foods needs a value (starter or whole)";
+          return false;
+        }
+        value = args[++i];
+      } else {
+        value = a.substr(a.find('=') + 1);
+      }
+      if (value == "starter") {
+        out.foods = FoodTable::kStarter;
+      } else if (value == "whole") {
+        out.foods = FoodTable::kWhole;
+      } else {
+        error = "--foods takes starter or whole, not " + value;
+        return false;
+      }
     } else if (!a.empty() && a[0] == '-') {
       error = "unknown option " + a;
       return false;
@@ -314,6 +403,23 @@ static std::vector<std::pair<long, std::string>> CategoryRecords(const StarterDa
   return catalog;
 }
 
+// The starter table's companions: its foods' vitamin A in µg and their USDA descriptions.
+static bool TakeCompanionTables(const InstallOptions& options, StarterDatabase& foods,
+                                std::string& error) {
+  std::string why;
+  if (!options.starterVitaminA.empty() &&
+      !ParseStarterVitaminA(options.starterVitaminA, foods, why)) {
+    error = "the starter vitamin A table cannot be used: " + why;
+    return false;
+  }
+  if (!options.descriptionsFrom.empty() &&
+      !TakeStarterDescriptions(options.descriptionsFrom, foods, why)) {
+    error = "the USDA descriptions cannot be used: " + why;
+    return false;
+  }
+  return true;
+}
+
 InstallReport Install(FileSystem& files, const InstallOptions& options) {
   InstallReport report;
   Installation in(files, report);
@@ -332,13 +438,14 @@ InstallReport Install(FileSystem& files, const InstallOptions& options) {
 
   // The food files before the directory that lists them, the configuration last of all: an
   // installation cut short by a kill has no DIETFIG.DAT yet, and the next run completes it.
-  if (!options.starterVitaminA.empty() &&
-      !ParseStarterVitaminA(options.starterVitaminA, foods, error)) {
-    in.Say("the starter vitamin A table cannot be used: " + error);
+  in.NoteUnfinished();
+  if (!TakeCompanionTables(options, foods, error)) {
+    in.Say(error);
     return report;
   }
   for (const StarterCategory& c : foods.categories)
-    if (!in.FoodFile(c.fileName, c.foods) || !in.VitaminAFile(c.fileName, c.vitaminA))
+    if (!in.FoodFile(c.fileName, c.foods) || !in.DescriptionFile(c.fileName, c.descriptions) ||
+        !in.VitaminAFile(c.fileName, c.vitaminA))
       return report;
   if (!in.FoodFile(kPersonalFile, {})) return report;
 

@@ -16,9 +16,11 @@ struct InstallOptions {
   std::string masterPassword;       // 1 to 8 characters; stored in capitals
   bool passwordGenerated = false;   // shown once in the report when the installer made it up
   std::string programDir;           // host directory holding hubmenu, pantry and needcalc
-  std::string starterFoods;         // the starter food table, comma-separated
+  std::string starterFoods;         // the food table (starter or whole), comma-separated
   bool printerCodePage437 = false;  // LPT1.TXT in code page 437 bytes rather than UTF-8
-  std::string starterVitaminA;      // its foods' vitamin A in µg (RAE, retinol), comma-separated
+  std::string starterVitaminA;      // the starter foods' vitamin A in µg (RAE, retinol), or empty
+  std::string descriptionsFrom;     // for the starter table: the whole table, whose USDA
+                                    // descriptions of the starter foods go beside them; or empty
 };
 
 struct InstallReport {
@@ -27,12 +29,19 @@ struct InstallReport {
   std::string newMasterPassword;   // a password made up by this run, to be shown once, or empty
 };
 
-// The command line: nutralog-install [--password-stdin | --master-password WORD] DIR, or
+// The food tables an installation can start with: the curated starter table (1,355 foods) and
+// the whole USDA SR28 table (8,790 foods), files beside each other in the data directory.
+enum class FoodTable { kStarter, kWhole };
+const char* FoodTableFile(FoodTable table);  // "foods.csv", "sr28_foods.csv"
+
+// The command line: nutralog-install [--foods starter|whole] [--password-stdin |
+// --master-password WORD] [--printer-cp437] DIR, or
 // --help.
 struct InstallArgs {
   bool help = false;
   std::string dir;
   std::string masterPassword;
+  FoodTable foods = FoodTable::kStarter;
   bool passwordFromStdin = false;  // the password is read from standard input (or asked for)
   bool printerCodePage437 = false;
 };

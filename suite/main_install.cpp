@@ -1,6 +1,7 @@
 // nutralog-install: the command-line front of the installer. Takes the master password from
-// standard input (or asks for it on a terminal), reads the starter food table that lies beside
-// the programs, makes the target directory when it is missing and prints the report.
+// standard input (or asks for it on a terminal), reads the food table chosen (the starter table
+// or the whole USDA table) that lies beside the programs, makes the target directory when it is
+// missing and prints the report.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -79,27 +80,38 @@ int main(int argc, char** argv) {
 
   InstallOptions options;
   options.programDir = nutra::ExecutableDir();
-  std::string table = options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods.csv";
+  std::string table =
+      options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/" + FoodTableFile(parsed.foods);
   std::ifstream in(table, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   if (!in || text.str().empty()) {
-    std::fprintf(stderr, "nutralog-install: cannot read the starter food table %s\n",
-                 table.c_str());
+    std::fprintf(stderr, "nutralog-install: cannot read the food table %s\n", table.c_str());
     return 1;
   }
   options.starterFoods = text.str();
-  const std::string vitaminTable =
-      options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods_vitamin_a.csv";
-  std::ifstream vitaminIn(vitaminTable, std::ios::binary);
-  std::ostringstream vitaminText;
-  vitaminText << vitaminIn.rdbuf();
-  if (!vitaminIn || vitaminText.str().empty()) {
-    std::fprintf(stderr, "nutralog-install: cannot read the starter vitamin A table %s\n",
-                 vitaminTable.c_str());
-    return 1;
+  // The whole table carries its foods' vitamin A in µg itself; the starter table's is beside it.
+  if (parsed.foods == FoodTable::kStarter) {
+    const std::string vitaminTable =
+        options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods_vitamin_a.csv";
+    std::ifstream vitaminIn(vitaminTable, std::ios::binary);
+    std::ostringstream vitaminText;
+    vitaminText << vitaminIn.rdbuf();
+    if (!vitaminIn || vitaminText.str().empty()) {
+      std::fprintf(stderr, "nutralog-install: cannot read the starter vitamin A table %s\n",
+                   vitaminTable.c_str());
+      return 1;
+    }
+    options.starterVitaminA = vitaminText.str();
+    // The USDA descriptions of the starter foods, for the search and the export, come from the
+    // whole table beside it.
+    std::ifstream wholeIn(
+        options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/" + FoodTableFile(FoodTable::kWhole),
+        std::ios::binary);
+    std::ostringstream wholeText;
+    wholeText << wholeIn.rdbuf();
+    if (wholeIn) options.descriptionsFrom = wholeText.str();
   }
-  options.starterVitaminA = vitaminText.str();
   options.masterPassword = parsed.masterPassword;
   options.printerCodePage437 = parsed.printerCodePage437;
   if (options.masterPassword.empty()) {

@@ -3,11 +3,12 @@
 # completes it: a demo made before a program existed gains its link), then starts the central
 # menu in it. The programs say themselves how they ended (a Ctrl-C, a missing
 # program), so their exit status is not handed on to make, which would add an "Error" line.
+# The demo holds the whole USDA table (README: Installation).
 # Usage: run_demo.sh BIN DIR
 bin="$1"
 dir="$2"
 if [ ! -f "$dir/DIETFIG.DAT" ]; then
-  "$bin/nutralog-install" "$dir" || exit 1
+  "$bin/nutralog-install" --foods whole "$dir" || exit 1
   printf '\nPress Enter to start the suite. '
   read _ || exit 0
 elif [ ! -e "$dir/DIETLOG.EXE" ]; then

@@ -8,6 +8,7 @@
 
 #include "base/csv_table.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "nutrition/serving_types.h"
 #include "records/file_names.h"
 #include "records/fixed_text.h"
@@ -41,6 +42,17 @@ bool ReadAmount(const std::string& cell, double& value) {
   auto [ptr, ec] = std::from_chars(cell.data(), end, value);
   return ec == std::errc() && ptr == end && std::isfinite(value) &&
          std::fabs(value) < kLargestAmount;
+}
+
+bool ReadMicrograms(const std::string& cell, std::optional<double>& out) {
+  if (cell.empty()) {
+    out.reset();
+    return true;
+  }
+  double v = 0;
+  if (!ReadAmount(cell, v) || v < 0) return false;
+  out = v;
+  return true;
 }
 
 // The starter table's file names: a category file name (records/file_names) of capitals and
@@ -101,6 +113,38 @@ const char* MissingColumn(const std::map<std::string, size_t>& column) {
 
 }  // namespace
 
+namespace {
+
+// The whole table's own columns of a row, when it has them: USDA's description and the vitamin A
+// in µg, for the category's companion files.
+template <typename Cell>
+bool UsdaColumnsOfRow(const Cell& cell, const std::map<std::string, size_t>& column,
+                      const records::Food& food, StarterCategory& category, std::string& why) {
+  if (column.count("description") && column.count("usda_ndb")) {
+    const std::string& text = cell("description");
+    if (text.size() > records::kDescriptionTextWidth) {
+      why = "the description is longer than " + std::to_string(records::kDescriptionTextWidth) +
+            " characters";
+      return false;
+    }
+    category.descriptions.push_back({TrimRight(food.name), cell("usda_ndb"), text});
+  }
+  if (column.count("vitamin_a_ug_rae") && column.count("vitamin_a_ug_retinol")) {
+    records::VitaminARecord r;
+    r.name = TrimRight(food.name);
+    r.iuText = food.nutrient(records::Nutrient::kVitaminA);
+    if (!ReadMicrograms(cell("vitamin_a_ug_rae"), r.raeUg) ||
+        !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg)) {
+      why = "a vitamin A value is not a number of 0 or more";
+      return false;
+    }
+    category.vitaminA.push_back(r);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& error) {
   out = StarterDatabase{};
   std::map<std::string, size_t> column;
@@ -149,6 +193,7 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
     std::string why;
     if (!FoodOfRow(cell, food, why)) return fail(why);
     category.foods.push_back(food);
+    if (!UsdaColumnsOfRow(cell, column, food, category, why)) return fail(why);
     ++out.foodCount;
   }
   if (!table.ok) {
@@ -158,21 +203,6 @@ bool ParseStarterFoods(std::string_view csv, StarterDatabase& out, std::string& 
   if (column.empty()) return fail("the table is empty");
   return true;
 }
-
-namespace {
-
-bool ReadMicrograms(const std::string& cell, std::optional<double>& out) {
-  if (cell.empty()) {
-    out.reset();
-    return true;
-  }
-  double v = 0;
-  if (!ReadAmount(cell, v) || v < 0) return false;
-  out = v;
-  return true;
-}
-
-}  // namespace
 
 bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string& error) {
   std::map<std::pair<std::string, std::string>, std::pair<StarterCategory*, const records::Food*>>
@@ -213,6 +243,33 @@ bool ParseStarterVitaminA(std::string_view csv, StarterDatabase& db, std::string
         !ReadMicrograms(cell("vitamin_a_ug_retinol"), r.retinolUg))
       return fail("a vitamin A value is not a number of 0 or more");
     found->second.first->vitaminA.push_back(r);
+  }
+  return true;
+}
+
+bool TakeStarterDescriptions(std::string_view wholeCsv, StarterDatabase& db, std::string& error) {
+  StarterDatabase whole;
+  if (!ParseStarterFoods(wholeCsv, whole, error)) {
+    error = "the whole table: " + error;
+    return false;
+  }
+  std::map<std::string, const StarterCategory*> byFile;
+  for (const StarterCategory& c : whole.categories) byFile[c.fileName] = &c;
+  for (StarterCategory& c : db.categories) {
+    auto found = byFile.find(c.fileName);
+    if (found == byFile.end() || found->second->descriptions.size() < c.foods.size()) {
+      error = "the whole table does not hold the starter category " + c.fileName;
+      return false;
+    }
+    c.descriptions.assign(
+        found->second->descriptions.begin(),
+        found->second->descriptions.begin() + static_cast<std::ptrdiff_t>(c.foods.size()));
+    for (size_t i = 0; i < c.foods.size(); ++i)
+      if (c.descriptions[i].name != TrimRight(c.foods[i].name)) {
+        error = "the whole table names food " + std::to_string(i + 1) + " of " + c.fileName +
+                " otherwise";
+        return false;
+      }
   }
   return true;
 }

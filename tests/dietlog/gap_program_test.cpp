@@ -89,10 +89,9 @@ TEST_F(GapProgramTest, ListsWhatFillsTheIronGapWithoutPassingTheSodiumLimit) {
   // N: iron, the letter of the day screen's eleventh nutrient.
   DietlogRun iron(inst, "LNK");
   ASSERT_TRUE(iron.Go().exhausted) << iron.run.Dump();
-  // Ann's iron need is the RDA of women 31-50, 18 mg: 14 mg lacking after the porridge's 4;
-  // liver 5/14, spinach 3/14, tofu 2/14, cucumber 0.3/14; the ham's 1500 mg would take the
-  // day's 1000 mg of sodium to 2500 mg, above the CDRR of 2300; the seaweed's sodium was not
-  // analysed.
+  // Ann, a woman of 19-50, needs 18 mg (the RDA): 14 mg lacking after the ham's 4 mg: liver
+  // 5/14, spinach 3/14, tofu 2/14, cucumber 0.3/14; the ham's 1500 mg would
+  // take the day's 1000 mg to 2500 mg; the seaweed's sodium was not analysed.
   EXPECT_EQ(iron.Row(3).substr(0, 28), "Iron: 14.00 mg still lacking");
   EXPECT_EQ(iron.Row(5).substr(0, 45), "  1 BEEF LIVER" + std::string(19, ' ') + "MEATS AND OF");
   EXPECT_EQ(iron.run.Text(5, 46, 8), "     36%");

@@ -1,6 +1,6 @@
 // The household's week through the whole of DIETLOG on the headless console: ANN SMITH (the
-// default person, a woman of 45: iron need 18 mg and sodium 1500 mg, the RDA and AI of women
-// 31-50, sodium's CDRR 2300 mg; her own calories 2243 kcal) and BOB JONES, protected
+// default person, a woman whose needs are today's for her group: iron 18 mg, sodium 1500 mg with
+// its CDRR 2300 mg) and BOB JONES, protected
 // by the password OAK, each with a diary in the week of 20 to 26 December 2026 (the clock at the
 // 22nd); U on the day screen, his password given with his column's number, P prints the week.
 #include <gtest/gtest.h>
@@ -45,14 +45,14 @@ class HouseholdProgramTest : public ::testing::Test {
                                                               {"JONES", "BOB", "OAK", "JONE3"}}));
     WriteFile(inst.dir / "DIETFIG.DAT",
               ConfigFileBytes("VERSION 1.1A", "FOOD\\", "PERSONS\\", "SMIT2", "MASTER"));
-    // Ann: iron short of 18 mg on the 20th (12 mg), the 21st (4 mg) and the 22nd (10 mg);
-    // sodium met on the 20th (3000 mg) and the 22nd (2300), short on the 21st (1000), above the
-    // CDRR of 2300 mg on the 20th only (2300 mg is not above); the week before an item that
-    // must not count. Weighed 150 and 149.2 lbs.
-    Write("SMIT2", {Item({2026, 12, 20}, 12, 3000), Item({2026, 12, 21}, 4, 1000),
-                    Item({2026, 12, 22}, 10, 2300), Item({2026, 12, 19}, 50, 9000),
+    // Ann: iron met on the 20th (20 mg) and the 22nd (18 mg, the need itself), short on the
+    // 21st (4 mg); sodium met every day (1600 mg and more), above its CDRR 2300 mg on the 20th
+    // only (2300 mg is not above); the week before an item that must not count. Weighed 150
+    // and 149.2 lbs.
+    Write("SMIT2", {Item({2026, 12, 20}, 20, 3000), Item({2026, 12, 21}, 4, 1600),
+                    Item({2026, 12, 22}, 18, 2300), Item({2026, 12, 19}, 50, 9000),
                     Weighed({2026, 12, 21}, 150), Weighed({2026, 12, 22}, 149.2)});
-    // Bob: one day, iron 20 mg (his need 8, the RDA of men 19-30).
+    // Bob: one day, iron 20 mg (a man's need is 8 mg).
     Write("JONE3", {Item({2026, 12, 23}, 20, 500)});
   }
   void Write(const std::string& id, const std::vector<DiaryEntry>& entries) {
@@ -75,8 +75,8 @@ TEST_F(HouseholdProgramTest, EveryPersonsWeekTheProtectedOneOnceThePasswordIsGiv
   EXPECT_EQ(r.Row(2).substr(0, 29), "WEEK 2026-12-20 TO 2026-12-26");
   EXPECT_EQ(r.run.Text(3, kAnn, kCell), " 1 ANN SMITH");
   EXPECT_EQ(r.run.Text(4, kAnn, kCell), "      3 of 7");
-  EXPECT_EQ(r.run.Text(kIron, kAnn, kCell), "       0/3/0");
-  EXPECT_EQ(r.run.Text(kSodium, kAnn, kCell), "       2/1/1");
+  EXPECT_EQ(r.run.Text(kIron, kAnn, kCell), "       2/1/0");
+  EXPECT_EQ(r.run.Text(kSodium, kAnn, kCell), "       3/0/1");
   EXPECT_EQ(r.run.screen().At(kSodium, kAnn + kCell - 1).fg, 4);  // red: a day over
   EXPECT_EQ(r.run.Text(kCalories, kAnn, kCell), "       0/3/-");
   EXPECT_EQ(r.run.Text(kWeight, kAnn, kCell), "  149.2 -0.8");
@@ -115,8 +115,8 @@ TEST_F(HouseholdProgramTest, TheWeekBeforeAndThePrint) {
   for (const char* line : {
            "THE HOUSEHOLD'S WEEK - WEEK 2026-12-20 TO 2026-12-26\r\n",
            "ANN SMITH: 3 of 7 days logged; weight 149.2 -0.8 lbs\r\n",
-           "  Iron mg             0      3               0\r\n",
-           "  Sodium mg           2      1               1\r\n",
+           "  Iron mg             2      1               0\r\n",
+           "  Sodium mg           3      0               1\r\n",
            "  Calories            0      3               -\r\n",
            "BOB JONES: protected by a password not given, not shown\r\n",
        })
@@ -150,7 +150,7 @@ TEST_F(HouseholdProgramTest, MorePersonsThanColumnsAndTheirProblems) {
   DietlogRun open(inst, "U{DOWN}1ELM{ENTER}");
   ASSERT_TRUE(open.Go().exhausted) << open.run.Dump();
   EXPECT_EQ(open.run.Text(4, kAnn, kCell), "    no needs");
-  // No requirement file: no age, so neither a need nor a limit of an age group.
+  // No requirement file: no sex and age, so neither a need nor a limit to count days against.
   EXPECT_EQ(open.run.Text(kIron, kAnn, kCell), "       -/-/-");
   DietlogRun back(inst, "U{DOWN}{UP}");
   ASSERT_TRUE(back.Go().exhausted) << back.run.Dump();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install puts every program, the nutralog tool and a manual page for each of its
 # commands (and the installer) under the prefix; each page renders without warnings in 80
-# columns, the installed installer links all four programs, and the installed tool works on
-# the installation it made.
+# columns, the installed installer links all four programs and installs either food table, and
+# the installed tool works on the installation it made.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 build="$1"
@@ -33,6 +33,11 @@ done
 for link in HUBMENU PANTRY NEEDCALC DIETLOG; do
   [ -x "$prefix/home/$link.EXE" ] || fail "the installed installer made no working $link.EXE"
 done
+[ -f "$prefix/home/FOOD/DAIRY.DSC" ] || fail "the installed installer wrote no USDA descriptions"
+"$prefix/bin/nutralog-install" --foods whole --master-password SECRET "$prefix/whole" >/dev/null ||
+  fail "the installed installer cannot install the whole table"
+[ "$(find "$prefix/whole/FOOD" -name '*.DAT' | wc -l)" -eq 43 ] ||
+  fail "the whole table's installation has not CATTY.DAT, 41 food files and the personal one"
 "$prefix/bin/nutralog" export-foods -c DAIRY -o "$prefix/dairy.csv" "$prefix/home"
 sed -n 2p "$prefix/dairy.csv" | grep -q "^DAIRY AND EGG PRODUCTS,DAIRY," ||
   fail "the installed tool's export"

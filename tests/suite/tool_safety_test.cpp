@@ -413,9 +413,13 @@ TEST(ToolFileSizeLimit, AnInstallationStoppedByTheLimitIsCompletedByTheNextRun) 
     EXPECT_EQ(stopped.status, 1) << stopped.err;
     EXPECT_NE(stopped.out.find("Disk full"), std::string::npos) << stopped.out;
     EXPECT_NE(stopped.err.find("is not complete"), std::string::npos) << stopped.err;
-    // Whole records only: CATTY.DAT's 36 bytes, a food file's 132, a vitamin A companion's 53.
+    // Whole records only: CATTY.DAT's 36 bytes, a food file's 132, a vitamin A companion's 53,
+    // a description file's 237.
     for (const auto& [name, bytes] : FilesUnder(dir + "/FOOD")) {
-      const size_t length = name == "FOOD/CATTY.DAT" ? 36 : name.ends_with(".RAE") ? 53 : 132;
+      const size_t length = name == "FOOD/CATTY.DAT" ? 36
+                            : name.ends_with(".RAE") ? 53
+                            : name.ends_with(".DSC") ? 237
+                                                     : 132;
       EXPECT_EQ(bytes.size() % length, 0u) << name;
     }
 
