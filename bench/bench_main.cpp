@@ -30,6 +30,8 @@
 #include "bench/frame_sequences.h"
 #include "bench/gap_bench.h"
 #include "bench/install_cost.h"
+#include "bench/limits_installation.h"
+#include "bench/search_cost.h"
 #include "bench/terminal_cost.h"
 #include "platform/process.h"
 
@@ -151,9 +153,12 @@ bool PrintTerminal(const Options& o, const std::string& term) {
   return allLanded;
 }
 
-void PrintStartup(const Options& o, const std::string& term) {
+// Returns the anchor's start-up on DIETLOG's first screen.
+double PrintStartup(const Options& o, const std::string& term) {
+  double anchor = 0;
   for (const char* program : {"pantry", "needcalc", "dietlog"}) {
     StartupCost c = MeasureStartup(o.programDir, o.toolDir, program, o.startupRuns, term);
+    anchor = c.anchorMilliseconds;
     std::printf(
         "Start-up of %-8s (TERM=%s), to its first frame and out on Ctrl-C: %5.2f ms CPU, the "
         "ncurses anchor on the same screen %5.2f ms: ratio %.2f (medians of %d runs each, by "
@@ -169,6 +174,37 @@ void PrintStartup(const Options& o, const std::string& term) {
       year.cpuMilliseconds, year.anchorMilliseconds, year.cpuMilliseconds / year.anchorMilliseconds,
       year.firstFrameBytes);
   std::printf("\n");
+  return anchor;
+}
+
+// The goals, as ratios to the anchor's start-up: a key 1 ms and the first opening 10 ms of CPU
+// where the anchor takes 4.66 ms (the machine of the README's figures).
+constexpr double kKeyGoalRatio = 1.0 / 4.66, kOpeningGoalRatio = 10.0 / 4.66;
+
+void PrintSearchCost(const char* what, const std::string& dir, const std::string& typed,
+                     double anchorMs) {
+  const SearchCost c = dir.empty() ? SearchCost{} : MeasureSearchCost(dir, typed, 15);
+  if (!c.landed) {
+    std::printf("DIETLOG's food search, %s: did not reach its screens\n\n", what);
+    return;
+  }
+  double worst = 0, sum = 0;
+  for (double k : c.keyMs) {
+    worst = std::max(worst, k);
+    sum += k;
+  }
+  std::printf(
+      "DIETLOG's food search, %s (%zu foods), CPU, headless: first opening %.2f ms, "
+      "ratio %.2f to the anchor's %.2f ms (goal %.2f); a typed key (\"%s\") %.3f ms on "
+      "average, the worst %.3f ms, ratio %.3f (goal %.3f)%s\n  each key:",
+      what, c.foods, c.openingMs, c.openingMs / anchorMs, anchorMs, kOpeningGoalRatio,
+      c.typed.c_str(), sum / static_cast<double>(c.keyMs.size()), worst, worst / anchorMs,
+      kKeyGoalRatio,
+      c.openingMs / anchorMs <= kOpeningGoalRatio && worst / anchorMs <= kKeyGoalRatio
+          ? ""
+          : "  OVER THE GOAL");
+  for (double k : c.keyMs) std::printf(" %.3f", k);
+  std::printf(" ms\n\n");
 }
 
 // The installer on the starter and on the whole table, against a plain copy of what it made.
@@ -227,10 +263,15 @@ int main(int argc, char** argv) {
   }
   bool allLanded = true;
   for (const std::string& term : o.terms) allLanded = PrintTerminal(o, term) && allLanded;
-  PrintStartup(o, o.terms.front());
+  const double anchor = PrintStartup(o, o.terms.front());
   PrintDiaryScale(o.programDir, o.diaryRuns);
   nutra::bench::PrintGapRankingCost(o.startupRuns);
   PrintInstall();
+  PrintSearchCost("at the limits, numbered names", LimitsInstallation(), "FOOD 39 OF 4", anchor);
+  PrintSearchCost("at the limits, USDA names and descriptions", UsdaLimitsInstallation(),
+                  "chicken breast roasted", anchor);
+  PrintSearchCost("the whole USDA table", UsdaTableInstallation(), "chicken breast roasted",
+                  anchor);
   if (!o.tableOnly) {
     int bargc = static_cast<int>(rest.size());
     benchmark::Initialize(&bargc, rest.data());

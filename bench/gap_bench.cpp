@@ -47,12 +47,13 @@ void PrintGapRankingCost(int runs) {
   const double rank = MedianMilliseconds(runs, [&] {
     GapQuery q;
     q.eatenBefore = true;
-    listed = RankGapFoods(catalog, t, eaten, q, before).rows.size();
+    // The opening's work: the foods' values decoded from their records, then ranked.
+    listed = RankGapFoods(CatalogFoodItems(catalog), t, eaten, q, before).rows.size();
   });
   const double anchor = MedianMilliseconds(runs, [&] {
     std::vector<std::string> names;
     names.reserve(catalog.foods.size());
-    for (const FoodItem& f : catalog.foods) names.push_back(f.name);
+    for (const CatalogFood& f : catalog.foods) names.push_back(f.name);
     std::sort(names.begin(), names.end());
   });
   std::printf(

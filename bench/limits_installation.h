@@ -19,4 +19,11 @@ void WriteLimitsInstallation(const std::string& dir,
 // A directory holding the installation, written on first use and kept for the whole run.
 const std::string& LimitsInstallation();
 
+// The same limits filled with real foods: the whole USDA table's names and descriptions (the
+// table beside the programs, sr28_foods.csv), taken in order and again from the start, 399 to
+// a food file with its description file. Empty when the table is not there.
+const std::string& UsdaLimitsInstallation();
+// The whole USDA table's foods once each (8,790), 399 to a food file.
+const std::string& UsdaTableInstallation();
+
 }  // namespace nutra::bench

@@ -170,9 +170,9 @@ void BM_HeadlessSession(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessSession)->Unit(benchmark::kMillisecond);
 
-// The food search at the database's limits (50 categories of 399 foods, 19,950 names): one
-// typed key, the list narrowed from the matches of the text before it (every name matches
-// "F", "FO" ...: the worst case), and a search from scratch.
+// The food search at the database's limits (50 categories of 399 foods, 19,950 names): each
+// longer part of a typed text searched afresh, as each key does (every name matches "F", "FO"
+// ...: the worst case), and one whole text.
 void BM_FoodSearchPerKey(benchmark::State& state) {
   test::HeadlessRun run(LimitsInstallation(), "");
   FileSystem& fs = run.files;
@@ -182,13 +182,10 @@ void BM_FoodSearchPerKey(benchmark::State& state) {
   const std::string text = "FOOD 39 OF 4";
   size_t keys = 0, matches = 0;
   for (auto _ : state) {
-    std::vector<int> m;
     for (size_t n = 1; n <= text.size(); ++n) {
-      m = n == 1 ? MatchFoods(catalog, text.substr(0, n))
-                 : MatchFoods(catalog, text.substr(0, n), &m);
+      matches = FindFoods(catalog, text.substr(0, n)).size();
       ++keys;
     }
-    matches = m.size();
   }
   state.SetItemsProcessed(static_cast<int64_t>(keys));
   state.counters["matches"] = static_cast<double>(matches);
@@ -201,9 +198,35 @@ void BM_FoodSearchFromScratch(benchmark::State& state) {
   test::HeadlessRun run(LimitsInstallation(), "");
   FoodCatalog catalog;
   LoadFoodCatalog(run.files, 2, "FOOD\\", catalog);
-  for (auto _ : state) benchmark::DoNotOptimize(MatchFoods(catalog, "OF 4 FOOD 39"));
+  for (auto _ : state) benchmark::DoNotOptimize(FindFoods(catalog, "OF 4 FOOD 39"));
 }
 BENCHMARK(BM_FoodSearchFromScratch)->Unit(benchmark::kMicrosecond);
+
+// The catalogue at the limits read and its search built, as the finder's first opening does.
+void BM_FoodCatalogLoad(benchmark::State& state) {
+  test::HeadlessRun run(LimitsInstallation(), "");
+  for (auto _ : state) {
+    FoodCatalog catalog;
+    LoadFoodCatalog(run.files, 2, "FOOD\\", catalog);
+    benchmark::DoNotOptimize(catalog.foods.data());
+  }
+}
+BENCHMARK(BM_FoodCatalogLoad)->Unit(benchmark::kMillisecond);
+
+// The same at the limits filled with the whole USDA table's names and descriptions.
+void BM_FoodCatalogLoadUsda(benchmark::State& state) {
+  if (UsdaLimitsInstallation().empty()) {
+    state.SkipWithError("the whole USDA table is not beside the programs");
+    return;
+  }
+  test::HeadlessRun run(UsdaLimitsInstallation(), "");
+  for (auto _ : state) {
+    FoodCatalog catalog;
+    LoadFoodCatalog(run.files, 2, "FOOD\\", catalog);
+    benchmark::DoNotOptimize(catalog.foods.data());
+  }
+}
+BENCHMARK(BM_FoodCatalogLoadUsda)->Unit(benchmark::kMillisecond);
 
 // DIETLOG's start-up to the day screen with a year of entries (365 days of 20 items): the
 // diary loaded, the day records checked against it, the day screen drawn.

@@ -1,13 +1,14 @@
 #include "dietlog/food_finder.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/numbers.h"
+#include "base/search_words.h"
 #include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
 #include "dietlog/dietlog_screens.h"
+#include "dietlog/food_habits.h"
 #include "dietlog/help_screens.h"
 
 namespace nutra {
@@ -17,38 +18,28 @@ constexpr int kFirstRow = 6;
 constexpr int kRows = 15;  // rows 6 to 20
 constexpr int kNameWidth = 30;
 constexpr size_t kMaxText = 30;
+constexpr size_t kRecentFoods = 10;  // offered above the categories
 
 enum class FinderMode { kCategories, kCategoryFoods, kSearch };
 
 struct Finder {
   FinderMode mode = FinderMode::kCategories;
   std::string text;
-  std::vector<int> matches;  // foods (search, category foods) or categories
-  int category = -1;         // the category browsed
+  std::vector<int> matches;  // foods (search, category foods) or, after the recent ones, categories
+  int recentRows = 0;        // kCategories: the person's recent foods on the first rows
+  FoodHabits habits;
+  int category = -1;  // the category browsed
   int highlight = 0;
   bool numberEntry = false;  // Tab: the number box has the keys
   std::string number;
   std::string message;  // a refusal shown until the next key
 };
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::string w;
-  for (char ch : Upper(text)) {
-    if (ch == ' ') {
-      if (!w.empty()) words.push_back(w);
-      w.clear();
-    } else {
-      w.push_back(ch);
-    }
-  }
-  if (!w.empty()) words.push_back(w);
-  return words;
-}
-
+// The person's recent foods, then the categories.
 void ListCategories(const DietlogRunState& s, Finder& f) {
   f.mode = FinderMode::kCategories;
-  f.matches.clear();
+  f.matches = f.habits.recent;
+  f.recentRows = static_cast<int>(f.matches.size());
   for (size_t k = 0; k < s.catalog.categories.size(); ++k) f.matches.push_back(static_cast<int>(k));
   f.highlight =
       std::min<int>(f.highlight, std::max<int>(0, static_cast<int>(f.matches.size()) - 1));
@@ -63,16 +54,14 @@ void ListCategoryFoods(const DietlogRunState& s, Finder& f, int category) {
   f.highlight = 0;
 }
 
-void Search(const DietlogRunState& s, Finder& f, bool extended) {
-  if (Words(f.text).empty()) {
-    f.highlight = 0;
+void Search(const DietlogRunState& s, Finder& f) {
+  f.highlight = 0;
+  if (!NameSearch::HasWords(f.text)) {
     ListCategories(s, f);
     return;
   }
-  const bool narrow = extended && f.mode == FinderMode::kSearch;
-  f.matches = MatchFoods(s.catalog, f.text, narrow ? &f.matches : nullptr);
+  f.matches = FindFoods(s.catalog, f.text, f.habits.standing);
   f.mode = FinderMode::kSearch;
-  f.highlight = 0;
 }
 
 std::string Fit(std::string_view t, size_t width) {
@@ -112,10 +101,10 @@ void DrawFinderList(DietlogRunState& s, const Finder& f) {
     const int at = first + i;
     const int id = f.matches[static_cast<size_t>(at)];
     std::string line = MaskedNumber(at + 1, "#####") + "  ";
-    if (f.mode == FinderMode::kCategories) {
+    if (f.mode == FinderMode::kCategories && at >= f.recentRows) {
       line += s.catalog.categories[static_cast<size_t>(id)].displayName;
     } else {
-      const FoodItem& food = s.catalog.foods[static_cast<size_t>(id)];
+      const CatalogFood& food = s.catalog.foods[static_cast<size_t>(id)];
       line += Fit(food.name, kNameWidth) + "  " +
               s.catalog.categories[static_cast<size_t>(food.category)].displayName;
     }
@@ -135,7 +124,8 @@ void DrawFinderList(DietlogRunState& s, const Finder& f) {
 std::string FinderHeading(const DietlogRunState& s, const Finder& f) {
   const size_t n = f.matches.size();
   if (f.mode == FinderMode::kCategories)
-    return "Type part of a food's name, or choose a category to look through:";
+    return f.recentRows > 0 ? "Type part of a food's name, or choose a recent food or a category:"
+                            : "Type part of a food's name, or choose a category to look through:";
   if (f.mode == FinderMode::kCategoryFoods)
     return "Foods of " + s.catalog.categories[static_cast<size_t>(f.category)].displayName;
   return std::to_string(n) + (n == 1 ? " food matches" : " foods match");
@@ -170,11 +160,11 @@ void DrawFinder(DietlogRunState& s, const Finder& f, const std::string& title) {
 bool Take(DietlogRunState& s, Finder& f, int index, FoodItem& out) {
   if (index < 0 || index >= static_cast<int>(f.matches.size())) return false;
   const int id = f.matches[static_cast<size_t>(index)];
-  if (f.mode == FinderMode::kCategories) {
+  if (f.mode == FinderMode::kCategories && index >= f.recentRows) {
     ListCategoryFoods(s, f, id);
     return false;
   }
-  out = s.catalog.foods[static_cast<size_t>(id)];
+  out = CatalogFoodItem(s.catalog, id);
   return true;
 }
 
@@ -241,57 +231,39 @@ FinderStep FinderKey(DietlogRunState& s, Finder& f, const Key& k, FoodItem& out)
       return FinderStep::kGoOn;
     }
     if (f.mode != FinderMode::kCategoryFoods) return FinderStep::kGiveUp;
-    f.highlight = f.category;
     ListCategories(s, f);
+    f.highlight = f.recentRows + f.category;
   } else if (code == code::kBackspace) {
     if (!f.text.empty()) {
       f.text.pop_back();
-      Search(s, f, false);
+      Search(s, f);
     }
   } else if (code >= 32 && code < 256 && code != 127 && f.text.size() < kMaxText) {
     if (f.mode == FinderMode::kCategoryFoods) f.mode = FinderMode::kCategories;
-    f.text.push_back(static_cast<char>(code >= 'a' && code <= 'z' ? code - 32 : code));
-    Search(s, f, true);
+    f.text.push_back(UpperCp437(static_cast<char>(code)));
+    Search(s, f);
   }
   return FinderStep::kGoOn;
 }
 
 }  // namespace
 
-std::vector<int> MatchFoods(const FoodCatalog& catalog, std::string_view text,
-                            const std::vector<int>* from) {
-  const std::vector<std::string> words = Words(text);
-  std::vector<int> starts, inside;
-  auto consider = [&](int i) {
-    const std::string& name = catalog.foods[static_cast<size_t>(i)].upperName;
-    for (const std::string& w : words)
-      if (name.find(w) == std::string::npos) return;
-    (name.compare(0, words.front().size(), words.front()) == 0 ? starts : inside).push_back(i);
-  };
-  if (words.empty()) return {};
-  if (from != nullptr) {
-    for (int i : *from) consider(i);
-    // The earlier order put the names beginning with the first word first; keep catalogue
-    // order within each part.
-    std::sort(starts.begin(), starts.end());
-    std::sort(inside.begin(), inside.end());
-  } else {
-    for (int i = 0; i < static_cast<int>(catalog.foods.size()); ++i) consider(i);
-  }
-  starts.insert(starts.end(), inside.begin(), inside.end());
-  return starts;
+std::vector<int> FindFoods(const FoodCatalog& catalog, std::string_view text,
+                           const std::vector<uint16_t>& standing) {
+  return catalog.search.Find(text, standing);
 }
 
 void EnsureCatalog(DietlogRunState& s) {
-  if (s.catalog.loaded) return;
-  FileLocator(s.common, s.common.config.foodDataDir, "CATTY.DAT", "keep the food diary");
-  ShowStatus(s, "Reading the food database", false);
-  LoadFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir, s.catalog);
+  if (!s.catalog.loaded)
+    FileLocator(s.common, s.common.config.foodDataDir, "CATTY.DAT", "keep the food diary");
+  if (!s.catalog.loaded) ShowStatus(s, "Reading the food database", false);
+  RefreshFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir, s.catalog);
 }
 
 bool FindFood(DietlogRunState& s, const std::string& title, FoodItem& out) {
   EnsureCatalog(s);
   Finder f;
+  if (s.person.chosen) f.habits = ReadFoodHabits(s.diary, s.catalog, s.today, kRecentFoods);
   ListCategories(s, f);
   for (;;) {
     DrawFinder(s, f, title);

@@ -28,8 +28,9 @@ bool KeepsLimits(const FoodItem& f, const NeedsAndLimits& t,
   return true;
 }
 
-bool Included(const FoodCatalog& c, int i, const GapQuery& q, const std::vector<bool>& before) {
-  const FoodItem& f = c.foods[static_cast<size_t>(i)];
+bool Included(const std::vector<FoodItem>& foods, int i, const GapQuery& q,
+              const std::vector<bool>& before) {
+  const FoodItem& f = foods[static_cast<size_t>(i)];
   if (q.category >= 0 && f.category != q.category) return false;
   if (q.eatenBefore && (static_cast<size_t>(i) >= before.size() || !before[static_cast<size_t>(i)]))
     return false;
@@ -42,7 +43,7 @@ bool IsGapNutrient(int k) {
   return k > 0 && k < kNutrientCount && k != 2 && k != 5;
 }
 
-GapRanking RankGapFoods(const FoodCatalog& catalog, const NeedsAndLimits& targets,
+GapRanking RankGapFoods(const std::vector<FoodItem>& foods, const NeedsAndLimits& targets,
                         const std::array<double, kNutrientCount>& eaten, const GapQuery& query,
                         const std::vector<bool>& eatenBefore) {
   GapRanking out;
@@ -54,9 +55,9 @@ GapRanking RankGapFoods(const FoodCatalog& catalog, const NeedsAndLimits& target
   }
   if (out.sought.empty()) return out;
   const bool per100 = query.basis == GapBasis::kPer100Kcal;
-  for (int n = 0; n < static_cast<int>(catalog.foods.size()); ++n) {
-    if (!Included(catalog, n, query, eatenBefore)) continue;
-    const FoodItem& f = catalog.foods[static_cast<size_t>(n)];
+  for (int n = 0; n < static_cast<int>(foods.size()); ++n) {
+    if (!Included(foods, n, query, eatenBefore)) continue;
+    const FoodItem& f = foods[static_cast<size_t>(n)];
     GapRow row{n, 0, 0, 0};
     for (int k : out.sought) {
       if (f.unknown.test(static_cast<size_t>(k))) {
@@ -78,8 +79,8 @@ GapRanking RankGapFoods(const FoodCatalog& catalog, const NeedsAndLimits& target
   }
   std::stable_sort(out.rows.begin(), out.rows.end(), [&](const GapRow& a, const GapRow& b) {
     if (a.score != b.score) return a.score > b.score;
-    return ValueOf(catalog.foods[static_cast<size_t>(a.food)], 0) <
-           ValueOf(catalog.foods[static_cast<size_t>(b.food)], 0);
+    return ValueOf(foods[static_cast<size_t>(a.food)], 0) <
+           ValueOf(foods[static_cast<size_t>(b.food)], 0);
   });
   return out;
 }

@@ -27,7 +27,7 @@ struct GapQuery {
 };
 
 struct GapRow {
-  int food = 0;           // index into catalog.foods
+  int food = 0;           // index into the foods ranked
   double share = 0;       // of the remaining need one serving fills, 0 to 1 (each nutrient to 1)
   double score = 0;       // what ranks it: the share, or the share per 100 kcal
   int unknownSought = 0;  // nutrients sought whose value the food lacks (they fill nothing)
@@ -45,7 +45,8 @@ struct GapRanking {
 
 // Ranks the foods for the day's totals `eaten`. eatenBefore[i] marks catalogue food i as one the
 // diary holds (read with query.eatenBefore; may be shorter than the catalogue).
-GapRanking RankGapFoods(const FoodCatalog& catalog, const NeedsAndLimits& targets,
+// foods: the catalogue's foods with their values, in its order (CatalogFoodItems).
+GapRanking RankGapFoods(const std::vector<FoodItem>& foods, const NeedsAndLimits& targets,
                         const std::array<double, kNutrientCount>& eaten, const GapQuery& query,
                         const std::vector<bool>& eatenBefore);
 

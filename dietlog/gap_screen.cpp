@@ -24,6 +24,7 @@ constexpr int kFirstRow = 5;
 constexpr int kRows = 16;  // rows 5 to 20
 
 struct GapScreen {
+  std::vector<FoodItem> foods;  // the catalogue's foods with their values, in its order
   GapQuery query;
   int selected = 0;  // index into the ranking's rows
   int first = 0;     // the first row shown
@@ -89,9 +90,10 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
               Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
 }
 
-std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapQuery& q, int i) {
+std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScreen& g, int i) {
+  const GapQuery& q = g.query;
   const GapRow& row = r.rows[static_cast<size_t>(i)];
-  const FoodItem& f = s.catalog.foods[static_cast<size_t>(row.food)];
+  const FoodItem& f = g.foods[static_cast<size_t>(row.food)];
   const double kcal = f.perServing[2];
   std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 28) + " " +
                   Fit(s.catalog.categories[static_cast<size_t>(f.category)].displayName, 12);
@@ -247,15 +249,14 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   CommonRunState& c = s.common;
   DrawHead(s, r, g);
   for (int i = 0; i < kRows && g.first + i < static_cast<int>(r.rows.size()); ++i)
-    PrintAt(c, kFirstRow + i, 1, RowText(s, r, g.query, g.first + i),
+    PrintAt(c, kFirstRow + i, 1, RowText(s, r, g, g.first + i),
             g.first + i == g.selected ? kReverse : kNormal);
   if (r.rows.empty() && !r.sought.empty())
     PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
   PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
   DrawKeys(c);
   if (!r.rows.empty()) {
-    const FoodItem& f =
-        s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+    const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
     ShowStatus(s,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
                    f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g",
@@ -287,9 +288,9 @@ std::vector<bool> FoodsEatenBefore(const FoodCatalog& catalog, const Diary& diar
     if (e.kind == EntryKind::kItem) eaten.emplace(Upper(e.categoryFile), Upper(e.foodName));
   std::vector<bool> out(catalog.foods.size(), false);
   for (size_t i = 0; i < catalog.foods.size(); ++i) {
-    const FoodItem& f = catalog.foods[i];
+    const CatalogFood& f = catalog.foods[i];
     const std::string& file = catalog.categories[static_cast<size_t>(f.category)].fileName;
-    out[i] = eaten.count({Upper(file), f.upperName}) > 0;
+    out[i] = eaten.count({Upper(file), Upper(f.name)}) > 0;
   }
   return out;
 }
@@ -304,14 +305,15 @@ void OpenGapList(DietlogRunState& s) {
   for (int k = 0; k < kNutrientCount; ++k)
     eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
   GapScreen g;
+  g.foods = CatalogFoodItems(s.catalog);
   while (!g.done) {
-    const GapRanking r = RankGapFoods(s.catalog, targets, eaten, g.query, before);
+    const GapRanking r = RankGapFoods(g.foods, targets, eaten, g.query, before);
     if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
     Draw(s, r, g);
     ApplyKey(s, ReadKeyOrBreak(s.common), r, g);
     if (g.log) {
       const FoodItem food =
-          s.catalog.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+          g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
       AddFoodItem(s, food);
       return;
     }

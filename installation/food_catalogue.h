@@ -1,6 +1,8 @@
 // The food database as DIETLOG and the nutralog tool read it: CATTY.DAT and each category's
 // food file read once into a typed result (what was found at each step, the foods), and
-// DIETLOG's catalogue of every food for search and browsing made from it.
+// DIETLOG's catalogue of every food for search and browsing made from it, with the USDA
+// descriptions kept beside the food files, the search over both, and the files' stamps that
+// tell when it must be read again.
 #pragma once
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/name_search.h"
 #include "platform/file_system.h"
 #include "records/category_file.h"
 #include "records/diary_file.h"
@@ -22,6 +25,7 @@ struct CategoryRead {
   std::string displayName;  // as stored, trailing blanks removed
   // The name is a category file name (records/file_names), not NO-FILE: its food file is read.
   bool hasFile = false;
+  FileStamp stamp;  // the food file's, taken just before it was opened (when hasFile)
   FileError openError = FileError::kNone;
   records::FileResult check;  // reading the food file's header
   records::FoodFileCheck header;
@@ -29,16 +33,19 @@ struct CategoryRead {
   // of this version.
   records::FileResult foodsRead;
   std::vector<records::Food> foods;
+  std::string foodRecords;  // instead of foods, when read undecoded: the records one after another
   bool opened() const { return hasFile && openError == FileError::kNone; }
   bool compatible() const {
     return opened() && check.ok() && header.state != records::FoodFileState::kIncompatible;
   }
 };
-// Reads the food file `fileName`.DAT of the food directory (opened in the slot and closed);
-// without withFoods only its header, to know whether its foods can be read.
+// The foods decoded, kept as their records (decoded when one is taken), or only the header
+// read, to know whether the foods can be read.
+enum class FoodsRead { kDecoded, kUndecoded, kHeaderOnly };
+// Reads the food file `fileName`.DAT of the food directory (opened in the slot and closed).
 CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
                           std::string_view fileName, std::string_view displayName,
-                          bool withFoods = true);
+                          FoodsRead as = FoodsRead::kDecoded);
 
 struct FoodDatabaseRead {
   FileError openError = FileError::kNone;  // CATTY.DAT could not be opened
@@ -48,27 +55,34 @@ struct FoodDatabaseRead {
   bool opened() const { return openError == FileError::kNone; }
   bool usable() const { return opened() && directory.ok() && list.usable(); }
 };
-// Reads CATTY.DAT of the food directory and every category's food file (without withFoods
-// only their headers).
+// Reads CATTY.DAT of the food directory and every category's food file.
 FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir,
-                                  bool withFoods = true);
+                                  FoodsRead as = FoodsRead::kDecoded);
 
 struct FoodCategory {
   std::string fileName;     // trailing blanks removed
   std::string displayName;  // trailing blanks removed
   bool usable = false;      // its food file was there and of our version
+  std::string foodRecords;  // its foods' records as read, decoded when a food is taken
 };
 
 // One food as the diary takes it: where it comes from and its stored values of one serving.
 struct FoodItem {
-  int category = 0;  // index into categories
-  int record = 0;    // record number in the category's file
-  std::string name;  // trailing blanks removed
-  std::string upperName;
+  int category = 0;                                // index into categories
+  int record = 0;                                  // record number in the category's file
+  std::string name;                                // trailing blanks removed
   std::array<float, kServingValues> perServing{};  // ounces, grams, 17 nutrients
   std::bitset<kNutrientCount> unknown;             // nutrients the food file leaves blank
   std::string unitsPerServing;                     // 3 characters
   std::string servingCode;                         // 2 characters
+};
+
+// A food of the catalogue: where it is and what the search reads.
+struct CatalogFood {
+  int category = 0;         // index into categories
+  int record = 0;           // record number in the category's file
+  std::string name;         // trailing blanks removed
+  std::string description;  // the longer description kept beside the food file, or empty
 };
 
 struct FoodCatalog {
@@ -76,11 +90,24 @@ struct FoodCatalog {
   bool directoryFound = false;
   bool directoryValid = false;
   std::vector<FoodCategory> categories;
-  std::vector<FoodItem> foods;        // grouped by category, in record order
+  std::vector<CatalogFood> foods;     // grouped by category, in record order
   std::vector<std::string> problems;  // a line per category file that could not be used
+  NameSearch search;                  // over the foods' names and descriptions, in their order
+  // The stamps of CATTY.DAT and of each category's food and description files when read.
+  std::vector<FileStamp> stamps;
 };
-// Reads CATTY.DAT and every category's food file once; the personal category belongs to the
+inline constexpr int kMaxCatalogCategories = 50;
+inline constexpr int kMaxFoodsPerFile = 399;
+// Reads CATTY.DAT, every category's food file and the descriptions kept beside them
+// (<file>.DSC) once, and builds the search over them; the personal category belongs to the
 // catalogue whether CATTY.DAT lists it or not.
 void LoadFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& out);
+// Food index of the catalogue with its stored values, decoded from the records as read.
+FoodItem CatalogFoodItem(const FoodCatalog& c, int index);
+// Every food of the catalogue so, in its order.
+std::vector<FoodItem> CatalogFoodItems(const FoodCatalog& c);
+// Reads the catalogue again when a file it came from has changed since (a food another program
+// or an import added, changed or deleted); true when it did.
+bool RefreshFoodCatalog(FileSystem& fs, int slot, std::string_view foodDir, FoodCatalog& c);
 
 }  // namespace nutra

@@ -47,6 +47,16 @@ enum class OpenMode {
   kCreateNew,  // created empty; kAlreadyExists when anything has that name (a link too)
 };
 
+// What tells one state of a file from another without reading it: a file written since (by
+// this program or another) has another stamp. Compared, never shown.
+struct FileStamp {
+  bool exists = false;
+  long long size = 0;
+  long long modifiedNs = 0;
+  unsigned long long inode = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct DirEntry {
   std::string name;
   bool isDirectory = false;
@@ -120,6 +130,8 @@ class FileSystem {
 
   FileError List(std::string_view dosDir, std::vector<DirEntry>& out) const;
   bool Exists(std::string_view dosPath) const;
+  // The file's stamp (exists false when nothing is there); a link is not followed.
+  FileStamp Stamp(std::string_view dosPath) const;
   bool IsDirectory(std::string_view dosPath) const;
   FileError MakeDirectory(std::string_view dosPath);
   // Appends the bytes to the file (created when absent), straight to the file.

@@ -146,8 +146,21 @@ FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& o
   std::vector<std::string> records;
   FileResult read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, records);
   if (!read.ok()) return read;
+  out.reserve(records.size());
   for (const std::string& bytes : records) out.push_back(DecodeFood(bytes));
   return FileResult{};
+}
+
+FileResult ReadFoodRecords(FileSystem& files, int slot, int last, std::string& out) {
+  out.clear();
+  if (last < 2) return FileResult{};
+  const FileError e = files.ReadRecords(slot, 2, last - 1, out);
+  if (e == FileError::kPastEnd) return FileResult{};
+  return e == FileError::kNone ? FileResult{} : FileResult{e, 2};
+}
+
+std::string_view FoodNameOfRecord(std::string_view record) {
+  return record.substr(FieldOffset(kNameField), kFoodNameWidth);
 }
 
 FileResult CreateFoodFile(FileSystem& files, int slot) {

@@ -106,6 +106,11 @@ FileResult ReadFood(FileSystem& files, int slot, int record, Food& out);
 FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names);
 // Foods 2 to last with one read: out holds those the file holds whole, in record order.
 FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out);
+// The same records undecoded, one after the other (kFoodRecordLength bytes each), for a reader
+// that decodes only the foods it uses (DecodeFood) and their names (FoodNameOfRecord).
+FileResult ReadFoodRecords(FileSystem& files, int slot, int last, std::string& out);
+// The name field of an undecoded food record, as stored (30 characters).
+std::string_view FoodNameOfRecord(std::string_view record);
 
 // The write operations. Each one takes the file's lock for the operation, reads the header
 // again where it rewrites it and keeps every byte of it but the count; a food record is always

@@ -25,6 +25,7 @@ FileResult ReadRecords(FileSystem& files, int slot, long first, long count, size
   FileError e = files.ReadRecords(slot, first, count, bytes);
   if (e == FileError::kPastEnd) return FileResult{};
   if (e != FileError::kNone) return FileResult{e, first};
+  out.reserve(bytes.size() / length);
   for (size_t at = 0; at + length <= bytes.size(); at += length)
     out.push_back(bytes.substr(at, length));
   return FileResult{};

@@ -83,7 +83,8 @@ bool ReadDatabase(Installation& inst, std::vector<CategorySnapshot>& out, bool w
   out.clear();
   const std::string path = FoodPath(inst, records::kCategoryFileName);
   const FoodDatabaseRead read =
-      nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir, withFoods);
+      nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir,
+                               withFoods ? FoodsRead::kDecoded : FoodsRead::kHeaderOnly);
   if (!read.opened()) {
     why = OpenFailure(Cp437ToUtf8(path), read.openError);
   } else if (!read.directory.ok()) {

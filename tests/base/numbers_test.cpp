@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <cmath>
 #include <limits>
 
@@ -158,6 +162,24 @@ TEST(ReadNumberTest, ReadingRule) {
   };
   for (const ReadCase& c : cases)
     EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A plain stored value ("  2.5", "-.75", "123456789012.5") reads as the C library reads it, to
+// the last bit, over every field text of one to five characters with a point anywhere.
+TEST(ReadNumberTest, PlainValuesReadExactlyAsTheLibraryReadsThem) {
+  std::vector<std::string> texts = {"123456789012.5", "0.1234567890123", "-.75", "+3.",
+                                    "999999999999999999", "  7 ", "-0"};
+  for (int v = 0; v < 100000; v += 7)
+    for (int point = 0; point <= 4; ++point) {
+      std::string t = std::to_string(v);
+      if (point < static_cast<int>(t.size())) t.insert(t.size() - static_cast<size_t>(point), ".");
+      texts.push_back(t);
+    }
+  for (const std::string& t : texts) {
+    const double expected = std::strtod(t.c_str(), nullptr);
+    EXPECT_EQ(ReadNumber(t), expected) << '"' << t << '"';
+    EXPECT_EQ(std::signbit(ReadNumber(t)), std::signbit(expected)) << '"' << t << '"';
+  }
 }
 
 TEST(ReadNumberTest, HugeExponentsStayFinite) {

@@ -15,15 +15,17 @@ FoodCatalog Catalog(const std::vector<std::string>& names) {
   FoodCatalog c;
   c.categories.push_back(FoodCategory{"X", "X", true});
   for (const std::string& n : names) {
-    FoodItem f;
+    CatalogFood f;
     f.name = n;
-    f.upperName = n;
     c.foods.push_back(f);
   }
+  std::vector<NameSearch::Entry> entries;
+  for (const CatalogFood& f : c.foods) entries.push_back({f.name, f.description});
+  c.search.Build(entries);
   return c;
 }
 
-TEST(FoodMatching, EveryWordInAnyOrderCaseIgnoredBeginningsFirst) {
+TEST(FoodMatching, EveryWordInAnyOrderCaseIgnoredWordBeginningsBeforeInsides) {
   const FoodCatalog c = Catalog({"MILK, WHOLE", "CHOCOLATE MILK", "APPLE, RAW", "MILLET, COOKED",
                                  "RAW MILK CHEESE", "BUTTERMILK"});
   struct Case {
@@ -31,17 +33,12 @@ TEST(FoodMatching, EveryWordInAnyOrderCaseIgnoredBeginningsFirst) {
     std::vector<int> matches;
   };
   const Case cases[] = {
-      {"mil", {0, 3, 1, 4, 5}},  // names that begin with the word first
+      {"mil", {0, 3, 1, 4, 5}},  // names that begin with the word first, BUTTERMILK last
       {"MILK RAW", {4}},        {"raw milk", {4}}, {"  raw   ", {4, 2}},
       {"APPLE,", {2}},          {"PEAR", {}},      {"", {}},
       {"ilk who", {0}},
   };
-  for (const Case& k : cases) EXPECT_EQ(MatchFoods(c, k.text), k.matches) << k.text;
-  // Narrowing from the earlier matches gives what a fresh search gives.
-  const std::vector<int> first = MatchFoods(c, "mi");
-  EXPECT_EQ(MatchFoods(c, "mil", &first), MatchFoods(c, "mil"));
-  const std::vector<int> milk = MatchFoods(c, "milk");
-  EXPECT_EQ(MatchFoods(c, "milk r", &milk), MatchFoods(c, "milk r"));
+  for (const Case& k : cases) EXPECT_EQ(FindFoods(c, k.text), k.matches) << k.text;
 }
 
 // The fixture with a food of the personal category.

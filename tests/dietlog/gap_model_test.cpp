@@ -19,12 +19,11 @@ struct Values {
 };
 
 // Two categories: 0 meats, 1 vegetables.
-FoodCatalog Catalogue(const std::vector<Values>& foods) {
-  FoodCatalog c;
-  c.categories = {{"MEATS", "MEATS", true}, {"VEG", "VEGETABLES", true}};
+std::vector<FoodItem> Catalogue(const std::vector<Values>& foods) {
+  std::vector<FoodItem> c;
   for (const Values& v : foods) {
     FoodItem f;
-    f.name = f.upperName = v.name;
+    f.name = v.name;
     f.category = v.category;
     f.perServing[2 + kKcal] = static_cast<float>(v.kcal);
     f.perServing[2 + kIron] = static_cast<float>(v.iron);
@@ -32,12 +31,12 @@ FoodCatalog Catalogue(const std::vector<Values>& foods) {
     f.perServing[2 + kVitC] = static_cast<float>(v.vitC);
     if (v.sodiumUnknown) f.unknown.set(kSodium);
     if (v.ironUnknown) f.unknown.set(kIron);
-    c.foods.push_back(f);
+    c.push_back(f);
   }
   return c;
 }
 
-const FoodCatalog kFoods = Catalogue({
+const std::vector<FoodItem> kFoods = Catalogue({
     {"BEEF LIVER", 0, 135, 5, 70, 1},
     {"HAM", 0, 140, 6, 1500, 0},
     {"SPINACH", 1, 23, 3, 80, 28},
@@ -68,7 +67,7 @@ std::array<double, kNutrientCount> Eaten(double iron, double sodium, double vitC
 
 std::vector<std::string> Names(const GapRanking& r) {
   std::vector<std::string> out;
-  for (const GapRow& row : r.rows) out.push_back(kFoods.foods[static_cast<size_t>(row.food)].name);
+  for (const GapRow& row : r.rows) out.push_back(kFoods[static_cast<size_t>(row.food)].name);
   return out;
 }
 
@@ -150,7 +149,7 @@ TEST(GapModel, AnUnknownValueFillsNothingAndIsNeverSafe) {
   const GapRanking all = RankGapFoods(kFoods, Targets(), Eaten(4, 0), {-1}, {});
   bool found = false;
   for (const GapRow& row : all.rows) {
-    if (kFoods.foods[static_cast<size_t>(row.food)].name != "MUSHROOM") continue;
+    if (kFoods[static_cast<size_t>(row.food)].name != "MUSHROOM") continue;
     found = true;
     EXPECT_NEAR(row.share, (2.0 / 60) / 2, 1e-6);
     EXPECT_EQ(row.unknownSought, 1);
@@ -161,7 +160,7 @@ TEST(GapModel, AnUnknownValueFillsNothingAndIsNeverSafe) {
 }
 
 TEST(GapModel, FoodsEatenBeforeOnly) {
-  std::vector<bool> before(kFoods.foods.size(), false);
+  std::vector<bool> before(kFoods.size(), false);
   before[4] = true;  // tofu
   before[1] = true;  // ham: still over the limit
   GapQuery q{kIron};

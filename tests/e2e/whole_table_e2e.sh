@@ -61,7 +61,8 @@ e2e_wait_for "Working files for  -ANN"
 e2e_keys 7
 e2e_wait_for "CENTRAL MENU"
 
-# DIETLOG: "amaranth" finds the raw leaves among the whole table's foods; one serving of them.
+# DIETLOG: "amaranth leaves raw" finds the raw leaves first among the whole table's foods; one
+# serving of them.
 e2e_keys 3
 e2e_wait_for "CHOOSE A PERSON"
 e2e_run_line 2
@@ -70,10 +71,8 @@ e2e_keys a
 e2e_wait_for "Add to which meal?"
 e2e_keys b
 e2e_wait_for "FIND A FOOD"
-e2e_type "amaranth"
-e2e_wait_for "AMARANTH LEAVES, RAW            VEGETABLES, RAW"
-e2e_keys Tab
-e2e_type "3"
+e2e_type "amaranth leaves raw"
+e2e_wait_for "    1  AMARANTH LEAVES, RAW            VEGETABLES, RAW"
 e2e_keys Enter
 e2e_wait_for "Standard Serving Sizes for AMARANTH LEAVES, RAW"
 e2e_keys s

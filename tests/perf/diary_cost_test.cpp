@@ -70,7 +70,8 @@ TEST(DiaryCost, TheFoodDatabaseAtItsLimitsIsReadOnceAtTheFirstSearch) {
                      "FOOD 39{BS}9 X{BS}{BS}{DOWN}{PGDN}");
   ASSERT_TRUE(typing.Run(RunDietlog).exhausted);
   EXPECT_EQ(typing.files.reads() - atStart, catalogue);
-  EXPECT_EQ(typing.Row(4), "700 foods match");  // FOOD 39, 139, 239, 339, 390 to 399 of each
+  // Words match from their beginning: FOOD 39 and 390 to 399 of each.
+  EXPECT_EQ(typing.Row(4), "550 foods match");
 }
 
 }  // namespace
