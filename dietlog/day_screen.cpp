@@ -218,8 +218,8 @@ void DrawDay(DietlogRunState& s) {
 // today (a year typed wrong, 9999 for 2026, would otherwise make a day no one meant).
 bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
   if (WithinDaysAhead(d, s.today) || s.diary.byDay.count(DaySerial(d)) > 0) return true;
-  s.message = DateText(d) + " is more than " + std::to_string(kMostDaysAhead) +
-              " days after today: not a day to log yet.";
+  s.message = ShortDate(d, s.common.config.dateForm) + " is more than " +
+              std::to_string(kMostDaysAhead) + " days after today: not a day to log yet.";
   s.messageIsWarning = true;
   return false;
 }

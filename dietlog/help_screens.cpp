@@ -11,7 +11,7 @@ namespace {
 struct HelpPage {
   HelpTopic topic;
   const char* title;
-  std::vector<const char*> lines;  // rows 6 to 22, each at most 79 characters
+  std::vector<const char*> lines;  // kHelpRows rows from row 6, each at most 79 characters
 };
 
 // The pages. The arrows are code page 437's: \x18 up, \x19 down, \x1A right, \x1B left.
@@ -62,7 +62,6 @@ const std::vector<HelpPage>& Pages() {
        {
            "The items of one day under their meals, and the day's seventeen totals",
            "against the person's needs (today's DRI for the age, sex and life stage).",
-           "",
            "  PgUp PgDn \x1B \x1A  the day before, the day after      T  today",
            "  G   go to a date: 2027-01-02, 01-02-2027, or 01-02 in the year shown",
            "  \x18 \x19 choose an item: its name, amount and category show on the last row",
@@ -74,13 +73,10 @@ const std::vector<HelpPage>& Pages() {
            "  V   the views over time; K, M, Y and R open the week, month, year and",
            "      top foods of the week at once (the weights: V, then W)",
            "  F   a dish or a meal for several persons  S  saved meals",
-           "  L   what fills my gap: the foods for what the day still lacks",
-           "  U   the household's week: every person's days met, short and over",
+           "  L   what fills my gap                     U  the household's week",
            "  F1  ?  H   this help                     Esc  DIETLOG's menu",
-           "",
-           "Each total shows its percent of the need and ten cells, one per tenth of",
-           "it. GREEN: the need is met. RED: above the limit that applies (>UL, >CDRR).",
-           "\xF2 a total with items that lack the value; ~ vitamin A partly estimated.",
+           "Each total: its percent of the need and ten cells, a tenth each. GREEN: met.",
+           "RED: above its limit (>UL, >CDRR).  \xF2 items lack it.  ~ vitamin A estimated.",
        }},
       {HelpTopic::kSharedMeal,
        "HELP: A MEAL FOR SEVERAL PERSONS",
@@ -287,6 +283,12 @@ bool IsHelpKey(const Key& k, HelpKeys keys) {
   return keys == HelpKeys::kF1QuestionMarkAndH && (k == "H" || k == "h");
 }
 
+const std::vector<const char*>* HelpLines(HelpTopic topic) {
+  for (const HelpPage& p : Pages())
+    if (p.topic == topic) return &p.lines;
+  return nullptr;
+}
+
 void ShowHelp(CommonRunState& c, HelpTopic topic) {
   const HelpPage* page = &Pages().front();
   for (const HelpPage& p : Pages())
@@ -294,9 +296,9 @@ void ShowHelp(CommonRunState& c, HelpTopic topic) {
   Cls(c);
   ShowBanner(c, 15);
   PrintAt(c, 4, 1, page->title, kBanner);
-  int row = 6;
+  int row = kHelpFirstRow;
   for (const char* line : page->lines) {
-    if (row > 22) break;
+    if (row >= kHelpFirstRow + kHelpRows) break;
     PrintAt(c, row++, 1, std::string(line).substr(0, 79));
   }
   StatusLine(c, "Press any key to go back");

@@ -27,7 +27,7 @@ void DrawKey(DietlogRunState& s) {
   const nutrition::PersonNeeds p = NeedsOfDay(s, s.day);
   PrintAt(c, 2, 1,
           Fit(s.person.entry.firstName + " " + s.person.entry.lastName, 24) + " " + p.group +
-              ", the needs of " + DateText(s.day));
+              ", the needs of " + ShortDate(s.day, c.config.dateForm));
   PrintAt(c, 3, 1, "Nutrient      Need  Reference                Limit (what it counts)");
   for (int k = 0; k < kNutrientCount; ++k) {
     const DayNutrient d = DayNutrientOf(p, DayTotals{}, {}, k);

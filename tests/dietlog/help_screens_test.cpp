@@ -1,6 +1,8 @@
 // DIETLOG's help through the whole program: F1 on every screen (and ? or H where they type
 // nothing) shows that screen's help, any key goes back to the screen as it was, and where ? is
 // a character of an entry it is typed, not taken for help.
+#include "dietlog/help_screens.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/dietlog/dietlog_fixture.h"
@@ -87,6 +89,18 @@ TEST(DietlogHelp, EveryScreenHasItsHelpAndAnyKeyGoesBack) {
 }
 
 // Where ? is typed into an entry it stays a character; H is no longer a shortcut to the weights.
+// A page longer than the rows between the title and the status line loses its last lines
+// unseen; every topic has a page that fits.
+TEST(DietlogHelp, EveryTopicHasAPageThatFitsTheScreen) {
+  for (int t = static_cast<int>(HelpTopic::kMenu); t <= static_cast<int>(HelpTopic::kHousehold);
+       ++t) {
+    const std::vector<const char*>* lines = HelpLines(static_cast<HelpTopic>(t));
+    ASSERT_NE(lines, nullptr) << t;
+    EXPECT_LE(lines->size(), static_cast<size_t>(kHelpRows)) << t;
+    for (const char* line : *lines) EXPECT_LE(std::string(line).size(), 79u) << t << ": " << line;
+  }
+}
+
 TEST(DietlogHelp, TheQuestionMarkIsTypedWhereItIsACharacter) {
   DietlogInstallation inst;
   DietlogRun finder(inst, "AB?");
