@@ -1,6 +1,6 @@
 // What a person's day is held against, nutrient by nutrient: the need and the limit that applies
-// to it, gathered in this one place from the person's requirements and the upper limits for the
-// gap list and the household's week.
+// to it, gathered in this one place from the person's needs (the nutrition layer's: today's DRI
+// for the group, own values, NEEDCALC's on request) for the gap list and the household's week.
 #pragma once
 
 #include <array>
