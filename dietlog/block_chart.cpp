@@ -40,15 +40,6 @@ std::string ChartGrid::RowBytes(int row) const {
   return s;
 }
 
-double RoundScaleTop(double value) {
-  if (!(value > 0) || !std::isfinite(value)) return 1;
-  static constexpr std::array<double, 10> kSteps{1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10};
-  double power = std::pow(10.0, std::floor(std::log10(value)));
-  for (double step : kSteps)
-    if (step * power >= value * (1 - 1e-12)) return step * power;
-  return 10 * power;
-}
-
 double RoundRowStep(double value, int rows) {
   if (!(value > 0) || !std::isfinite(value) || rows < 1) return 1;
   const double perRow = value / rows;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/console.h"
-#include "dietlog/trend_stats.h"
+#include "nutrition/trend_stats.h"
 
 namespace nutra {
 
@@ -54,10 +54,6 @@ class ChartGrid {
   int cols_;
   std::vector<ChartCell> cells_;
 };
-
-// The smallest round number (1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten) at or above
-// the value; 1 for a value of 0 or less.
-double RoundScaleTop(double value);
 
 // The smallest round step per row (1, 2, 2.5, 4 or 5 times a power of ten) with which rows
 // rows reach the value: a linear scale whose every second row is a round gridline (2, 4, 5, 8

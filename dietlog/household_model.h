@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "dietlog/needs_and_limits.h"
-#include "dietlog/period.h"
-#include "dietlog/trend_stats.h"
+#include "nutrition/period.h"
+#include "nutrition/trend_stats.h"
 
 namespace nutra {
 

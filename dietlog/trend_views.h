@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/common_state.h"
-#include "dietlog/trend_stats.h"
+#include "nutrition/trend_stats.h"
 
 namespace nutra {
 

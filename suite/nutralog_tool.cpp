@@ -8,6 +8,7 @@
 #include "suite/food_import.h"
 #include "suite/meal_exchange.h"
 #include "suite/person_export.h"
+#include "suite/person_report.h"
 #include "suite/tool_output.h"
 
 namespace nutra::suite {
@@ -24,6 +25,7 @@ const char* kToolHelp =
     "  export-foods         every food: category, name, serving and 17 nutrients\n"
     "  export-diary         a person's diary over a date range, one row per item\n"
     "  export-requirements  a person's daily requirements, manual and allowance\n"
+    "  report               a person's days as an HTML page for a dietitian\n"
     "  import-foods         foods from a CSV table into the food database\n"
     "  export-meals         the saved meals, one row per item\n"
     "  import-meals         saved meals from a CSV table in export-meals' form\n"
@@ -86,6 +88,30 @@ const std::string kExportRequirementsHelp =
         "\n"
         "Options:\n") +
     kPersonExportOptions +
+    "      --password-stdin   read the person's password from standard input\n"
+    "  -h, --help             show this help and exit\n";
+
+const std::string kReportHelp =
+    std::string(
+        "Usage: nutralog report [-o FILE] [-p PERSON] [--from DATE] [--to DATE]\n"
+        "                       [-n NUTRIENT]... [--password-stdin] INSTALLATION\n"
+        "\n"
+        "Writes a person's days as one HTML page for a dietitian, which any browser\n"
+        "opens and prints without a network: the person, the daily needs and their\n"
+        "sources, each day's totals, the week and month charts and the top foods of\n"
+        "each nutrient asked for, the weight trend and what the diary does not tell.\n"
+        "\n"
+        "Options:\n"
+        "  -o, --output FILE      write FILE (such as report.html) instead of standard\n"
+        "                         output\n"
+        "  -p, --person PERSON    the person's number or identifier (see 'nutralog\n"
+        "                         persons') or \"FIRST LAST\"; the default person if not\n"
+        "                         given\n") +
+    "      --from DATE        the first day, YYYY-MM-DD (default: the first logged)\n"
+    "      --to DATE          the last day, YYYY-MM-DD (default: the last logged)\n"
+    "  -n, --nutrient NAME    chart this nutrient (calories_kcal, sodium_mg, iron,\n"
+    "                         \"vit c\" ...); may be given more than once; calories if\n"
+    "                         none is given\n"
     "      --password-stdin   read the person's password from standard input\n"
     "  -h, --help             show this help and exit\n";
 
@@ -155,6 +181,7 @@ struct CommandLine {
   ExportFoodsOptions foods;
   ExportDiaryOptions diary;
   ExportRequirementsOptions requirements;
+  ReportOptions report;
   ImportFoodsOptions import;
   PersonsOptions persons;
   OutputOptions exportMeals;
@@ -211,6 +238,11 @@ ExitStatus Dispatch(const std::string& command, CommandLine& line, ToolStreams i
     if (!CheckOutput(line.requirements.target, line.format, why)) return Usage(io, command, why);
     return ExportRequirements(line.requirements, io);
   }
+  if (command == "report") {
+    if (line.report.target.installation.empty())
+      return Usage(io, command, "no installation directory given");
+    return WriteReport(line.report, io);
+  }
   if (command == "import-foods") {
     if (line.import.installation.empty() || line.import.input.empty())
       return Usage(io, command, "give the installation directory and the CSV file");
@@ -237,8 +269,8 @@ ExitStatus Dispatch(const std::string& command, CommandLine& line, ToolStreams i
 std::string UnknownFirstWord(const std::string& word) {
   if (!word.empty() && word[0] == '-') return "unknown option " + word;
   return "unknown command '" + word +
-         "' (export-foods, export-diary, export-requirements, import-foods, export-meals, "
-         "import-meals or persons)";
+         "' (export-foods, export-diary, export-requirements, report, import-foods, "
+         "export-meals, import-meals or persons)";
 }
 
 // The first word a command did not expect: an option it does not have, or a word too many.
@@ -251,6 +283,7 @@ std::string HelpOf(const std::string& command) {
   if (command == "export-foods") return kExportFoodsHelp;
   if (command == "export-diary") return kExportDiaryHelp;
   if (command == "export-requirements") return kExportRequirementsHelp;
+  if (command == "report") return kReportHelp;
   if (command == "import-foods") return kImportFoodsHelp;
   if (command == "export-meals") return kExportMealsHelp;
   if (command == "import-meals") return kImportMealsHelp;
@@ -280,6 +313,14 @@ ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io)
   CLI::App* requirements = AddCommand(app, "export-requirements", line);
   AddOutputOptions(requirements, line.requirements.target, line);
   AddPersonOptions(requirements, line.requirements.person);
+
+  CLI::App* report = AddCommand(app, "report", line);
+  report->add_option("-o,--output", line.report.target.output);
+  report->add_option("installation", line.report.target.installation);
+  AddPersonOptions(report, line.report.person);
+  report->add_option("--from", line.report.from);
+  report->add_option("--to", line.report.to);
+  report->add_option("-n,--nutrient", line.report.nutrients)->allow_extra_args(false);
 
   CLI::App* import = AddCommand(app, "import-foods", line);
   import->add_option("-c,--category", line.import.category);

@@ -17,94 +17,12 @@
 #include "records/person_settings_file.h"
 #include "records/requirement_file.h"
 #include "suite/message_text.h"
+#include "suite/person_access.h"
 #include "suite/person_tables.h"
 #include "suite/tool_installation.h"
 #include "suite/tool_output.h"
 
 namespace nutra::suite {
-namespace {
-
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-PersonName NameOf(const PersonRecord& e) {
-  return PersonName{e.record, TrimRight(e.person.fileId), TrimRight(e.person.firstName),
-                    TrimRight(e.person.lastName)};
-}
-
-// The person the option names: a number, an identifier, "FIRST LAST"; "" for the default.
-bool ChoosePerson(Installation& inst, const std::string& wanted, PersonRecord& out,
-                  std::string& why) {
-  std::vector<PersonRecord> persons;
-  if (!ReadPersons(inst, persons, why)) return false;
-  const PersonRecord* found = nullptr;
-  std::string key = Upper(Utf8ToCp437(wanted).bytes);
-  for (const PersonRecord& e : persons) {
-    PersonName n = NameOf(e);
-    bool match = wanted.empty() ? e.person.fileId == inst.config.defaultPersonId()
-                 : AllDigits(wanted)
-                     ? std::to_string(e.record) == wanted
-                     : Upper(n.fileId) == key || Upper(n.firstName + " " + n.lastName) == key;
-    if (match) found = &e;  // the last one wins, as at NEEDCALC's start
-  }
-  if (found) {
-    out = *found;
-    return true;
-  }
-  why = wanted.empty() ? "no person given, and the installation has no default person"
-                       : "no person " + Quoted(wanted);
-  why += " (see 'nutralog persons')";
-  return false;
-}
-
-// A protected person's data needs the person's password or the suite's master password,
-// given as the first line of standard input.
-bool PasswordAccepted(const Installation& inst, const PersonRecord& p, const PersonOptions& o,
-                      ToolStreams io, std::string& why) {
-  if (!HasPassword(p.person.password)) return true;
-  std::string who = Cp437ToUtf8(TrimRight(p.person.firstName) + " " + TrimRight(p.person.lastName));
-  if (!o.passwordFromStdin) {
-    why = who + "'s data is protected by a password: give it with --password-stdin";
-    return false;
-  }
-  std::string line;
-  std::getline(io.in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.empty()) {
-    why = "no password given (--password-stdin reads it from the first line of standard input)";
-    return false;
-  }
-  const Cp437Text typed = Utf8ToCp437(line);  // the suite's bytes, as a typed password is
-  if (PasswordOpens(p.person.password, typed.ok ? typed.bytes : line, inst.config.masterPassword()))
-    return true;
-  why = "wrong password for " + who;
-  return false;
-}
-
-// The installation opened and the person chosen and admitted.
-bool OpenPerson(const PersonOptions& o, ToolStreams io, Installation& inst, PersonRecord& person,
-                std::string& why) {
-  return OpenInstallation(inst, why) && ChoosePerson(inst, o.person, person, why) &&
-         PasswordAccepted(inst, person, o, io, why);
-}
-
-bool ReadRange(const ExportDiaryOptions& o, DayRange& range, std::string& why) {
-  // The same rule as DIETLOG's G: ISO or the month first, with the year (the tool has no
-  // year of a day on screen to take).
-  if (!o.from.empty() && !ParseDate(o.from, 0, range.from))
-    why = "--from " + Piece(o.from) + " is not a date (YYYY-MM-DD or MM-DD-YYYY)";
-  else if (!o.to.empty() && !ParseDate(o.to, 0, range.to))
-    why = "--to " + Piece(o.to) + " is not a date (YYYY-MM-DD or MM-DD-YYYY)";
-  else if (range.to < range.from)
-    why = "--from " + o.from + " is after --to " + o.to;
-  return why.empty();
-}
-
-}  // namespace
 
 ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
   Installation inst(options.installation);
@@ -131,7 +49,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   const char* command = "export-diary";
   DayRange range;
   std::string why;
-  if (!ReadRange(options, range, why)) return UsageError(io, command, why);
+  if (!ReadDayRange(options.from, options.to, range, why)) return UsageError(io, command, why);
   Installation inst(options.target.installation);
   PersonRecord person;
   if (!OpenPerson(options.person, io, inst, person, why)) return Fail(io, command, why);

@@ -36,6 +36,13 @@ struct ExportRequirementsOptions {
   PersonOptions person;
 };
 
+struct ReportOptions {
+  OutputOptions target;  // the page goes to target.output; no format to choose
+  PersonOptions person;
+  std::string from, to;                // as for export-diary
+  std::vector<std::string> nutrients;  // the nutrients charted; empty for calories
+};
+
 struct ImportFoodsOptions {
   std::string installation;
   std::string input;     // a file; "-" for standard input

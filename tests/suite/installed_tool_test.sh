@@ -12,8 +12,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for page in nutralog nutralog-export-foods nutralog-export-diary nutralog-export-requirements \
-            nutralog-import-foods nutralog-export-meals nutralog-import-meals nutralog-persons \
-            nutralog-install; do
+            nutralog-report nutralog-import-foods nutralog-export-meals nutralog-import-meals \
+            nutralog-persons nutralog-install; do
   file="$prefix/share/man/man1/$page.1"
   [ -f "$file" ] || fail "no manual page $page.1"
   warnings=$(groff -man -Tutf8 -ww -z "$file" 2>&1)

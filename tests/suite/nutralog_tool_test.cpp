@@ -89,8 +89,8 @@ std::string Row(const std::string& category, const std::string& file, const std:
 // ---- The command line ----
 
 TEST(NutralogTool, HelpFitsEightyColumnsAndUsageErrorsExitWithTwo) {
-  for (const char* command :
-       {"", "export-foods", "export-diary", "export-requirements", "import-foods", "persons"}) {
+  for (const char* command : {"", "export-foods", "export-diary", "export-requirements", "report",
+                              "import-foods", "persons"}) {
     std::vector<std::string> args;
     if (*command) args.push_back(command);
     args.push_back("--help");

@@ -1,6 +1,8 @@
-#include "dietlog/trend_stats.h"
+#include "nutrition/trend_stats.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace nutra {
 
@@ -172,6 +174,15 @@ std::vector<DayValue> MovingAverages(std::span<const DayValue> weights, int wind
     if (count > 0) out[i] = sum / count;
   }
   return out;
+}
+
+double RoundScaleTop(double value) {
+  if (!(value > 0) || !std::isfinite(value)) return 1;
+  static constexpr std::array<double, 10> kSteps{1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10};
+  double power = std::pow(10.0, std::floor(std::log10(value)));
+  for (double step : kSteps)
+    if (step * power >= value * (1 - 1e-12)) return step * power;
+  return 10 * power;
 }
 
 double ConvertWeight(double value, WeightUnit from, WeightUnit to) {

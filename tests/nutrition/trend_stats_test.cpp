@@ -1,4 +1,4 @@
-#include "dietlog/trend_stats.h"
+#include "nutrition/trend_stats.h"
 
 #include <gtest/gtest.h>
 

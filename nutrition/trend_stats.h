@@ -1,7 +1,8 @@
 // The figures the diary views show, worked out from plain inputs: a diary's items reduced to
 // totals per logged day, the summary of a span (average per logged day, days logged, days above
 // an upper limit), monthly averages, the foods ranked by what they brought of a nutrient, the
-// moving average of logged weights, and the conversion of weights between pounds and kilograms.
+// moving average of logged weights, the round top of a chart's scale, and the conversion of
+// weights between pounds and kilograms. DIETLOG's views and the tool's report share them.
 #pragma once
 
 #include <array>
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "dietlog/period.h"
 #include "nutrition/day_total.h"
+#include "nutrition/period.h"
 #include "records/diary_file.h"
 
 namespace nutra {
@@ -101,6 +102,10 @@ std::vector<Contributor> RankContributors(std::span<const TrendItem> items, int 
 // when none was logged in it. The first window-1 days see only the days before them that the
 // input holds, so callers pass window-1 days before the first day they show.
 std::vector<DayValue> MovingAverages(std::span<const DayValue> weights, int window);
+
+// The smallest round number (1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten) at or above
+// the value; 1 for a value of 0 or less.
+double RoundScaleTop(double value);
 
 inline constexpr double kKilogramsPerPound = 0.45359237;
 double ConvertWeight(double value, WeightUnit from, WeightUnit to);

@@ -1,4 +1,4 @@
-#include "dietlog/period.h"
+#include "nutrition/period.h"
 
 #include <array>
 
