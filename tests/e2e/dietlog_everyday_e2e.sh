@@ -9,26 +9,7 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
 
-inst="$E2E_WORK/inst"
-"$E2E_BIN/nutralog-install" --master-password MASTER "$inst" >/dev/null ||
-  e2e_fail "the installer failed"
-
-e2e_start "$inst" "$E2E_BIN/needcalc"
-e2e_wait_for "Working files for  -NO ONE SELECTED"
-e2e_keys 2
-e2e_wait_for "ADD A NEW PERSON TO THE FILE"
-e2e_run_line Smith
-e2e_wait_for "First Name"
-e2e_run_line Ann
-e2e_wait_for "Put in a password (8 characters max)"
-e2e_keys Enter
-e2e_wait_for "Use Metric System (Y/N)"
-e2e_keys Enter
-e2e_wait_for "Working files for  -ANN"
-e2e_keys 5 7
-e2e_wait_for "CENTRAL MENU"
-e2e_keys 3
-e2e_wait_for "Who would you like to keep the diary for?"
+e2e_install_with_ann "$E2E_WORK/inst" 5 7
 e2e_keys F1
 e2e_wait_for "HELP: CHOOSING A PERSON"
 e2e_keys x

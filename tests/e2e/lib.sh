@@ -8,6 +8,7 @@
 #   e2e_type "Apple pie"               # literal text
 #   e2e_screen -e                      # the screen now, -e with colour escape codes
 #   e2e_config_file >"$dir/DIETFIG.DAT"    # fixed-width data files, see below
+#   e2e_install_with_ann "$E2E_WORK/inst" 7    # a new user's first steps, see the end
 #
 # Every test runs its own tmux server (tmux -L, a unique socket name) with one 80 x 25 window,
 # started with no configuration file and a UTF-8 locale, so tests never meet each other or the
@@ -263,4 +264,39 @@ e2e_expect_record() {
   tail -c +$((($2 - 1) * $3 + 1)) -- "$1" | head -c "$3" >"$record"
   e2e_expect_file "$record" "$4" "$5"
   rm -f -- "$record"
+}
+
+# --- A new user's first steps ---------------------------------------------------------------------
+
+# e2e_add_ann KEY...: on NEEDCALC's menu, choice 2 introduces ANN SMITH (no password, the
+# questionnaire's answers as they stand), then the keys given leave NEEDCALC for the central
+# menu: 7, or 5 7 to save her requirements first.
+e2e_add_ann() {
+  e2e_keys 2
+  e2e_wait_for "ADD A NEW PERSON TO THE FILE"
+  e2e_run_line Smith
+  e2e_wait_for "First Name"
+  e2e_run_line Ann
+  e2e_wait_for "Put in a password (8 characters max)"
+  e2e_keys Enter
+  e2e_wait_for "Use Metric System (Y/N)"
+  e2e_keys Enter
+  e2e_wait_for "Working files for  -ANN"
+  e2e_keys "$@"
+  e2e_wait_for "CENTRAL MENU"
+}
+
+# e2e_install_with_ann DIR KEY...: nutralog-install makes a new installation in DIR (the starter
+# food database), NEEDCALC started there introduces ANN SMITH and leaves with the keys given (as
+# e2e_add_ann), and the central menu's choice 3 starts DIETLOG: its person list, Ann number 2.
+e2e_install_with_ann() {
+  local dir="$1"
+  shift
+  "$E2E_BIN/nutralog-install" --master-password MASTER "$dir" >/dev/null ||
+    e2e_fail "the installer failed"
+  e2e_start "$dir" "$E2E_BIN/needcalc"
+  e2e_wait_for "Working files for  -NO ONE SELECTED"
+  e2e_add_ann "$@"
+  e2e_keys 3
+  e2e_wait_for "Who would you like to keep the diary for?"
 }

@@ -48,18 +48,7 @@ e2e_wait_for "CENTRAL MENU"
 # NEEDCALC introduces ANN SMITH and hands back.
 e2e_keys 2
 e2e_wait_for "REQUIREMENTS DETERMINATION"
-e2e_keys 2
-e2e_wait_for "ADD A NEW PERSON TO THE FILE"
-e2e_run_line Smith
-e2e_wait_for "First Name"
-e2e_run_line Ann
-e2e_wait_for "Put in a password (8 characters max)"
-e2e_keys Enter
-e2e_wait_for "Use Metric System (Y/N)"
-e2e_keys Enter
-e2e_wait_for "Working files for  -ANN"
-e2e_keys 7
-e2e_wait_for "CENTRAL MENU"
+e2e_add_ann 7
 
 # DIETLOG: "amaranth leaves raw" finds the raw leaves first among the whole table's foods; one
 # serving of them.
