@@ -108,23 +108,23 @@ std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScre
   return t;
 }
 
+// The row's count of the foods left out: over which limits, and how many lack a value a limit
+// needs; the limits' names only where the row holds them.
 std::string LeftOutText(const GapRanking& r) {
   if (r.overLimit == 0 && r.unknownLimit == 0) return "No food was left out for a limit.";
-  std::string t = "Left out:";
-  if (r.overLimit > 0) {
-    t += " " + std::to_string(r.overLimit) + " over a limit (";
-    bool firstName = true;
-    for (int k = 0; k < kNutrientCount; ++k) {
-      if (r.overLimitOf[static_cast<size_t>(k)] == 0) continue;
-      t += std::string(firstName ? "" : ", ") + Label(k);
-      firstName = false;
-    }
-    t += ")";
+  std::string names;
+  for (int k = 0; k < kNutrientCount; ++k)
+    if (r.overLimitOf[static_cast<size_t>(k)] > 0) names += (names.empty() ? "" : ", ") + Label(k);
+  const std::string unknown =
+      r.unknownLimit > 0 ? std::to_string(r.unknownLimit) + " not analysed for a limit" : "";
+  for (const bool named : {true, false}) {
+    std::string t = "Left out:";
+    if (r.overLimit > 0)
+      t += " " + std::to_string(r.overLimit) + " over a limit" + (named ? " (" + names + ")" : "");
+    if (!unknown.empty()) t += std::string(r.overLimit > 0 ? "," : "") + " " + unknown;
+    if (!named || t.size() <= 79) return t;
   }
-  if (r.unknownLimit > 0)
-    t += std::string(r.overLimit > 0 ? "," : "") + " " + std::to_string(r.unknownLimit) +
-         " with a limited value not analysed";
-  return t;
+  return "";
 }
 
 struct GapKey {

@@ -102,7 +102,7 @@ TEST_F(GapProgramTest, ListsWhatFillsTheIronGapWithoutPassingTheSodiumLimit) {
   EXPECT_EQ(iron.Row(8).substr(0, 12), "  4 CUCUMBER");
   EXPECT_EQ(iron.run.Text(8, 46, 8), "      2%");
   EXPECT_EQ(iron.Row(9), "");
-  EXPECT_EQ(iron.Row(21), "Left out: 1 over a limit (Sodium), 1 with a limited value not analysed");
+  EXPECT_EQ(iron.Row(21), "Left out: 1 over a limit (Sodium), 1 not analysed for a limit");
 }
 
 TEST_F(GapProgramTest, AtTheSodiumLimitOnlyFoodsWithoutSodiumAreListed) {
@@ -112,7 +112,7 @@ TEST_F(GapProgramTest, AtTheSodiumLimitOnlyFoodsWithoutSodiumAreListed) {
     ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
     EXPECT_EQ(r.Row(5).substr(0, 14), "  1 TOFU, FIRM") << keys;
     EXPECT_EQ(r.Row(6), "") << keys;
-    EXPECT_EQ(r.Row(21), "Left out: 4 over a limit (Sodium), 1 with a limited value not analysed")
+    EXPECT_EQ(r.Row(21), "Left out: 4 over a limit (Sodium), 1 not analysed for a limit")
         << keys;
   }
 }
