@@ -188,7 +188,7 @@ constexpr WordPair kWordTable[] = {
     {"MIX", "MIXED"},
     {"NF", "NONFAT"},
     {"PROT", "PROTEIN"},
-    {"SPEC", "SPECIAL"},
+    {"SPL", "SPECIAL"},
     {"COND", "CONDENSED"},
     {"ORIG", "ORIGINAL"},
     {"COMM", "COMMERCIAL"},

@@ -186,7 +186,7 @@ const std::vector<WordRule>& WordRules() {
       {"PROTEIN", "PROT", 2},
       {"WHOLE", "WHL", 2},
       {"INFANT", "", 2},
-      {"SPECIAL", "SPEC", 2},
+      {"SPECIAL", "SPL", 2},
   };
   return kRules;
 }
