@@ -263,6 +263,27 @@ bool RunViewKey(DietlogRunState& s, int code) {
   return false;
 }
 
+// The arrows and pages: the day before or after, the item above or below (round the list).
+void ArrowKey(DietlogRunState& s, int scan, int items) {
+  if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);
+  if (scan == scan::kRight || scan == scan::kPgDn) MoveDay(s, 1);
+  if (scan == scan::kUp && items > 0) s.selected = s.selected <= 1 ? items : s.selected - 1;
+  if (scan == scan::kDown && items > 0) s.selected = s.selected >= items ? 1 : s.selected + 1;
+}
+
+// E and D: the chosen item's amount changed or the item deleted, once an item is chosen.
+void ChangeOrDelete(DietlogRunState& s, bool change, long entry, int items) {
+  if (entry < 0) {
+    s.message = items == 0 ? "This day has no item yet: A adds one."
+                           : "First choose the item with the arrow keys \x18 \x19.";
+    s.messageIsWarning = true;
+  } else if (change) {
+    ChangeItem(s, entry);
+  } else {
+    DeleteItem(s, entry);
+  }
+}
+
 // One key of the day screen; false on Escape.
 bool DayKey(DietlogRunState& s, const Key& k) {
   const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
@@ -272,11 +293,7 @@ bool DayKey(DietlogRunState& s, const Key& k) {
     return true;
   }
   if (IsExtended(k)) {
-    const int scan = static_cast<unsigned char>(k[1]);
-    if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);
-    if (scan == scan::kRight || scan == scan::kPgDn) MoveDay(s, 1);
-    if (scan == scan::kUp && items > 0) s.selected = s.selected <= 1 ? items : s.selected - 1;
-    if (scan == scan::kDown && items > 0) s.selected = s.selected >= items ? 1 : s.selected + 1;
+    ArrowKey(s, static_cast<unsigned char>(k[1]), items);
     return true;
   }
   int code = KeyCode(k);
@@ -297,15 +314,7 @@ bool DayKey(DietlogRunState& s, const Key& k) {
       break;
     case 'E':
     case 'D':
-      if (entry < 0) {
-        s.message = items == 0 ? "This day has no item yet: A adds one."
-                               : "First choose the item with the arrow keys \x18 \x19.";
-        s.messageIsWarning = true;
-      } else if (code == 'E') {
-        ChangeItem(s, entry);
-      } else {
-        DeleteItem(s, entry);
-      }
+      ChangeOrDelete(s, code == 'E', entry, items);
       break;
     case 'C':
       CopyMeal(s);

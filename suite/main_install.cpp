@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -62,6 +63,53 @@ int UsageError(const std::string& error) {
   return 2;
 }
 
+// The whole of a data file beside the programs; false when it cannot be read or is empty.
+bool ReadDataFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return in && !out.empty();
+}
+
+// The food table chosen and, for the starter table, its vitamin A in µg and the USDA
+// descriptions of its foods (from the whole table beside it); false, said, when one it needs
+// cannot be read.
+bool ReadFoodTables(nutra::suite::FoodTable foods, nutra::suite::InstallOptions& options) {
+  using nutra::suite::FoodTable;
+  const std::string data = options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/";
+  const std::string table = data + nutra::suite::FoodTableFile(foods);
+  if (!ReadDataFile(table, options.starterFoods)) {
+    std::fprintf(stderr, "nutralog-install: cannot read the food table %s\n", table.c_str());
+    return false;
+  }
+  // The whole table carries its foods' vitamin A in µg itself; the starter table's is beside it.
+  if (foods != FoodTable::kStarter) return true;
+  const std::string vitaminTable = data + "foods_vitamin_a.csv";
+  if (!ReadDataFile(vitaminTable, options.starterVitaminA)) {
+    std::fprintf(stderr, "nutralog-install: cannot read the starter vitamin A table %s\n",
+                 vitaminTable.c_str());
+    return false;
+  }
+  std::string whole;
+  if (ReadDataFile(data + nutra::suite::FoodTableFile(FoodTable::kWhole), whole))
+    options.descriptionsFrom = std::move(whole);
+  return true;
+}
+
+// The installation's directory, made when it is not there yet; false, said, when it cannot be.
+bool MakeInstallDirectory(nutra::FileSystem& here, const std::string& dir) {
+  if (here.IsDirectory(dir)) return true;
+  if (nutra::FileError e = here.MakeDirectory(dir); e != nutra::FileError::kNone) {
+    bool noParent = e == nutra::FileError::kNotFound || e == nutra::FileError::kPathNotFound;
+    std::fprintf(stderr, "nutralog-install: cannot make the directory %s: %s\n", dir.c_str(),
+                 noParent ? "the directory it goes in is missing" : nutra::FileErrorWords(e));
+    return false;
+  }
+  std::printf("created %s\n", dir.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,38 +128,7 @@ int main(int argc, char** argv) {
 
   InstallOptions options;
   options.programDir = nutra::ExecutableDir();
-  std::string table =
-      options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/" + FoodTableFile(parsed.foods);
-  std::ifstream in(table, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || text.str().empty()) {
-    std::fprintf(stderr, "nutralog-install: cannot read the food table %s\n", table.c_str());
-    return 1;
-  }
-  options.starterFoods = text.str();
-  // The whole table carries its foods' vitamin A in µg itself; the starter table's is beside it.
-  if (parsed.foods == FoodTable::kStarter) {
-    const std::string vitaminTable =
-        options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/foods_vitamin_a.csv";
-    std::ifstream vitaminIn(vitaminTable, std::ios::binary);
-    std::ostringstream vitaminText;
-    vitaminText << vitaminIn.rdbuf();
-    if (!vitaminIn || vitaminText.str().empty()) {
-      std::fprintf(stderr, "nutralog-install: cannot read the starter vitamin A table %s\n",
-                   vitaminTable.c_str());
-      return 1;
-    }
-    options.starterVitaminA = vitaminText.str();
-    // The USDA descriptions of the starter foods, for the search and the export, come from the
-    // whole table beside it.
-    std::ifstream wholeIn(
-        options.programDir + "/" + NUTRALOG_DATA_FROM_BIN + "/" + FoodTableFile(FoodTable::kWhole),
-        std::ios::binary);
-    std::ostringstream wholeText;
-    wholeText << wholeIn.rdbuf();
-    if (wholeIn) options.descriptionsFrom = wholeText.str();
-  }
+  if (!ReadFoodTables(parsed.foods, options)) return 1;
   options.masterPassword = parsed.masterPassword;
   options.printerCodePage437 = parsed.printerCodePage437;
   if (options.masterPassword.empty()) {
@@ -120,16 +137,7 @@ int main(int argc, char** argv) {
   }
 
   nutra::FileSystem here(".");
-  if (!here.IsDirectory(parsed.dir)) {
-    if (nutra::FileError e = here.MakeDirectory(parsed.dir); e != nutra::FileError::kNone) {
-      bool noParent = e == nutra::FileError::kNotFound || e == nutra::FileError::kPathNotFound;
-      std::fprintf(stderr, "nutralog-install: cannot make the directory %s: %s\n",
-                   parsed.dir.c_str(),
-                   noParent ? "the directory it goes in is missing" : nutra::FileErrorWords(e));
-      return 1;
-    }
-    std::printf("created %s\n", parsed.dir.c_str());
-  }
+  if (!MakeInstallDirectory(here, parsed.dir)) return 1;
   nutra::FileSystem files(here.HostPath(parsed.dir));
   InstallReport report = Install(files, options);
   for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());

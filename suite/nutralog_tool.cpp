@@ -291,15 +291,8 @@ std::string HelpOf(const std::string& command) {
   return kToolHelp;
 }
 
-}  // namespace
-
-ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io) {
-  CommandLine line;
-  CLI::App app("nutralog", "nutralog");
-  app.set_help_flag();
-  app.add_flag("-h,--help", line.help);
-  app.require_subcommand(0, 1);
-
+// Every command with its options, filling `line` as the command line is parsed.
+void DeclareCommands(CLI::App& app, CommandLine& line) {
   CLI::App* foods = AddCommand(app, "export-foods", line);
   AddOutputOptions(foods, line.foods.target, line);
   foods->add_option("-c,--category", line.foods.categories)->allow_extra_args(false);
@@ -340,6 +333,18 @@ ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io)
 
   CLI::App* persons = AddCommand(app, "persons", line);
   persons->add_option("installation", line.persons.installation);
+}
+
+}  // namespace
+
+ExitStatus RunNutralogTool(const std::vector<std::string>& args, ToolStreams io) {
+  CommandLine line;
+  CLI::App app("nutralog", "nutralog");
+  app.set_help_flag();
+  app.add_flag("-h,--help", line.help);
+  app.require_subcommand(0, 1);
+
+  DeclareCommands(app, line);
 
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
