@@ -324,6 +324,32 @@ std::string InstallHint() {
   return "Try 'nutralog-install --help' for more information.\n";
 }
 
+namespace {
+
+// An option that takes a value, as "--name value" or "--name=value".
+bool IsOption(const std::string& a, const std::string& name) {
+  return a == name || a.rfind(name + "=", 0) == 0;
+}
+
+// The value of the option at args[i] (the next word, or what follows "="), i moved past it;
+// false with `missing` as the error when there is none.
+bool OptionValue(const std::vector<std::string>& args, size_t& i, const char* missing,
+                 std::string& value, std::string& error) {
+  const std::string& a = args[i];
+  if (const size_t eq = a.find('='); eq != std::string::npos) {
+    value = a.substr(eq + 1);
+    return true;
+  }
+  if (i + 1 >= args.size()) {
+    error = missing;
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+
+}  // namespace
+
 bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, std::string& error) {
   out = InstallArgs{};
   bool havePassword = false;
@@ -335,28 +361,14 @@ bool ParseInstallArgs(const std::vector<std::string>& args, InstallArgs& out, st
       out.passwordFromStdin = true;
     } else if (a == "--printer-cp437") {
       out.printerCodePage437 = true;
-    } else if (a == "--master-password" || a.rfind("--master-password=", 0) == 0) {
-      if (a == "--master-password") {
-        if (i + 1 >= args.size()) {
-          error = "--master-password needs a value";
-          return false;
-        }
-        out.masterPassword = args[++i];
-      } else {
-        out.masterPassword = a.substr(a.find('=') + 1);
-      }
+    } else if (IsOption(a, "--master-password")) {
+      if (!OptionValue(args, i, "--master-password needs a value", out.masterPassword, error))
+        return false;
       havePassword = true;
-    } else if (a == "--foods" || a.rfind("--foods=", 0) == 0) {
+    } else if (IsOption(a, "--foods")) {
       std::string value;
-      if (a == "--foods") {
-        if (i + 1 >= args.size()) {
-          error = "--foods needs a value (starter or whole)";
-          return false;
-        }
-        value = args[++i];
-      } else {
-        value = a.substr(a.find('=') + 1);
-      }
+      if (!OptionValue(args, i, "--foods needs a value (starter or whole)", value, error))
+        return false;
       if (value == "starter") {
         out.foods = FoodTable::kStarter;
       } else if (value == "whole") {
