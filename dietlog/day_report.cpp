@@ -52,8 +52,9 @@ std::string DayReportText(DietlogRunState& s) {
   }
   if (ItemCount(rows) == 0) line("  Nothing was logged for this day.");
   line();
-  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
-  const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
+  const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
+  const nutrition::VitaminATotals vitaminA =
+      VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(s.common, s.vitaminA));
   line("Nutrient              Eaten      Need        %   Reference");
   for (int k = 0; k < kNutrientCount; ++k) {
     const DayNutrient d = DayNutrientOf(needs, t, vitaminA, k);

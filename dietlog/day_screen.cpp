@@ -41,7 +41,7 @@ std::string RelativeDay(const DietlogRunState& s) {
 
 void DrawHeading(DietlogRunState& s) {
   CommonRunState& c = s.common;
-  DiaryBanner(s, "DAILY FOOD DIARY");
+  DiaryBanner(s.common, "DAILY FOOD DIARY");
   const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
   const std::string date = LongDateText(s.day) + " " + RelativeDay(s);
   PrintAt(c, 2, 1, date);
@@ -148,38 +148,26 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
   }
   struct HotKey {
     int row;
-    const char* key;
-    const char* rest;
+    const char* name;
+    const char* words;
   };
   static constexpr HotKey kKeys[] = {
-      {22, "PgUp PgDn \x1B \x1A", " day"},
-      {22, "T", " today"},
-      {22, "G", " go to date"},
-      {22, "\x18 \x19", " choose an item"},
-      {22, "V", " views"},
-      {22, "F1", " help"},
-      {23, "A", " add"},
-      {23, "E", " amount"},
-      {23, "D", " delete"},
-      {23, "C", " copy a meal"},
-      {23, "W", " weight"},
-      {23, "P", " print"},
-      {23, "N", " needs"},
-      {23, "Esc", " menu"},
+      {22, "PgUp PgDn \x1B \x1A", "day"},
+      {22, "T", "today"},
+      {22, "G", "go to date"},
+      {22, "\x18 \x19", "choose an item"},
+      {22, "V", "views"},
+      {22, "F1", "help"},
+      {23, "A", "add"},
+      {23, "E", "amount"},
+      {23, "D", "delete"},
+      {23, "C", "copy a meal"},
+      {23, "W", "weight"},
+      {23, "P", "print"},
+      {23, "N", "needs"},
+      {23, "Esc", "menu"},
   };
-  int row = 0;
-  for (const HotKey& k : kKeys) {
-    if (k.row != row) {
-      row = k.row;
-      Locate(c, row, 1);
-    } else {
-      Print(c, "  ");
-    }
-    SetColor(c, kHotKey);
-    Print(c, k.key);
-    SetColor(c, kNormal);
-    Print(c, k.rest);
-  }
+  DrawKeyRows(c, kKeys);
 }
 
 void DrawDay(DietlogRunState& s) {
@@ -190,8 +178,9 @@ void DrawDay(DietlogRunState& s) {
   DrawHeading(s);
   DrawItems(s, rows);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
-  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
-  const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
+  const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
+  const nutrition::VitaminATotals vitaminA =
+      VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(s.common, s.vitaminA));
   for (int k = 0; k < kNutrientCount; ++k)
     DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
                  needs.limit[static_cast<size_t>(k)]);
@@ -199,12 +188,12 @@ void DrawDay(DietlogRunState& s) {
   DrawFoot(s, t, LimitStatusText(needs, t, vitaminA));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!s.message.empty()) {
-    ShowStatus(s, s.message, s.messageIsWarning);
+    ShowStatus(s.common, s.message, s.messageIsWarning);
   } else if (s.selected == 0 && !unknown.empty()) {
-    ShowStatus(s, unknown, false);
+    ShowStatus(s.common, unknown, false);
   } else if (s.selected > 0) {
     const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
-    ShowStatus(s,
+    ShowStatus(s.common,
                std::to_string(s.selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
                    e.categoryFile + ")",
                false);
@@ -230,7 +219,7 @@ void GoToDate(DietlogRunState& s) {
   // "2 JANUARY 2027" (hence the long box).
   const std::string prompt =
       std::string("Go to the date (") + DateFormPattern(c.config.dateForm) + "): ";
-  ShowStatus(s, prompt, false);
+  ShowStatus(s.common, prompt, false);
   const int col = static_cast<int>(prompt.size()) + 1;
   const std::string typed = BoxedEntry(c, 24, col, 80 - col);
   if (typed.empty() || KeyCode(c.lineInput.endingKey) == code::kEscape) return;
@@ -342,15 +331,13 @@ bool DayKey(DietlogRunState& s, const Key& k) {
 
 }  // namespace
 
-void DiaryBanner(DietlogRunState& s, const std::string& title) {
-  CommonRunState& c = s.common;
+void DiaryBanner(CommonRunState& c, const std::string& title) {
   PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);
   Print(c, "   ");
   PrintAt(c, 1, 25, title, kBanner);
 }
 
-void ShowStatus(DietlogRunState& s, const std::string& text, bool warning) {
-  CommonRunState& c = s.common;
+void ShowStatus(CommonRunState& c, const std::string& text, bool warning) {
   constexpr size_t kWidth = 79;
   Blanks(c, 24, 1, kWidth);
   const ColorPair colour = warning ? kWarning : kNormal;

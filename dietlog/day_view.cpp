@@ -7,6 +7,15 @@
 
 namespace nutra {
 
+std::vector<DiaryEntry> MealItems(const Diary& d, const CalendarDate& day, Meal meal) {
+  std::vector<DiaryEntry> items;
+  for (long i : EntriesOfDay(d, day)) {
+    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
+    if (e.kind == EntryKind::kItem && e.meal == meal) items.push_back(e);
+  }
+  return items;
+}
+
 std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day) {
   std::vector<DayItemRow> rows;
   const std::vector<long>& entries = EntriesOfDay(d, day);

@@ -18,6 +18,9 @@ struct DayItemRow {
   double calories = 0;  // the item's, or the meal's for a heading
 };
 
+// The items of a meal of a day, in the order they were logged: the meal saved, copied or
+// logged for several persons.
+std::vector<DiaryEntry> MealItems(const Diary& d, const CalendarDate& day, Meal meal);
 // Meal headings (all four) and the items under them, items numbered 1 to n.
 std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day);
 // The diary entry of item number n (1 on), or -1.

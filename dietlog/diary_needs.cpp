@@ -91,24 +91,24 @@ void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
   SetPersonNeeds(s);
 }
 
-PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day) {
-  return NeedsInForceOn(s.person.settings, s.person.needs, day);
+PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day) {
+  return NeedsInForceOn(person.settings, person.needs, day);
 }
 
-nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {
-  return [&s](const DiaryEntry& e) -> const records::VitaminARecord* {
-    auto it = s.vitaminA.find(e.categoryFile);
-    if (it == s.vitaminA.end()) {
+nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
+                                        std::map<std::string, records::VitaminATable>& read) {
+  return [&c, &read](const DiaryEntry& e) -> const records::VitaminARecord* {
+    auto it = read.find(e.categoryFile);
+    if (it == read.end()) {
       records::VitaminATable table;
-      FileSystem& fs = s.common.files();
-      const std::string path =
-          s.common.config.foodDataDir + records::VitaminAFileName(e.categoryFile);
+      FileSystem& fs = c.files();
+      const std::string path = c.config.foodDataDir + records::VitaminAFileName(e.categoryFile);
       if (fs.Open(kDietlogFoodSlot, path, records::kVitaminARecordLength, OpenMode::kExisting) ==
           FileError::kNone) {
         (void)records::ReadVitaminATable(fs, kDietlogFoodSlot, table);
         fs.Close(kDietlogFoodSlot);
       }
-      it = s.vitaminA.emplace(e.categoryFile, std::move(table)).first;
+      it = read.emplace(e.categoryFile, std::move(table)).first;
     }
     auto found = it->second.find(e.foodName);
     if (found == it->second.end()) return nullptr;
@@ -118,8 +118,9 @@ nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {
   };
 }
 
-nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day) {
-  return nutrition::VitaminAOfDay(s.diary, day, CompanionsOf(s));
+nutrition::VitaminATotals VitaminAOfDiaryDay(const Diary& diary, const CalendarDate& day,
+                                             const nutrition::CompanionLookup& find) {
+  return nutrition::VitaminAOfDay(diary, day, find);
 }
 
 DayNutrient DayNutrientOf(const PersonNeeds& p, const DayTotals& t,
@@ -182,12 +183,13 @@ std::string UnknownValuesText(const PersonNeeds& p, const DayTotals& t,
   return out;
 }
 
-DayWithItem DayWithItemOf(DietlogRunState& s, const DiaryEntry& item, long without) {
+DayWithItem DayWithItemOf(const Diary& diary, const CalendarDate& day, const PersonNeeds& needs,
+                          const nutrition::CompanionLookup& find, const DiaryEntry& item,
+                          long without) {
   DayWithItem d;
-  d.needs = NeedsOfDay(s, s.day);
-  const nutrition::CompanionLookup find = CompanionsOf(s);
-  for (long i : EntriesOfDay(s.diary, s.day)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+  d.needs = needs;
+  for (long i : EntriesOfDay(diary, day)) {
+    const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
     if (i != without && e.kind == EntryKind::kItem) Count(d, e, find);
   }
   Count(d, item, find);

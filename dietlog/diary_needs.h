@@ -22,12 +22,15 @@ void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
                          nutrition::ReferenceChoice choice);
 
 // The needs of the day: those in force then (today's for a day after the last change).
-nutrition::PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day);
+nutrition::PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day);
 
-// The day's vitamin A in µg (RAE and retinol), the companion files read once per category.
-nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day);
-// The companion look-up of the run (for the views and the print).
-nutrition::CompanionLookup CompanionsOf(DietlogRunState& s);
+// The vitamin A companion records of the diary's items, each category's file read once into
+// `read` (by category file name) from the food data directory.
+nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
+                                        std::map<std::string, records::VitaminATable>& read);
+// The day's vitamin A in µg (RAE and retinol).
+nutrition::VitaminATotals VitaminAOfDiaryDay(const Diary& diary, const CalendarDate& day,
+                                             const nutrition::CompanionLookup& find);
 
 // The day's totals with the item in place of entry `without` (or added, for -1), its vitamin A
 // in µg likewise, and the needs of the day: what the values screen shows beside the item.
@@ -36,7 +39,10 @@ struct DayWithItem {
   nutrition::VitaminATotals vitaminA;
   nutrition::PersonNeeds needs;
 };
-DayWithItem DayWithItemOf(DietlogRunState& s, const DiaryEntry& item, long without);
+DayWithItem DayWithItemOf(const Diary& diary, const CalendarDate& day,
+                          const nutrition::PersonNeeds& needs,
+                          const nutrition::CompanionLookup& find, const DiaryEntry& item,
+                          long without);
 
 // Everything the day screen and the print show of a nutrient on a day.
 struct DayNutrient {

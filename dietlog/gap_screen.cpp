@@ -71,7 +71,7 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
 void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "WHAT FILLS MY GAP");
+  DiaryBanner(s.common, "WHAT FILLS MY GAP");
   PrintAt(c, 2, 1, LongDateText(s.day));
   const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
   PrintAt(c, 2, 79 - static_cast<int>(std::min<size_t>(name.size(), 40)), name.substr(0, 40),
@@ -128,7 +128,8 @@ std::string LeftOutText(const GapRanking& r) {
 }
 
 struct GapKey {
-  const char* key;
+  int row;
+  const char* name;  // nullptr: another code of the key before
   const char* words;
   int code;  // capital letter, or the extended scan code with extended set
   bool extended;
@@ -146,7 +147,7 @@ void MoveTo(GapScreen& g, const GapRanking& r, int to) {
 void ChooseNutrient(DietlogRunState& s, const GapRanking&, GapScreen& g) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "WHAT FILLS MY GAP");
+  DiaryBanner(s.common, "WHAT FILLS MY GAP");
   PrintAt(c, 4, 1, "FILL WHICH NUTRIENT?");
   int i = 0;
   for (int k = 0; k < kNutrientCount; ++k) {
@@ -215,35 +216,18 @@ void Leave(DietlogRunState&, const GapRanking&, GapScreen& g) {
 
 // The screen's keys, in the order of the key rows.
 const GapKey kKeys[] = {
-    {"N", " nutrient", 'N', false, ChooseNutrient},
-    {"K", " per serving/100 kcal", 'K', false, ToggleBasis},
-    {"C", " category", 'C', false, ChooseCategory},
-    {"B", " eaten before", 'B', false, ToggleEatenBefore},
-    {"\x18 \x19 PgUp PgDn", " choose", scan::kUp, true, Up},
-    {nullptr, nullptr, scan::kDown, true, Down},
-    {nullptr, nullptr, scan::kPgUp, true, PageUp},
-    {nullptr, nullptr, scan::kPgDn, true, PageDown},
-    {"Enter", " log it", code::kEnter, false, Log},
-    {"Esc", " day", code::kEscape, false, Leave},
-    {"F1", " help", scan::kF1, true, nullptr},
+    {22, "N", "nutrient", 'N', false, ChooseNutrient},
+    {22, "K", "per serving/100 kcal", 'K', false, ToggleBasis},
+    {22, "C", "category", 'C', false, ChooseCategory},
+    {22, "B", "eaten before", 'B', false, ToggleEatenBefore},
+    {23, "\x18 \x19 PgUp PgDn", "choose", scan::kUp, true, Up},
+    {23, nullptr, nullptr, scan::kDown, true, Down},
+    {23, nullptr, nullptr, scan::kPgUp, true, PageUp},
+    {23, nullptr, nullptr, scan::kPgDn, true, PageDown},
+    {23, "Enter", "log it", code::kEnter, false, Log},
+    {23, "Esc", "day", code::kEscape, false, Leave},
+    {23, "F1", "help", scan::kF1, true, nullptr},
 };
-
-void DrawKeys(CommonRunState& c) {
-  Locate(c, 22, 1);
-  int shown = 0;
-  for (const GapKey& k : kKeys) {
-    if (k.key == nullptr) continue;
-    if (shown == 4)
-      Locate(c, 23, 1);
-    else if (shown > 0)
-      Print(c, "  ");
-    SetColor(c, kHotKey);
-    Print(c, k.key);
-    SetColor(c, kNormal);
-    Print(c, k.words);
-    ++shown;
-  }
-}
 
 void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   CommonRunState& c = s.common;
@@ -254,10 +238,10 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   if (r.rows.empty() && !r.sought.empty())
     PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
   PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
-  DrawKeys(c);
+  DrawKeyRows(c, kKeys);
   if (!r.rows.empty()) {
     const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
-    ShowStatus(s,
+    ShowStatus(s.common,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
                    f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g",
                false);
@@ -297,7 +281,7 @@ std::vector<bool> FoodsEatenBefore(const FoodCatalog& catalog, const Diary& diar
 
 void OpenGapList(DietlogRunState& s) {
   if (!s.person.chosen) return;
-  EnsureCatalog(s);
+  EnsureCatalog(s.common, s.catalog);
   const NeedsAndLimits targets = NeedsAndLimitsOf(s.person);
   const std::vector<bool> before = FoodsEatenBefore(s.catalog, s.diary);
   const DayTotals totals = ComputeDayTotals(s.diary, s.day);

@@ -9,11 +9,11 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
-#include "installation/person_needs.h"
-#include "records/person_settings_file.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
+#include "installation/person_needs.h"
 #include "records/nutrients.h"
+#include "records/person_settings_file.h"
 
 namespace nutra {
 namespace {
@@ -81,8 +81,7 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   } else {
     // The member's own diary settings (life stage, reference, exact own values); without them
     // the needs of their sex and age.
-    const std::string settingsPath =
-        c.config.personDataDir + records::SettingsFileName(p.fileId);
+    const std::string settingsPath = c.config.personDataDir + records::SettingsFileName(p.fileId);
     if (records::LoadPersonSettings(fs, kDietlogSlot, settingsPath, person.settings) !=
         FileError::kNone)
       person.settings = records::PersonSettings{};
@@ -131,7 +130,7 @@ void Draw(DietlogRunState& s, const std::vector<HouseholdMember>& members,
           const HouseholdScreen& h) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "THE HOUSEHOLD'S WEEK");
+  DiaryBanner(s.common, "THE HOUSEHOLD'S WEEK");
   const Period week = PeriodAround(PeriodKind::kWeek, h.anchor);
   PrintAt(c, 2, 1, SpanTitle(week, c.config.dateForm));
   PrintAt(c, 2, 48, "days met/short/over the limit");
@@ -166,7 +165,8 @@ void Draw(DietlogRunState& s, const std::vector<HouseholdMember>& members,
 }
 
 struct HouseholdKey {
-  const char* key;
+  int row;
+  const char* name;  // nullptr: another code of the key before
   const char* words;
   int code;
   bool extended;
@@ -202,32 +202,18 @@ void Leave(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScree
 }
 
 const HouseholdKey kKeys[] = {
-    {"\x1B \x1A", " week", scan::kLeft, true, WeekBefore},
-    {nullptr, nullptr, scan::kRight, true, WeekAfter},
-    {nullptr, nullptr, scan::kPgUp, true, WeekBefore},
-    {nullptr, nullptr, scan::kPgDn, true, WeekAfter},
-    {"T", " this week", 'T', false, ThisWeek},
-    {"1-5", " password", 0, false, nullptr},
-    {"\x18 \x19", " persons", scan::kUp, true, PersonsBefore},
-    {nullptr, nullptr, scan::kDown, true, PersonsAfter},
-    {"P", " print", 'P', false, PrintWeek},
-    {"F1", " help", scan::kF1, true, nullptr},
-    {"Esc", " day", code::kEscape, false, Leave},
+    {23, "\x1B \x1A", "week", scan::kLeft, true, WeekBefore},
+    {23, nullptr, nullptr, scan::kRight, true, WeekAfter},
+    {23, nullptr, nullptr, scan::kPgUp, true, WeekBefore},
+    {23, nullptr, nullptr, scan::kPgDn, true, WeekAfter},
+    {23, "T", "this week", 'T', false, ThisWeek},
+    {23, "1-5", "password", 0, false, nullptr},
+    {23, "\x18 \x19", "persons", scan::kUp, true, PersonsBefore},
+    {23, nullptr, nullptr, scan::kDown, true, PersonsAfter},
+    {23, "P", "print", 'P', false, PrintWeek},
+    {23, "F1", "help", scan::kF1, true, nullptr},
+    {23, "Esc", "day", code::kEscape, false, Leave},
 };
-
-void DrawKeys(CommonRunState& c) {
-  Locate(c, 23, 1);
-  bool first = true;
-  for (const HouseholdKey& k : kKeys) {
-    if (k.key == nullptr) continue;
-    if (!first) Print(c, "  ");
-    first = false;
-    SetColor(c, kHotKey);
-    Print(c, k.key);
-    SetColor(c, kNormal);
-    Print(c, k.words);
-  }
-}
 
 // A digit gives the password of the person in that column.
 void GivePassword(DietlogRunState& s, const std::vector<HouseholdMember>& m, HouseholdScreen& h,
@@ -301,9 +287,10 @@ void OpenHouseholdWeek(DietlogRunState& s) {
   std::vector<HouseholdMember> members = ReadHousehold(s);
   while (!h.done) {
     Draw(s, members, h);
-    DrawKeys(s.common);
-    if (members.empty()) ShowStatus(s, "No person could be read from the personnel file.", true);
-    if (!s.message.empty()) ShowStatus(s, s.message, s.messageIsWarning);
+    DrawKeyRows(s.common, kKeys);
+    if (members.empty())
+      ShowStatus(s.common, "No person could be read from the personnel file.", true);
+    if (!s.message.empty()) ShowStatus(s.common, s.message, s.messageIsWarning);
     s.message.clear();
     s.messageIsWarning = false;
     Locate(s.common, 24, 80);

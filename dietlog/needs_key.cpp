@@ -23,8 +23,8 @@ std::string Right(const std::string& t, size_t width) {
 void DrawKey(DietlogRunState& s) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "NEEDS AND LIMITS");
-  const nutrition::PersonNeeds p = NeedsOfDay(s, s.day);
+  DiaryBanner(s.common, "NEEDS AND LIMITS");
+  const nutrition::PersonNeeds p = NeedsOfDay(s.person, s.day);
   PrintAt(c, 2, 1,
           Fit(s.person.entry.firstName + " " + s.person.entry.lastName, 24) + " " + p.group +
               ", the needs of " + ShortDate(s.day, c.config.dateForm));
@@ -66,7 +66,7 @@ LifeStage NextStage(LifeStage st) {
 void NeedsKey(DietlogRunState& s) {
   for (;;) {
     DrawKey(s);
-    if (!s.message.empty()) ShowStatus(s, s.message, s.messageIsWarning);
+    if (!s.message.empty()) ShowStatus(s.common, s.message, s.messageIsWarning);
     s.message.clear();
     s.messageIsWarning = false;
     Locate(s.common, 24, 80);

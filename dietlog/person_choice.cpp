@@ -50,7 +50,7 @@ int PrintWrapped(CommonRunState& c, int row, const std::string& text, ColorPair 
 void Refuse(DietlogRunState& s, const std::string& first, const std::string& second) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "DAILY FOOD DIARY");
+  DiaryBanner(s.common, "DAILY FOOD DIARY");
   const int row = PrintWrapped(c, 8, first, kWarning);
   Locate(c, PrintWrapped(c, row + 1, second, kNormal) + 2, 5);
   PressAnyKey(c);
@@ -80,7 +80,7 @@ bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
   std::string typed;
   for (bool help = true; help;) {
     Cls(c);
-    DiaryBanner(s, "DAILY FOOD DIARY");
+    DiaryBanner(s.common, "DAILY FOOD DIARY");
     PrintAt(c, 6, 5, FullName(p) + " is protected by a password.");
     PrintAt(c, 8, 5, "Please put in your password: ");
     PrintAt(c, 23, 1, "F1", kHotKey);
@@ -100,7 +100,7 @@ bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
 void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "CHOOSE A PERSON");
+  DiaryBanner(s.common, "CHOOSE A PERSON");
   PrintAt(c, 3, 1, "No.  First name                Last name");
   const int n = static_cast<int>(list.persons.size());
   for (int i = 0; i < kListRows && first + i < n; ++i) {

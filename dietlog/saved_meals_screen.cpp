@@ -95,10 +95,10 @@ std::string ItemsText(const SavedMeal& meal) {
 void Draw(DietlogRunState& s, const SavedMealsScreen& m) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "SAVED MEALS");
+  DiaryBanner(s.common, "SAVED MEALS");
   PrintAt(c, 2, 1,
-          "Logged into a meal of " + ShownDate(s, s.day) + " for " + s.person.entry.firstName +
-              " " + s.person.entry.lastName + " (and others)");
+          "Logged into a meal of " + ShownDate(s.common, s.day) + " for " +
+              s.person.entry.firstName + " " + s.person.entry.lastName + " (and others)");
   PrintAt(c, 3, 1, " No  Name                            Items    kcal");
   const int n = static_cast<int>(m.live.size());
   const int first = std::clamp(m.line - (kRows - 1), 0, std::max(0, n - kRows));
@@ -112,26 +112,14 @@ void Draw(DietlogRunState& s, const SavedMealsScreen& m) {
   }
   if (n == 0) PrintAt(c, kFirstRow, 6, "No meal is saved yet: N saves a meal of this day.");
   if (const SavedMeal* meal = Chosen(m)) PrintAt(c, 20, 1, ItemsText(*meal).substr(0, 79));
-  int row = 0;
-  for (const SavedMealsKey& k : SavedMealsKeys()) {
-    if (k.row != row) {
-      row = k.row;
-      Locate(c, row, 1);
-    } else {
-      Print(c, "  ");
-    }
-    SetColor(c, kHotKey);
-    Print(c, k.name);
-    SetColor(c, kNormal);
-    Print(c, std::string(" ") + k.words);
-  }
+  DrawKeyRows(c, SavedMealsKeys());
 }
 
 // A name typed on row 24 after the prompt; false on Escape or an empty name.
 bool AskName(DietlogRunState& s, const std::string& prompt, std::string& name,
              SavedMealsScreen& m) {
   CommonRunState& c = s.common;
-  ShowStatus(s, prompt, false);
+  ShowStatus(s.common, prompt, false);
   c.lineInput.hotKeys = "";
   const std::string typed = BoxedEntry(c, 24, static_cast<int>(prompt.size()) + 2, 30);
   if (KeyCode(c.lineInput.endingKey) == code::kEscape || typed.empty()) return false;
@@ -143,14 +131,11 @@ bool AskName(DietlogRunState& s, const std::string& prompt, std::string& name,
 }
 
 void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
-  Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Save which meal of " + ShownDate(s, s.day) + "?", meal)) return;
+  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
+  if (!AskMeal(s.common, "Save which meal of " + ShownDate(s.common, s.day) + "?", meal)) return;
   SavedMeal saved;
-  for (long i : EntriesOfDay(s.diary, s.day)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
-    if (e.kind == EntryKind::kItem && e.meal == meal) saved.items.push_back(SavedItemOf(e));
-  }
-  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
+  for (const DiaryEntry& e : MealItems(s.diary, s.day, meal)) saved.items.push_back(SavedItemOf(e));
+  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s.common, s.day);
   if (saved.items.empty() ||
       saved.items.size() > static_cast<size_t>(records::kMaxSavedMealItems)) {
     m.status = saved.items.empty()
@@ -163,7 +148,7 @@ void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
   if (!AskName(s, "Save " + what + " as:", saved.name, m)) return;
   if (!Reload(s, m)) return;
   const long same = FindSavedMeal(m.file, saved.name);
-  if (same >= 0 && !AskYes(s, saved.name + " is saved already: replace it?")) return;
+  if (same >= 0 && !AskYes(s.common, saved.name + " is saved already: replace it?")) return;
   long at = same;
   const SavedMealsResult r =
       same >= 0 ? ReplaceSavedMeal(s.common.files(), kDietlogSlot, m.file, same, saved)
@@ -178,15 +163,16 @@ void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
 // The screen that changes a saved meal: its keys as a table, the meal being changed.
 enum class ChangeAction { kNone, kUp, kDown, kAmount, kLeaveOut, kRename, kStore, kGiveUp, kHelp };
 struct ChangeKey {
+  int row;
   ChangeAction action;
   const char* name;
   const char* words;
 };
 constexpr ChangeKey kChangeKeys[] = {
-    {ChangeAction::kUp, "\x18 \x19", "item"},    {ChangeAction::kAmount, "E", "amount"},
-    {ChangeAction::kLeaveOut, "X", "leave out"}, {ChangeAction::kRename, "R", "rename"},
-    {ChangeAction::kStore, "Enter", "store"},    {ChangeAction::kGiveUp, "Esc", "give up"},
-    {ChangeAction::kHelp, "F1", "help"},
+    {22, ChangeAction::kUp, "\x18 \x19", "item"},    {22, ChangeAction::kAmount, "E", "amount"},
+    {22, ChangeAction::kLeaveOut, "X", "leave out"}, {22, ChangeAction::kRename, "R", "rename"},
+    {22, ChangeAction::kStore, "Enter", "store"},    {22, ChangeAction::kGiveUp, "Esc", "give up"},
+    {22, ChangeAction::kHelp, "F1", "help"},
 };
 
 ChangeAction ChangeActionOf(const Key& k) {
@@ -220,7 +206,7 @@ struct MealChange {
 void DrawChange(DietlogRunState& s, const MealChange& ch) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "CHANGE A SAVED MEAL");
+  DiaryBanner(s.common, "CHANGE A SAVED MEAL");
   PrintAt(c, 2, 1, ch.meal.name);
   for (size_t i = 0; i < ch.meal.items.size(); ++i) {
     const DiaryEntry e = DiaryItemOf(ch.meal.items[i], s.day, Meal::kBreakfast);
@@ -230,15 +216,8 @@ void DrawChange(DietlogRunState& s, const MealChange& ch) {
                 79),
             static_cast<int>(i) == ch.item ? kReverse : kNormal);
   }
-  Locate(c, 22, 1);
-  for (const ChangeKey& k : kChangeKeys) {
-    if (k.action != ChangeAction::kUp) Print(c, "  ");
-    SetColor(c, kHotKey);
-    Print(c, k.name);
-    SetColor(c, kNormal);
-    Print(c, std::string(" ") + k.words);
-  }
-  ShowStatus(s, ch.status, true);
+  DrawKeyRows(c, kChangeKeys);
+  ShowStatus(s.common, ch.status, true);
 }
 
 void ChangeAmount(DietlogRunState& s, MealChange& ch) {
@@ -321,7 +300,7 @@ void DeleteMeal(DietlogRunState& s, SavedMealsScreen& m) {
   const SavedMeal* meal = Chosen(m);
   if (meal == nullptr) return;
   const std::string name = meal->name;
-  if (!AskYes(s, "Delete the saved meal " + name + "?")) return;
+  if (!AskYes(s.common, "Delete the saved meal " + name + "?")) return;
   const SavedMealsResult r =
       DeleteSavedMeal(s.common.files(), kDietlogSlot, m.file, m.live[static_cast<size_t>(m.line)]);
   Done(m, r, "Deleted the saved meal " + name + ".");
@@ -336,7 +315,9 @@ bool LogMeal(DietlogRunState& s, SavedMealsScreen& m) {
   if (chosen == nullptr) return false;
   const SavedMeal meal = *chosen;
   Meal into = s.lastMeal;
-  if (!AskMeal(s, "Log " + meal.name + " into which meal of " + ShownDate(s, s.day) + "?", into))
+  if (!AskMeal(s.common,
+               "Log " + meal.name + " into which meal of " + ShownDate(s.common, s.day) + "?",
+               into))
     return false;
   std::vector<DiaryEntry> items;
   for (const records::SavedMealItem& item : meal.items)
@@ -402,7 +383,7 @@ void OpenSavedMeals(DietlogRunState& s) {
   Reload(s, m);
   for (;;) {
     Draw(s, m);
-    ShowStatus(s, m.status, m.warning);
+    ShowStatus(s.common, m.status, m.warning);
     m.status.clear();
     m.warning = false;
     Locate(s.common, 24, 80);

@@ -141,8 +141,8 @@ std::string PersonStatus(const SharedMeal& m, bool& warning) {
 void DrawShared(DietlogRunState& s, const SharedMeal& m, const std::string& title) {
   CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "A MEAL FOR SEVERAL PERSONS");
-  PrintAt(c, 2, 1, title + " into " + MealName(m.meal) + " of " + ShownDate(s, m.day));
+  DiaryBanner(s.common, "A MEAL FOR SEVERAL PERSONS");
+  PrintAt(c, 2, 1, title + " into " + MealName(m.meal) + " of " + ShownDate(s.common, m.day));
   const DiaryEntry& item = m.items[static_cast<size_t>(m.item)];
   PrintAt(c, 3, 1,
           "Item " + std::to_string(m.item + 1) + " of " + std::to_string(m.items.size()) + ": " +
@@ -158,19 +158,7 @@ void DrawShared(DietlogRunState& s, const SharedMeal& m, const std::string& titl
   if (first > 0) PrintAt(c, kFirstPersonRow, 80, "\x18");
   if (first + kPersonRows < n) PrintAt(c, kFirstPersonRow + kPersonRows - 1, 80, "\x19");
   PrintAt(c, 20, 1, "(last): the portion this person took of the food the last time");
-  int row = 0;
-  for (const SharedKey& k : SharedKeys()) {
-    if (k.row != row) {
-      row = k.row;
-      Locate(c, row, 1);
-    } else {
-      Print(c, "  ");
-    }
-    SetColor(c, kHotKey);
-    Print(c, k.name);
-    SetColor(c, kNormal);
-    Print(c, std::string(" ") + k.words);
-  }
+  DrawKeyRows(c, SharedKeys());
 }
 
 void Toggle(DietlogRunState& s, SharedMeal& m, std::string& status, bool& warning) {
@@ -353,7 +341,7 @@ bool RunSharedMeal(DietlogRunState& s, SharedMeal& m, const std::string& title) 
   for (;;) {
     DrawShared(s, m, title);
     if (status.empty()) status = PersonStatus(m, warning);
-    ShowStatus(s, status, warning);
+    ShowStatus(s.common, status, warning);
     status.clear();
     warning = false;
     Locate(s.common, 24, 80);
@@ -383,9 +371,10 @@ bool RunSharedMeal(DietlogRunState& s, SharedMeal& m, const std::string& title) 
 
 void LogForSeveralPersons(DietlogRunState& s) {
   CommonRunState& c = s.common;
-  ShowStatus(s, "For several persons: A a food, or this day's meal B, L, D or S (Esc gives up) ",
+  ShowStatus(s.common,
+             "For several persons: A a food, or this day's meal B, L, D or S (Esc gives up) ",
              false);
-  Meal meal = DefaultMeal(s);
+  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
   bool food = false;
   for (;;) {
     const Key k = WaitKey(c);
@@ -398,22 +387,21 @@ void LogForSeveralPersons(DietlogRunState& s) {
   }
   std::vector<DiaryEntry> items;
   if (food) {
-    if (!AskMeal(s, "Into which meal?", meal)) return;
+    if (!AskMeal(s.common, "Into which meal?", meal)) return;
     FoodItem found;
-    if (!FindFood(
-            s, "For several persons: " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day),
-            found))
+    EnsureCatalog(s.common, s.catalog);
+    if (!FindFood(s.common, s.catalog, FoodHabitsOf(s.diary, s.catalog, s.today, s.person.chosen),
+                  "For several persons: " + std::string(MealName(meal)) + " of " +
+                      ShownDate(s.common, s.day),
+                  found))
       return;
-    DiaryEntry e = ItemOfFood(s, found);
+    DiaryEntry e = ItemOfFood(s.catalog, found, s.day, s.lastUnit);
     e.meal = meal;
     if (!AskAmount(s.common, e)) return;
     s.lastUnit = e.unit;
     items.push_back(e);
   } else {
-    for (long i : EntriesOfDay(s.diary, s.day)) {
-      const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
-      if (e.kind == EntryKind::kItem && e.meal == meal) items.push_back(e);
-    }
+    items = MealItems(s.diary, s.day, meal);
     if (items.empty()) {
       s.message = std::string(MealName(meal)) + " of this day has no item to log for others.";
       s.messageIsWarning = true;
