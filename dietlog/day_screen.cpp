@@ -30,8 +30,8 @@ std::string Right(const std::string& t, size_t width) {
   return std::string(width - t.size(), ' ') + t;
 }
 
-std::string RelativeDay(const DietlogRunState& s) {
-  const long diff = DaySerial(s.day) - DaySerial(s.today);
+std::string RelativeDay(const CalendarDate& day, const CalendarDate& today) {
+  const long diff = DaySerial(day) - DaySerial(today);
   if (diff == 0) return "(today)";
   if (diff == -1) return "(yesterday)";
   if (diff == 1) return "(tomorrow)";
@@ -39,11 +39,10 @@ std::string RelativeDay(const DietlogRunState& s) {
                   : "(in " + std::to_string(diff) + " days)";
 }
 
-void DrawHeading(DietlogRunState& s) {
-  CommonRunState& c = s.common;
-  DiaryBanner(s.common, "DAILY FOOD DIARY");
-  const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
-  const std::string date = LongDateText(s.day) + " " + RelativeDay(s);
+void DrawHeading(CommonRunState& c, const std::string& name, const CalendarDate& day,
+                 const CalendarDate& today) {
+  DiaryBanner(c, "DAILY FOOD DIARY");
+  const std::string date = LongDateText(day) + " " + RelativeDay(day, today);
   PrintAt(c, 2, 1, date);
   // The name ends at column 78 and never covers the date: a long one is cut.
   const size_t room = date.size() < 77 ? 77 - date.size() : 0;
@@ -63,9 +62,9 @@ int FirstShownRow(const std::vector<DayItemRow>& rows, int selected) {
   return std::min(at - (kListRows - 2), n - kListRows);
 }
 
-void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
-  CommonRunState& c = s.common;
-  const int first = FirstShownRow(rows, s.selected);
+void DrawItems(CommonRunState& c, const Diary& diary, const std::vector<DayItemRow>& rows,
+               int selected) {
+  const int first = FirstShownRow(rows, selected);
   for (int i = 0; i < kListRows; ++i) {
     const int row = kFirstListRow + i;
     const size_t at = static_cast<size_t>(first + i);
@@ -77,11 +76,11 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
       if (r.calories != 0) PrintAt(c, row, 33, kcal);
       continue;
     }
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(r.entry)];
+    const DiaryEntry& e = diary.entries[static_cast<size_t>(r.entry)];
     std::string line = Right(std::to_string(r.number), 3) + " " + e.foodName.substr(0, 18);
     line.resize(22, ' ');
     line += Right(AmountText(e), 10) + kcal;
-    PrintAt(c, row, 1, line, r.number == s.selected ? kReverse : kNormal);
+    PrintAt(c, row, 1, line, r.number == selected ? kReverse : kNormal);
   }
   if (first > 0) PrintAt(c, kFirstListRow, 39, "\x18");
   if (first + kListRows < static_cast<int>(rows.size()))
@@ -92,9 +91,8 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
 // is an estimate), the need, percent and a bar of ten cells, one per tenth of the need; green
 // once the need is met, red above the limit that applies (the bar gives way to the limit).
 // Calories have no limit: over and under show plainly.
-void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
+void DrawNutrient(CommonRunState& c, int row, const DayNutrient& d,
                   const nutrition::ReferenceLimit& limit) {
-  CommonRunState& c = s.common;
   const nutrition::NutrientStanding& st = d.standing;
   std::string label = d.label;
   label.resize(10, ' ');
@@ -121,8 +119,7 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
 // Row 21: the day's weight, then the nutrients above their upper limits in red or, on a day
 // without any, the colours' legend. The status row below stays free for the chosen item and
 // the messages, so that both are seen at once.
-void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
-  CommonRunState& c = s.common;
+void DrawFoot(CommonRunState& c, const DayTotals& t, const std::string& over) {
   Locate(c, 21, 1);
   std::string weight;
   if (t.hasWeight) {
@@ -170,34 +167,38 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
   DrawKeyRows(c, kKeys);
 }
 
+// The status row: the message left for the day screen, else the chosen item, else what the
+// day's items lack.
+ChangeMessage DayStatus(const Diary& diary, const std::vector<DayItemRow>& rows, int selected,
+                        const std::string& unknown) {
+  if (selected == 0) return {unknown, false};
+  const DiaryEntry& e = diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, selected))];
+  return {std::to_string(selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
+              e.categoryFile + ")",
+          false};
+}
+
 void DrawDay(DietlogRunState& s) {
   CommonRunState& c = s.common;
   Cls(c);
   const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
   if (s.selected > ItemCount(rows)) s.selected = ItemCount(rows);
-  DrawHeading(s);
-  DrawItems(s, rows);
+  DrawHeading(c, s.person.entry.firstName + " " + s.person.entry.lastName, s.day, s.today);
+  DrawItems(c, s.diary, rows, s.selected);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
   const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
   const nutrition::VitaminATotals vitaminA =
-      VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(s.common, s.vitaminA));
+      VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(c, s.vitaminA));
   for (int k = 0; k < kNutrientCount; ++k)
-    DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
+    DrawNutrient(c, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
                  needs.limit[static_cast<size_t>(k)]);
   // The limits passed stand on the legend's row; the status row is the chosen item's.
-  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA));
-  const std::string unknown = UnknownValuesText(needs, t, vitaminA);
-  if (!s.message.empty()) {
-    ShowStatus(s.common, s.message, s.messageIsWarning);
-  } else if (s.selected == 0 && !unknown.empty()) {
-    ShowStatus(s.common, unknown, false);
-  } else if (s.selected > 0) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
-    ShowStatus(s.common,
-               std::to_string(s.selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
-                   e.categoryFile + ")",
-               false);
-  }
+  DrawFoot(c, t, LimitStatusText(needs, t, vitaminA));
+  const ChangeMessage status =
+      !s.message.empty()
+          ? ChangeMessage{s.message, s.messageIsWarning}
+          : DayStatus(s.diary, rows, s.selected, UnknownValuesText(needs, t, vitaminA));
+  if (!status.text.empty()) ShowStatus(c, status.text, status.warning);
   s.message.clear();
   s.messageIsWarning = false;
   Locate(c, 24, 80);
@@ -261,10 +262,12 @@ void ArrowKey(DietlogRunState& s, int scan, int items) {
 }
 
 // E and D: the chosen item's amount changed or the item deleted, once an item is chosen.
-void ChangeOrDelete(DietlogRunState& s, bool change, long entry, int items) {
+void ChangeOrDelete(DietlogRunState& s, bool change) {
+  const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
+  const long entry = EntryOfItemNumber(rows, s.selected);
   if (entry < 0) {
-    s.message = items == 0 ? "This day has no item yet: A adds one."
-                           : "First choose the item with the arrow keys \x18 \x19.";
+    s.message = ItemCount(rows) == 0 ? "This day has no item yet: A adds one."
+                                     : "First choose the item with the arrow keys \x18 \x19.";
     s.messageIsWarning = true;
   } else if (change) {
     ChangeItem(s, entry);
@@ -272,60 +275,56 @@ void ChangeOrDelete(DietlogRunState& s, bool change, long entry, int items) {
     DeleteItem(s, entry);
   }
 }
+void ChangeChosen(DietlogRunState& s) {
+  ChangeOrDelete(s, true);
+}
+void DeleteChosen(DietlogRunState& s) {
+  ChangeOrDelete(s, false);
+}
+void Today(DietlogRunState& s) {
+  s.day = s.today;
+  s.selected = 0;
+}
+
+// The day screen's letters (small letters too) and what each one opens; the views' letters
+// follow in DiaryViews().
+struct DayAction {
+  int code;
+  void (*run)(DietlogRunState& s);
+};
+constexpr DayAction kDayActions[] = {
+    {'T', Today},
+    {'G', GoToDate},
+    {'A', AddItem},
+    {'E', ChangeChosen},
+    {'D', DeleteChosen},
+    {'C', CopyMeal},
+    {'F', LogForSeveralPersons},
+    {'S', OpenSavedMeals},
+    {'W', LogWeight},
+    {'P', PrintDay},
+    {'N', NeedsKey},
+};
 
 // One key of the day screen; false on Escape.
 bool DayKey(DietlogRunState& s, const Key& k) {
-  const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
-  const int items = ItemCount(rows);
   if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
     ShowHelp(s.common, HelpTopic::kDay);
     return true;
   }
   if (IsExtended(k)) {
-    ArrowKey(s, static_cast<unsigned char>(k[1]), items);
+    ArrowKey(s, static_cast<unsigned char>(k[1]), ItemCount(DayRows(s.diary, s.day)));
     return true;
   }
   int code = KeyCode(k);
   if (code >= 'a' && code <= 'z') code -= 32;
-  const long entry = EntryOfItemNumber(rows, s.selected);
-  switch (code) {
-    case code::kEscape:
-      return false;
-    case 'T':
-      s.day = s.today;
-      s.selected = 0;
-      break;
-    case 'G':
-      GoToDate(s);
-      break;
-    case 'A':
-      AddItem(s);
-      break;
-    case 'E':
-    case 'D':
-      ChangeOrDelete(s, code == 'E', entry, items);
-      break;
-    case 'C':
-      CopyMeal(s);
-      break;
-    case 'F':
-      LogForSeveralPersons(s);
-      break;
-    case 'S':
-      OpenSavedMeals(s);
-      break;
-    case 'W':
-      LogWeight(s);
-      break;
-    case 'P':
-      PrintDay(s);
-      break;
-    case 'N':
-      NeedsKey(s);
-      break;
-    default:
-      RunViewKey(s, code);
+  if (code == code::kEscape) return false;
+  for (const DayAction& a : kDayActions) {
+    if (a.code != code) continue;
+    a.run(s);
+    return true;
   }
+  RunViewKey(s, code);
   return true;
 }
 
