@@ -169,8 +169,8 @@ void DrawFoot(CommonRunState& c, const DayTotals& t, const std::string& over) {
 
 // The status row: the message left for the day screen, else the chosen item, else what the
 // day's items lack.
-ChangeMessage DayStatus(const Diary& diary, const std::vector<DayItemRow>& rows, int selected,
-                        const std::string& unknown) {
+DayMessage DayStatus(const Diary& diary, const std::vector<DayItemRow>& rows, int selected,
+                     const std::string& unknown) {
   if (selected == 0) return {unknown, false};
   const DiaryEntry& e = diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, selected))];
   return {std::to_string(selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
@@ -194,10 +194,9 @@ void DrawDay(DietlogRunState& s) {
                  needs.limit[static_cast<size_t>(k)]);
   // The limits passed stand on the legend's row; the status row is the chosen item's.
   DrawFoot(c, t, LimitStatusText(needs, t, vitaminA));
-  const ChangeMessage status =
-      !s.message.empty()
-          ? ChangeMessage{s.message, s.messageIsWarning}
-          : DayStatus(s.diary, rows, s.selected, UnknownValuesText(needs, t, vitaminA));
+  const DayMessage status = !s.message.empty() ? DayMessage{s.message, s.messageIsWarning}
+                                               : DayStatus(s.diary, rows, s.selected,
+                                                           UnknownValuesText(needs, t, vitaminA));
   if (!status.text.empty()) ShowStatus(c, status.text, status.warning);
   s.message.clear();
   s.messageIsWarning = false;

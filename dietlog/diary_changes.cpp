@@ -107,7 +107,7 @@ std::string RefusalText(const DiaryResult& r) {
 
 // Refused (nothing changed), the diary not read again (nobody is current), the day record not
 // written, read again after another program's change, or `done`.
-ChangeMessage MessageAfter(const DiaryChange& c, const std::string& done) {
+DayMessage MessageAfter(const DiaryChange& c, const std::string& done) {
   if (!c.ok()) return {RefusalText(c.diary), true};
   if (c.lost)
     return {"The diary cannot be read again after the change; choose the person again.", true};
@@ -137,7 +137,7 @@ DiaryChange StoreChange(DietlogRunState& s, const std::function<DiaryChange(Diar
   } else if (c.readAgain) {
     s.selected = 0;
   }
-  const ChangeMessage m = MessageAfter(c, done);
+  const DayMessage m = MessageAfter(c, done);
   Say(s, m.text, m.warning);
   return c;
 }

@@ -32,10 +32,6 @@ bool AskYes(CommonRunState& c, const std::string& question);
 std::string RefusalText(const DiaryResult& r);
 
 // The day screen's message after a change of the diary (`done` when all went well).
-struct ChangeMessage {
-  std::string text;
-  bool warning = false;
-};
-ChangeMessage MessageAfter(const DiaryChange& c, const std::string& done);
+DayMessage MessageAfter(const DiaryChange& c, const std::string& done);
 
 }  // namespace nutra

@@ -20,10 +20,10 @@ std::string Plain(double v) {
   return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
 
-void SettingsTrouble(DietlogRunState& s, FileError e) {
-  s.message = "The diary settings " + s.person.settingsPath + " cannot be used (" +
-              FileErrorWords(e) + "); today's needs are shown.";
-  s.messageIsWarning = true;
+DayMessage SettingsTrouble(const CurrentDiaryPerson& p, FileError e) {
+  return {"The diary settings " + p.settingsPath + " cannot be used (" + FileErrorWords(e) +
+              "); today's needs are shown.",
+          true};
 }
 
 // Adds an item's nutrients and its vitamin A in µg to the day.
@@ -47,48 +47,44 @@ void Count(DayWithItem& d, const DiaryEntry& e, const nutrition::CompanionLookup
 
 }  // namespace
 
-void SetPersonNeeds(DietlogRunState& s) {
-  CurrentDiaryPerson& p = s.person;
-  FileSystem& fs = s.common.files();
-  p.settingsPath = s.common.config.personDataDir + records::SettingsFileName(p.entry.fileId);
+DayMessage SetPersonNeeds(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p) {
+  FileSystem& fs = c.files();
+  DayMessage trouble;
+  p.settingsPath = c.config.personDataDir + records::SettingsFileName(p.entry.fileId);
   if (FileError e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
       e != FileError::kNone) {
     p.settings = records::PersonSettings{};
-    SettingsTrouble(s, e);
+    trouble = SettingsTrouble(p, e);
   }
   p.needs = CurrentNeeds(p.saved, p.settings);
   // Kept from today when they differ from the last needs kept (read back as the file holds
   // them, so that an unchanged start writes and reads nothing more).
-  const records::NeedsInForce now = nutrition::NeedsRecordOf(p.needs, s.today);
-  const records::NeedsInForce* last = records::NeedsOnDay(p.settings, s.today);
+  const records::NeedsInForce now = nutrition::NeedsRecordOf(p.needs, today);
+  const records::NeedsInForce* last = records::NeedsOnDay(p.settings, today);
   records::NeedsInForce lastFromToday;
   if (last != nullptr) {
     lastFromToday = *last;
-    lastFromToday.from = s.today;
+    lastFromToday.from = today;
   }
-  if (last != nullptr && last->from <= s.today && lastFromToday == records::StoredForm(now)) return;
+  if (last != nullptr && last->from <= today && lastFromToday == records::StoredForm(now))
+    return trouble;
   const FileError e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
-  if (e != FileError::kNone) {
-    SettingsTrouble(s, e);
-    return;
-  }
+  if (e != FileError::kNone) return SettingsTrouble(p, e);
   // What the file holds now, without reading it again.
   std::vector<records::NeedsInForce>& history = p.settings.history;
-  if (!history.empty() && history.back().from == s.today) history.pop_back();
+  if (!history.empty() && history.back().from == today) history.pop_back();
   history.push_back(records::StoredForm(now));
   p.settings.exists = true;
+  return trouble;
 }
 
-void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
-                         nutrition::ReferenceChoice choice) {
-  FileError e = records::SaveLifeStageAndChoice(
-      s.common.files(), kDietlogSlot, s.person.settingsPath, nutrition::LetterOfLifeStage(stage),
-      nutrition::LetterOfChoice(choice));
-  if (e != FileError::kNone) {
-    SettingsTrouble(s, e);
-    return;
-  }
-  SetPersonNeeds(s);
+DayMessage ChangeNeedsSettings(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p,
+                               nutrition::LifeStage stage, nutrition::ReferenceChoice choice) {
+  FileError e = records::SaveLifeStageAndChoice(c.files(), kDietlogSlot, p.settingsPath,
+                                                nutrition::LetterOfLifeStage(stage),
+                                                nutrition::LetterOfChoice(choice));
+  if (e != FileError::kNone) return SettingsTrouble(p, e);
+  return SetPersonNeeds(c, today, p);
 }
 
 PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day) {

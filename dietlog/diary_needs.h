@@ -12,14 +12,14 @@
 
 namespace nutra {
 
-// Reads the person's diary settings and works out s.person.needs from them and s.person.saved;
-// records the needs in force from today when they differ from the last ones kept. A settings
-// file that cannot be read or written leaves the message in s.message.
-void SetPersonNeeds(DietlogRunState& s);
+// Reads the person's diary settings and works out p.needs from them and p.saved; records the
+// needs in force from today when they differ from the last ones kept. A settings file that
+// cannot be read or written is said in the message returned ("" when all went well).
+DayMessage SetPersonNeeds(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p);
 
 // Changes the life stage or the reference and keeps it in the settings, then SetPersonNeeds.
-void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
-                         nutrition::ReferenceChoice choice);
+DayMessage ChangeNeedsSettings(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p,
+                               nutrition::LifeStage stage, nutrition::ReferenceChoice choice);
 
 // The needs of the day: those in force then (today's for a day after the last change).
 nutrition::PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day);

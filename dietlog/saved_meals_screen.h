@@ -5,10 +5,12 @@
 // out), D deletes one. The keys are a table; the list's moves are a pure model.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dietlog/dietlog_state.h"
+#include "dietlog/shared_meal.h"
 #include "platform/keys.h"
 
 namespace nutra {
@@ -25,6 +27,20 @@ SavedMealsAction SavedMealsActionOf(const Key& k);
 // The highlighted line after a move among `lines` lines.
 int MoveSavedMealsLine(int line, int lines, SavedMealsAction a);
 
+// What the screen logs into and saves from: the day on screen, the meal the day screen
+// proposes to save and the one last added to (proposed to log into), the current person
+// (their diary, which a saved meal logged goes into with the others').
+struct SavedMealsInputs {
+  CalendarDate day;
+  CalendarDate today;
+  Meal defaultMeal = Meal::kBreakfast;
+  Meal lastMeal = Meal::kBreakfast;
+  CurrentDiner current;
+};
+// The screen until Escape or a saved meal logged (the outcome's message for the day screen);
+// a password given joins passwordsGiven.
+SharedMealOutcome RunSavedMeals(CommonRunState& c, const SavedMealsInputs& in,
+                                std::set<std::string>& passwordsGiven);
 // S on the day screen.
 void OpenSavedMeals(DietlogRunState& s);
 
