@@ -68,17 +68,16 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
   return t;
 }
 
-void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
-  CommonRunState& c = s.common;
+void DrawHead(CommonRunState& c, const GapInputs& in, const GapRanking& r, const GapScreen& g) {
   Cls(c);
-  DiaryBanner(s.common, "WHAT FILLS MY GAP");
-  PrintAt(c, 2, 1, LongDateText(s.day));
-  const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
+  DiaryBanner(c, "WHAT FILLS MY GAP");
+  PrintAt(c, 2, 1, LongDateText(in.day));
+  const std::string& name = in.person;
   PrintAt(c, 2, 79 - static_cast<int>(std::min<size_t>(name.size(), 40)), name.substr(0, 40),
           kReverse);
   std::string filter = g.query.basis == GapBasis::kPer100Kcal ? "per 100 kcal" : "per serving";
   if (g.query.category >= 0)
-    filter += ", " + s.catalog.categories[static_cast<size_t>(g.query.category)].displayName;
+    filter += ", " + in.catalog->categories[static_cast<size_t>(g.query.category)].displayName;
   if (g.query.eatenBefore) filter += ", eaten before";
   PrintAt(c, 3, 1, Fit(SoughtText(r, g.query), 79 - filter.size() - 1));
   PrintAt(c, 3, 80 - static_cast<int>(filter.size()), filter, kHotKey);
@@ -90,13 +89,13 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
               Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
 }
 
-std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScreen& g, int i) {
+std::string RowText(const GapInputs& in, const GapRanking& r, const GapScreen& g, int i) {
   const GapQuery& q = g.query;
   const GapRow& row = r.rows[static_cast<size_t>(i)];
   const FoodItem& f = g.foods[static_cast<size_t>(row.food)];
   const double kcal = f.perServing[2];
   std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 28) + " " +
-                  Fit(s.catalog.categories[static_cast<size_t>(f.category)].displayName, 12);
+                  Fit(in.catalog->categories[static_cast<size_t>(f.category)].displayName, 12);
   const double per100 = row.share * 100 / std::max(kcal, 1.0);
   t += Right(PercentText(row.share), 8) + Right(f.unknown.test(0) ? "?" : PercentText(per100), 9);
   t += Right(f.unknown.test(0) ? "?" : std::to_string(std::lround(kcal)), 6) + " ";
@@ -133,7 +132,7 @@ struct GapKey {
   const char* words;
   int code;  // capital letter, or the extended scan code with extended set
   bool extended;
-  void (*apply)(DietlogRunState& s, const GapRanking& r, GapScreen& g);
+  void (*apply)(CommonRunState& c, const GapInputs& in, const GapRanking& r, GapScreen& g);
 };
 
 void MoveTo(GapScreen& g, const GapRanking& r, int to) {
@@ -144,10 +143,9 @@ void MoveTo(GapScreen& g, const GapRanking& r, int to) {
   if (g.selected >= g.first + kRows) g.first = g.selected - kRows + 1;
 }
 
-void ChooseNutrient(DietlogRunState& s, const GapRanking&, GapScreen& g) {
-  CommonRunState& c = s.common;
+void ChooseNutrient(CommonRunState& c, const GapInputs&, const GapRanking&, GapScreen& g) {
   Cls(c);
-  DiaryBanner(s.common, "WHAT FILLS MY GAP");
+  DiaryBanner(c, "WHAT FILLS MY GAP");
   PrintAt(c, 4, 1, "FILL WHICH NUTRIENT?");
   int i = 0;
   for (int k = 0; k < kNutrientCount; ++k) {
@@ -178,39 +176,39 @@ void ChooseNutrient(DietlogRunState& s, const GapRanking&, GapScreen& g) {
   g.selected = g.first = 0;
 }
 
-void ChooseCategory(DietlogRunState& s, const GapRanking&, GapScreen& g) {
-  const int n = static_cast<int>(s.catalog.categories.size());
+void ChooseCategory(CommonRunState&, const GapInputs& in, const GapRanking&, GapScreen& g) {
+  const int n = static_cast<int>(in.catalog->categories.size());
   int next = g.query.category + 1;
-  while (next < n && !s.catalog.categories[static_cast<size_t>(next)].usable) ++next;
+  while (next < n && !in.catalog->categories[static_cast<size_t>(next)].usable) ++next;
   g.query.category = next >= n ? -1 : next;
   g.selected = g.first = 0;
 }
 
-void ToggleBasis(DietlogRunState&, const GapRanking&, GapScreen& g) {
+void ToggleBasis(CommonRunState&, const GapInputs&, const GapRanking&, GapScreen& g) {
   g.query.basis =
       g.query.basis == GapBasis::kPerServing ? GapBasis::kPer100Kcal : GapBasis::kPerServing;
   g.selected = g.first = 0;
 }
-void ToggleEatenBefore(DietlogRunState&, const GapRanking&, GapScreen& g) {
+void ToggleEatenBefore(CommonRunState&, const GapInputs&, const GapRanking&, GapScreen& g) {
   g.query.eatenBefore = !g.query.eatenBefore;
   g.selected = g.first = 0;
 }
-void Up(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void Up(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected - 1);
 }
-void Down(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void Down(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected + 1);
 }
-void PageUp(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void PageUp(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected - kRows);
 }
-void PageDown(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void PageDown(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected + kRows);
 }
-void Log(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void Log(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   g.log = !r.rows.empty();
 }
-void Leave(DietlogRunState&, const GapRanking&, GapScreen& g) {
+void Leave(CommonRunState&, const GapInputs&, const GapRanking&, GapScreen& g) {
   g.done = true;
 }
 
@@ -229,11 +227,10 @@ const GapKey kKeys[] = {
     {23, "F1", "help", scan::kF1, true, nullptr},
 };
 
-void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
-  CommonRunState& c = s.common;
-  DrawHead(s, r, g);
+void Draw(CommonRunState& c, const GapInputs& in, const GapRanking& r, const GapScreen& g) {
+  DrawHead(c, in, r, g);
   for (int i = 0; i < kRows && g.first + i < static_cast<int>(r.rows.size()); ++i)
-    PrintAt(c, kFirstRow + i, 1, RowText(s, r, g, g.first + i),
+    PrintAt(c, kFirstRow + i, 1, RowText(in, r, g, g.first + i),
             g.first + i == g.selected ? kReverse : kNormal);
   if (r.rows.empty() && !r.sought.empty())
     PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
@@ -241,7 +238,7 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   DrawKeyRows(c, kKeys);
   if (!r.rows.empty()) {
     const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
-    ShowStatus(s.common,
+    ShowStatus(c,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
                    f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g",
                false);
@@ -249,16 +246,17 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   Locate(c, 24, 80);
 }
 
-void ApplyKey(DietlogRunState& s, const Key& key, const GapRanking& r, GapScreen& g) {
+void ApplyKey(CommonRunState& c, const GapInputs& in, const Key& key, const GapRanking& r,
+              GapScreen& g) {
   if (IsHelpKey(key, HelpKeys::kF1AndQuestionMark)) {
-    ShowHelp(s.common, HelpTopic::kGap);
+    ShowHelp(c, HelpTopic::kGap);
     return;
   }
   const bool extended = IsExtended(key);
   const int code = extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
   for (const GapKey& k : kKeys) {
     if (k.extended == extended && k.code == code && k.apply != nullptr) {
-      k.apply(s, r, g);
+      k.apply(c, in, r, g);
       return;
     }
   }
@@ -279,29 +277,32 @@ std::vector<bool> FoodsEatenBefore(const FoodCatalog& catalog, const Diary& diar
   return out;
 }
 
+std::optional<FoodItem> RunGapList(CommonRunState& c, const GapInputs& in) {
+  GapScreen g;
+  g.foods = CatalogFoodItems(*in.catalog);
+  while (!g.done) {
+    const GapRanking r = RankGapFoods(g.foods, in.targets, in.eaten, g.query, in.eatenBefore);
+    if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
+    Draw(c, in, r, g);
+    ApplyKey(c, in, ReadKeyOrBreak(c), r, g);
+    if (g.log) return g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+  }
+  return std::nullopt;
+}
+
 void OpenGapList(DietlogRunState& s) {
   if (!s.person.chosen) return;
   EnsureCatalog(s.common, s.catalog);
-  const NeedsAndLimits targets = NeedsAndLimitsOf(s.person);
-  const std::vector<bool> before = FoodsEatenBefore(s.catalog, s.diary);
+  GapInputs in;
+  in.catalog = &s.catalog;
+  in.targets = NeedsAndLimitsOf(s.person);
+  in.eatenBefore = FoodsEatenBefore(s.catalog, s.diary);
   const DayTotals totals = ComputeDayTotals(s.diary, s.day);
-  std::array<double, kNutrientCount> eaten{};
   for (int k = 0; k < kNutrientCount; ++k)
-    eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
-  GapScreen g;
-  g.foods = CatalogFoodItems(s.catalog);
-  while (!g.done) {
-    const GapRanking r = RankGapFoods(g.foods, targets, eaten, g.query, before);
-    if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
-    Draw(s, r, g);
-    ApplyKey(s, ReadKeyOrBreak(s.common), r, g);
-    if (g.log) {
-      const FoodItem food =
-          g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
-      AddFoodItem(s, food);
-      return;
-    }
-  }
+    in.eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
+  in.day = s.day;
+  in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
+  if (const std::optional<FoodItem> food = RunGapList(s.common, in)) AddFoodItem(s, *food);
 }
 
 }  // namespace nutra
