@@ -138,7 +138,8 @@ DiaryChange StoreChange(DietlogRunState& s, const std::function<DiaryChange(Diar
     s.selected = 0;
   }
   const DayMessage m = MessageAfter(c, done);
-  Say(s, m.text, m.warning);
+  s.message = m.text;
+  s.messageIsWarning = m.warning;
   return c;
 }
 
