@@ -25,11 +25,6 @@ constexpr int kBarCells = 10;
 constexpr char kFullCell = '\xDB';
 constexpr char kEmptyCell = '\xFA';
 
-std::string Right(const std::string& t, size_t width) {
-  if (t.size() >= width) return t.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
-
 std::string RelativeDay(const CalendarDate& day, const CalendarDate& today) {
   const long diff = DaySerial(day) - DaySerial(today);
   if (diff == 0) return "(today)";
@@ -328,6 +323,17 @@ bool DayKey(DietlogRunState& s, const Key& k) {
 }
 
 }  // namespace
+
+std::string Fit(std::string_view t, size_t width) {
+  std::string out(t.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string Right(const std::string& t, size_t width) {
+  if (t.size() >= width) return t.substr(0, width);
+  return std::string(width - t.size(), ' ') + t;
+}
 
 void DiaryBanner(CommonRunState& c, const std::string& title) {
   PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/console.h"
@@ -30,6 +31,11 @@ void DayScreen(DietlogRunState& s);
 // (red for a warning) that stays until the next key.
 void DiaryBanner(CommonRunState& c, const std::string& title);
 void ShowStatus(CommonRunState& c, const std::string& text, bool warning);
+
+// A text in `width` columns: cut to it, or filled with blanks after it (Fit) or before it
+// (Right).
+std::string Fit(std::string_view t, size_t width);
+std::string Right(const std::string& t, size_t width);
 
 // The key rows of a screen from its table of keys (each with `row`, `name` and `words`): a
 // row begins at column 1, the keys on it two blanks apart, each name in the hot-key colours

@@ -50,12 +50,6 @@ void Search(const FoodCatalog& catalog, Finder& f) {
   f.mode = FinderMode::kSearch;
 }
 
-std::string Fit(std::string_view t, size_t width) {
-  std::string out(t.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
 // The legend of the finder's keys on row 22.
 void DrawFinderKeys(CommonRunState& c, const Finder& f) {
   struct HotKey {

@@ -32,14 +32,6 @@ struct GapScreen {
   bool log = false;  // Enter: log the selected food
 };
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-std::string Right(const std::string& t, size_t width) {
-  if (t.size() >= width) return t.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
 std::string PercentText(double fraction) {
   const double pct = std::round(fraction * 100);
   return pct > 999 ? ">999%" : std::to_string(static_cast<int>(pct)) + "%";

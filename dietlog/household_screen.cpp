@@ -30,14 +30,6 @@ struct HouseholdScreen {
   DayMessage message;   // the print's, until the next key
 };
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-std::string Right(const std::string& t, size_t width) {
-  if (t.size() >= width) return t.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
 std::string FullName(const PersonEntry& p) {
   return p.firstName + " " + p.lastName;
 }

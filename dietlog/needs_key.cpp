@@ -11,12 +11,8 @@ namespace {
 using nutrition::LifeStage;
 using nutrition::ReferenceChoice;
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string Right(const std::string& t, size_t width) {
+// Blanks before the text up to width; a longer text stays whole.
+std::string PadLeft(const std::string& t, size_t width) {
   return t.size() >= width ? t : std::string(width - t.size(), ' ') + t;
 }
 
@@ -32,7 +28,7 @@ void DrawKey(CommonRunState& c, const CurrentDiaryPerson& person, const Calendar
     const DayNutrient d = DayNutrientOf(p, DayTotals{}, {}, k);
     std::string source = nutrition::NeedSourceText(p, k);
     if (k == static_cast<int>(records::Nutrient::kVitaminA) && p.vitaminAInIu) source += " (IU)";
-    std::string line = Fit(d.label, 10) + Right(NeedText(d.standing.need), 8) + "  " +
+    std::string line = Fit(d.label, 10) + PadLeft(NeedText(d.standing.need), 8) + "  " +
                        Fit(source, 25) + nutrition::LimitText(p, k);
     PrintAt(c, 4 + k, 1, line.substr(0, 79));
   }

@@ -36,11 +36,6 @@ struct SavedMealsScreen {
   bool warning = false;
 };
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
 std::string Path(const CommonRunState& c) {
   return SavedMealsPath(c.config.personDataDir);
 }

@@ -28,15 +28,6 @@ std::string Name(const PersonEntry& p) {
   return p.firstName + " " + p.lastName;
 }
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string Right(const std::string& t, size_t width) {
-  return t.size() >= width ? t.substr(0, width) : std::string(width - t.size(), ' ') + t;
-}
-
 // Reads the person's requirements and diary; a person who cannot be logged for keeps the
 // reason in problem.
 void OpenDiner(CommonRunState& c, const CalendarDate& today, const SharedMeal& m, Diner& d) {
