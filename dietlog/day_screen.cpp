@@ -198,14 +198,16 @@ void DrawDay(DietlogRunState& s) {
   Locate(c, 24, 80);
 }
 
-// A day the screen may go to: one the diary holds entries on, or any up to kMostDaysAhead after
-// today (a year typed wrong, 9999 for 2026, would otherwise make a day no one meant).
-bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
-  if (WithinDaysAhead(d, s.today) || s.diary.byDay.count(DaySerial(d)) > 0) return true;
-  s.message = ShortDate(d, s.common.config.dateForm) + " is more than " +
-              std::to_string(kMostDaysAhead) + " days after today: not a day to log yet.";
+// The day the date names when the screen may show it, else the day it stands on and the refusal.
+void GoTo(DietlogRunState& s, const CalendarDate& d) {
+  std::string refusal;
+  const DayPlace place =
+      PlaceOnDay(s.diary, {s.day, s.selected}, d, s.today, s.common.config.dateForm, refusal);
+  s.day = place.day;
+  s.selected = place.selected;
+  if (refusal.empty()) return;
+  s.message = refusal;
   s.messageIsWarning = true;
-  return false;
 }
 
 void GoToDate(DietlogRunState& s) {
@@ -214,7 +216,7 @@ void GoToDate(DietlogRunState& s) {
   // "2 JANUARY 2027" (hence the long box).
   const std::string prompt =
       std::string("Go to the date (") + DateFormPattern(c.config.dateForm) + "): ";
-  ShowStatus(s.common, prompt, false);
+  ShowStatus(c, prompt, false);
   const int col = static_cast<int>(prompt.size()) + 1;
   const std::string typed = BoxedEntry(c, 24, col, 80 - col);
   if (typed.empty() || KeyCode(c.lineInput.endingKey) == code::kEscape) return;
@@ -224,16 +226,7 @@ void GoToDate(DietlogRunState& s) {
     s.messageIsWarning = true;
     return;
   }
-  if (!MayGoTo(s, d)) return;
-  s.day = d;
-  s.selected = 0;
-}
-
-void MoveDay(DietlogRunState& s, long days) {
-  const CalendarDate d = AddDays(s.day, days);
-  if (!IsValidDate(d) || !MayGoTo(s, d)) return;
-  s.day = d;
-  s.selected = 0;
+  GoTo(s, d);
 }
 
 // Runs the key of a registered view; false when no view has it.
@@ -247,12 +240,15 @@ bool RunViewKey(DietlogRunState& s, int code) {
   return false;
 }
 
-// The arrows and pages: the day before or after, the item above or below (round the list).
-void ArrowKey(DietlogRunState& s, int scan, int items) {
-  if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);
-  if (scan == scan::kRight || scan == scan::kPgDn) MoveDay(s, 1);
-  if (scan == scan::kUp && items > 0) s.selected = s.selected <= 1 ? items : s.selected - 1;
-  if (scan == scan::kDown && items > 0) s.selected = s.selected >= items ? 1 : s.selected + 1;
+// The arrows and pages: the day before or after, the item above or below.
+void ArrowKey(DietlogRunState& s, int scan) {
+  const DayPlace place{s.day, s.selected};
+  const DayPlace moved = PlaceAfterArrow(place, scan, ItemCount(DayRows(s.diary, s.day)));
+  if (moved.day == place.day) {
+    s.selected = moved.selected;
+    return;
+  }
+  if (IsValidDate(moved.day)) GoTo(s, moved.day);
 }
 
 // E and D: the chosen item's amount changed or the item deleted, once an item is chosen.
@@ -307,7 +303,7 @@ bool DayKey(DietlogRunState& s, const Key& k) {
     return true;
   }
   if (IsExtended(k)) {
-    ArrowKey(s, static_cast<unsigned char>(k[1]), ItemCount(DayRows(s.diary, s.day)));
+    ArrowKey(s, static_cast<unsigned char>(k[1]));
     return true;
   }
   int code = KeyCode(k);

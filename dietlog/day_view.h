@@ -27,6 +27,21 @@ std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day);
 long EntryOfItemNumber(const std::vector<DayItemRow>& rows, int n);
 int ItemCount(const std::vector<DayItemRow>& rows);
 
+// Where the day screen stands: the day shown and its item chosen (0: none).
+struct DayPlace {
+  CalendarDate day;
+  int selected = 0;
+};
+// The place after an arrow or page key among the day's `items` items: Left and PgUp the day
+// before, Right and PgDn the day after (the choice starts over), Up and Down the item above or
+// below, round the list. The day may be one the calendar does not hold (before the year 1).
+DayPlace PlaceAfterArrow(const DayPlace& at, int scan, int items);
+// The place on day d (nothing chosen) when the screen may show it: a day the diary holds
+// entries on, or any up to kMostDaysAhead after today (a year typed wrong, 9999 for 2026,
+// would otherwise make a day no one meant); else `at` and the refusal's words.
+DayPlace PlaceOnDay(const Diary& d, const DayPlace& at, const CalendarDate& day,
+                    const CalendarDate& today, DateForm form, std::string& refusal);
+
 // "8 oz", "1.5 serv", "250 g".
 std::string AmountText(const DiaryEntry& e);
 // A nutrient amount in 8 places: two decimals below 100, one below 10000, none above.
