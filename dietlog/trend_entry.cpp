@@ -49,8 +49,8 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
       in.upperLimits[i] = limit.value;
   }
   // Each day against the needs of its time.
-  in.requirementsOn = [&s](long serial) {
-    const nutrition::PersonNeeds needs = NeedsOfDay(s.person, DateOfSerial(serial));
+  in.requirementsOn = [&person = s.person](long serial) {
+    const nutrition::PersonNeeds needs = NeedsOfDay(person, DateOfSerial(serial));
     NutrientAmounts out{};
     for (size_t k = 0; k < out.size(); ++k)
       out[k] = k == static_cast<size_t>(records::Nutrient::kVitaminA) && !needs.vitaminAInIu
