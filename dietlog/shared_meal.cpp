@@ -389,36 +389,54 @@ SharedMealOutcome RunSharedMeal(CommonRunState& c, SharedMeal& m, const std::str
   }
 }
 
-void LogForSeveralPersons(DietlogRunState& s) {
-  CommonRunState& c = s.common;
+namespace {
+
+// F's question: A for a dish, or the letter of a meal of the day (`meal` set); false on Escape.
+bool AskWhatToShare(CommonRunState& c, Meal& meal, bool& food) {
   ShowStatus(c, "For several persons: A a food, or this day's meal B, L, D or S (Esc gives up) ",
              false);
-  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
-  bool food = false;
   for (;;) {
     const Key k = WaitKey(c);
-    if (k == CharKey(code::kEscape)) return;
+    if (k == CharKey(code::kEscape)) return false;
     if (k == "A") {
       food = true;
-      break;
+      return true;
     }
-    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) break;
+    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) return true;
   }
+}
+
+// The dish: the food found in the catalogue and the amount of it, in `meal` of `day`; false
+// when the user gave up.
+bool AskDish(CommonRunState& c, const FoodCatalog& catalog, FoodHabits habits,
+             const CalendarDate& day, Meal meal, AmountUnit unit, DiaryEntry& dish) {
+  FoodItem found;
+  if (!FindFood(c, catalog, std::move(habits),
+                "For several persons: " + std::string(MealName(meal)) + " of " + ShownDate(c, day),
+                found))
+    return false;
+  dish = ItemOfFood(catalog, found, day, unit);
+  dish.meal = meal;
+  return AskAmount(c, dish);
+}
+
+}  // namespace
+
+void LogForSeveralPersons(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
+  bool food = false;
+  if (!AskWhatToShare(c, meal, food)) return;
   std::vector<DiaryEntry> items;
   if (food) {
-    if (!AskMeal(s.common, "Into which meal?", meal)) return;
-    FoodItem found;
-    EnsureCatalog(s.common, s.catalog);
-    if (!FindFood(s.common, s.catalog, FoodHabitsOf(s.diary, s.catalog, s.today, s.person.chosen),
-                  "For several persons: " + std::string(MealName(meal)) + " of " +
-                      ShownDate(s.common, s.day),
-                  found))
+    if (!AskMeal(c, "Into which meal?", meal)) return;
+    EnsureCatalog(c, s.catalog);
+    DiaryEntry dish;
+    if (!AskDish(c, s.catalog, FoodHabitsOf(s.diary, s.catalog, s.today, s.person.chosen), s.day,
+                 meal, s.lastUnit, dish))
       return;
-    DiaryEntry e = ItemOfFood(s.catalog, found, s.day, s.lastUnit);
-    e.meal = meal;
-    if (!AskAmount(s.common, e)) return;
-    s.lastUnit = e.unit;
-    items.push_back(e);
+    s.lastUnit = dish.unit;
+    items.push_back(dish);
   } else {
     items = MealItems(s.diary, s.day, meal);
     if (items.empty()) {
