@@ -10,6 +10,7 @@
 #include "installation/person_needs.h"
 #include "installation/persons.h"
 #include "installation/requirements.h"
+#include "installation/vitamin_a_companions.h"
 #include "nutrition/allowances.h"
 #include "nutrition/person_needs.h"
 #include "platform/cp437.h"
@@ -77,10 +78,13 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
       inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
       settings);
   const nutrition::PersonNeeds current = CurrentNeeds(saved, settings);
-  const NeedsOnDay needsOn = [&](const CalendarDate& day) -> std::optional<nutrition::PersonNeeds> {
+  VitaminACompanionCache companions;
+  DiaryMeasures measures;
+  measures.needsOn = [&](const CalendarDate& day) -> std::optional<nutrition::PersonNeeds> {
     if (!haveRequirements && settings.history.empty()) return std::nullopt;
     return NeedsInForceOn(settings, current, day);
   };
+  measures.companions = CompanionLookupOf(inst.files, kCompanionSlot, inst.foodDir, companions);
   // Every entry is read and checked first, under the diary's lock, so that a damaged diary
   // gives no part of a table; then the listed entries are read again as the table is written.
   bool exists = false;
@@ -100,8 +104,8 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
     return ExitStatus::kFailure;
   }
   r = options.target.format == TableFormat::kJson
-          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out, needsOn)
-          : WriteDiaryCsv(inst.files, kDataSlot, count, order, out);
+          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out, measures)
+          : WriteDiaryCsv(inst.files, kDataSlot, count, order, out, measures);
   if (!r.ok()) return unreadable(r);
   inst.files.Close(kDataSlot);
   return out.Finish();
