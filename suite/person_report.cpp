@@ -142,8 +142,8 @@ ExitStatus WriteReport(const ReportOptions& options, ToolStreams io) {
                               CompanionLookupOf(inst.files, kCompanionSlot, inst.foodDir, cache),
                               first, last, vitaminA)
           : DigestOfDiary(diary, unit);
-  page.figures = BuildReport(digest, needs, first, last, nutrients, unit, today);
-  AddUnknownNotes(diary, vitaminA, page.figures);
+  page.figures = BuildReport(digest, needs, vitaminA, first, last, nutrients, unit, today);
+  AddUnknownNotes(diary, needs, vitaminA, page.figures);
   page.made = Today();
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, kCommand, options.target.output + ": is among the installation's data files");

@@ -81,7 +81,8 @@ struct Bars {
   std::vector<std::string> ticks;   // under the bars
   std::vector<DayValue> values;
   std::vector<double> needs;                  // of each bar (0: none)
-  std::vector<std::optional<double>> limits;  // of each bar
+  std::vector<std::optional<double>> limits;  // of each bar, drawn as a line
+  std::vector<bool> over;                     // each bar is above the limit that applies
   double top = 1;
 };
 
@@ -143,7 +144,7 @@ std::string BarChart(const Bars& c) {
     if (c.values[i]) {
       const double v = *c.values[i];
       const double y = YOf(v, c.top);
-      const bool over = i < c.limits.size() && c.limits[i] && v > *c.limits[i];
+      const bool over = i < c.over.size() && c.over[i];
       s += "<rect x=\"" + Fixed(x, 1) + "\" y=\"" + Fixed(y, 1) + "\" width=\"" +
            Fixed(slot * 0.7, 1) + "\" height=\"" + Fixed(std::max(base - y, 0.5), 1) +
            "\" fill=\"" + (over ? "#c62828" : "#3f6fa8") + "\"><title>" +
@@ -239,7 +240,9 @@ std::string ChartsOf(const NutrientSection& n, bool vitaminAInUg) {
     weeks.ticks.push_back(first.substr(5));
     weeks.values.push_back(w.summary.daysLogged ? DayValue(w.summary.average) : std::nullopt);
     weeks.needs.push_back(w.need);
-    weeks.limits.push_back(w.dayLimits.empty() ? std::nullopt : w.dayLimits.back());
+    const std::optional<double> limit = w.dayLimits.empty() ? std::nullopt : w.dayLimits.back();
+    weeks.limits.push_back(limit);
+    weeks.over.push_back(w.summary.daysLogged && limit && w.summary.average > *limit);
   }
   s += BarChart(weeks);
   for (const ReportSpan& m : n.months) {  // each day against its own
@@ -250,6 +253,7 @@ std::string ChartsOf(const NutrientSection& n, bool vitaminAInUg) {
     days.values = m.values;
     days.needs = m.dayNeeds;
     days.limits = m.dayLimits;
+    days.over = m.dayAbove;
     days.top = n.scaleTop;
     for (long d = m.firstDay; d <= m.lastDay; ++d) {
       days.labels.push_back(DayText(d));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/calendar.h"
+#include "base/numbers.h"
 
 namespace nutra::suite {
 namespace {
@@ -23,36 +24,46 @@ std::vector<ReportSpan> SpansOf(PeriodKind kind, long firstDay, long lastDay) {
   return out;
 }
 
-// The summary of a span's days, each against its own upper limit.
-SpanSummary SummaryOf(const std::vector<DayValue>& values,
-                      const std::vector<std::optional<double>>& limits) {
-  SpanSummary s = Summarize(values, std::nullopt);
-  for (size_t i = 0; i < values.size() && i < limits.size(); ++i)
-    if (values[i] && limits[i] && *values[i] > *limits[i]) ++s.daysAboveLimit;
-  return s;
+// What the figures are worked from: the digest, the needs of each day, each day's preformed
+// retinol (vitamin A's upper limit counts it alone) and today.
+struct Source {
+  const DiaryDigest& digest;
+  const NeedsHistory& needs;
+  const VitaminACount& vitaminA;
+  long today = 0;
+};
+
+// The day's value is above the limit that applies to it: the nutrient's own total, or for
+// vitamin A the day's retinol (a lower bound where items lack it, so a certain excess).
+bool AboveLimit(const Source& src, const ReportNeed& n, long day, const DayValue& value) {
+  if (n.limit) return value && *value > *n.limit;
+  if (!n.retinolLimit) return false;
+  const auto it = src.vitaminA.retinolUg.find(day);
+  return it != src.vitaminA.retinolUg.end() && it->second > *n.retinolLimit;
 }
 
-void FillSpan(const DiaryDigest& digest, const NeedsHistory& needs, int nutrient, long today,
-              ReportSpan& s) {
+void FillSpan(const Source& src, int nutrient, ReportSpan& s) {
   const size_t k = static_cast<size_t>(nutrient);
-  s.values = digest.PerDay(s.firstDay, static_cast<int>(s.lastDay - s.firstDay + 1), nutrient);
+  s.values = src.digest.PerDay(s.firstDay, static_cast<int>(s.lastDay - s.firstDay + 1), nutrient);
+  s.summary = Summarize(s.values, std::nullopt);
   for (long day = s.firstDay; day <= s.lastDay; ++day) {
-    const ReportNeed& n = needs.On(day)[k];
+    const ReportNeed& n = src.needs.On(day)[k];
     s.dayNeeds.push_back(n.value);
     s.dayLimits.push_back(n.limit);
-    s.limited = s.limited || n.limit.has_value();
+    const bool above = AboveLimit(src, n, day, s.values[static_cast<size_t>(day - s.firstDay)]);
+    s.dayAbove.push_back(above);
+    s.summary.daysAboveLimit += above ? 1 : 0;
+    s.limited = s.limited || n.limit || n.retinolLimit;
   }
-  s.summary = SummaryOf(s.values, s.dayLimits);
-  s.need = needs.On(std::min(s.lastDay, today))[k].value;
+  s.need = src.needs.On(std::min(s.lastDay, src.today))[k].value;
 }
 
-ReportSpan RangeOf(const DiaryDigest& digest, const NeedsHistory& needs, int nutrient,
-                   long firstDay, long lastDay, long today) {
+ReportSpan RangeOf(const Source& src, int nutrient, long firstDay, long lastDay) {
   ReportSpan s;
   s.period = {PeriodKind::kDay, firstDay, static_cast<int>(lastDay - firstDay + 1)};
   s.firstDay = firstDay;
   s.lastDay = lastDay;
-  FillSpan(digest, needs, nutrient, today, s);
+  FillSpan(src, nutrient, s);
   return s;
 }
 
@@ -67,18 +78,17 @@ double ScaleTopOf(const ReportSpan& range) {
   return RoundScaleTop(std::max(top, limit) * 1.05);
 }
 
-NutrientSection SectionOf(const DiaryDigest& digest, const NeedsHistory& needs, int nutrient,
-                          long firstDay, long lastDay, long today) {
+NutrientSection SectionOf(const Source& src, int nutrient, long firstDay, long lastDay) {
   NutrientSection n;
   n.nutrient = nutrient;
   n.weeks = SpansOf(PeriodKind::kWeek, firstDay, lastDay);
   n.months = SpansOf(PeriodKind::kMonth, firstDay, lastDay);
-  for (ReportSpan& s : n.weeks) FillSpan(digest, needs, nutrient, today, s);
-  for (ReportSpan& s : n.months) FillSpan(digest, needs, nutrient, today, s);
-  const ReportSpan range = RangeOf(digest, needs, nutrient, firstDay, lastDay, today);
+  for (ReportSpan& s : n.weeks) FillSpan(src, nutrient, s);
+  for (ReportSpan& s : n.months) FillSpan(src, nutrient, s);
+  const ReportSpan range = RangeOf(src, nutrient, firstDay, lastDay);
   n.whole = range.summary;
   n.scaleTop = ScaleTopOf(range);
-  n.foods = RankContributors(digest.ItemsBetween(firstDay, lastDay), nutrient);
+  n.foods = RankContributors(src.digest.ItemsBetween(firstDay, lastDay), nutrient);
   if (n.foods.size() > static_cast<size_t>(kReportTopFoods)) n.foods.resize(kReportTopFoods);
   return n;
 }
@@ -103,6 +113,11 @@ WeightTrend TrendOf(const DiaryDigest& digest, long firstDay, int days) {
 
 std::string Plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Plain(double v) {
+  std::string t = NumberText(v);
+  return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
 
 std::string Label(int k) {
@@ -168,24 +183,26 @@ void AddNotes(const DiaryDigest& digest, const NeedsHistory& history, ReportFigu
   if (r.weight.weighed == 0) r.notes.push_back("No weight is logged in these days.");
 }
 
-ReportDay DayOf(const DiaryDigest& digest, const NeedsHistory& needs, long day) {
+ReportDay DayOf(const Source& src, long day) {
   ReportDay d;
   d.day = day;
-  d.items = static_cast<int>(digest.ItemsBetween(day, day).size());
-  const ReportNeeds& n = needs.On(day);
+  d.items = static_cast<int>(src.digest.ItemsBetween(day, day).size());
+  const ReportNeeds& n = src.needs.On(day);
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);
-    d.totals[i] = digest.DayTotal(day, k).value_or(0);
-    d.aboveLimit[i] = d.items > 0 && n[i].limit && d.totals[i] > *n[i].limit;
+    const DayValue total = src.digest.DayTotal(day, k);
+    d.totals[i] = total.value_or(0);
+    d.aboveLimit[i] = d.items > 0 && AboveLimit(src, n[i], day, total);
   }
   return d;
 }
 
 }  // namespace
 
-ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs, long firstDay,
-                          long lastDay, const std::vector<int>& nutrients, WeightUnit unit,
-                          long today) {
+ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs,
+                          const VitaminACount& vitaminA, long firstDay, long lastDay,
+                          const std::vector<int>& nutrients, WeightUnit unit, long today) {
+  const Source src{digest, needs, vitaminA, today};
   ReportFigures r;
   r.firstDay = firstDay;
   r.lastDay = std::max(firstDay, lastDay);
@@ -194,23 +211,24 @@ ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs, 
   r.weightUnit = unit;
   r.weight = TrendOf(digest, r.firstDay, r.days());
   for (long day = r.firstDay; day <= r.lastDay; ++day) {
-    ReportDay d = DayOf(digest, needs, day);
+    ReportDay d = DayOf(src, day);
     d.weight = r.weight.weights[static_cast<size_t>(day - r.firstDay)];
     if (d.items > 0 || d.weight) r.logged.push_back(d);
   }
   for (int k = 0; k < kNutrientCount; ++k) {
-    const ReportSpan range = RangeOf(digest, needs, k, r.firstDay, r.lastDay, today);
+    const ReportSpan range = RangeOf(src, k, r.firstDay, r.lastDay);
     r.whole[static_cast<size_t>(k)] = range.summary;
     r.wholeLimited[static_cast<size_t>(k)] = range.limited;
   }
   for (int k : nutrients)
     if (k >= 0 && k < kNutrientCount)
-      r.sections.push_back(SectionOf(digest, needs, k, r.firstDay, r.lastDay, today));
+      r.sections.push_back(SectionOf(src, k, r.firstDay, r.lastDay));
   AddNotes(digest, needs, r);
   return r;
 }
 
-void AddUnknownNotes(const Diary& diary, const VitaminACount& vitaminA, ReportFigures& r) {
+void AddUnknownNotes(const Diary& diary, const NeedsHistory& needs, const VitaminACount& vitaminA,
+                     ReportFigures& r) {
   constexpr size_t kA = static_cast<size_t>(records::Nutrient::kVitaminA);
   std::array<int, kNutrientCount> lacking{};
   int items = 0;
@@ -228,6 +246,14 @@ void AddUnknownNotes(const Diary& diary, const VitaminACount& vitaminA, ReportFi
       r.notes.push_back(Label(k) + ": " + std::to_string(n) + " of " + std::to_string(items) +
                         " items lack a value the food data does not know; its totals are at "
                         "least those shown.");
+  const ReportNeed& a = needs.On(r.needDay)[kA];
+  if (a.retinolLimit && vitaminA.retinolUnknown > 0)
+    r.notes.push_back("Vit A: its upper limit of " + Plain(*a.retinolLimit) +
+                      " µg counts each day's preformed retinol alone (from the foods' "
+                      "companion records; carotenes never count), and " +
+                      std::to_string(vitaminA.retinolUnknown) + " of " + std::to_string(items) +
+                      " items have no retinol figure: a day is shown above it only where the "
+                      "retinol known passes it.");
   if (r.vitaminAInUg && vitaminA.estimated > 0)
     r.notes.push_back("Vit A: " + std::to_string(vitaminA.estimated) + " of " +
                       std::to_string(items) +
@@ -259,6 +285,8 @@ DiaryDigest MicrogramDigestOf(const Diary& diary, WeightUnit shown,
       item.amounts[kA] = a.raeUg.value_or(0);
       count.unknown += a.raeUg ? 0 : 1;
       count.estimated += a.estimated ? 1 : 0;
+      count.retinolUg[it->first] += a.retinolUg.value_or(0);
+      count.retinolUnknown += a.retinolUg ? 0 : 1;
     }
   return DiaryDigest(std::move(items), std::move(weights));
 }

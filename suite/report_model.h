@@ -4,6 +4,7 @@
 // moving average, and the notes on what the diary does not tell.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,11 @@ struct ReportSpan {
   long firstDay = 0, lastDay = 0;                // the days of it inside the range
   std::vector<DayValue> values;                  // one per day firstDay..lastDay
   std::vector<double> dayNeeds;                  // the need of each of those days (0: none)
-  std::vector<std::optional<double>> dayLimits;  // the upper limit of each of those days
-  SpanSummary summary;   // over those days, each against its own upper limit
-  double need = 0;       // the span's need: in force on its last day, up to today
-  bool limited = false;  // a day of it has an upper limit
+  std::vector<std::optional<double>> dayLimits;  // each day's upper limit of its total
+  std::vector<bool> dayAbove;  // each day is above the limit that applies (vitamin A: retinol)
+  SpanSummary summary;         // over those days, each against its own upper limit
+  double need = 0;             // the span's need: in force on its last day, up to today
+  bool limited = false;        // a day of it has an upper limit
 };
 
 struct NutrientSection {
@@ -67,23 +69,27 @@ struct ReportFigures {
 
 inline constexpr int kReportTopFoods = 10;
 
-// The figures over the days firstDay..lastDay (DaySerial) for the nutrients asked for (0 to 16),
-// each day against the needs in force then; today (DaySerial) caps the day of a span's need.
-ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs, long firstDay,
-                          long lastDay, const std::vector<int>& nutrients, WeightUnit unit,
-                          long today);
-
-// Vitamin A of the range's items in µg RAE: how many lack a value, and how many are estimates
-// from their IU (foods without the food data's µg figures).
+// Vitamin A of the range's items in µg: how many lack µg RAE, how many are estimates from their
+// IU (foods without the food data's µg figures), each day's preformed retinol (µg, the part its
+// upper limit counts) and how many items lack that.
 struct VitaminACount {
   int unknown = 0;
   int estimated = 0;
+  std::map<long, double> retinolUg;  // by day (DaySerial)
+  int retinolUnknown = 0;
 };
+
+// The figures over the days firstDay..lastDay (DaySerial) for the nutrients asked for (0 to 16),
+// each day against the needs in force then; today (DaySerial) caps the day of a span's need.
+ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs,
+                          const VitaminACount& vitaminA, long firstDay, long lastDay,
+                          const std::vector<int>& nutrients, WeightUnit unit, long today);
 
 // Notes on the values the food data did not know: per nutrient, how many of the range's items
 // lack it, so that their totals are lower bounds (vitamin A in µg RAE: the count given, and the
 // items estimated).
-void AddUnknownNotes(const Diary& diary, const VitaminACount& vitaminA, ReportFigures& figures);
+void AddUnknownNotes(const Diary& diary, const NeedsHistory& needs, const VitaminACount& vitaminA,
+                     ReportFigures& figures);
 
 // The digest of the diary with each item's vitamin A in µg RAE (from its food's companion
 // record, else estimated from its IU; none known counts 0), counting the items of the days

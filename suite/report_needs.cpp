@@ -39,6 +39,8 @@ ReportNeeds ReportNeedsOf(const nutrition::PersonNeeds& p, bool vitaminAInUg) {
     }
     if (limit.present && limit.scope == nutrition::LimitScope::kAllSources && comparable)
       n.limit = limit.value;
+    if (limit.present && limit.scope == nutrition::LimitScope::kRetinolOnly && vitaminAInUg)
+      n.retinolLimit = limit.value;
   }
   return out;
 }

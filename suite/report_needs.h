@@ -21,7 +21,8 @@ struct ReportNeed {
   std::string text;             // the need as shown ("18", "1.1")
   std::string source;           // "RDA women 19-30", "own value", "EER low active" ...
   std::optional<double> limit;  // the upper limit the day's food total is held against
-  std::string limitText;        // "UL 45", "CDRR 2300 reduce above", "UL 350 suppl. only"
+  std::optional<double> retinolLimit;  // vitamin A in µg: the UL held against the day's retinol
+  std::string limitText;               // "UL 45", "CDRR 2300 reduce above", "UL 350 suppl. only"
 };
 struct ReportNeeds {
   std::array<ReportNeed, records::kNutrientCount> nutrient;

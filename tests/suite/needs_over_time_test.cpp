@@ -47,7 +47,8 @@ records::NeedsInForce Needs(CalendarDate from, char stage, std::array<double, 17
   return n;
 }
 
-// The fixture's diary with the change of needs and the vitamin A companions of two foods:
+// The fixture's diary with the change of needs, a serving of liver on 12-05 (only its vitamin A
+// matters here: 26088 IU, 6582 µg RAE of which 6500 µg retinol) and the vitamin A companions:
 // BREAD 50 µg RAE (20 retinol) a serving, SOUP not analysed for vitamin A (blank); the others
 // have none and are estimated from their 0 IU.
 void WriteNeedsChange(const std::string& dir) {
@@ -69,12 +70,29 @@ void WriteNeedsChange(const std::string& dir) {
                                                1.4, 18, 770, 1.4, 85, 600},
                                               "ORNRAORRARRRRRRRR")),
             FileError::kNone);
+  Diary d;
+  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
+  DiaryEntry liver;
+  liver.date = {2026, 12, 5};
+  liver.meal = Meal::kDinner;
+  liver.categoryFile = "DAIRY";
+  liver.foodRecord = 3;
+  liver.foodName = "LIVER";
+  liver.amount = 1;
+  liver.factor = 1;
+  liver.unitsPerServing = "001";
+  liver.servingCode = "01";
+  liver.perServing[15] = 26088;  // vitamin A IU, the 14th nutrient after ounces and grams
+  liver.eaten[13] = 26088;
+  ASSERT_TRUE(AppendEntries(fs, 1, d, {liver}).ok());
   int written = 0;
-  ASSERT_TRUE(records::WriteVitaminARecords(
-                  fs, 1, "FOOD\\DAIRY.RAE",
-                  {{"BREAD", "    0", 50.0, 20.0}, {"SOUP & <CRACKERS>", "    0", {}, {}}}, written)
+  ASSERT_TRUE(records::WriteVitaminARecords(fs, 1, "FOOD\\DAIRY.RAE",
+                                            {{"BREAD", "    0", 50.0, 20.0},
+                                             {"SOUP & <CRACKERS>", "    0", {}, {}},
+                                             {"LIVER", "26088", 6582.0, 6500.0}},
+                                            written)
                   .ok());
-  ASSERT_EQ(written, 2);
+  ASSERT_EQ(written, 3);
 }
 
 size_t Column(const Cells& heading, const std::string& name) {
@@ -108,7 +126,7 @@ TEST(NeedsOverTime, TheCsvGivesEachRowTheNeedsOfItsDayAndVitaminAInMicrograms) {
     for (const std::string& name : asked) out.push_back(table.records[r].cells[Column(h, name)]);
     return out;
   };
-  ASSERT_EQ(table.records.size(), 10u);  // 8 items and the 12-03 weight
+  ASSERT_EQ(table.records.size(), 11u);  // 9 items and the 12-03 weight
   // Before the change: her own 1800 kcal, iron 18, vitamin A 700 µg RAE; oatmeal has no
   // companion record, so its 0 IU is an estimate of 0 µg; the soup's µg are not known.
   EXPECT_EQ(row(1), (Cells{"CAFÉ OATMEAL", "0", "yes", "DRI", "women 19-30", "1800", "18", "",
@@ -123,6 +141,8 @@ TEST(NeedsOverTime, TheCsvGivesEachRowTheNeedsOfItsDayAndVitaminAInMicrograms) {
   // 12-05: pregnancy 19-30, her own 2000 kcal, iron 27, vitamin A 770 µg RAE.
   EXPECT_EQ(row(8), (Cells{"BREAD", "50", "no", "DRI", "pregnancy 19-30", "2000", "27", "", "770",
                            "", "1500", "600"}));
+  EXPECT_EQ(row(10), (Cells{"LIVER", "6582", "no", "DRI", "pregnancy 19-30", "2000", "27", "",
+                            "770", "", "1500", "600"}));
 
   ChildRun json =
       Tool({"export-diary", "-f", "json", "--from", "2026-11-29", "--to", "2026-12-05", t.path()});
@@ -192,11 +212,12 @@ class NeedsOverTimeReport : public ::testing::Test {
 TEST_F(NeedsOverTimeReport, EachDayAgainstItsNeedsAndSpansAgainstThoseOfTheirLastDay) {
   const Rows needs = SectionRows(html, "needs");
   // The range against the needs of its last day (12-05): 2500 kcal over 4 days, 625 a day, 31 %
-  // of 2000. Vitamin A 50 + 50 µg RAE (the bread) over 4 days: 25, 3.2 % of 770.
+  // of 2000. Vitamin A 50 + 50 (the bread) + 6582 µg RAE (the liver) over 4 days: 1670.5, 217 %
+  // of 770; 12-05 is above the upper limit of 3000 µg retinol (20 + 6500).
   EXPECT_EQ(RowOf(needs, "Calories (kcal)"),
             (Cells{"Calories (kcal)", "2000", "own value", "", "625.0", "31%", ""}));
   EXPECT_EQ(RowOf(needs, "Vit A (µg RAE)"), (Cells{"Vit A (µg RAE)", "770", "RDA pregnancy 19-30",
-                                                   "UL 3000 retinol", "25.0", "3%", ""}));
+                                                   "UL 3000 retinol", "1670.5", "217%", "1"}));
   EXPECT_EQ(RowOf(needs, "Iron (mg)"),
             (Cells{"Iron (mg)", "27", "RDA pregnancy 19-30", "UL 45", "0.0", "0%", "0"}));
   // November's days against her 1800 kcal then: 900 a day, 50 % (45 % against today's 2000).
@@ -205,21 +226,23 @@ TEST_F(NeedsOverTimeReport, EachDayAgainstItsNeedsAndSpansAgainstThoseOfTheirLas
             (Cells{"2026-11-29 to 2026-11-30", "2 of 2", "900.0", "50%", "1000.0", ""}));
   EXPECT_EQ(RowOf(calories, "2026-12-01 to 2026-12-05"),
             (Cells{"2026-12-01 to 2026-12-05", "2 of 5", "350.0", "18%", "500.0", ""}));
-  // Vitamin A: November none of 700 µg; December 50 a day against 770: 6.5 %, shown 6 %.
+  // Vitamin A: November none of 700 µg; December 50 and 6632 against 770: 3341, 433.9 %.
   const Rows vitaminA = SectionRows(html, "charts-vitamin_a_iu");
   EXPECT_EQ(RowOf(vitaminA, "2026-11-29 to 2026-11-30"),
-            (Cells{"2026-11-29 to 2026-11-30", "2 of 2", "0.0", "0%", "0.0", ""}));
+            (Cells{"2026-11-29 to 2026-11-30", "2 of 2", "0.0", "0%", "0.0", "0"}));
   EXPECT_EQ(RowOf(vitaminA, "2026-12-01 to 2026-12-05"),
-            (Cells{"2026-12-01 to 2026-12-05", "2 of 5", "50.0", "6%", "50.0", ""}));
+            (Cells{"2026-12-01 to 2026-12-05", "2 of 5", "3341.0", "434%", "6632.0", "1"}));
   // December's chart of days draws the need as a step: 1800 on the 1st and 2nd, 2000 after.
   const size_t chart = html.find("Calories (kcal) by day, December 2026");
   ASSERT_NE(chart, std::string::npos);
   const std::string svg = html.substr(chart, html.find("</svg>", chart) - chart);
   EXPECT_NE(svg.find("<path d=\"M"), std::string::npos);
   EXPECT_NE(svg.find("<title>need</title></path>"), std::string::npos);
-  // The bread brought the vitamin A: 100 µg RAE, every bit of it.
+  // The liver brought 6582 of the 6682 µg RAE (98.5 %, shown 99 %), the bread 100 (1.5 %).
   EXPECT_EQ(SectionRows(html, "foods-vitamin_a_iu"),
-            (Rows{{"Food", "Amount", "Share", "Times eaten"}, {"BREAD", "100.0", "100%", "2"}}));
+            (Rows{{"Food", "Amount", "Share", "Times eaten"},
+                  {"LIVER", "6582.0", "99%", "1"},
+                  {"BREAD", "100.0", "1%", "2"}}));
 }
 
 TEST_F(NeedsOverTimeReport, NotesNameTheChangeAndTheVitaminAItemsNotKnownOrEstimated) {
@@ -231,15 +254,23 @@ TEST_F(NeedsOverTimeReport, NotesNameTheChangeAndTheVitaminAItemsNotKnownOrEstim
                        "to 85."),
             std::string::npos)
       << notes;
-  // 8 items: the three soups lack vitamin A in µg; the two oatmeals and the water are estimated.
-  EXPECT_NE(notes.find("Vit A: 3 of 8 items lack a value"), std::string::npos);
-  EXPECT_NE(notes.find("Vit A: 3 of 8 items are estimated from their IU"), std::string::npos);
+  // 9 items: the three soups lack vitamin A in µg; the two oatmeals and the water are estimated,
+  // and those six have no retinol figure.
+  EXPECT_NE(notes.find("Vit A: 3 of 9 items lack a value"), std::string::npos);
+  EXPECT_NE(notes.find("Vit A: 3 of 9 items are estimated from their IU"), std::string::npos);
+  EXPECT_NE(notes.find("Vit A: its upper limit of 3000 µg counts each day&#39;s preformed "
+                       "retinol alone"),
+            std::string::npos);
+  EXPECT_NE(notes.find("6 of 9 items have no retinol figure"), std::string::npos);
   EXPECT_EQ(notes.find("the report's totals are in"), std::string::npos);
   const Rows days = SectionRows(html, "days");
   ASSERT_GE(days.size(), 4u);
   EXPECT_EQ(days[0][15], "Vit A (µg RAE)");
   EXPECT_EQ(days[3][0], "Wed 2026-12-02");
   EXPECT_EQ(days[3][15], "50.0");
+  EXPECT_EQ(days[5][0], "Sat 2026-12-05");
+  EXPECT_EQ(days[5][15], "6632.0");  // in red: its retinol is above the limit
+  EXPECT_NE(html.find("<td class=\"n over\">6632.0</td>"), std::string::npos);
 }
 
 // DIETLOG's view model fed the same needs through the installation layer gives the same month

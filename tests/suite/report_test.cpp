@@ -72,10 +72,10 @@ TEST_F(Report, NeedsTheirSourcesAndTheWeeksAveragesAreThoseWorkedByHand) {
   EXPECT_EQ(RowOf(person, "Group of the reference intakes"),
             (std::vector<std::string>{"Group of the reference intakes", "women 19-30"}));
   // Vitamin A in µg RAE against the RDA of 700 µg; the fixture's foods have no companion
-  // record, so their 0 IU are estimated as 0 µg.
+  // record, so their 0 IU are estimated as 0 µg, and no retinol is known to pass its limit.
   EXPECT_EQ(RowOf(needs, "Vit A (µg RAE)"),
-            (std::vector<std::string>{"Vit A (µg RAE)", "700", "RDA women 19-30",
-                                      "UL 3000 retinol", "0.0", "0%", ""}));
+            (std::vector<std::string>{"Vit A (µg RAE)", "700", "RDA women 19-30", "UL 3000 retinol",
+                                      "0.0", "0%", "0"}));
   EXPECT_EQ(RowOf(person, "Days with food logged"),
             (std::vector<std::string>{"Days with food logged", "4"}));
 }
