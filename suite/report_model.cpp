@@ -176,10 +176,17 @@ void AddNotes(const DiaryDigest& digest, const NeedsHistory& history, ReportFigu
   if (!without.empty())
     r.notes.push_back("No need the days can be held against for " + without +
                       ": no percent is shown for them.");
-  const ReportNeed& a = needs[static_cast<size_t>(records::Nutrient::kVitaminA)];
-  if (a.value <= 0 && !a.text.empty())
-    r.notes.push_back("Vit A: the need is " + a.text + ", the report's totals are in " +
-                      (r.vitaminAInUg ? "µg RAE" : "IU") + ", so no percent of it is shown.");
+  // Days measured in the other unit of vitamin A (NEEDCALC's IU against µg RAE, or back).
+  int otherUnit = 0;
+  for (const ReportDay& d : r.logged) {
+    const ReportNeed& a = history.On(d.day)[static_cast<size_t>(records::Nutrient::kVitaminA)];
+    otherUnit += d.items > 0 && a.value <= 0 && !a.text.empty() ? 1 : 0;
+  }
+  if (otherUnit > 0)
+    r.notes.push_back("Vit A: " + Plural(otherUnit, "day was", "days were") +
+                      " measured against a need in " + (r.vitaminAInUg ? "IU" : "µg RAE") +
+                      " (the reference chosen then); the page counts vitamin A in " +
+                      (r.vitaminAInUg ? "µg RAE" : "IU") + ", so those days have no need of it.");
   if (r.weight.weighed == 0) r.notes.push_back("No weight is logged in these days.");
 }
 

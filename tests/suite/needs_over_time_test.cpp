@@ -189,6 +189,20 @@ TEST(NeedsOverTime, NeedcalcsVitaminAStandsInTheIuColumn) {
   EXPECT_EQ(bread[Column(h, "need_vitamin_a_ug_rae")], "");
   EXPECT_EQ(bread[Column(h, "need_calories_kcal")], "2000");
   EXPECT_EQ(bread[Column(h, "vitamin_a_ug_rae")], "50");  // the item's µg stay given
+
+  // The report counts vitamin A as the needs of its last day measure it: in IU, the liver's
+  // 26088 over the 4 days with food, 6522 a day, 163 % of 4000; the days before 12-03 were
+  // measured against µg RAE and have no need of it on this page.
+  ChildRun report = Tool(
+      {"report", "--from", "2026-11-29", "--to", "2026-12-05", "-o", t / "ann.html", t.path()});
+  ASSERT_EQ(report.status, 0) << report.err;
+  const std::string html = ReadFile(t / "ann.html");
+  Cells row;
+  for (const Cells& r : SectionRows(html, "needs"))
+    if (!r.empty() && r[0] == "Vit A (IU)") row = r;
+  ASSERT_EQ(row.size(), 7u) << html;
+  EXPECT_EQ((Cells{row[1], row[4], row[5], row[6]}), (Cells{"4000", "6522.0", "163%", ""}));
+  EXPECT_NE(html.find("Vit A: 3 days were measured against a need in µg RAE"), std::string::npos);
 }
 
 class NeedsOverTimeReport : public ::testing::Test {
