@@ -127,6 +127,15 @@ TEST(NeedsOverTime, TheCsvGivesEachRowTheNeedsOfItsDayAndVitaminAInMicrograms) {
     return out;
   };
   ASSERT_EQ(table.records.size(), 11u);  // 9 items and the 12-03 weight
+  // After the day's weight: the item's vitamin A in µg, the needs' reference and group, then a
+  // need beside each nutrient column in their order, vitamin A's in either unit.
+  ASSERT_EQ(h.size(), 48u);
+  EXPECT_EQ((Cells(h.begin() + 24, h.begin() + 31)),
+            (Cells{"day_weight", "weight_unit", "vitamin_a_ug_rae", "vitamin_a_estimated",
+                   "needs_reference", "needs_group", "need_calories_kcal"}));
+  EXPECT_EQ((Cells(h.begin() + 43, h.end())),
+            (Cells{"need_vitamin_a_iu", "need_vitamin_a_ug_rae", "need_riboflavin_mg",
+                   "need_vitamin_c_mg", "need_vitamin_d_iu"}));
   // Before the change: her own 1800 kcal, iron 18, vitamin A 700 µg RAE; oatmeal has no
   // companion record, so its 0 IU is an estimate of 0 µg; the soup's µg are not known.
   EXPECT_EQ(row(1), (Cells{"CAFÉ OATMEAL", "0", "yes", "DRI", "women 19-30", "1800", "18", "",
