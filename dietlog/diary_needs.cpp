@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "dietlog/day_view.h"
 #include "installation/person_needs.h"
+#include "installation/vitamin_a_companions.h"
 
 namespace nutra {
 namespace {
@@ -93,25 +94,7 @@ PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day
 
 nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
                                         std::map<std::string, records::VitaminATable>& read) {
-  return [&c, &read](const DiaryEntry& e) -> const records::VitaminARecord* {
-    auto it = read.find(e.categoryFile);
-    if (it == read.end()) {
-      records::VitaminATable table;
-      FileSystem& fs = c.files();
-      const std::string path = c.config.foodDataDir + records::VitaminAFileName(e.categoryFile);
-      if (fs.Open(kDietlogFoodSlot, path, records::kVitaminARecordLength, OpenMode::kExisting) ==
-          FileError::kNone) {
-        (void)records::ReadVitaminATable(fs, kDietlogFoodSlot, table);
-        fs.Close(kDietlogFoodSlot);
-      }
-      it = read.emplace(e.categoryFile, std::move(table)).first;
-    }
-    auto found = it->second.find(e.foodName);
-    if (found == it->second.end()) return nullptr;
-    // Only while the food's vitamin A is still the one the record was written with.
-    const float iu = static_cast<float>(ReadNumber(found->second.iuText));
-    return iu == e.perServing[static_cast<size_t>(kVitaminA + 2)] ? &found->second : nullptr;
-  };
+  return CompanionLookupOf(c.files(), kDietlogFoodSlot, c.config.foodDataDir, read);
 }
 
 nutrition::VitaminATotals VitaminAOfDiaryDay(const Diary& diary, const CalendarDate& day,
