@@ -127,7 +127,7 @@ bool AskName(CommonRunState& c, const std::string& prompt, std::string& name, Sa
 
 void SaveMealOfDay(CommonRunState& c, SavedMealsScreen& m) {
   const SavedMealsInputs& in = m.in;
-  Meal meal = in.defaultMeal;
+  Meal meal = DefaultMeal(*in.current.diary, in.day, in.selected, in.lastMeal);
   if (!AskMeal(c, "Save which meal of " + ShownDate(c, in.day) + "?", meal)) return;
   SavedMeal saved;
   for (const DiaryEntry& e : MealItems(*in.current.diary, in.day, meal))
@@ -415,8 +415,7 @@ SharedMealOutcome RunSavedMeals(CommonRunState& c, const SavedMealsInputs& in,
 }
 
 void OpenSavedMeals(DietlogRunState& s) {
-  const SavedMealsInputs in{s.day, s.today, DefaultMeal(s.diary, s.day, s.selected, s.lastMeal),
-                            s.lastMeal, CurrentDinerOf(s)};
+  const SavedMealsInputs in{s.day, s.today, s.selected, s.lastMeal, CurrentDinerOf(s)};
   TakeSharedMealOutcome(s, RunSavedMeals(s.common, in, s.passwordsGiven));
 }
 

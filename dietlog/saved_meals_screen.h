@@ -27,13 +27,14 @@ SavedMealsAction SavedMealsActionOf(const Key& k);
 // The highlighted line after a move among `lines` lines.
 int MoveSavedMealsLine(int line, int lines, SavedMealsAction a);
 
-// What the screen logs into and saves from: the day on screen, the meal the day screen
-// proposes to save and the one last added to (proposed to log into), the current person
-// (their diary, which a saved meal logged goes into with the others').
+// What the screen logs into and saves from: the day on screen, its item chosen there and the
+// meal last added to (the meal of the item, else the last one, is proposed to save; the last
+// one to log into), the current person (their diary, which a saved meal logged goes into with
+// the others').
 struct SavedMealsInputs {
   CalendarDate day;
   CalendarDate today;
-  Meal defaultMeal = Meal::kBreakfast;
+  int selected = 0;
   Meal lastMeal = Meal::kBreakfast;
   CurrentDiner current;
 };
