@@ -166,7 +166,7 @@ void DrawFoot(CommonRunState& c, const DayTotals& t, const std::string& over) {
 // day's items lack.
 DayMessage DayStatus(const Diary& diary, const std::vector<DayItemRow>& rows, int selected,
                      const std::string& unknown) {
-  if (selected == 0) return {unknown, false};
+  if (selected <= 0) return {selected == 0 ? unknown : "", false};
   const DiaryEntry& e = diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, selected))];
   return {std::to_string(selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
               e.categoryFile + ")",
