@@ -151,8 +151,8 @@ std::string FormulaGuarded(std::string_view text) {
   return "'" + std::string(text);
 }
 
-std::string WithoutFormulaGuard(std::string_view cell) {
-  return std::string(StartsWithGuard(cell) ? cell.substr(1) : cell);
+std::string_view WithoutFormulaGuard(std::string_view cell) {
+  return StartsWithGuard(cell) ? cell.substr(1) : cell;
 }
 
 std::string CsvCell(std::string_view cell) {

@@ -71,7 +71,7 @@ CsvReadResult ReadCsv(std::string_view text);
 // exactly one: WithoutFormulaGuard(FormulaGuarded(t)) == t for every text. Number cells are
 // never guarded: "-2.5" stays a number.
 std::string FormulaGuarded(std::string_view text);
-std::string WithoutFormulaGuard(std::string_view cell);
+std::string_view WithoutFormulaGuard(std::string_view cell);  // a view into the cell
 
 // One cell, quoted when it needs to be (appended to out).
 std::string CsvCell(std::string_view cell);

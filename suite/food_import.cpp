@@ -102,18 +102,14 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
 // Adds the foods to the category's file, each record before the count that holds it, after
 // checking that the file still holds the foods it held when they were checked.
 bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefore,
-                 const std::vector<FoodFields>& foods, std::string& why) {
+                 const CategoryAdditions& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
   records::FileResult r{e, 0};
-  if (r.ok()) {
-    // The category's foods are added under one hold of the file's lock, checked under it.
-    std::vector<records::Food> add;
-    add.reserve(foods.size());
-    for (const FoodFields& f : foods) add.push_back(FoodOfFields(f));
-    r = records::AppendFoodsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1, add)
+  if (r.ok())  // the category's foods are added under one hold of the file's lock, checked under it
+    r = records::AppendFoodRecordsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1,
+                                         foods.records)
             .result;
-  }
   inst.files.Close(kDataSlot);
   if (r.error == FileError::kChanged)
     why = Cp437ToUtf8(path) + " was changed by another program while importing";
@@ -132,7 +128,7 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
     parts += (parts.empty() ? "" : ", ") + Cp437ToUtf8(c.displayName) +
-             (created ? " (new category) " : " ") + std::to_string(a.foods.size());
+             (created ? " (new category) " : " ") + std::to_string(a.count());
   }
   if (!parts.empty()) out += ": " + parts;
   if (plan.alreadyThere > 0)
@@ -156,7 +152,7 @@ ExitStatus Apply(Installation& inst, const ImportPlan& plan,
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
     if (created && !AddCategory(inst, c, categories++, why)) break;
-    if (!AppendFoods(inst, c, c.foods.size(), a.foods, why)) break;
+    if (!AppendFoods(inst, c, c.foods.size(), a, why)) break;
   }
   if (!why.empty())
     return Fail(io, kCommand,

@@ -47,7 +47,12 @@ struct RefusedRow {
 
 struct CategoryAdditions {
   size_t category = 0;  // index into the snapshot, then into newCategories after it
-  std::vector<FoodFields> foods;
+  std::string records;  // the new foods' records, one after the other, as they are written
+  size_t count() const { return records.size() / records::kFoodRecordLength; }
+  std::string_view record(size_t k) const {
+    return std::string_view(records).substr(k * records::kFoodRecordLength,
+                                            records::kFoodRecordLength);
+  }
 };
 
 // The refused rows a plan keeps with their reasons; the others are only counted.
