@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
+#include "records/vitamin_a_file.h"
 #include "suite/food_import_plan.h"
 #include "suite/message_text.h"
 #include "suite/tool_installation.h"
@@ -118,6 +119,17 @@ bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefor
   return why.empty();
 }
 
+// Writes the vitamin A in µg of the category's foods into its companion file, after the foods.
+bool AppendVitaminA(Installation& inst, const CategorySnapshot& c,
+                    const std::vector<records::VitaminARecord>& vitaminA, std::string& why) {
+  const std::string path = FoodPath(inst, records::VitaminAFileName(c.fileName));
+  int written = 0;
+  records::FileResult r =
+      records::AppendVitaminARecords(inst.files, kDataSlot, path, vitaminA, written);
+  if (!r.ok()) why = Cp437ToUtf8(path) + ": " + Words(r.error);
+  return why.empty();
+}
+
 std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>& database,
                     bool checkOnly) {
   std::string out = std::to_string(plan.foodsToAdd) + (plan.foodsToAdd == 1 ? " food" : " foods") +
@@ -127,6 +139,7 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     bool created = a.category >= database.size();
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
+    if (a.count() == 0) continue;  // only vitamin A for foods there
     parts += (parts.empty() ? "" : ", ") + Cp437ToUtf8(c.displayName) +
              (created ? " (new category) " : " ") + std::to_string(a.count());
   }
@@ -139,6 +152,9 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     out += "; " + std::to_string(plan.repeated) +
            (plan.repeated == 1 ? " row repeated an earlier row" : " rows repeated earlier rows") +
            ", added once";
+  if (plan.vitaminA > 0)
+    out += "; vitamin A in \u00b5g for " + std::to_string(plan.vitaminA) +
+           (plan.vitaminA == 1 ? " food" : " foods");
   if (checkOnly) out += "; nothing was changed";
   return out + "\n";
 }
@@ -152,7 +168,8 @@ ExitStatus Apply(Installation& inst, const ImportPlan& plan,
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
     if (created && !AddCategory(inst, c, categories++, why)) break;
-    if (!AppendFoods(inst, c, c.foods.size(), a, why)) break;
+    if (a.count() > 0 && !AppendFoods(inst, c, c.foods.size(), a, why)) break;
+    if (!a.vitaminA.empty() && !AppendVitaminA(inst, c, a.vitaminA, why)) break;
   }
   if (!why.empty())
     return Fail(io, kCommand,

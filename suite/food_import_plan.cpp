@@ -103,6 +103,8 @@ std::string HeadingName(std::string_view cell) {
 }
 
 // A food record's bytes from its field texts (each as wide as its field).
+constexpr int kVitaminAField = records::FieldOfNutrient(records::Nutrient::kVitaminA);
+
 std::string RecordOf(const FoodFields& food) {
   std::string out;
   out.reserve(records::kFoodRecordLength);
@@ -136,6 +138,10 @@ class Planner {
   bool ReadFood(const CsvRecord& row, std::string& food, std::string& why);
   std::string ReadServing(const CsvRecord& row, std::string& food);
   std::string ServingTypeFault(const CsvRecord& row, std::string_view food);
+  void ReadVitaminA(const CsvRecord& row, std::string_view food, std::string& faults);
+  bool SameVitaminA(size_t category, const std::string& key, std::string& why);
+  bool CompleteVitaminA(size_t category, size_t j, std::string& why);
+  CategoryAdditions& Additions(size_t category);
   // The row's cell of a column (its index); "" for a column the table does not have.
   static std::string_view Cell(const CsvRecord& row, size_t at) {
     return at == kAbsent ? std::string_view() : std::string_view(row.cells[at]);
@@ -173,7 +179,8 @@ class Planner {
   size_t columns_ = 0;
   // The columns read for every row, found once.
   size_t nameAt_ = kAbsent, categoryAt_ = kAbsent, fileAt_ = kAbsent, unitsAt_ = kAbsent,
-         codeAt_ = kAbsent, typeAt_ = kAbsent, ouncesAt_ = kAbsent, gramsAt_ = kAbsent;
+         codeAt_ = kAbsent, typeAt_ = kAbsent, ouncesAt_ = kAbsent, gramsAt_ = kAbsent,
+         raeAt_ = kAbsent, retinolAt_ = kAbsent;
   // The weights and nutrients in the order their faults are named, with their columns.
   std::vector<std::pair<int, const char*>> valueFields_;
   std::vector<int> counts_;                 // foods each category will hold
@@ -213,6 +220,11 @@ class Planner {
   size_t lastCategory_ = kAbsent;
   bool typeAgreed_ = false;
   std::string food_;  // the row's food record, its bytes used again
+  // The row's vitamin A in µg, when it gives either value; per category, the record an earlier
+  // row gave each name.
+  std::optional<records::VitaminARecord> foodA_;
+  using Micrograms = std::pair<std::optional<double>, std::optional<double>>;
+  std::vector<std::unordered_map<std::string, Micrograms>> vitaminANamed_;
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
@@ -269,6 +281,8 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
   typeAt_ = ColumnAt(kServingTypeColumn);
   ouncesAt_ = ColumnAt("ounces");
   gramsAt_ = ColumnAt("grams");
+  raeAt_ = ColumnAt(kVitaminARaeColumn);
+  retinolAt_ = ColumnAt(kRetinolColumn);
   std::vector<std::string> missing;
   for (const char* need : {"name", "calories_kcal"})
     if (!column_.count(need)) missing.push_back(need);
@@ -343,9 +357,27 @@ bool Planner::ReadFood(const CsvRecord& row, std::string& food, std::string& why
       faults += (faults.empty() ? "" : "; ") + std::string(column) + ": " + text.fault;
     }
   }
+  ReadVitaminA(row, food, faults);
   if (faults.empty()) faults = ReadServing(row, food);
   why = faults;
   return faults.empty();
+}
+
+// Vitamin A in µg of RAE and of retinol: an empty cell is a value not known; a row that gives
+// neither leaves the food without them, as a food typed in PANTRY is (the diary then estimates
+// its µg RAE from its IU).
+void Planner::ReadVitaminA(const CsvRecord& row, std::string_view food, std::string& faults) {
+  foodA_.reset();
+  if (raeAt_ == kAbsent && retinolAt_ == kAbsent) return;
+  std::optional<double> rae, retinol;
+  std::string fault;
+  if (!ReadMicrogramCell(Cell(row, raeAt_), rae, fault))
+    faults += (faults.empty() ? "" : "; ") + std::string(kVitaminARaeColumn) + ": " + fault;
+  if (!ReadMicrogramCell(Cell(row, retinolAt_), retinol, fault))
+    faults += (faults.empty() ? "" : "; ") + std::string(kRetinolColumn) + ": " + fault;
+  if (!rae && !retinol) return;
+  foodA_ = records::VitaminARecord{TrimRight(Field(food, kNameField)),
+                                   std::string(Field(food, kVitaminAField)), rae, retinol};
 }
 
 // The serving's units, code and weight. An empty units cell is one unit; an empty serving code
@@ -519,10 +551,12 @@ bool Planner::PlaceFood(size_t category, const std::string& food, std::string& w
   // Only foods of the same name can be this food or stand in its way: those the category
   // holds and those planned for it, each in order.
   const std::string key = NameKey(Field(food, kNameField));
+  if (foodA_ && !SameVitaminA(category, key, why)) return false;
   const std::vector<size_t>& same = FoodsNamed(category, key);
   const std::vector<std::string>& held = heldRecords_[category];
   for (size_t j : same)
     if (!matched_[category][j] && held[j] == food) {
+      if (foodA_ && !CompleteVitaminA(category, j, why)) return false;
       matched_[category][j] = true;  // this very food: left as it is
       ++plan_.alreadyThere;
       return true;
@@ -551,15 +585,56 @@ bool Planner::PlaceFood(size_t category, const std::string& food, std::string& w
     return false;
   }
   ++counts_[category];
-  if (planned == additionOf_.end()) {
-    planned = additionOf_.emplace(category, plan_.additions.size()).first;
-    plan_.additions.push_back(CategoryAdditions{category, {}});
-  }
-  CategoryAdditions& adding = plan_.additions[planned->second];
+  CategoryAdditions& adding = Additions(category);
   plannedNamed_[category][key].push_back(adding.count());
   adding.records += food;
   ++plan_.foodsToAdd;
+  if (foodA_) {
+    adding.vitaminA.push_back(*foodA_);
+    ++plan_.vitaminA;
+  }
   return true;
+}
+
+CategoryAdditions& Planner::Additions(size_t category) {
+  auto planned = additionOf_.find(category);
+  if (planned == additionOf_.end()) {
+    planned = additionOf_.emplace(category, plan_.additions.size()).first;
+    plan_.additions.push_back(CategoryAdditions{category, {}, {}});
+  }
+  return plan_.additions[planned->second];
+}
+
+// The rows of one name in a category give it the same vitamin A in µg (the companion file
+// holds one record a name).
+bool Planner::SameVitaminA(size_t category, const std::string& key, std::string& why) {
+  if (vitaminANamed_.size() <= category) vitaminANamed_.resize(category + 1);
+  auto [given, fresh] =
+      vitaminANamed_[category].emplace(key, std::make_pair(foodA_->raeUg, foodA_->retinolUg));
+  if (fresh || given->second == std::make_pair(foodA_->raeUg, foodA_->retinolUg)) return true;
+  why = "the food " + Cp437ToUtf8(foodA_->name) + " is given other vitamin A values in " +
+        "\u00b5g on an earlier row";
+  return false;
+}
+
+// A food the category holds, which the row is, gets the row's vitamin A in µg when it has none
+// (what a run stopped between the food and its record leaves); other values than its own are
+// refused, as existing foods are never changed.
+bool Planner::CompleteVitaminA(size_t category, size_t j, std::string& why) {
+  const CategorySnapshot& c = Category(category);
+  const FoodFields& f = c.foods[j];
+  const records::VitaminARecord* held =
+      records::VitaminAOf(c.vitaminA, f[kNameField], f[kVitaminAField]);
+  if (held == nullptr) {
+    Additions(category).vitaminA.push_back(*foodA_);
+    ++plan_.vitaminA;
+    return true;
+  }
+  if (held->raeUg == foodA_->raeUg && held->retinolUg == foodA_->retinolUg) return true;
+  why = "category " + Cp437ToUtf8(c.displayName) + " already holds the food " +
+        Cp437ToUtf8(foodA_->name) + " (food " + std::to_string(j + 2) +
+        ") with other vitamin A values in \u00b5g; existing foods are never changed";
+  return false;
 }
 
 }  // namespace

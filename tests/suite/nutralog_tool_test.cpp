@@ -178,7 +178,10 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
   CsvReadResult table = ReadCsv(csv.out);
   ASSERT_TRUE(table.ok);
   ASSERT_EQ(table.records.size(), 7u);  // the heading and six foods
-  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), kHeading);
+  // The heading of an own table, and the vitamin A in µg that the companion files hold.
+  std::string heading = kHeading;
+  heading.insert(heading.size() - 2, ",vitamin_a_ug_rae,vitamin_a_ug_retinol");
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), heading);
   const std::vector<std::string> milk = {"DAIRY AND EGG PRODUCTS",
                                          "DAIRY",
                                          "MILK, WHOLE",
@@ -203,7 +206,9 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
                                          "1",
                                          "1",
                                          "1",
-                                         "1"};
+                                         "1",
+                                         "",
+                                         ""};
   EXPECT_EQ(table.records[1].cells, milk);
   EXPECT_NE(csv.out.find("\"MILK, WHOLE\""), std::string::npos);  // the comma is quoted
 
@@ -218,7 +223,8 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
   EXPECT_EQ(apple["serving"]["ounces"], 6.42);
   EXPECT_EQ(apple["serving"]["type"], "Average");
   EXPECT_EQ(apple["nutrients"]["calories_kcal"], 95);
-  EXPECT_EQ(apple["nutrients"].size(), 17u);
+  EXPECT_EQ(apple["nutrients"].size(), 19u);  // with vitamin A in µg, here not known
+  EXPECT_TRUE(apple["nutrients"]["vitamin_a_ug_rae"].is_null());
   EXPECT_EQ(doc["units"]["sodium_mg"], "mg");
   EXPECT_EQ(doc["categories"][3]["foods"].size(), 0u);  // PERSONAL ITEMS, empty
 }
