@@ -22,6 +22,7 @@
 #include "records/person_settings_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
+#include "records/vitamin_a_file.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -333,6 +334,21 @@ TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods)
   EXPECT_EQ(again.out, first.out);
 }
 
+// The vitamin A records of a category's companion file that know a value, by food name.
+std::map<std::string, std::pair<std::optional<double>, std::optional<double>>> KnownVitaminA(
+    const std::string& path) {
+  std::map<std::string, std::pair<std::optional<double>, std::optional<double>>> out;
+  const std::string bytes = std::filesystem::exists(path) ? ReadFile(path) : "";
+  for (size_t at = 0; at + records::kVitaminARecordLength <= bytes.size();
+       at += records::kVitaminARecordLength) {
+    records::VitaminARecord r;
+    EXPECT_TRUE(records::DecodeVitaminARecord(
+        std::string_view(bytes).substr(at, records::kVitaminARecordLength), r));
+    if (r.raeUg || r.retinolUg) out[r.name] = {r.raeUg, r.retinolUg};
+  }
+  return out;
+}
+
 TEST(NutralogTool, TheStarterDatabaseMakesTheRoundTrip) {
   TempDir t;
   ChildRun install =
@@ -344,6 +360,14 @@ TEST(NutralogTool, TheStarterDatabaseMakesTheRoundTrip) {
   ChildRun in = Tool({"import-foods", t / "to", t / "foods.csv"});
   ASSERT_EQ(in.status, 0) << in.err;
   ExpectSameFoods(t / "demo", t / "to");
+  // With their vitamin A in µg where USDA knows a value (1,294 of the 1,355 foods).
+  size_t known = 0;
+  for (const auto& [file, name] : Categories(t / "demo")) {
+    const auto a = KnownVitaminA(t / ("demo/FOOD/" + file + ".RAE"));
+    EXPECT_EQ(KnownVitaminA(t / ("to/FOOD/" + file + ".RAE")), a) << name;
+    known += a.size();
+  }
+  EXPECT_EQ(known, 1294u);
 }
 
 // ---- Importing ----
