@@ -133,17 +133,17 @@ class Planner {
 
  private:
   static constexpr size_t kAbsent = std::string::npos;
-  bool ReadHeading(const CsvRecord& heading);
-  void PlanRow(const CsvRecord& row);
-  bool ReadFood(const CsvRecord& row, std::string& food, std::string& why);
-  std::string ReadServing(const CsvRecord& row, std::string& food);
-  std::string ServingTypeFault(const CsvRecord& row, std::string_view food);
-  void ReadVitaminA(const CsvRecord& row, std::string_view food, std::string& faults);
+  bool ReadHeading(const CsvRow& heading);
+  void PlanRow(const CsvRow& row);
+  bool ReadFood(const CsvRow& row, std::string& food, std::string& why);
+  std::string ReadServing(const CsvRow& row, std::string& food);
+  std::string ServingTypeFault(const CsvRow& row, std::string_view food);
+  void ReadVitaminA(const CsvRow& row, std::string_view food, std::string& faults);
   bool SameVitaminA(size_t category, const std::string& key, std::string& why);
   bool CompleteVitaminA(size_t category, size_t j, std::string& why);
   CategoryAdditions& Additions(size_t category);
   // The row's cell of a column (its index); "" for a column the table does not have.
-  static std::string_view Cell(const CsvRecord& row, size_t at) {
+  static std::string_view Cell(const CsvRow& row, size_t at) {
     return at == kAbsent ? std::string_view() : std::string_view(row.cells[at]);
   }
   size_t ColumnAt(const char* name) const {
@@ -159,8 +159,8 @@ class Planner {
               food.begin() + static_cast<long>(fieldAt_[static_cast<size_t>(field)]));
   }
   // The index of the row's category (an existing or a planned one); false with the reason.
-  bool FindCategory(const CsvRecord& row, size_t& index, std::string& why);
-  bool LookUpCategory(const CsvRecord& row, size_t& index, std::string& why);
+  bool FindCategory(const CsvRow& row, size_t& index, std::string& why);
+  bool LookUpCategory(const CsvRow& row, size_t& index, std::string& why);
   bool NewCategory(const std::string& display, std::string file, int line, size_t& index,
                    std::string& why);
   bool PlaceFood(size_t category, const std::string& food, std::string& why);
@@ -231,7 +231,7 @@ ImportPlan Planner::Run(std::string_view csv) {
   // Row by row, as the table is read; the line ends are those of the whole text (or of the
   // text up to a fault), as ReadCsv counts them.
   CsvRowReader table(csv);
-  CsvRecord row;
+  CsvRow row;
   auto done = [&]() {
     while (table.Next(row)) {
     }
@@ -255,7 +255,7 @@ ImportPlan Planner::Run(std::string_view csv) {
   return done();
 }
 
-bool Planner::ReadHeading(const CsvRecord& heading) {
+bool Planner::ReadHeading(const CsvRow& heading) {
   for (size_t i = 0; i < heading.cells.size(); ++i) {
     const std::string name = HeadingName(heading.cells[i]);
     if (column_.count(name)) {
@@ -308,7 +308,7 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
   return false;
 }
 
-void Planner::PlanRow(const CsvRecord& row) {
+void Planner::PlanRow(const CsvRow& row) {
   if (row.cells.size() != columns_) {
     Refuse(row.line, "the row has " + std::to_string(row.cells.size()) + " cells, the heading " +
                          std::to_string(columns_));
@@ -338,7 +338,7 @@ const FieldText& Planner::FieldTextOf(int field, std::string_view cell) {
   return found->second;
 }
 
-bool Planner::ReadFood(const CsvRecord& row, std::string& food, std::string& why) {
+bool Planner::ReadFood(const CsvRow& row, std::string& food, std::string& why) {
   std::string name;
   if (!TextCell(Cell(row, nameAt_), records::kFoodNameWidth, "name", target_.takeNearest, name,
                 why))
@@ -366,7 +366,7 @@ bool Planner::ReadFood(const CsvRecord& row, std::string& food, std::string& why
 // Vitamin A in µg of RAE and of retinol: an empty cell is a value not known; a row that gives
 // neither leaves the food without them, as a food typed in PANTRY is (the diary then estimates
 // its µg RAE from its IU).
-void Planner::ReadVitaminA(const CsvRecord& row, std::string_view food, std::string& faults) {
+void Planner::ReadVitaminA(const CsvRow& row, std::string_view food, std::string& faults) {
   foodA_.reset();
   if (raeAt_ == kAbsent && retinolAt_ == kAbsent) return;
   std::optional<double> rae, retinol;
@@ -383,7 +383,7 @@ void Planner::ReadVitaminA(const CsvRecord& row, std::string_view food, std::str
 // The serving's units, code and weight. An empty units cell is one unit; an empty serving code
 // is the one of the serving_type cell (Average when that is empty too); an empty ounces or
 // grams cell is worked out from the other, as PANTRY stores a food.
-std::string Planner::ReadServing(const CsvRecord& row, std::string& food) {
+std::string Planner::ReadServing(const CsvRow& row, std::string& food) {
   std::string_view units = Cell(row, unitsAt_);
   const FieldText& u = FieldTextOf(kUnitsField, IsBlank(units) ? "1" : units);
   if (!u.ok) return "units_per_serving: " + u.fault;
@@ -423,9 +423,9 @@ std::string Planner::ReadServing(const CsvRecord& row, std::string& food) {
 // The serving code decides a food's serving type; a serving_type cell (which the export writes
 // and a person filling in a table may change alone) must name that same type, or the food
 // would be stored with another serving than the row says.
-std::string Planner::ServingTypeFault(const CsvRecord& row, std::string_view food) {
+std::string Planner::ServingTypeFault(const CsvRow& row, std::string_view food) {
   if (typeAt_ == kAbsent) return "";
-  const std::string& cell = row.cells[typeAt_];
+  const std::string_view cell = row.cells[typeAt_];
   const std::string_view codeText = Field(food, kServingCodeField);
   if (typeAgreed_ && cell == lastTypeCell_ && codeText == lastCodeText_) return "";
   size_t a = cell.find_first_not_of(' ');
@@ -446,7 +446,7 @@ std::string Planner::ServingTypeFault(const CsvRecord& row, std::string_view foo
 }
 
 // A row with the category cells of the row before finds the category that one found.
-bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why) {
+bool Planner::FindCategory(const CsvRow& row, size_t& index, std::string& why) {
   const std::string_view cell = rowCategories_ ? Cell(row, categoryAt_) : std::string_view();
   const std::string_view file = rowCategories_ ? Cell(row, fileAt_) : std::string_view();
   if (lastCategory_ != kAbsent && cell == lastCategoryCell_ && file == lastFileCell_) {
@@ -460,7 +460,7 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
   return true;
 }
 
-bool Planner::LookUpCategory(const CsvRecord& row, size_t& index, std::string& why) {
+bool Planner::LookUpCategory(const CsvRow& row, size_t& index, std::string& why) {
   std::string display = target_.category;
   std::string file = target_.fileName;
   if (display.empty()) {
