@@ -142,13 +142,6 @@ FoodFields FieldsOfFood(const records::Food& food) {
   return f;
 }
 
-records::Food FoodOfFields(const FoodFields& fields) {
-  records::Food food;
-  for (int i = 1; i <= records::kFoodFields; ++i)
-    records::FoodField(food, i) = fields[static_cast<size_t>(i)];
-  return food;
-}
-
 bool ReadPersons(Installation& inst, std::vector<PersonRecord>& out, std::string& why) {
   out.clear();
   const std::string path = PersonPath(inst, records::kPersonnelFileName);
