@@ -107,7 +107,8 @@ bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefor
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
   records::FileResult r{e, 0};
-  if (r.ok())  // the category's foods are added under one hold of the file's lock, checked under it
+  // The category's foods are added under one hold of the file's lock, checked under it.
+  if (r.ok())
     r = records::AppendFoodRecordsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1,
                                          foods.records)
             .result;
