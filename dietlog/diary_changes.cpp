@@ -173,7 +173,7 @@ void AddItem(DietlogRunState& s) {
   FoodItem food;
   const std::string title =
       "Add to " + std::string(MealName(meal)) + " of " + ShownDate(s.common, s.day);
-  EnsureCatalog(s.common, s.catalog);
+  EnsureCatalog(s.common, s.catalog, s.vitaminA);
   if (!FindFood(s.common, s.catalog, FoodHabitsOf(s.diary, s.catalog, s.today, s.person.chosen),
                 title, food))
     return;

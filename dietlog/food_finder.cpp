@@ -240,10 +240,13 @@ FoodHabits FoodHabitsOf(const Diary& diary, const FoodCatalog& catalog, const Ca
   return personChosen ? ReadFoodHabits(diary, catalog, today, kRecentFoods) : FoodHabits{};
 }
 
-void EnsureCatalog(CommonRunState& c, FoodCatalog& catalog) {
+void EnsureCatalog(CommonRunState& c, FoodCatalog& catalog, VitaminACompanionCache& companions) {
   if (!catalog.loaded) FileLocator(c, c.config.foodDataDir, "CATTY.DAT", "keep the food diary");
   if (!catalog.loaded) ShowStatus(c, "Reading the food database", false);
-  RefreshFoodCatalog(c.files(), kDietlogFoodSlot, c.config.foodDataDir, catalog);
+  // Foods another program or an import added come with their vitamin A companions: those are
+  // read again too.
+  if (RefreshFoodCatalog(c.files(), kDietlogFoodSlot, c.config.foodDataDir, catalog))
+    companions.clear();
 }
 
 bool FindFood(CommonRunState& c, const FoodCatalog& catalog, FoodHabits habits,

@@ -12,6 +12,7 @@
 #include "common/common_state.h"
 #include "dietlog/food_habits.h"
 #include "installation/food_catalogue.h"
+#include "installation/vitamin_a_companions.h"
 #include "platform/keys.h"
 
 namespace nutra {
@@ -26,8 +27,9 @@ std::vector<int> FindFoods(const FoodCatalog& catalog, std::string_view text,
 FoodHabits FoodHabitsOf(const Diary& diary, const FoodCatalog& catalog, const CalendarDate& today,
                         bool personChosen);
 
-// Loads the catalogue at its first use in a run, and again when its files have changed since.
-void EnsureCatalog(CommonRunState& c, FoodCatalog& catalog);
+// Loads the catalogue at its first use in a run, and again when its files have changed since;
+// then the vitamin A companions read so far are forgotten, to be read again.
+void EnsureCatalog(CommonRunState& c, FoodCatalog& catalog, VitaminACompanionCache& companions);
 
 // What the finder shows and where it stands: the typed name, the list (the person's recent
 // foods and the categories, a category's foods, or the foods matching the name), the row

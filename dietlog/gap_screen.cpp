@@ -284,7 +284,7 @@ std::optional<FoodItem> RunGapList(CommonRunState& c, const GapInputs& in) {
 
 void OpenGapList(DietlogRunState& s) {
   if (!s.person.chosen) return;
-  EnsureCatalog(s.common, s.catalog);
+  EnsureCatalog(s.common, s.catalog, s.vitaminA);
   GapInputs in;
   in.catalog = &s.catalog;
   in.targets = NeedsAndLimitsOf(s.person);

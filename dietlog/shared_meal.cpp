@@ -430,7 +430,7 @@ void LogForSeveralPersons(DietlogRunState& s) {
   std::vector<DiaryEntry> items;
   if (food) {
     if (!AskMeal(c, "Into which meal?", meal)) return;
-    EnsureCatalog(c, s.catalog);
+    EnsureCatalog(c, s.catalog, s.vitaminA);
     DiaryEntry dish;
     if (!AskDish(c, s.catalog, FoodHabitsOf(s.diary, s.catalog, s.today, s.person.chosen), s.day,
                  meal, s.lastUnit, dish))
