@@ -39,9 +39,10 @@ void ConfigCheck(CommonRunState& s) {
   if (found != FileOutcome::kDone) EndWithoutConfiguration(s);
   records::ConfigFile file;
   bool whole = false;
-  records::FileResult read = records::ReadConfig(s.files(), 1, file, whole);
+  Status read = records::ReadConfig(s.files(), 1, file, whole);
   if (!read.ok())
-    FailureReport(s, read.error, FileContext{"", s.files().SlotPath(1), "reading", read.record});
+    FailureReport(s, read.fault(),
+                  FileContext{"", s.files().SlotPath(1), "reading", read.record()});
   if (!whole || !file.current()) return;
   s.config.current = true;
   s.config.defaultPersonId = file.defaultPersonId();

@@ -27,15 +27,15 @@ constexpr int kExerciseRow = 7;
 constexpr int kWeightRow = 4;
 
 // Ends the program with the failure report when an operation on the file failed.
-void CheckResult(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
+void CheckResult(CommonRunState& c, const Status& r, std::string_view routine) {
   if (!r.ok())
-    FailureReport(c, r.error,
-                  FileContext{"", c.files().SlotPath(kSlot), std::string(routine), r.record});
+    FailureReport(c, r.fault(),
+                  FileContext{"", c.files().SlotPath(kSlot), std::string(routine), r.record()});
 }
 
 // Reads a record; false when the file does not hold it.
 bool ReadOrFail(CommonRunState& c, int record, RequirementRecord& out) {
-  records::FileResult r = records::ReadRequirementRecord(c.files(), kSlot, record, out);
+  Status r = records::ReadRequirementRecord(c.files(), kSlot, record, out);
   if (r.pastEnd()) return false;
   CheckResult(c, r, "reading");
   return true;

@@ -168,11 +168,11 @@ bool OpenDirectoryForAdding(PantryRunState& s) {
   return false;
 }
 
-void FailOnDirectory(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
+void FailOnDirectory(CommonRunState& c, const Status& r, std::string_view routine) {
   if (!r.ok())
     FailureReport(
-        c, r.error,
-        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record});
+        c, r.fault(),
+        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record()});
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.
@@ -230,7 +230,7 @@ void LoadCategoryDirectory(PantryRunState& s) {
                      OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
     EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
   records::CategoryDirectoryRead read;
-  records::FileResult r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
+  Status r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
   FailOnDirectory(c, r, "reading");
   dir.count = 0;
   dir.entries.resize(1);

@@ -45,14 +45,14 @@ RecordBounds CategoryBounds(double claimedLast, long recordsHeld) {
   return BoundsOf(claimedLast, recordsHeld, kMaxCategories + 1, 1);
 }
 
-FileResult ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead) {
+Status ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead) {
   return ReadCountHeader(files, slot, kCountWidth, kCountWidth, kCategoryDisplayNameWidth, out,
                          headerRead);
 }
 
-FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out) {
+Status ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out) {
   out = CategoryDirectoryRead{};
-  FileResult r = ReadCategoryHeader(files, slot, out.header, out.headerRead);
+  Status r = ReadCategoryHeader(files, slot, out.header, out.headerRead);
   if (!r.ok() || !out.usable()) return r;
   out.bounds = CategoryBounds(out.header.claimedLast, files.RecordCount(slot));
   // The whole directory in one read.
@@ -62,20 +62,20 @@ FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryR
   if (!r.ok()) return r;
   records.resize(static_cast<size_t>(std::max(count, 0)));
   for (const std::string& bytes : records) out.categories.push_back(DecodeCategory(bytes));
-  return FileResult{};
+  return Status{};
 }
 
 CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
-                              int expectedCount, FileResult& result) {
+                              int expectedCount, Status& result) {
   ScopedFileLock lock(files, slot);
   if (lock.error() != FileError::kNone) {
-    result = FileResult{lock.error(), 1};
+    result = Status::Fault(lock.error(), 1);
     return CategoryAppend::kIncompatible;
   }
   std::string header;
   result = ReadRecord(files, slot, 1, header);
   if (result.pastEnd()) {
-    result = FileResult{};
+    result = Status{};
     return CategoryAppend::kIncompatible;
   }
   if (!result.ok()) return CategoryAppend::kIncompatible;
@@ -93,7 +93,7 @@ CategoryAdd AddCategoryWithFile(FileSystem& files, int slot, const Category& cat
   CategoryAdd add;
   ScopedFileLock lock(files, slot);
   if (lock.error() != FileError::kNone) {
-    add.result = FileResult{lock.error(), 1};
+    add.result = Status::Fault(lock.error(), 1);
     return add;
   }
   CategoryHeader header;

@@ -61,9 +61,9 @@ struct CategoryDirectoryRead {
 };
 // Reads the directory open in the slot: the header and, when it is compatible, the categories
 // its count allows.
-FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out);
+Status ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out);
 // Reads only the header (headerRead false when the file is shorter than one record).
-FileResult ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead);
+Status ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead);
 
 enum class CategoryAppend { kAppended, kIncompatible, kChanged };
 // Appends a category behind the last one, under the directory's lock: the header is read again,
@@ -72,7 +72,7 @@ enum class CategoryAppend { kAppended, kIncompatible, kChanged };
 // program added one; the user chooses again). The new food file is made beforehand with
 // OpenMode::kCreateNew, so two programs never take the same one.
 CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
-                              int expectedCount, FileResult& result);
+                              int expectedCount, Status& result);
 
 // Adding a category with its food file, under one hold of the directory's lock: the header is
 // read; when it is compatible and still counts expectedCount categories, makeFile (when given)
@@ -80,7 +80,7 @@ CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& categ
 // (AppendCategory). No key may be waited for in makeFile.
 struct CategoryAdd {
   CategoryAppend outcome = CategoryAppend::kAppended;
-  FileResult result;        // a failure of the lock, the header's read or a write
+  Status result;            // a failure of the lock, the header's read or a write
   bool readFailed = false;  // the failure was reading the header
   bool fileMade = true;     // false: makeFile refused, nothing was appended
   bool appended() const { return result.ok() && fileMade && outcome == CategoryAppend::kAppended; }

@@ -104,30 +104,30 @@ ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
   return c;
 }
 
-FileResult ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole) {
+Status ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole) {
   out = ConfigFile{};
   whole = files.RecordCount(slot) >= kConfigRecords;
   std::string rec[kConfigRecords + 1];
   for (int r = 1; r <= kConfigRecords && whole; ++r) {
-    FileResult read = ReadRecord(files, slot, r, rec[r]);
+    Status read = ReadRecord(files, slot, r, rec[r]);
     if (read.pastEnd())
       whole = false;
     else if (!read.ok())
       return read;
   }
-  if (!whole) return FileResult{};
+  if (!whole) return Status{};
   out.names = DecodeConfigCodes(rec[1]);
   out.setup = DecodeConfigCodes(rec[2]);
   out.foodDir = DecodeConfigDirectory(rec[3]);
   out.personDir = DecodeConfigDirectory(rec[4]);
-  return FileResult{};
+  return Status{};
 }
 
 ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
-                                ConfigRecord record, FileResult& result) {
+                                ConfigRecord record, Status& result) {
   // The version check and the write under the file's lock.
   ScopedFileLock lock(files, slot);
-  result = FileResult{lock.error(), 1};
+  result = Status::Fault(lock.error(), 1);
   if (!result.ok()) return ConfigWrite::kFailed;
   std::string setup;
   result = ReadRecord(files, slot, static_cast<long>(ConfigRecord::kSetup), setup);

@@ -58,12 +58,12 @@ bool DecodeVitaminARecord(std::string_view bytes, VitaminARecord& out) {
   return true;
 }
 
-FileResult ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out) {
+Status ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out) {
   out.clear();
   const long held = static_cast<long>(files.ByteSize(slot) / kVitaminARecordLength);
   std::vector<std::string> recs;
   if (held == 0) return {};
-  FileResult r = ReadRecords(files, slot, 1, held, kVitaminARecordLength, recs);
+  Status r = ReadRecords(files, slot, 1, held, kVitaminARecordLength, recs);
   if (!r.ok()) return r;
   for (const std::string& bytes : recs) {
     VitaminARecord rec;
@@ -80,16 +80,16 @@ const VitaminARecord* VitaminAOf(const VitaminATable& table, std::string_view fo
   return &it->second;
 }
 
-FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
-                                const std::vector<VitaminARecord>& records, int& written) {
+Status WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                            const std::vector<VitaminARecord>& records, int& written) {
   written = 0;
   FileError e = files.Open(slot, dosPath, kVitaminARecordLength, OpenMode::kCreate);
-  if (e != FileError::kNone) return {e, 0};
-  FileResult result = [&]() -> FileResult {
+  if (e != FileError::kNone) return Status::Fault(e);
+  Status result = [&]() -> Status {
     ScopedFileLock lock(files, slot);
-    if (lock.error() != FileError::kNone) return {lock.error(), 0};
+    if (lock.error() != FileError::kNone) return Status::Fault(lock.error());
     VitaminATable held;
-    FileResult r = ReadVitaminATable(files, slot, held);
+    Status r = ReadVitaminATable(files, slot, held);
     if (!r.ok()) return r;
     std::string bytes, one;
     std::set<std::string> adding;

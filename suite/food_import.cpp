@@ -68,7 +68,7 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
   bool leftOver = IsLeftOver(inst, path);
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength,
                                 leftOver ? OpenMode::kExisting : OpenMode::kCreateNew);
-  records::FileResult made{e, 1};
+  Status made = Status::Fault(e, 1);
   if (made.ok() && inst.files.ByteSize(kDataSlot) == 0)  // new, or left empty
     made = records::CreateFoodFile(inst.files, kDataSlot);
   inst.files.Close(kDataSlot);
@@ -77,13 +77,13 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
     return false;
   }
   if (!made.ok()) {
-    why = Cp437ToUtf8(path) + ": " + Words(made.error);
+    why = Cp437ToUtf8(path) + ": " + Words(made.fault());
     return false;
   }
   std::string dir = FoodPath(inst, records::kCategoryFileName);
   FileError opened =
       inst.files.Open(kListSlot, dir, records::kCategoryRecordLength, OpenMode::kExisting);
-  records::FileResult r{opened, 0};
+  Status r = Status::Fault(opened, 0);
   records::CategoryAppend added = records::CategoryAppend::kChanged;
   if (opened == FileError::kNone)
     added = records::AppendCategory(
@@ -93,7 +93,7 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
         count, r);
   inst.files.Close(kListSlot);
   if (!r.ok())
-    why = Cp437ToUtf8(dir) + ": " + Words(r.error);
+    why = Cp437ToUtf8(dir) + ": " + Words(r.fault());
   else if (added != records::CategoryAppend::kAppended)
     why = Cp437ToUtf8(dir) + " was changed by another program while importing";
   return why.empty();
@@ -105,7 +105,7 @@ bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefor
                  const std::vector<FoodFields>& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
-  records::FileResult r{e, 0};
+  Status r = Status::Fault(e, 0);
   if (r.ok()) {
     // The category's foods are added under one hold of the file's lock, checked under it.
     std::vector<records::Food> add;
@@ -115,10 +115,10 @@ bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefor
             .result;
   }
   inst.files.Close(kDataSlot);
-  if (r.error == FileError::kChanged)
+  if (r.is(Status::Code::kChanged))
     why = Cp437ToUtf8(path) + " was changed by another program while importing";
   else if (!r.ok())
-    why = Cp437ToUtf8(path) + ": " + Words(r.error);
+    why = Cp437ToUtf8(path) + ": " + Words(r.fault());
   return why.empty();
 }
 

@@ -43,22 +43,22 @@ struct DiaryExportOrder {
 
 // Reads and checks every entry of the diary open in the slot (count entries), in blocks,
 // keeping only the order of what the export lists.
-DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
-                             DiaryExportOrder& out);
+Status OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
+                        DiaryExportOrder& out);
 
 // The table of the items, or the document of the items and weights with the person's names,
 // written to out as the entries are read again (a block of records at a time, each read under
 // the file's lock). An entry deleted since the order was made is left out.
-DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
-                          TableOutput& out);
+Status WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
+                     TableOutput& out);
 // The needs in force on a day (empty: the export has none to give).
 using NeedsOnDay = std::function<std::optional<nutrition::PersonNeeds>(const CalendarDate&)>;
 // JSON adds "days" with needsOn: for each day with an item, the needs in force then (the group,
 // the reference and per nutrient the need, null without one, and its reference), as DIETLOG
 // measured the day; vitamin A's need is keyed vitamin_a_ug_rae unless it is NEEDCALC's IU.
-DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
-                           const DiaryExportOrder& order, TableOutput& out,
-                           const NeedsOnDay& needsOn = {});
+Status WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
+                      const DiaryExportOrder& order, TableOutput& out,
+                      const NeedsOnDay& needsOn = {});
 
 inline constexpr int kRequirementRows = 20;
 

@@ -73,12 +73,12 @@ TEST_F(CategoryFileOps, ReadingListsOnlyTheCategoriesTheFileHolds) {
 
 TEST_F(CategoryFileOps, AppendWritesTheRecordThenTheHeaderAndOnlyWhenUnchanged) {
   Make(EncodeCategoryHeader(3), 2);
-  FileResult r;
+  Status r;
   EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 1, r), CategoryAppend::kChanged);
   EXPECT_TRUE(r.ok());
   test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
   EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2, r), CategoryAppend::kAppended);
-  EXPECT_EQ(r.error, FileError::kDiskFull);
+  EXPECT_EQ(r.fault(), FileError::kDiskFull);
   std::string bytes = ReadFile(dir / "CATTY.DAT");
   EXPECT_EQ(RecordOf(bytes, kCategoryRecordLength, 4), EncodeCategory({"NEW", "NEW ONE"}));
   EXPECT_EQ(RecordOf(bytes, kCategoryRecordLength, 1), EncodeCategoryHeader(3));

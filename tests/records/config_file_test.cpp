@@ -47,7 +47,7 @@ TEST(ConfigFileTest, DecodingKeepsEveryByteSoThatARewriteChangesOnlyItsField) {
   ASSERT_TRUE(whole);
   EXPECT_EQ(AllRecords(c), odd);
   c.names.codeD = "SMIT2   ";
-  FileResult r;
+  Status r;
   EXPECT_EQ(RewriteConfigRecord(fs, 1, c, ConfigRecord::kNames, r), ConfigWrite::kWritten);
   std::string after = ReadFile(dir / "DIETFIG.DAT");
   EXPECT_EQ(after.substr(58, 8), "SMIT2   ");
@@ -71,7 +71,7 @@ TEST(ConfigFileTest, AShortFileIsNotWholeAndAnotherVersionIsNeverRewritten) {
   ASSERT_TRUE(ReadConfig(fs, 1, c, whole).ok());
   EXPECT_TRUE(whole);
   EXPECT_FALSE(c.current());
-  FileResult r;
+  Status r;
   c.foodDir.directory = "NEW\\";
   EXPECT_EQ(RewriteConfigRecord(fs, 1, c, ConfigRecord::kFoodDirectory, r),
             ConfigWrite::kOtherVersion);

@@ -91,8 +91,8 @@ TEST_F(RequirementFileOps, TheSetIsWrittenManualFiguresAllowanceAnswersInThatOrd
   set.lastAnswers.SetInt(1, 5);
   // The third write (record 371) fails: 367 and 368 are written, 369 and 370 not.
   test::InjectFault(fs, FileSystem::FaultOp::kWrite, 3, FileError::kDiskFull);
-  FileResult r = WriteRequirementSet(fs, 1, set);
-  EXPECT_EQ(r.record, kAllowanceRecord);
+  Status r = WriteRequirementSet(fs, 1, set);
+  EXPECT_EQ(r.record(), kAllowanceRecord);
   RequirementSet back;
   ASSERT_TRUE(ReadRequirementSet(fs, 1, back).ok());
   EXPECT_EQ(back.manual.Int(1), 1);
