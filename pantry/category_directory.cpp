@@ -169,17 +169,17 @@ bool OpenDirectoryForAdding(PantryRunState& s) {
 }
 
 void FailOnDirectory(CommonRunState& c, const Status& r, std::string_view routine) {
-  if (!r.ok())
+  if (r.is(Status::Code::kFileFault))
     FailureReport(
         c, r.fault(),
         FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record()});
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.
-void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
+void RefuseDirectory(PantryRunState& s, const Status& refused) {
   CommonRunState& c = s.common;
   c.files().Close(kDirectorySlot);
-  if (outcome == records::CategoryAppend::kIncompatible) {
+  if (!refused.is(Status::Code::kChanged)) {
     // On the message row, not behind the typed file name where it would run off the row.
     Locate(c, 4, 1);
     PrintLine(c, "INCOMPATIBLE VERSION OF food dir DATA FILE");
@@ -315,10 +315,9 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
     if (!refusal.empty()) ShowRefusal(s, refusal);
     return;
   }
-  const records::CategoryAppend outcome = add.outcome;
-  if (outcome != records::CategoryAppend::kAppended) {
-    RefuseDirectory(s, outcome);
-    if (outcome == records::CategoryAppend::kChanged) LoadCategoryDirectory(s);
+  if (!add.result.ok()) {
+    RefuseDirectory(s, add.result);
+    if (add.result.is(Status::Code::kChanged)) LoadCategoryDirectory(s);
     return;
   }
   dir.count += 1;

@@ -123,18 +123,18 @@ Status ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole) {
   return Status{};
 }
 
-ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
-                                ConfigRecord record, Status& result) {
+Status RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
+                           ConfigRecord record) {
   // The version check and the write under the file's lock.
   ScopedFileLock lock(files, slot);
-  result = Status::Fault(lock.error(), 1);
-  if (!result.ok()) return ConfigWrite::kFailed;
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   std::string setup;
-  result = ReadRecord(files, slot, static_cast<long>(ConfigRecord::kSetup), setup);
-  if (!result.ok()) return ConfigWrite::kFailed;
-  if (!VersionMatches(DecodeConfigCodes(setup).textB)) return ConfigWrite::kOtherVersion;
-  result = WriteRecord(files, slot, static_cast<long>(record), config.Encode(record));
-  return result.ok() ? ConfigWrite::kWritten : ConfigWrite::kFailed;
+  const Status read = ReadRecord(files, slot, static_cast<long>(ConfigRecord::kSetup), setup);
+  if (!read.ok()) return read;
+  const ConfigCodes codes = DecodeConfigCodes(setup);
+  if (!VersionMatches(codes.textB))
+    return Status::OtherVersion(codes.textB, static_cast<long>(ConfigRecord::kSetup));
+  return WriteRecord(files, slot, static_cast<long>(record), config.Encode(record));
 }
 
 }  // namespace nutra::records

@@ -82,11 +82,10 @@ ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
 // of a read is the result.
 Status ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole);
 
-enum class ConfigWrite { kWritten, kOtherVersion, kFailed };
 // Rewrites one record of the file open in the slot from `config`, after reading record 2
 // again under the file's lock: a file that no longer holds a compatible version is not written
 // (kOtherVersion).
-ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
-                                ConfigRecord record, Status& result);
+Status RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
+                           ConfigRecord record);
 
 }  // namespace nutra::records

@@ -173,11 +173,11 @@ RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
   RequirementSet set;
   if (!read(kVersionRecord, version) || !RequirementVersionMatches(version.bytes()) ||
       !read(kFiguresRecord, set.figures)) {
-    if (u.result.ok()) u.outcome = RequirementUpdate::kNotThisFile;
+    if (u.result.ok()) u.result = Status::OtherVersion({}, kVersionRecord);
     return u;
   }
   if (!fill(set)) {
-    u.outcome = RequirementUpdate::kNotFilled;
+    u.result = Status::Invalid("the values do not fit the file");
     return u;
   }
   u.result = WriteRequirementSet(files, slot, set);

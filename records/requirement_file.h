@@ -93,13 +93,11 @@ Status WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& se
 
 // Saving a person's requirements, under one hold of the file's lock: the version record and
 // record 368 are read first (a file cut short or of another version is never written:
-// kNotThisFile), then fill codes the new values into the set (record 368 as read in it; false:
-// nothing is written, kNotFilled), then the set is written.
-enum class RequirementUpdate { kWritten, kNotThisFile, kNotFilled };
+// kOtherVersion), then fill codes the new values into the set (record 368 as read in it; false:
+// nothing is written, kInvalid), then the set is written.
 struct RequirementSetUpdate {
-  RequirementUpdate outcome = RequirementUpdate::kWritten;
-  Status result;            // a failure of the lock, a read or the write
-  bool readFailed = false;  // the failure was a read
+  Status result;            // those, or a fault of the lock, a read or the write
+  bool readFailed = false;  // the fault was a read
 };
 RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
                                           const std::function<bool(RequirementSet&)>& fill);

@@ -84,17 +84,16 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
   FileError opened =
       inst.files.Open(kListSlot, dir, records::kCategoryRecordLength, OpenMode::kExisting);
   Status r = Status::Fault(opened, 0);
-  records::CategoryAppend added = records::CategoryAppend::kChanged;
   if (opened == FileError::kNone)
-    added = records::AppendCategory(
+    r = records::AppendCategory(
         inst.files, kListSlot,
         {records::FixedWidth(c.fileName, records::kCategoryFileNameWidth),
          records::FixedWidth(c.displayName, records::kCategoryDisplayNameWidth)},
-        count, r);
+        count);
   inst.files.Close(kListSlot);
-  if (!r.ok())
+  if (r.is(Status::Code::kFileFault))
     why = Cp437ToUtf8(dir) + ": " + Words(r.fault());
-  else if (added != records::CategoryAppend::kAppended)
+  else if (!r.ok())
     why = Cp437ToUtf8(dir) + " was changed by another program while importing";
   return why.empty();
 }

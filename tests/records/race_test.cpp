@@ -65,12 +65,10 @@ int AddEverything(const std::string& dir, int who, const Counts& n, const std::s
       CategoryDirectoryRead seen;
       ReadCategoryDirectory(files, kCatty, seen);
       UserPause(rng);
-      Status r;
-      CategoryAppend a =
-          AppendCategory(files, kCatty, cat, static_cast<int>(seen.categories.size()), r);
+      const Status a = AppendCategory(files, kCatty, cat, static_cast<int>(seen.categories.size()));
       files.Close(kCatty);
-      if (a == CategoryAppend::kAppended && r.ok()) break;
-      if (a != CategoryAppend::kChanged) return 13;
+      if (a.ok()) break;
+      if (!a.is(Status::Code::kChanged)) return 13;
       ++refused;
     }
   }

@@ -124,11 +124,10 @@ TEST_F(RequirementFileOps, ASaveWritesOnlyAWholeFileOfThisVersionAndOnlyValuesTh
     };
   };
   RequirementSetUpdate u = UpdateRequirementSet(fs, 1, fill(false));
-  EXPECT_EQ(u.outcome, RequirementUpdate::kNotFilled);
+  EXPECT_EQ(u.result.code(), Status::Code::kInvalid);
   EXPECT_EQ(seen, 77);
   EXPECT_EQ(Bytes(), whole);
   u = UpdateRequirementSet(fs, 1, fill(true));
-  EXPECT_EQ(u.outcome, RequirementUpdate::kWritten);
   EXPECT_TRUE(u.result.ok());
   EXPECT_EQ(RecordOf(Bytes(), 40, kManualRecord).substr(0, 2), "\x34\x08");  // 2100
   for (const std::string& other :
@@ -139,8 +138,7 @@ TEST_F(RequirementFileOps, ASaveWritesOnlyAWholeFileOfThisVersionAndOnlyValuesTh
               FileError::kNone);
     seen = 0;
     u = UpdateRequirementSet(fs, 1, fill(true));
-    EXPECT_EQ(u.outcome, RequirementUpdate::kNotThisFile) << other.size();
-    EXPECT_TRUE(u.result.ok());
+    EXPECT_EQ(u.result.code(), Status::Code::kOtherVersion) << other.size();
     EXPECT_EQ(seen, 0);
     EXPECT_EQ(Bytes(), other);
   }
