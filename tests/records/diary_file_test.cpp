@@ -185,6 +185,8 @@ TEST_F(DiaryFileTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
     const char* what;
     std::string bytes;
     Status::Code status;
+    const char* message;  // the words DIETLOG and the tool show
+    long record;
   };
   std::string countBeyond = good;
   countBeyond.replace(0, 30, Pad(" 4", 30));
@@ -197,18 +199,29 @@ TEST_F(DiaryFileTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
   std::string badHeader = good;
   badHeader.replace(0, 30, Pad("LOTS", 30));
   const Case cases[] = {
-      {"part record", good + "xy", Status::Code::kDamaged},
-      {"header only part", good.substr(0, 100), Status::Code::kDamaged},
-      {"count beyond the records", countBeyond, Status::Code::kDamaged},
-      {"another version", otherVersion, Status::Code::kOtherVersion},
-      {"version without point", noVersionPoint, Status::Code::kOtherVersion},
-      {"a record that is no entry", badEntry, Status::Code::kDamaged},
-      {"header count no number", badHeader, Status::Code::kDamaged},
-      {"another file", std::string(560, 'A'), Status::Code::kDamaged},
+      {"part record", good + "xy", Status::Code::kDamaged,
+       "its size is not a whole number of records", 0},
+      {"header only part", good.substr(0, 100), Status::Code::kDamaged,
+       "its size is not a whole number of records", 0},
+      {"count beyond the records", countBeyond, Status::Code::kDamaged,
+       "its header counts 4 entries, it holds 3", 1},
+      {"another version", otherVersion, Status::Code::kOtherVersion, "VERSION 2.0", 1},
+      {"version without point", noVersionPoint, Status::Code::kOtherVersion, "VERSION 1", 1},
+      {"a record that is no entry", badEntry, Status::Code::kDamaged,
+       "a record's date does not exist", 3},
+      {"header count no number", badHeader, Status::Code::kDamaged,
+       "its header's entry count is not a number from 0 to 200000", 1},
+      {"another file", std::string(560, 'A'), Status::Code::kDamaged, "its header is not a diary's",
+       1},
   };
   for (const Case& c : cases) {
     WriteFile(host(), c.bytes);
-    Diary d = Load(c.status);
+    Diary d;
+    const Status loaded = LoadDiary(fs, kSlot, path, "SMIT2", d);
+    EXPECT_EQ(loaded.code(), c.status) << c.what;
+    EXPECT_EQ(loaded.message(), c.message) << c.what;
+    EXPECT_EQ(loaded.record(), c.record) << c.what;
+    EXPECT_FALSE(fs.IsOpen(kSlot));
     // Nothing may be written to it either.
     d.exists = true;
     Status r = AppendEntries(fs, kSlot, d, {Weight({2026, 12, 23}, 150)});
@@ -259,8 +272,9 @@ TEST_F(DiaryFileTest, AChangeAnotherProgramOvertookWritesNothing) {
   EXPECT_EQ(DeleteEntry(fs, kSlot, mine, 0).code(), Status::Code::kChanged);
   ASSERT_TRUE(AppendEntries(fs, kSlot, theirs, {Weight({2026, 12, 25}, 150)}).ok());
   const std::string later = ReadFile(host());
-  EXPECT_EQ(AppendEntries(fs, kSlot, mine, {Weight({2026, 12, 24}, 150)}).code(),
-            Status::Code::kChanged);
+  const Status overtaken = AppendEntries(fs, kSlot, mine, {Weight({2026, 12, 24}, 150)});
+  EXPECT_EQ(overtaken.code(), Status::Code::kChanged);
+  EXPECT_EQ(overtaken.message(), "another program has changed the diary");
   EXPECT_EQ(ReadFile(host()), later);
   EXPECT_EQ(mine.count(), 3);
   EXPECT_EQ(DeleteEntry(fs, kSlot, mine, 7).code(), Status::Code::kChanged);

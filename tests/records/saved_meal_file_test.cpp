@@ -138,8 +138,9 @@ TEST(SavedMealFile, AChangeAnotherProgramMadeFirstIsNotOverwritten) {
   EXPECT_EQ(ReplaceSavedMeal(fs, 1, mine, 0, Meal("C", {Item("MILK", 2)})).code(),
             Status::Code::kChanged);
   ASSERT_TRUE(AddSavedMeal(other, 1, theirs, Meal("D", {Item("MILK", 1)}), at).ok());
-  EXPECT_EQ(AddSavedMeal(fs, 1, mine, Meal("E", {Item("MILK", 1)}), at).code(),
-            Status::Code::kChanged);
+  const Status overtaken = AddSavedMeal(fs, 1, mine, Meal("E", {Item("MILK", 1)}), at);
+  EXPECT_EQ(overtaken.code(), Status::Code::kChanged);
+  EXPECT_EQ(overtaken.message(), "another program has changed the saved meals");
   ASSERT_TRUE(LoadSavedMeals(fs, 1, "MEALS.DAT", mine).ok());
   EXPECT_EQ(mine.meals[0].name, "B");
   EXPECT_EQ(mine.meals[1].name, "D");
