@@ -90,18 +90,18 @@ bool AskMeal(CommonRunState& c, const std::string& prompt, Meal& meal) {
   }
 }
 
-std::string RefusalText(const DiaryResult& r) {
-  switch (r.status) {
-    case DiaryStatus::kFull:
-      return "The diary is full (" + r.detail + "); nothing was stored.";
-    case DiaryStatus::kChanged:
-      return "Not stored: " + r.detail + ". Read again: try once more.";
-    case DiaryStatus::kFileError:
-      return r.error == FileError::kDiskFull
+std::string RefusalText(const Status& r) {
+  switch (r.code()) {
+    case Status::Code::kFull:
+      return "The diary is full (" + r.message() + "); nothing was stored.";
+    case Status::Code::kChanged:
+      return "Not stored: " + r.message() + ". Read again: try once more.";
+    case Status::Code::kFileFault:
+      return r.fault() == FileError::kDiskFull
                  ? "The disk is full: nothing was stored. Make room and try again."
-                 : "The diary could not be written (" + r.detail + "); nothing was stored.";
+                 : "The diary could not be written (" + r.message() + "); nothing was stored.";
     default:
-      return "The diary cannot be written (" + r.detail + "); nothing was stored.";
+      return "The diary cannot be written (" + r.message() + "); nothing was stored.";
   }
 }
 
@@ -114,7 +114,7 @@ DayMessage MessageAfter(const DiaryChange& c, const std::string& done) {
   if (!c.dayRecord.ok())
     // The change itself stands; the record is brought in line when the person is opened.
     return {std::string("Diary changed; day record not written (") +
-                FileErrorWords(c.dayRecord.error) + "): redone at next start",
+                FileErrorWords(c.dayRecord.status.fault()) + "): redone at next start",
             true};
   if (c.readAgain)
     return {"Done. Another program had changed this day meanwhile: it is read again.", false};

@@ -29,7 +29,7 @@ std::string ShownDate(const CommonRunState& c, const CalendarDate& d);
 // A question on row 24 answered with Y (true) or N, Enter, Escape.
 bool AskYes(CommonRunState& c, const std::string& question);
 // What a refused diary change tells the user; nothing was changed.
-std::string RefusalText(const DiaryResult& r);
+std::string RefusalText(const Status& r);
 
 // The day screen's message after a change of the diary (`done` when all went well).
 DayMessage MessageAfter(const DiaryChange& c, const std::string& done);

@@ -52,10 +52,10 @@ DayMessage SetPersonNeeds(CommonRunState& c, const CalendarDate& today, CurrentD
   FileSystem& fs = c.files();
   DayMessage trouble;
   p.settingsPath = c.config.personDataDir + records::SettingsFileName(p.entry.fileId);
-  if (FileError e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
-      e != FileError::kNone) {
+  if (const Status e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
+      !e.ok()) {
     p.settings = records::PersonSettings{};
-    trouble = SettingsTrouble(p, e);
+    trouble = SettingsTrouble(p, e.fault());
   }
   p.needs = CurrentNeeds(p.saved, p.settings);
   // Kept from today when they differ from the last needs kept (read back as the file holds
@@ -69,8 +69,8 @@ DayMessage SetPersonNeeds(CommonRunState& c, const CalendarDate& today, CurrentD
   }
   if (last != nullptr && last->from <= today && lastFromToday == records::StoredForm(now))
     return trouble;
-  const FileError e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
-  if (e != FileError::kNone) return SettingsTrouble(p, e);
+  const Status e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
+  if (!e.ok()) return SettingsTrouble(p, e.fault());
   // What the file holds now, without reading it again.
   std::vector<records::NeedsInForce>& history = p.settings.history;
   if (!history.empty() && history.back().from == today) history.pop_back();
@@ -81,10 +81,10 @@ DayMessage SetPersonNeeds(CommonRunState& c, const CalendarDate& today, CurrentD
 
 DayMessage ChangeNeedsSettings(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p,
                                nutrition::LifeStage stage, nutrition::ReferenceChoice choice) {
-  FileError e = records::SaveLifeStageAndChoice(c.files(), kDietlogSlot, p.settingsPath,
-                                                nutrition::LetterOfLifeStage(stage),
-                                                nutrition::LetterOfChoice(choice));
-  if (e != FileError::kNone) return SettingsTrouble(p, e);
+  const Status e = records::SaveLifeStageAndChoice(c.files(), kDietlogSlot, p.settingsPath,
+                                                   nutrition::LetterOfLifeStage(stage),
+                                                   nutrition::LetterOfChoice(choice));
+  if (!e.ok()) return SettingsTrouble(p, e.fault());
   return SetPersonNeeds(c, today, p);
 }
 
