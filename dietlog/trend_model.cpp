@@ -185,14 +185,14 @@ char MarkOf(int daysLacking, int daysEstimated) {
 }
 
 std::string MarksNote(const TotalsModel& m, const std::string& nutrientName) {
-  const auto days = [](int n) { return std::to_string(n) + (n == 1 ? " day has" : " days have"); };
+  const auto days = [](int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); };
   std::string note;
   if (m.daysLacking > 0)
-    note = std::string(1, kLowerBoundMark) + " " + days(m.daysLacking) +
-           " items without a value for " + nutrientName;
+    note = std::string(1, kLowerBoundMark) + " some items lack " + nutrientName + " on " +
+           days(m.daysLacking);
   if (m.daysEstimated > 0)
-    note += std::string(note.empty() ? "" : "; ") + kEstimateMark + " " + days(m.daysEstimated) +
-            " items estimated from IU";
+    note += std::string(note.empty() ? "" : "; ") + kEstimateMark + " estimated from IU on " +
+            days(m.daysEstimated);
   return note;
 }
 
@@ -201,7 +201,7 @@ std::string MarksNote(const FoodsModel& m, const std::string& nutrientName) {
   std::string note;
   if (m.unknownItems > 0)
     note = std::string(1, kLowerBoundMark) + " " + items(m.unknownItems) +
-           (m.unknownItems == 1 ? " lacks" : " lack") + " a value for " + nutrientName;
+           (m.unknownItems == 1 ? " lacks " : " lack ") + nutrientName;
   if (m.estimatedItems > 0)
     note += std::string(note.empty() ? "" : "; ") + kEstimateMark + " " + items(m.estimatedItems) +
             " estimated from IU";

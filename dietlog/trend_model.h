@@ -71,11 +71,10 @@ std::string MarkedAmountText(double value, char mark);
 // The mark of a span's figure: the lower bound where any day of it lacks values, else the
 // estimate where any is estimated, else ' '.
 char MarkOf(int daysLacking, int daysEstimated);
-// What the marks of a span mean ("" without any): "\xF2 3 days have items without a value
-// for VITAMIN A; ~ 2 days estimated from IU".
+// What the marks of a span mean ("" without any): "\xF2 some items lack VIT. A on 1 day; ~
+// estimated from IU on 2 days".
 std::string MarksNote(const TotalsModel& m, const std::string& nutrientName);
-// The same for a list of foods: "\xF2 2 items lack a value for VITAMIN A; ~ 3 items estimated
-// from IU".
+// The same for a list of foods: "\xF2 1 item lacks VIT. A; ~ 2 items estimated from IU".
 std::string MarksNote(const FoodsModel& m, const std::string& nutrientName);
 // "  91%": the percentage in four places and the sign of the requirement; blanks when there is no
 // requirement.

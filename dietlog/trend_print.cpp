@@ -56,9 +56,9 @@ void SummaryLines(const TrendInputs& in, const TotalsModel& m, int nutrient, Lin
   if (m.summary.daysLogged == 0) {
     out.push_back("No day logged");
   } else {
-    std::string avg =
-        "Average per logged day" +
-        MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) + " " + n.unit;
+    std::string avg = "Average per logged day" +
+                      MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) +
+                      " " + n.unit;
     if (m.requirement > 0) avg += PercentText(m.summary.average, m.requirement) + " of the need";
     out.push_back(avg);
   }
@@ -102,8 +102,8 @@ void MonthLines(const TotalsModel& m, Lines& out) {
       continue;
     }
     line += MarkedAmountText(*v, m.marks[static_cast<size_t>(i)]) + " " +
-            PercentText(*v, m.requirement) + "  " +
-            MaskedNumber(month.daysLogged, "###") + " of " + std::to_string(month.days);
+            PercentText(*v, m.requirement) + "  " + MaskedNumber(month.daysLogged, "###") + " of " +
+            std::to_string(month.days);
     const std::string bar =
         BarText(RowBar(*v, m.requirement, m.drawnLimit, m.scaleTop, kPrintedBarWidth));
     out.push_back(Column(line, 46) + bar);

@@ -264,10 +264,9 @@ void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& s
     PrintAt(s, 8, 6, "No food with any " + n.name + " was logged in this span");
     return;
   }
-  std::string total = "Total" + MarkedAmountText(m.total, MarkOf(m.unknownItems, m.estimatedItems)) +
-                      " " + n.unit + " from " +
-                      std::to_string(m.items) + " items of " + std::to_string(m.foods.size()) +
-                      " foods";
+  std::string total =
+      "Total" + MarkedAmountText(m.total, MarkOf(m.unknownItems, m.estimatedItems)) + " " + n.unit +
+      " from " + std::to_string(m.items) + " items of " + std::to_string(m.foods.size()) + " foods";
   if (static_cast<int>(m.foods.size()) > kFoodRows)
     total += "; foods " + std::to_string(from + 1) + " to " +
              std::to_string(std::min<size_t>(m.foods.size(), from + kFoodRows)) + " shown";

@@ -67,7 +67,9 @@ class DiaryDigest {
   // From now on vitamin A is measured in µg RAE (with the retinol its limit counts): each item's
   // from its food's companion record, or estimated from its IU (see VitaminAOfItem); without
   // it, in the IU of the food files. Only a digest of a loaded diary converts.
-  void MeasureVitaminAInMicrograms(nutrition::CompanionLookup find) { companions_ = std::move(find); }
+  void MeasureVitaminAInMicrograms(nutrition::CompanionLookup find) {
+    companions_ = std::move(find);
+  }
   bool VitaminAInMicrograms() const { return static_cast<bool>(companions_); }
 
   // The day's total of the nutrient, or nothing when the day has no items.
@@ -120,9 +122,9 @@ std::array<DayValue, 12> MonthlyAverages(int year, std::span<const DayValue> yea
 
 struct Contributor {
   std::string food;
-  double amount = 0;  // what the food brought of the nutrient over the span
-  double share = 0;   // of the span's total, 0 to 1
-  int items = 0;      // how many times it was eaten
+  double amount = 0;       // what the food brought of the nutrient over the span
+  double share = 0;        // of the span's total, 0 to 1
+  int items = 0;           // how many times it was eaten
   int unknownItems = 0;    // of those, items lacking the value (the amount is a lower bound)
   int estimatedItems = 0;  // items whose value is an estimate
 };

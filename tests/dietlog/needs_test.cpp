@@ -5,6 +5,7 @@
 // worked by hand from dri.csv (ANN SMITH is a woman of 45: women 31-50).
 #include <gtest/gtest.h>
 
+#include "common/console.h"
 #include "records/person_settings_file.h"
 #include "records/vitamin_a_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
@@ -174,6 +175,72 @@ TEST(DietlogNeeds, APastDayKeepsTheNeedsOfItsTime) {
   ASSERT_TRUE(back.Go().exhausted) << back.run.Dump();
   EXPECT_EQ(back.Row(2).substr(0, 26), "THURSDAY 10 DECEMBER 2026 ");
   EXPECT_EQ(back.run.Text(18, 40, 25), "Vit B2 mg     0.00    1.1");
+}
+
+// The views measure vitamin A in µg RAE as the day screen does: the companion record's figures
+// for beef liver, an estimate from IU for a food typed by hand ("~"), a lower bound where an
+// item lacks the value ("\xF2"); each day against the RDA of women 31-50 (700 µg RAE), the
+// days above the upper limit counted from the retinol (3000 µg).
+TEST(DietlogNeeds, TheViewsShowVitaminAInMicrogramsWithTheDayScreensMarks) {
+  DietlogInstallation inst;
+  WritePersonalFoods(
+      inst, {WithValue(FoodRecordFixture({"BEEF LIVER", 2.89, 82, 144}), kVitaminA, "21392"),
+             WithValue(FoodRecordFixture({"MY SOUP", 8, 240, 90}), kVitaminA, "2000"),
+             WithValue(FoodRecordFixture({"ODD STEW", 8, 240, 90}), kVitaminA, "     ")});
+  {
+    FileSystem fs(inst.dir.path());
+    int written = 0;
+    ASSERT_TRUE(records::WriteVitaminARecords(fs, 1, "FOOD\\PERSITM.RAE",
+                                              {{"BEEF LIVER", "21392", 6350.1, 6337.0}}, written)
+                    .ok());
+  }
+  // Tuesday 22 December the liver; Monday the soup; Sunday the soup and the stew.
+  DietlogRun r(inst, Logged("LIVER", 1) + "{PGUP}" + Logged("SOUP", 1) + "{PGUP}" +
+                         Logged("SOUP", 1) + Logged("ODD", 1) + "TVNN");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.Row(4).substr(0, 47), "VIT. A (\xE6g RAE) - WEEK 2026-12-20 TO 2026-12-26");
+  // 2000 IU x 0.2 = 400 µg RAE: 57 % of 700; on Sunday at least that, the stew lacking it.
+  EXPECT_EQ(r.Row(7).substr(0, 33),
+            " SUN  2026-12-20   \xF2"
+            "400.0   57%  ");
+  EXPECT_EQ(r.Row(8).substr(0, 33), " MON  2026-12-21   ~400.0   57%  ");
+  // 6350.1 / 700 = 907 %, in red: its 6337.0 µg retinol is above 3000.
+  EXPECT_EQ(r.Row(9).substr(0, 33), " TUE  2026-12-22   6350.1  907%  ");
+  EXPECT_EQ(r.run.screen().At(9, 20).fg, kWarning.fg);
+  EXPECT_NE(r.run.screen().At(8, 20).fg, kWarning.fg);
+  EXPECT_EQ(r.Row(15).substr(0, 31), "Need   700.0 \xE6g RAE a day: \xDB up");
+  // (400 + 400 + 6350.1) / 3 = 2383.37, 340 % of 700, a lower bound.
+  EXPECT_EQ(r.Row(16),
+            "Average per logged day \xF2"
+            "2383.4 \xE6g RAE 340% of the need");
+  EXPECT_EQ(r.Row(18), "Days above the upper limit of  3000.0 \xE6g retinol: 1");
+  EXPECT_EQ(r.Row(24), "\xF2 some items lack VIT. A on 1 day; ~ estimated from IU on 2 days");
+
+  // The week's foods: the stew brought nothing known and is left out, but the total says so.
+  DietlogRun foods(inst, "VNNF");
+  ASSERT_TRUE(foods.Go().exhausted) << foods.run.Dump();
+  EXPECT_EQ(foods.Row(7).substr(0, 54), "  1  BEEF LIVER                        1  6350.1   89%");
+  EXPECT_EQ(foods.Row(8).substr(0, 54), "  2  MY SOUP                           2  ~800.0   11%");
+  EXPECT_EQ(foods.Row(18),
+            "Total \xF2"
+            "7150.1 \xE6g RAE from 4 items of 2 foods");
+  EXPECT_EQ(foods.Row(24), "\xF2 1 item lacks VIT. A; ~ 2 items estimated from IU");
+
+  // The month and its print: the same figures, the marks in the printer's UTF-8.
+  DietlogRun month(inst, "VNNMP");
+  ASSERT_TRUE(month.Go().exhausted) << month.run.Dump();
+  EXPECT_EQ(month.Row(18).substr(0, 54),
+            "Average per logged day \xF2"
+            "2383.4 \xE6g RAE 340% of the need");
+  const std::string printed = ReadFile(inst.dir / "LPT1.TXT");
+  for (const char* line :
+       {"Need   700.0 \xC2\xB5g RAE a day      Upper limit  3000.0 \xC2\xB5g retinol",
+        "SUN  2026-12-20    \xE2\x89\xA5"
+        "400.0   57%",
+        "MON  2026-12-21    ~400.0   57%", "TUE  2026-12-22    6350.1  907% ABOVE",
+        "Days above the upper limit: 1",
+        "\xE2\x89\xA5 some items lack VIT. A on 1 day; ~ estimated from IU on 2 days"})
+    EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
 }
 
 }  // namespace
