@@ -21,6 +21,15 @@ std::string Right(const std::string& t, size_t width) {
   return t.size() >= width ? t : std::string(width - t.size(), ' ') + t;
 }
 
+// Fat against its range: the range, the day's share of energy and where it stands
+// ("    20-35%     31%   AMDR % of energy, in range").
+std::string EnergyShareText(const nutrition::NutrientStanding& st) {
+  std::string text = Right(nutrition::RangeText(st.range), 10);
+  if (!st.sharePercent) return text + std::string(8, ' ');
+  const int pct = ShownPercent(*st.sharePercent);
+  return text + Right((st.shareInexact ? "~" : "") + std::to_string(pct), 7) + "%";
+}
+
 }  // namespace
 
 std::string DayReportText(DietlogRunState& s) {
@@ -60,8 +69,18 @@ std::string DayReportText(DietlogRunState& s) {
     const nutrition::NutrientStanding& st = d.standing;
     std::string amount = MaskedNumber(st.amount, "#######.##");
     if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
-    std::string text = Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) +
-                       amount + Right(NeedText(st.need), 10);
+    std::string text =
+        Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) + amount;
+    if (st.range.present) {
+      text += EnergyShareText(st) + "   " + nutrition::NeedSourceText(needs, k);
+      if (st.sharePercent)
+        text += st.met                                                 ? ", in range"
+                : ShownPercent(*st.sharePercent) < st.range.lowPercent ? ", below it"
+                                                                       : ", above it";
+      line(text);
+      continue;
+    }
+    text += Right(NeedText(st.need), 10);
     text +=
         st.need > 0 ? MaskedNumber(ShownPercent(st.percent), "#######") + "%" : std::string(8, ' ');
     text += "   " + nutrition::NeedSourceText(needs, k);

@@ -88,6 +88,20 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
     PrintAt(c, kFirstListRow + kListRows - 1, 39, "\x19");
 }
 
+// Fat held against its acceptable range: the range in the need's column, the day's share of
+// energy in the percent's, and where it stands, green within the range (never a warning: a
+// share outside it is no limit passed).
+void DrawEnergyShare(DietlogRunState& s, int row, const nutrition::NutrientStanding& st) {
+  CommonRunState& c = s.common;
+  PrintAt(c, row, 58, Right(nutrition::RangeText(st.range), 7));
+  if (!st.sharePercent) return;
+  const int pct = ShownPercent(*st.sharePercent);
+  const std::string pctText = Right((st.shareInexact ? "~" : "") + std::to_string(pct), 4) + "%";
+  const char* where = st.met ? " in range" : pct < st.range.lowPercent ? " below" : " above";
+  PrintAt(c, row, 65, pctText, st.met ? kHotKey : kNormal);
+  PrintAt(c, row, 70, where, st.met ? kHotKey : kNormal);
+}
+
 // One nutrient row: label, amount eaten (a lower bound "\xF2" when items lack it, "~" when part
 // is an estimate), the need, percent and a bar of ten cells, one per tenth of the need; green
 // once the need is met, red above the limit that applies (the bar gives way to the limit).
@@ -101,6 +115,10 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
   std::string amount = BoundedAmountText(st);
   if (st.unknownItems == 0 && st.estimatedItems > 0) amount[0] = '~';
   PrintAt(c, row, 40, label + amount);
+  if (st.range.present) {
+    DrawEnergyShare(s, row, st);
+    return;
+  }
   PrintAt(c, row, 58, Right(NeedText(st.need), 7));
   const int pct = ShownPercent(st.percent);
   const std::string pctText = (pct > 999 ? ">999" : Right(std::to_string(pct), 4)) + "%";

@@ -9,11 +9,11 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
-#include "installation/person_needs.h"
-#include "records/person_settings_file.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
+#include "installation/person_needs.h"
 #include "records/nutrients.h"
+#include "records/person_settings_file.h"
 
 namespace nutra {
 namespace {
@@ -81,8 +81,7 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   } else {
     // The member's own diary settings (life stage, reference, exact own values); without them
     // the needs of their sex and age.
-    const std::string settingsPath =
-        c.config.personDataDir + records::SettingsFileName(p.fileId);
+    const std::string settingsPath = c.config.personDataDir + records::SettingsFileName(p.fileId);
     if (records::LoadPersonSettings(fs, kDietlogSlot, settingsPath, person.settings) !=
         FileError::kNone)
       person.settings = records::PersonSettings{};

@@ -18,7 +18,7 @@ std::string WithValue(std::string record, int k, std::string_view text) {
   record.replace(static_cast<size_t>(40 + 5 * k), 5, Pad(text, 5));
   return record;
 }
-constexpr int kThiamin = 11, kVitaminA = 13, kVitaminD = 16;
+constexpr int kFat = 2, kThiamin = 11, kVitaminA = 13, kVitaminD = 16;
 
 void WritePersonalFoods(const DietlogInstallation& inst, const std::vector<std::string>& foods) {
   std::string bytes =
@@ -241,6 +241,75 @@ TEST(DietlogNeeds, TheViewsShowVitaminAInMicrogramsWithTheDayScreensMarks) {
         "Days above the upper limit: 1",
         "\xE2\x89\xA5 some items lack VIT. A on 1 day; ~ estimated from IU on 2 days"})
     EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+}
+
+// Fat has no need in grams from the age of 1: the day screen holds its share of the day's
+// energy (9 kcal a gram) against the acceptable range of the age (30-40 % at 1-3, 25-35 % at
+// 4-18, 20-35 % for adults), green within it and never red; the key and the print name the
+// range. Foods from ABBREV.txt per serving: whole milk (01077) 1 cup 148.8 kcal, 7.93 g fat;
+// white rice (20045) 1 cup 205.4 kcal, 0.44 g; apple (09003) 1 medium 94.6 kcal, 0.31 g.
+TEST(DietlogNeeds, FatIsHeldAgainstItsShareOfEnergy) {
+  struct Case {
+    int age;
+    const char* foods;
+    const char* row;  // columns 58 to 79 of the fat row
+    bool green;
+  } cases[] = {
+      // milk: 7.93 x 9 / 148.8 = 47.96 %
+      {45, "M", "20-35%  48% above", false},
+      // milk and rice: 8.37 x 9 / 354.2 = 21.27 %
+      {45, "MR", "20-35%  21% in range", true},
+      {10, "MR", "25-35%  21% below", false},
+      {3, "MR", "30-40%  21% below", false},
+      // milk and apple: 8.24 x 9 / 243.4 = 30.47 %
+      {10, "MA", "25-35%  30% in range", true},
+      {3, "MA", "30-40%  30% in range", true},
+      {3, "M", "30-40%  48% above", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.age) + " " + c.foods);
+    DietlogInstallation inst;
+    RequirementFixture ann;
+    ann.answers[1] = "F ";
+    ann.answers[5] = Int16Bytes(c.age);
+    inst.WriteRequirements("SMIT2", ann);
+    WritePersonalFoods(
+        inst,
+        {WithValue(WithValue(FoodRecordFixture({"QMILK WHOLE", 8.6, 244, 148.8}), 0, "148.8"), kFat,
+                   "7.93"),
+         WithValue(WithValue(FoodRecordFixture({"QRICE WHITE", 5.57, 158, 205.4}), 0, "205.4"),
+                   kFat, ".44"),
+         WithValue(WithValue(FoodRecordFixture({"QAPPLE", 6.42, 182, 94.6}), 0, "94.6"), kFat,
+                   ".31")});
+    std::string keys;
+    for (const char* f = c.foods; *f != 0; ++f)
+      keys += Logged(*f == 'M' ? "QMILK" : *f == 'R' ? "QRICE" : "QAPPLE", 1);
+    DietlogRun r(inst, keys);
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+    const std::string row = r.run.Text(6, 58, 22);
+    EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), std::string(" ") + c.row);
+    const int fg = r.run.screen().At(6, 67).fg;
+    EXPECT_EQ(fg == kHotKey.fg, c.green);
+    EXPECT_NE(fg, kWarning.fg);
+  }
+}
+
+// The key shows fat's range where its need is; the print its share and where it stands.
+TEST(DietlogNeeds, TheKeyAndThePrintNameFatsRange) {
+  DietlogInstallation inst;
+  WritePersonalFoods(
+      inst, {WithValue(WithValue(FoodRecordFixture({"QMILK WHOLE", 8.6, 244, 148.8}), 0, "148.8"),
+                       kFat, "7.93"),
+             WithValue(WithValue(FoodRecordFixture({"QRICE WHITE", 5.57, 158, 205.4}), 0, "205.4"),
+                       kFat, ".44")});
+  DietlogRun r(inst, Logged("QMILK", 1) + Logged("QRICE", 1) + "PN");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(6, 1, 44), "Fat g       20-35%  AMDR % of energy        ");
+  const std::string printed = ReadFile(inst.dir / "LPT1.TXT");
+  EXPECT_NE(printed.find(Pad("Fat (g)", 18) +
+                         "      8.37    20-35%     21%   AMDR % of energy, in range\r\n"),
+            std::string::npos)
+      << printed;
 }
 
 }  // namespace
