@@ -92,6 +92,10 @@ std::string DayReportText(DietlogRunState& s) {
   }
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!unknown.empty()) line(unknown);
+  if (AddedNiacinLogged(s, s.day)) {
+    const std::string note = NiacinLimitNote(needs, false);
+    if (!note.empty()) line(note + " (fortified foods, supplements)");
+  }
   if (vitaminA.raeEstimatedItems > 0 && !needs.vitaminAInIu)
     line("~ vitamin A of " + std::to_string(vitaminA.raeEstimatedItems) +
          " items estimated from IU (foods without USDA micrograms)");

@@ -136,10 +136,26 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
 }
 
-// Row 21: the day's weight, then the nutrients above their upper limits in red or, on a day
-// without any, the colours' legend. The status row below stays free for the chosen item and
-// the messages, so that both are seen at once.
-void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
+// The limits passed (red) and the note beside them on row 21 after `used` columns: the note in
+// its short form, and then the limits cut, where both do not fit.
+void LimitsAndNote(CommonRunState& c, size_t used, std::string over, std::string note,
+                   const std::string& shortNote) {
+  const size_t room = used < 79 ? 79 - used : 0;
+  const size_t gap = over.empty() || note.empty() ? 0 : 2;
+  if (over.size() + gap + note.size() > room) note = shortNote;
+  const size_t left = room > note.size() + gap ? room - note.size() - gap : 0;
+  if (over.size() > left) over = left > 3 ? over.substr(0, left - 3) + "..." : "";
+  SetColor(c, kWarning);
+  Print(c, over);
+  SetColor(c, kNormal);
+  Print(c, std::string(gap, ' ') + note.substr(0, room));
+}
+
+// Row 21: the day's weight, then the nutrients above their upper limits in red and the note
+// on niacin's limit or, on a day without either, the colours' legend. The status row below
+// stays free for the chosen item and the messages, so that both are seen at once.
+void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over,
+              const nutrition::PersonNeeds& needs, bool addedNiacin) {
   CommonRunState& c = s.common;
   Locate(c, 21, 1);
   std::string weight;
@@ -148,12 +164,9 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
              (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ";
     Print(c, weight);
   }
-  if (!over.empty()) {
-    std::string text = over;
-    if (weight.size() + text.size() > 79) text = text.substr(0, 79 - weight.size() - 3) + "...";
-    SetColor(c, kWarning);
-    Print(c, text);
-    SetColor(c, kNormal);
+  const std::string note = addedNiacin ? NiacinLimitNote(needs, false) : "";
+  if (!over.empty() || !note.empty()) {
+    LimitsAndNote(c, weight.size(), over, note, NiacinLimitNote(needs, true));
   } else {
     SetColor(c, kWarning);
     Print(c, "RED");
@@ -214,7 +227,7 @@ void DrawDay(DietlogRunState& s) {
     DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
                  needs.limit[static_cast<size_t>(k)]);
   // The limits passed stand on the legend's row; the status row is the chosen item's.
-  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA));
+  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA), needs, AddedNiacinLogged(s, s.day));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);

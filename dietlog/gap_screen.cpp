@@ -9,6 +9,7 @@
 #include "common/console.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
 #include "dietlog/gap_model.h"
@@ -30,6 +31,8 @@ struct GapScreen {
   int first = 0;     // the first row shown
   bool done = false;
   bool log = false;  // Enter: log the selected food
+  // The day holds a food with synthetic niacin: the note on what niacin's limit counts.
+  std::string niacinNote, niacinShortNote;
 };
 
 std::string Fit(std::string t, size_t width) {
@@ -253,7 +256,7 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
             g.first + i == g.selected ? kReverse : kNormal);
   if (r.rows.empty() && !r.sought.empty())
     PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
-  PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
+  PrintAt(c, 21, 1, Fit(WithNote(LeftOutText(r), g.niacinNote, g.niacinShortNote, 79), 79));
   DrawKeys(c);
   if (!r.rows.empty()) {
     const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
@@ -306,6 +309,10 @@ void OpenGapList(DietlogRunState& s) {
     eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
   GapScreen g;
   g.foods = CatalogFoodItems(s.catalog);
+  if (AddedNiacinLogged(s, s.day)) {
+    g.niacinNote = NiacinLimitNote(s.person.needs, false);
+    g.niacinShortNote = NiacinLimitNote(s.person.needs, true);
+  }
   while (!g.done) {
     const GapRanking r = RankGapFoods(g.foods, targets, eaten, g.query, before);
     if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
+#include "records/description_file.h"
 #include "records/person_settings_file.h"
 #include "records/vitamin_a_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
@@ -18,7 +19,7 @@ std::string WithValue(std::string record, int k, std::string_view text) {
   record.replace(static_cast<size_t>(40 + 5 * k), 5, Pad(text, 5));
   return record;
 }
-constexpr int kFat = 2, kThiamin = 11, kVitaminA = 13, kVitaminD = 16;
+constexpr int kFat = 2, kThiamin = 11, kNiacin = 12, kVitaminA = 13, kVitaminD = 16;
 
 void WritePersonalFoods(const DietlogInstallation& inst, const std::vector<std::string>& foods) {
   std::string bytes =
@@ -310,6 +311,70 @@ TEST(DietlogNeeds, TheKeyAndThePrintNameFatsRange) {
                          "      8.37    20-35%     21%   AMDR % of energy, in range\r\n"),
             std::string::npos)
       << printed;
+}
+
+// Niacin's upper limit counts the synthetic niacin of fortified foods and supplements only: a
+// day with such a food (its USDA description says so) says on the row of the limits that the
+// diary cannot tell that part apart; the limit of the group from dri.csv (women 31-50: 35 mg,
+// ages 4-8: 15 mg). Beside a limit passed the note takes its short form.
+TEST(DietlogNeeds, ADayWithAFortifiedFoodNotesWhatNiacinsLimitCounts) {
+  struct Case {
+    int age;
+    const char* foods;  // F flakes, O oats, Z flakes without niacin, C vitamin C tablets
+    const char* row21;
+  } cases[] = {
+      {45, "O", "RED above a limit  GREEN hot key, need met"},
+      {45, "F", "Vit B3 UL 35 is for synthetic niacin, not separable here"},
+      {45, "OF", "Vit B3 UL 35 is for synthetic niacin, not separable here"},
+      {6, "F", "Vit B3 UL 15 is for synthetic niacin, not separable here"},
+      {45, "Z", "RED above a limit  GREEN hot key, need met"},
+      {45, "FC", "Above the upper limit for women 31-50: Vit C  Vit B3 UL: synthetic only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.age) + " " + c.foods);
+    DietlogInstallation inst;
+    RequirementFixture ann;
+    ann.answers[1] = "F ";
+    ann.answers[5] = Int16Bytes(c.age);
+    inst.WriteRequirements("SMIT2", ann);
+    WritePersonalFoods(inst,
+                       {WithValue(FoodRecordFixture({"QFLAKES", 1, 28, 100}), kNiacin, "6.7"),
+                        WithValue(FoodRecordFixture({"QOATS", 1, 40, 150}), kNiacin, ".4"),
+                        WithValue(FoodRecordFixture({"QZEROFLAKES", 1, 28, 100}), kNiacin, "0"),
+                        WithValue(FoodRecordFixture({"QTABLETS", 1, 3, 0}), 15, "2500")});
+    WriteFile(inst.dir / "FOOD/PERSITM.DSC",
+              records::EncodeDescription(
+                  {"QFLAKES", "08020", "Cereals ready-to-eat, KELLOGG, KELLOGG'S CORN FLAKES"}) +
+                  records::EncodeDescription(
+                      {"QOATS", "08120", "Cereals, oats, regular and quick, not fortified, dry"}) +
+                  records::EncodeDescription({"QZEROFLAKES", "08020",
+                                              "Cereals ready-to-eat, KELLOGG, KELLOGG'S CORN "
+                                              "FLAKES"}));
+    std::string keys;
+    for (const char* f = c.foods; *f != 0; ++f)
+      keys += Logged(*f == 'F'   ? "QFLAKES"
+                     : *f == 'O' ? "QOATS"
+                     : *f == 'Z' ? "QZERO"
+                                 : "QTABLETS",
+                     1);
+    DietlogRun r(inst, keys);
+    ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+    const std::string row = r.Row(21);
+    EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), c.row21);
+    if (std::string(c.foods) != "F" || c.age != 45) continue;
+    // The gap list's row of the foods left out for a limit, and the print, say it too.
+    DietlogRun gap(inst, "L");
+    ASSERT_TRUE(gap.Go().exhausted) << gap.run.Dump();
+    const std::string left = gap.Row(21);
+    EXPECT_EQ(left.substr(0, left.find_last_not_of(' ') + 1),
+              "Left out: 1 over a limit (Vit C)  Vit B3 UL: synthetic only");
+    DietlogRun print(inst, "P");
+    ASSERT_TRUE(print.Go().exhausted);
+    EXPECT_NE(ReadFile(inst.dir / "LPT1.TXT")
+                  .find("Vit B3 UL 35 is for synthetic niacin, not separable here (fortified "
+                        "foods, supplements)\r\n"),
+              std::string::npos);
+  }
 }
 
 }  // namespace
