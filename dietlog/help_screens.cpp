@@ -77,6 +77,7 @@ const std::vector<HelpPage>& Pages() {
            "  F1  ?  H   this help                     Esc  DIETLOG's menu",
            "Each total: its percent of the need and ten cells, a tenth each. GREEN: met.",
            "RED: above its limit (>UL, >CDRR).  \xF2 items lack it.  ~ vitamin A estimated.",
+           "Fat: its share of the energy against its range. Vit B3's UL: synthetic only.",
        }},
       {HelpTopic::kSharedMeal,
        "HELP: A MEAL FOR SEVERAL PERSONS",

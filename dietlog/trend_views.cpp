@@ -83,18 +83,26 @@ void DrawKeys(CommonRunState& s, TrendView view) {
 }
 
 // The upper-limit line of a summary: how many days went above it, in the warning colours
-// when any did.
-void LimitLine(CommonRunState& s, int row, int col, const TrendInputs& in, const TotalsModel& m,
-               int nutrient) {
+// when any did. Gives the column after it.
+int LimitLine(CommonRunState& s, int row, int col, const TrendInputs& in, const TotalsModel& m,
+              int nutrient) {
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
-  if (!m.upperLimit) {
-    PrintAt(s, row, col, "No upper limit for " + n.name);
-    return;
+  std::string text = "No upper limit for " + n.name;
+  ColorPair colour = kNormal;
+  if (m.upperLimit) {
+    const std::string unit = n.partLimitUnit.empty() ? n.unit : n.partLimitUnit;
+    text = "Days above the upper limit of" + AmountText(*m.upperLimit) + " " + unit + ": " +
+           std::to_string(m.summary.daysAboveLimit);
+    if (m.summary.daysAboveLimit > 0) colour = kWarning;
   }
-  const std::string unit = n.partLimitUnit.empty() ? n.unit : n.partLimitUnit;
-  const std::string text = "Days above the upper limit of" + AmountText(*m.upperLimit) + " " +
-                           unit + ": " + std::to_string(m.summary.daysAboveLimit);
-  PrintAt(s, row, col, text, m.summary.daysAboveLimit > 0 ? kWarning : kNormal);
+  PrintAt(s, row, col, text, colour);
+  return col + static_cast<int>(text.size());
+}
+
+// A chart's legend on the limit's row, at column 52 or clear of the limit's line.
+void LegendBeside(CommonRunState& s, int row, int after, const std::string& legend) {
+  const int col = std::max(52, after + 2);
+  if (col < 80) PrintAt(s, row, col, legend.substr(0, static_cast<size_t>(80 - col)));
 }
 
 std::string AverageText(const TrendInputs& in, const TotalsModel& m, int nutrient) {
@@ -217,8 +225,7 @@ void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewSta
   DayAxis(s, kChartTop + kMonthRows, m.period.days);
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
-  LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, ChartLegend(m, top, kMonthRows));
+  LegendBeside(s, 19, LimitLine(s, 19, 1, in, m, st.nutrient), ChartLegend(m, top, kMonthRows));
 }
 
 void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
@@ -236,8 +243,7 @@ void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewStat
   }
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
-  LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, ChartLegend(m, top, kYearRows));
+  LegendBeside(s, 19, LimitLine(s, 19, 1, in, m, st.nutrient), ChartLegend(m, top, kYearRows));
 }
 
 void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {

@@ -233,6 +233,9 @@ TEST(DietlogNeeds, TheViewsShowVitaminAInMicrogramsWithTheDayScreensMarks) {
   EXPECT_EQ(month.Row(18).substr(0, 54),
             "Average per logged day \xF2"
             "2383.4 \xE6g RAE 340% of the need");
+  // The legend stands clear of the longer limit line; no limit line is drawn against µg RAE.
+  EXPECT_EQ(month.Row(19).substr(0, 63),
+            "Days above the upper limit of  3000.0 \xE6g retinol: 1  \xB0 need 700");
   const std::string printed = ReadFile(inst.dir / "LPT1.TXT");
   for (const char* line :
        {"Need   700.0 \xC2\xB5g RAE a day      Upper limit  3000.0 \xC2\xB5g retinol",
