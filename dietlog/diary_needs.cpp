@@ -158,7 +158,7 @@ bool AddedNiacinLogged(DietlogRunState& s, const CalendarDate& day) {
 std::string NiacinLimitNote(const PersonNeeds& p, bool shortForm) {
   const nutrition::ReferenceLimit& l = p.limit[static_cast<size_t>(records::Nutrient::kVitaminB3)];
   if (!l.present || l.scope != nutrition::LimitScope::kSyntheticNiacin) return "";
-  if (shortForm) return "Vit B3 UL: synthetic only";
+  if (shortForm) return "Vit B3 UL: synthetic";
   return "Vit B3 UL " + Plain(l.value) + " is for synthetic niacin, not separable here";
 }
 

@@ -113,7 +113,7 @@ std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScre
 
 // The row's count of the foods left out: over which limits, and how many lack a value a limit
 // needs; the limits' names only where the row holds them.
-std::string LeftOutText(const GapRanking& r) {
+std::string LeftOutText(const GapRanking& r, size_t width = 79) {
   if (r.overLimit == 0 && r.unknownLimit == 0) return "No food was left out for a limit.";
   std::string names;
   for (int k = 0; k < kNutrientCount; ++k)
@@ -125,7 +125,7 @@ std::string LeftOutText(const GapRanking& r) {
     if (r.overLimit > 0)
       t += " " + std::to_string(r.overLimit) + " over a limit" + (named ? " (" + names + ")" : "");
     if (!unknown.empty()) t += std::string(r.overLimit > 0 ? "," : "") + " " + unknown;
-    if (!named || t.size() <= 79) return t;
+    if (!named || t.size() <= width) return t;
   }
   return "";
 }
@@ -256,7 +256,10 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
             g.first + i == g.selected ? kReverse : kNormal);
   if (r.rows.empty() && !r.sought.empty())
     PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
-  PrintAt(c, 21, 1, Fit(WithNote(LeftOutText(r), g.niacinNote, g.niacinShortNote, 79), 79));
+  std::string left = WithNote(LeftOutText(r), g.niacinNote, g.niacinShortNote, 79);
+  if (left == LeftOutText(r) && !g.niacinShortNote.empty())  // the limits' names make way
+    left = WithNote(LeftOutText(r, 77 - g.niacinShortNote.size()), "", g.niacinShortNote, 79);
+  PrintAt(c, 21, 1, Fit(left, 79));
   DrawKeys(c);
   if (!r.rows.empty()) {
     const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];

@@ -331,7 +331,7 @@ TEST(DietlogNeeds, ADayWithAFortifiedFoodNotesWhatNiacinsLimitCounts) {
       {45, "OF", "Vit B3 UL 35 is for synthetic niacin, not separable here"},
       {6, "F", "Vit B3 UL 15 is for synthetic niacin, not separable here"},
       {45, "Z", "RED above a limit  GREEN hot key, need met"},
-      {45, "FC", "Above the upper limit for women 31-50: Vit C  Vit B3 UL: synthetic only"},
+      {45, "FC", "Above the upper limit for women 31-50: Vit C  Vit B3 UL: synthetic"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.age) + " " + c.foods);
@@ -370,7 +370,7 @@ TEST(DietlogNeeds, ADayWithAFortifiedFoodNotesWhatNiacinsLimitCounts) {
     ASSERT_TRUE(gap.Go().exhausted) << gap.run.Dump();
     const std::string left = gap.Row(21);
     EXPECT_EQ(left.substr(0, left.find_last_not_of(' ') + 1),
-              "Left out: 1 over a limit (Vit C)  Vit B3 UL: synthetic only");
+              "Left out: 1 over a limit (Vit C)  Vit B3 UL: synthetic");
     DietlogRun print(inst, "P");
     ASSERT_TRUE(print.Go().exhausted);
     EXPECT_NE(ReadFile(inst.dir / "LPT1.TXT")
