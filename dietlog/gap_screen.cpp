@@ -75,10 +75,13 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   CommonRunState& c = s.common;
   Cls(c);
   DiaryBanner(s, "WHAT FILLS MY GAP");
-  PrintAt(c, 2, 1, LongDateText(s.day));
+  const std::string date = LongDateText(s.day);
   const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
-  PrintAt(c, 2, 79 - static_cast<int>(std::min<size_t>(name.size(), 40)), name.substr(0, 40),
-          kReverse);
+  const size_t nameWidth = std::min<size_t>(name.size(), 40);
+  // Beside the day, what niacin's limit counts where the day holds a food with synthetic
+  // niacin (the list holds no food against that limit).
+  PrintAt(c, 2, 1, WithNote(date, g.niacinNote, g.niacinShortNote, 77 - nameWidth));
+  PrintAt(c, 2, 79 - static_cast<int>(nameWidth), name.substr(0, 40), kReverse);
   std::string filter = g.query.basis == GapBasis::kPer100Kcal ? "per 100 kcal" : "per serving";
   if (g.query.category >= 0)
     filter += ", " + s.catalog.categories[static_cast<size_t>(g.query.category)].displayName;
@@ -113,7 +116,7 @@ std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScre
 
 // The row's count of the foods left out: over which limits, and how many lack a value a limit
 // needs; the limits' names only where the row holds them.
-std::string LeftOutText(const GapRanking& r, size_t width = 79) {
+std::string LeftOutText(const GapRanking& r) {
   if (r.overLimit == 0 && r.unknownLimit == 0) return "No food was left out for a limit.";
   std::string names;
   for (int k = 0; k < kNutrientCount; ++k)
@@ -125,7 +128,7 @@ std::string LeftOutText(const GapRanking& r, size_t width = 79) {
     if (r.overLimit > 0)
       t += " " + std::to_string(r.overLimit) + " over a limit" + (named ? " (" + names + ")" : "");
     if (!unknown.empty()) t += std::string(r.overLimit > 0 ? "," : "") + " " + unknown;
-    if (!named || t.size() <= width) return t;
+    if (!named || t.size() <= 79) return t;
   }
   return "";
 }
@@ -256,10 +259,7 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
             g.first + i == g.selected ? kReverse : kNormal);
   if (r.rows.empty() && !r.sought.empty())
     PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
-  std::string left = WithNote(LeftOutText(r), g.niacinNote, g.niacinShortNote, 79);
-  if (left == LeftOutText(r) && !g.niacinShortNote.empty())  // the limits' names make way
-    left = WithNote(LeftOutText(r, 77 - g.niacinShortNote.size()), "", g.niacinShortNote, 79);
-  PrintAt(c, 21, 1, Fit(left, 79));
+  PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
   DrawKeys(c);
   if (!r.rows.empty()) {
     const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];

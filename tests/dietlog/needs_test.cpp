@@ -365,12 +365,12 @@ TEST(DietlogNeeds, ADayWithAFortifiedFoodNotesWhatNiacinsLimitCounts) {
     const std::string row = r.Row(21);
     EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), c.row21);
     if (std::string(c.foods) != "F" || c.age != 45) continue;
-    // The gap list's row of the foods left out for a limit, and the print, say it too.
+    // The gap list (beside the day it fills, its limits' row untouched) and the print say it too.
     DietlogRun gap(inst, "L");
     ASSERT_TRUE(gap.Go().exhausted) << gap.run.Dump();
-    const std::string left = gap.Row(21);
-    EXPECT_EQ(left.substr(0, left.find_last_not_of(' ') + 1),
-              "Left out: 1 over a limit (Vit C)  Vit B3 UL: synthetic");
+    EXPECT_EQ(gap.Row(2),
+              "TUESDAY 22 DECEMBER 2026  Vit B3 UL: synthetic                       ANN SMITH");
+    EXPECT_TRUE(gap.Row(21).starts_with("Left out: 1 over a limit (Vit C)")) << gap.Row(21);
     DietlogRun print(inst, "P");
     ASSERT_TRUE(print.Go().exhausted);
     EXPECT_NE(ReadFile(inst.dir / "LPT1.TXT")
