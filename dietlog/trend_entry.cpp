@@ -65,6 +65,9 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
     }
   }
   if (!inIu) in.nutrients[static_cast<size_t>(records::Nutrient::kVitaminA)].unit = "\xE6g RAE";
+  if (const nutrition::EnergyShareRange fat = nutrition::FatRangeOf(needs); fat.present)
+    in.nutrients[static_cast<size_t>(records::Nutrient::kFat)].energyRange =
+        nutrition::RangeText(fat);
   in.requirements = NeedsInViewUnits(needs, inIu);
   // Each day against the needs of its time.
   in.requirementsOn = [&s, inIu](long serial) {

@@ -208,6 +208,12 @@ std::string MarksNote(const FoodsModel& m, const std::string& nutrientName) {
   return note;
 }
 
+std::string NoNeedText(const NutrientLabel& n) {
+  if (n.energyRange.empty()) return "No daily requirement set for " + n.name;
+  return "No need in grams for " + n.name + ": its range is " + n.energyRange +
+         " of the day's energy";
+}
+
 std::string PercentText(double value, double requirement) {
   if (!(requirement > 0)) return "    ";
   return MaskedNumber(ShownPercent(value / requirement * 100), "####") + "%";

@@ -76,6 +76,10 @@ char MarkOf(int daysLacking, int daysEstimated);
 std::string MarksNote(const TotalsModel& m, const std::string& nutrientName);
 // The same for a list of foods: "\xF2 1 item lacks VIT. A; ~ 2 items estimated from IU".
 std::string MarksNote(const FoodsModel& m, const std::string& nutrientName);
+// The line of a span without a need: "No daily requirement set for FAT", or where the
+// nutrient has a range of energy instead, "No need in grams for FAT: its range is 20-35% of the
+// day's energy".
+std::string NoNeedText(const NutrientLabel& n);
 // "  91%": the percentage in four places and the sign of the requirement; blanks when there is no
 // requirement.
 std::string PercentText(double value, double requirement);

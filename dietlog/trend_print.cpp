@@ -43,7 +43,8 @@ std::string NeedLine(const TrendInputs& in, const TotalsModel& m, int nutrient) 
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
   std::string line = m.requirement > 0
                          ? "Need" + AmountText(m.requirement) + " " + n.unit + " a day"
-                         : "No daily requirement set";
+                     : n.energyRange.empty() ? "No daily requirement set"
+                                             : NoNeedText(n);
   line += m.upperLimit ? "      Upper limit" + AmountText(*m.upperLimit) + " " +
                              (n.partLimitUnit.empty() ? n.unit : n.partLimitUnit)
                        : "      No upper limit";

@@ -151,7 +151,7 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
             "Need" + AmountText(m.requirement) + " " + n.unit +
                 " a day: \xDB up to it, \xB0 short of it, \xB1 beyond it");
   else
-    PrintAt(s, 15, 1, "No daily requirement set for " + n.name);
+    PrintAt(s, 15, 1, NoNeedText(n));
   PrintAt(s, 16, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 17, 1, LoggedText(m));
   LimitLine(s, 18, 1, in, m, st.nutrient);

@@ -22,6 +22,8 @@ struct NutrientLabel {
   // retinol"): the days above it are counted from the part, and no limit line is drawn against
   // the totals.
   std::string partLimitUnit;
+  // Where the nutrient has a range of the day's energy instead of a need: "20-35%".
+  std::string energyRange;
 };
 
 // What the views show, gathered by the program for the current person.

@@ -309,6 +309,10 @@ TEST(DietlogNeeds, TheKeyAndThePrintNameFatsRange) {
   DietlogRun r(inst, Logged("QMILK", 1) + Logged("QRICE", 1) + "PN");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
   EXPECT_EQ(r.run.Text(6, 1, 44), "Fat g       20-35%  AMDR % of energy        ");
+  // The week view of fat names the range where a need would stand.
+  DietlogRun week(inst, "VNC");
+  ASSERT_TRUE(week.Go().exhausted) << week.run.Dump();
+  EXPECT_EQ(week.Row(15), "No need in grams for FAT: its range is 20-35% of the day's energy");
   const std::string printed = ReadFile(inst.dir / "LPT1.TXT");
   EXPECT_NE(printed.find(Pad("Fat (g)", 18) +
                          "      8.37    20-35%     21%   AMDR % of energy, in range\r\n"),
