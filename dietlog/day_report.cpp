@@ -30,6 +30,35 @@ std::string EnergyShareText(const nutrition::NutrientStanding& st) {
   return text + Right((st.shareInexact ? "~" : "") + std::to_string(pct), 7) + "%";
 }
 
+// A nutrient's line: eaten ("\xF2" a lower bound), need, percent and reference, the limit
+// passed; fat against its range.
+std::string NutrientLine(const nutrition::PersonNeeds& needs, const DayTotals& t,
+                         const nutrition::VitaminATotals& vitaminA, int k) {
+  const DayNutrient d = DayNutrientOf(needs, t, vitaminA, k);
+  const nutrition::NutrientStanding& st = d.standing;
+  std::string amount = MaskedNumber(st.amount, "#######.##");
+  if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
+  std::string text =
+      Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) + amount;
+  if (st.range.present) {
+    text += EnergyShareText(st) + "   " + nutrition::NeedSourceText(needs, k);
+    if (st.sharePercent)
+      text += st.met                                                 ? ", in range"
+              : ShownPercent(*st.sharePercent) < st.range.lowPercent ? ", below it"
+                                                                     : ", above it";
+    return text;
+  }
+  text += Right(NeedText(st.need), 10);
+  text +=
+      st.need > 0 ? MaskedNumber(ShownPercent(st.percent), "#######") + "%" : std::string(8, ' ');
+  text += "   " + nutrition::NeedSourceText(needs, k);
+  if (st.aboveLimit)
+    text += "  ABOVE the " +
+            std::string(nutrition::LimitWords(needs.limit[static_cast<size_t>(k)].kind)) + " for " +
+            needs.group + " (" + nutrition::LimitText(needs, k) + ")";
+  return text;
+}
+
 }  // namespace
 
 std::string DayReportText(DietlogRunState& s) {
@@ -64,32 +93,7 @@ std::string DayReportText(DietlogRunState& s) {
   const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
   const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
   line("Nutrient              Eaten      Need        %   Reference");
-  for (int k = 0; k < kNutrientCount; ++k) {
-    const DayNutrient d = DayNutrientOf(needs, t, vitaminA, k);
-    const nutrition::NutrientStanding& st = d.standing;
-    std::string amount = MaskedNumber(st.amount, "#######.##");
-    if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
-    std::string text =
-        Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) + amount;
-    if (st.range.present) {
-      text += EnergyShareText(st) + "   " + nutrition::NeedSourceText(needs, k);
-      if (st.sharePercent)
-        text += st.met                                                 ? ", in range"
-                : ShownPercent(*st.sharePercent) < st.range.lowPercent ? ", below it"
-                                                                       : ", above it";
-      line(text);
-      continue;
-    }
-    text += Right(NeedText(st.need), 10);
-    text +=
-        st.need > 0 ? MaskedNumber(ShownPercent(st.percent), "#######") + "%" : std::string(8, ' ');
-    text += "   " + nutrition::NeedSourceText(needs, k);
-    if (st.aboveLimit)
-      text += "  ABOVE the " +
-              std::string(nutrition::LimitWords(needs.limit[static_cast<size_t>(k)].kind)) +
-              " for " + needs.group + " (" + nutrition::LimitText(needs, k) + ")";
-    line(text);
-  }
+  for (int k = 0; k < kNutrientCount; ++k) line(NutrientLine(needs, t, vitaminA, k));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!unknown.empty()) line(unknown);
   if (AddedNiacinLogged(s, s.day)) {
