@@ -178,6 +178,30 @@ TEST(DietlogNeeds, APastDayKeepsTheNeedsOfItsTime) {
   EXPECT_EQ(back.run.Text(18, 40, 25), "Vit B2 mg     0.00    1.1");
 }
 
+// A person who measures against NEEDCALC's requirements from the 22nd (vitamin A 4000 IU, the
+// 1980 table's 800 µg RE x 5): the views show vitamin A in IU as the day screen does, and the
+// 21st, measured then against the DRI's 700 µg RAE, shows no percent of a need in another unit.
+TEST(DietlogNeeds, AViewHoldsADayAgainstANeedOnlyInItsOwnUnit) {
+  DietlogInstallation inst;
+  RequirementFixture ann;
+  ann.answers[1] = "F ";
+  ann.answers[5] = Int16Bytes(45);
+  ann.manual[17] = 0;
+  ann.allowance[17] = 4000;
+  inst.WriteRequirements("SMIT2", ann);
+  WritePersonalFoods(inst,
+                     {WithValue(FoodRecordFixture({"MY SOUP", 8, 240, 90}), kVitaminA, "2000")});
+  DietlogRun december1(inst, "");
+  december1.run.clock = FixedClock("09:00:00", "12-01-2026");
+  ASSERT_TRUE(december1.Go().exhausted);
+  DietlogRun r(inst, "{PGUP}" + Logged("SOUP", 1) + "T" + Logged("SOUP", 1) + "NR{ESC}VNN");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.Row(4).substr(0, 43), "VIT. A (IU) - WEEK 2026-12-20 TO 2026-12-26");
+  EXPECT_EQ(r.Row(8).substr(0, 33), " MON  2026-12-21   2000.0        ");
+  EXPECT_EQ(r.Row(9).substr(0, 33), " TUE  2026-12-22   2000.0   50%  ");
+  EXPECT_EQ(r.Row(15).substr(0, 26), "Need  4000.0 IU a day: \xDB u");
+}
+
 // The views measure vitamin A in µg RAE as the day screen does: the companion record's figures
 // for beef liver, an estimate from IU for a food typed by hand ("~"), a lower bound where an
 // item lacks the value ("\xF2"); each day against the RDA of women 31-50 (700 µg RAE), the
