@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "dietlog/dietlog_state.h"
@@ -31,6 +32,19 @@ nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
 // The day's vitamin A in µg (RAE and retinol).
 nutrition::VitaminATotals VitaminAOfDiaryDay(const Diary& diary, const CalendarDate& day,
                                              const nutrition::CompanionLookup& find);
+
+// Whether an item of the day brings niacin from a food that carries synthetic niacin (its name
+// or USDA description says fortified, enriched, a supplement ...: nutrition/fortified_foods).
+// The foods carrying synthetic niacin of each category read so far (by category file name).
+using AddedNiacinCache = std::map<std::string, std::set<std::string>>;
+bool AddedNiacinLogged(CommonRunState& c, AddedNiacinCache& read, const Diary& diary,
+                       const CalendarDate& day);
+// The note for such a day where the group has a niacin limit: it counts the synthetic niacin
+// alone, which the diary's totals do not tell apart (short: in fewer characters). "" otherwise.
+std::string NiacinLimitNote(const nutrition::PersonNeeds& p, bool shortForm);
+// The text with the note two blanks after it, or its short form, where either fits the width.
+std::string WithNote(std::string text, const std::string& note, const std::string& shortNote,
+                     size_t width);
 
 // The day's totals with the item in place of entry `without` (or added, for -1), its vitamin A
 // in µg likewise, and the needs of the day: what the values screen shows beside the item.

@@ -9,6 +9,7 @@
 #include "common/console.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
 #include "dietlog/gap_model.h"
@@ -63,10 +64,13 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
 void DrawHead(CommonRunState& c, const GapInputs& in, const GapRanking& r, const GapScreen& g) {
   Cls(c);
   DiaryBanner(c, "WHAT FILLS MY GAP");
-  PrintAt(c, 2, 1, LongDateText(in.day));
+  const std::string date = LongDateText(in.day);
   const std::string& name = in.person;
-  PrintAt(c, 2, 79 - static_cast<int>(std::min<size_t>(name.size(), 40)), name.substr(0, 40),
-          kReverse);
+  const size_t nameWidth = std::min<size_t>(name.size(), 40);
+  // Beside the day, what niacin's limit counts where the day holds a food with synthetic
+  // niacin (the list holds no food against that limit).
+  PrintAt(c, 2, 1, WithNote(date, in.niacinNote, in.niacinShortNote, 77 - nameWidth));
+  PrintAt(c, 2, 79 - static_cast<int>(nameWidth), name.substr(0, 40), kReverse);
   std::string filter = g.query.basis == GapBasis::kPer100Kcal ? "per 100 kcal" : "per serving";
   if (g.query.category >= 0)
     filter += ", " + in.catalog->categories[static_cast<size_t>(g.query.category)].displayName;
@@ -294,6 +298,10 @@ void OpenGapList(DietlogRunState& s) {
     in.eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
   in.day = s.day;
   in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
+  if (AddedNiacinLogged(s.common, s.addedNiacinFoods, s.diary, s.day)) {
+    in.niacinNote = NiacinLimitNote(s.person.needs, false);
+    in.niacinShortNote = NiacinLimitNote(s.person.needs, true);
+  }
   if (const std::optional<FoodItem> food = RunGapList(s.common, in)) AddFoodItem(s, *food);
 }
 

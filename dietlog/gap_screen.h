@@ -26,6 +26,8 @@ struct GapInputs {
   std::vector<bool> eatenBefore;
   CalendarDate day;
   std::string person;
+  // The day holds a food with synthetic niacin: the note on what niacin's limit counts.
+  std::string niacinNote, niacinShortNote;
 };
 // The list until Escape (none) or Enter on a food (that food, to be logged).
 std::optional<FoodItem> RunGapList(CommonRunState& c, const GapInputs& in);

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "common/console.h"
 #include "common/printer.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
@@ -56,7 +57,15 @@ std::string WeightText(const PersonWeek& w) {
   return t;
 }
 
-HouseholdMember ReadMember(CommonRunState& c, const PersonEntry& p) {
+// A nutrient's label beside days counted: vitamin A without its unit, µg RAE for one member
+// and IU for another (whose needs are NEEDCALC's).
+std::string CountLabel(int k) {
+  if (k == static_cast<int>(records::Nutrient::kVitaminA)) return "Vit A";
+  return std::string(records::InfoAt(k).diaryShortLabel);
+}
+
+HouseholdMember ReadMember(CommonRunState& c, VitaminACompanionCache& companions,
+                           const PersonEntry& p) {
   FileSystem& fs = c.files();
   HouseholdMember m;
   m.entry = p;
@@ -91,6 +100,12 @@ HouseholdMember ReadMember(CommonRunState& c, const PersonEntry& p) {
   }
   m.digest = DigestOfDiary(*diary, m.unit);
   m.diary = std::move(diary);
+  // Vitamin A in µg RAE against a need in µg RAE, as on the day screen and in the views.
+  const size_t vitaminA = static_cast<size_t>(records::Nutrient::kVitaminA);
+  if (read.ok() && !person.needs.vitaminAInIu) {
+    m.targets.need[vitaminA] = person.needs.need[vitaminA].value;
+    m.digest.MeasureVitaminAInMicrograms(CompanionsOf(c, companions));
+  }
   return m;
 }
 
@@ -101,12 +116,13 @@ bool PasswordGiven(const HouseholdInputs& in, const std::set<std::string>& given
 }
 
 std::vector<HouseholdMember> ReadHousehold(CommonRunState& c, const HouseholdInputs& in,
-                                           const std::set<std::string>& given) {
+                                           const std::set<std::string>& given,
+                                           VitaminACompanionCache& companions) {
   std::vector<HouseholdMember> out;
   const PersonList list = ReadPersons(c.files(), kDietlogSlot, c.config.personDataDir);
   for (const PersonEntry& p : list.persons) {
     if (PasswordGiven(in, given, p)) {
-      out.push_back(ReadMember(c, p));
+      out.push_back(ReadMember(c, companions, p));
     } else {
       HouseholdMember m;
       m.entry = p;
@@ -125,8 +141,7 @@ void Draw(CommonRunState& c, const std::vector<HouseholdMember>& members,
   PrintAt(c, 2, 1, SpanTitle(week, c.config.dateForm));
   PrintAt(c, 2, 48, "days met/short/over the limit");
   PrintAt(c, 4, 1, "Days logged");
-  for (int k = 0; k < kNutrientCount; ++k)
-    PrintAt(c, 5 + k, 1, std::string(records::InfoAt(k).diaryShortLabel));
+  for (int k = 0; k < kNutrientCount; ++k) PrintAt(c, 5 + k, 1, CountLabel(k));
   PrintAt(c, 22, 1, "Weight");
   for (int i = 0; i < kColumns; ++i) {
     const int at = h.firstPerson + i;
@@ -253,7 +268,7 @@ void ReportPerson(const HouseholdMember& m, const Period& week, std::vector<std:
   out.push_back("  Nutrient     Days met  short  over the limit");
   for (int k = 0; k < kNutrientCount; ++k) {
     const NutrientWeek& n = w.nutrients[static_cast<size_t>(k)];
-    out.push_back("  " + Fit(std::string(records::InfoAt(k).diaryShortLabel), 11) +
+    out.push_back("  " + Fit(CountLabel(k), 11) +
                   Right(n.hasNeed ? std::to_string(n.met) : "-", 10) +
                   Right(n.hasNeed ? std::to_string(n.short_) : "-", 7) +
                   Right(n.hasLimit ? std::to_string(n.over) : "-", 16));
@@ -281,10 +296,10 @@ std::vector<std::string> HouseholdReportLines(const CommonRunState& c,
 }
 
 void RunHouseholdWeek(CommonRunState& c, const HouseholdInputs& in,
-                      std::set<std::string>& passwordsGiven) {
+                      std::set<std::string>& passwordsGiven, VitaminACompanionCache& companions) {
   HouseholdScreen h;
   h.anchor = in.day;
-  std::vector<HouseholdMember> members = ReadHousehold(c, in, passwordsGiven);
+  std::vector<HouseholdMember> members = ReadHousehold(c, in, passwordsGiven, companions);
   while (!h.done) {
     Draw(c, members, h);
     DrawKeyRows(c, kKeys);
@@ -294,7 +309,7 @@ void RunHouseholdWeek(CommonRunState& c, const HouseholdInputs& in,
     Locate(c, 24, 80);
     ApplyKey(c, in, passwordsGiven, ReadKeyOrBreak(c), members, h);
     if (h.reload) {
-      members = ReadHousehold(c, in, passwordsGiven);
+      members = ReadHousehold(c, in, passwordsGiven, companions);
       h.reload = false;
     }
   }
@@ -303,7 +318,7 @@ void RunHouseholdWeek(CommonRunState& c, const HouseholdInputs& in,
 void OpenHouseholdWeek(DietlogRunState& s) {
   HouseholdInputs in{s.day, s.today, std::nullopt};
   if (s.person.chosen) in.currentId = s.person.entry.fileId;
-  RunHouseholdWeek(s.common, in, s.passwordsGiven);
+  RunHouseholdWeek(s.common, in, s.passwordsGiven, s.vitaminA);
 }
 
 }  // namespace nutra

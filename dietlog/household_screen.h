@@ -11,6 +11,7 @@
 
 #include "dietlog/dietlog_state.h"
 #include "dietlog/household_model.h"
+#include "installation/vitamin_a_companions.h"
 
 namespace nutra {
 
@@ -38,9 +39,10 @@ struct HouseholdInputs {
   CalendarDate today;
   std::optional<std::string> currentId;
 };
-// The screen until Escape; a password given in it joins passwordsGiven (asked once a run).
+// The screen until Escape; a password given in it joins passwordsGiven (asked once a run), the
+// vitamin A companions read join those of the run.
 void RunHouseholdWeek(CommonRunState& c, const HouseholdInputs& in,
-                      std::set<std::string>& passwordsGiven);
+                      std::set<std::string>& passwordsGiven, VitaminACompanionCache& companions);
 // U on the day screen: the week of the day on screen.
 void OpenHouseholdWeek(DietlogRunState& s);
 

@@ -28,8 +28,10 @@ void DrawKey(CommonRunState& c, const CurrentDiaryPerson& person, const Calendar
     const DayNutrient d = DayNutrientOf(p, DayTotals{}, {}, k);
     std::string source = nutrition::NeedSourceText(p, k);
     if (k == static_cast<int>(records::Nutrient::kVitaminA) && p.vitaminAInIu) source += " (IU)";
-    std::string line = Fit(d.label, 10) + PadLeft(NeedText(d.standing.need), 8) + "  " +
-                       Fit(source, 25) + nutrition::LimitText(p, k);
+    const std::string need = d.standing.range.present ? nutrition::RangeText(d.standing.range)
+                                                      : NeedText(d.standing.need);
+    std::string line =
+        Fit(d.label, 10) + PadLeft(need, 8) + "  " + Fit(source, 25) + nutrition::LimitText(p, k);
     PrintAt(c, 4 + k, 1, line.substr(0, 79));
   }
   PrintAt(c, 21, 1,
