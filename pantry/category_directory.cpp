@@ -9,6 +9,7 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/paged_list.h"
+#include "installation/food_catalogue.h"
 #include "pantry/food_file.h"
 #include "platform/program_end.h"
 #include "records/file_names.h"
@@ -137,48 +138,46 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& ref
   CommonRunState& c = s.common;
   const std::string file = name + ".DAT";
   const std::string path = FoodDir(s) + file;
-  FileError made =
-      c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kCreateNew);
-  if (made == FileError::kAlreadyExists && IsLeftOverFoodFile(s, file))
-    made = c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
-  if (made == FileError::kAlreadyExists) {
+  records::RecordFile made(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
+                           OpenMode::kCreateNew);
+  if (made.error() == FileError::kAlreadyExists && IsLeftOverFoodFile(s, file))
+    made = records::RecordFile(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
+                               OpenMode::kExisting);
+  if (made.error() == FileError::kAlreadyExists) {
     refusal = "A file " + file + " already exists ";
     return false;
   }
-  if (made != FileError::kNone &&
-      OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
-                     OpenMode::kCreateNew, "AddCategory") != FileOutcome::kDone)
-    return false;
-  CheckFoodWrite(s, kSecondFoodSlot, records::CreateFoodFile(c.files(), kSecondFoodSlot),
-                 "AddCategory");
-  c.files().Close(kSecondFoodSlot);
+  if (!made.open())
+    made = OpenUnderRecovery(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
+                             OpenMode::kCreateNew, "AddCategory");
+  if (!made.open()) return false;
+  CheckFoodWrite(s, made, records::CreateFoodFile(c.files(), made.slot()), "AddCategory");
   return true;
 }
 
-// Opens CATTY.DAT in its slot for adding a category; false (after "File not found") when the
-// user gave it up.
-bool OpenDirectoryForAdding(PantryRunState& s) {
+// Opens CATTY.DAT for adding a category; a handle holding nothing (after "File not found") when
+// the user gave it up.
+records::RecordFile OpenDirectoryForAdding(PantryRunState& s) {
   CommonRunState& c = s.common;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) == FileOutcome::kDone &&
-      OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "AddCategory") == FileOutcome::kDone)
-    return true;
+  records::RecordFile file =
+      LocateAndOpen(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
+                    OpenMode::kExisting, s.operationTitle, "AddCategory");
+  if (file.open()) return file;
   PrintLine(c, "File not found");
   PressAnyKey(c);
-  return false;
+  return file;
 }
 
 void FailOnDirectory(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
   if (!r.ok())
     FailureReport(
         c, r.error,
-        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record});
+        FileContext{"", c.config.foodDataDir + kCategoryFileName, std::string(routine), r.record});
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.
 void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
   CommonRunState& c = s.common;
-  c.files().Close(kDirectorySlot);
   if (outcome == records::CategoryAppend::kIncompatible) {
     // On the message row, not behind the typed file name where it would run off the row.
     Locate(c, 4, 1);
@@ -211,12 +210,9 @@ void ShowDamagedDirectory(CommonRunState& c, const records::RecordBounds& b) {
 
 bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
   CommonRunState& c = s.common;
-  if (c.files().Open(kSecondFoodSlot, FoodDir(s) + file, records::kFoodRecordLength,
-                     OpenMode::kExisting) != FileError::kNone)
-    return false;
-  const bool leftOver = records::FoodFileIsLeftOver(c.files(), kSecondFoodSlot);
-  c.files().Close(kSecondFoodSlot);
-  return leftOver;
+  const records::RecordFile opened(c.files(), kSecondFoodSlot, FoodDir(s) + file,
+                                   records::kFoodRecordLength, OpenMode::kExisting);
+  return opened.open() && records::FoodFileIsLeftOver(c.files(), opened.slot());
 }
 
 void LoadCategoryDirectory(PantryRunState& s) {
@@ -225,20 +221,24 @@ void LoadCategoryDirectory(PantryRunState& s) {
   WorkingStatus(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
+  FoodDatabaseRead database;
   if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
-      OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
+      ReadUnderRecovery(
+          c,
+          [&] {
+            database = ReadCategoryList(c.files(), kDirectorySlot, FoodDir(s));
+            return database.openError;
+          },
+          FoodDir(s), kCategoryFileName, "LoadCategoryDirectory") != FileOutcome::kDone)
     EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
-  records::CategoryDirectoryRead read;
-  records::FileResult r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
-  FailOnDirectory(c, r, "reading");
+  FailOnDirectory(c, database.directory, "reading");
+  const records::CategoryDirectoryRead& read = database.list;
   dir.count = 0;
   dir.entries.resize(1);
   if (!read.usable()) {
     dir.compatible = false;
     // Directly after the status text on row 24; a line break there would scroll the screen.
     Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
-    c.files().Close(kDirectorySlot);
     ShortPause(c, 2000);
     return;
   }
@@ -246,7 +246,6 @@ void LoadCategoryDirectory(PantryRunState& s) {
   dir.count = static_cast<int>(read.categories.size());
   dir.damaged = !read.bounds.matches();
   dir.entries.insert(dir.entries.end(), read.categories.begin(), read.categories.end());
-  c.files().Close(kDirectorySlot);
   if (dir.damaged) ShowDamagedDirectory(c, read.bounds);
   Blanks(c, 24, 1, 79);
 }
@@ -298,7 +297,8 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
                       const std::string& displayName) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
-  if (!OpenDirectoryForAdding(s)) return;
+  records::RecordFile directory = OpenDirectoryForAdding(s);
+  if (!directory.open()) return;
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file that holds no food (the next try of the name
   // takes it) or a record that nothing counts yet.
@@ -308,10 +308,10 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   std::function<bool()> makeFile;
   if (name != records::kNoFileName) makeFile = [&] { return CreateFoodFile(s, name, refusal); };
   const records::CategoryAdd add =
-      records::AddCategoryWithFile(c.files(), kDirectorySlot, added, dir.count, makeFile);
+      records::AddCategoryWithFile(c.files(), directory.slot(), added, dir.count, makeFile);
   FailOnDirectory(c, add.result, add.readFailed ? "reading" : "AddCategory");
+  directory.Close();  // before any key wait
   if (!add.fileMade) {
-    c.files().Close(kDirectorySlot);
     if (!refusal.empty()) ShowRefusal(s, refusal);
     return;
   }
@@ -323,7 +323,6 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   }
   dir.count += 1;
   dir.entries.push_back(added);
-  c.files().Close(kDirectorySlot);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string FoodName(const PantryRunState& s, int record) {
 
 bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   CommonRunState& c = s.common;
-  c.files().Close(kFoodSlot);
+  s.food.file.Close();
   if (k < 0 || k > s.categories.count) k = 0;
   s.food.openFileName = s.categories.entries[static_cast<size_t>(k)].fileName;
   s.food.usable = false;
@@ -43,16 +43,17 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
 }
 
 FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                            std::string_view routine, records::FoodFileCheck& check) {
+                            std::string_view routine, records::RecordFile& file,
+                            records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
-  std::string file = TrimRight(storedName) + ".DAT";
-  if (!records::IsCategoryFileName(storedName) ||
-      OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
-                     routine) != FileOutcome::kDone)
-    return FoodFileOpen::kMissing;
-  records::FileResult r = records::CheckFoodFile(c.files(), slot, check);
-  if (!r.ok())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), "reading", r.record});
+  file.Close();
+  const std::string name = TrimRight(storedName) + ".DAT";
+  if (!records::IsCategoryFileName(storedName)) return FoodFileOpen::kMissing;
+  file = OpenUnderRecovery(c, slot, FoodDir(s), name, records::kFoodRecordLength,
+                           OpenMode::kExisting, routine);
+  if (!file.open()) return FoodFileOpen::kMissing;
+  records::FileResult r = records::CheckFoodFile(c.files(), file.slot(), check);
+  if (!r.ok()) FailureReport(c, r.error, FileContext{"", FoodDir(s) + name, "reading", r.record});
   switch (check.state) {
     case records::FoodFileState::kIncompatible:
       return FoodFileOpen::kIncompatible;
@@ -73,7 +74,7 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   f.firstShownFood = 2;
   f.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   records::FoodFileCheck check;
-  FoodFileOpen opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", check);
+  FoodFileOpen opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", f.file, check);
   if (opened == FoodFileOpen::kMissing) {
     ShowMissingFileNotice(s);
     return false;
@@ -156,36 +157,38 @@ void ReadFoodNames(PantryRunState& s) {
   OpenFood& f = s.food;
   Cls(c);
   PrintLine(c, "Reading in food names for category " + f.openFileName);
-  records::FileResult r = records::ReadFoodNames(c.files(), kFoodSlot, f.last, f.foodNames);
+  records::FileResult r = records::ReadFoodNames(c.files(), f.file.slot(), f.last, f.foodNames);
   if (!r.ok())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
+    FailureReport(c, r.error,
+                  FileContext{"", c.files().SlotPath(f.file.slot()), "reading", r.record});
 }
 
 Food ReadFood(PantryRunState& s, int record) {
   CommonRunState& c = s.common;
   Food food;
-  records::FileResult r = records::ReadFood(c.files(), kFoodSlot, record, food);
+  const int slot = s.food.file.slot();
+  records::FileResult r = records::ReadFood(c.files(), slot, record, food);
   if (!r.ok() && !r.pastEnd())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
+    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), "reading", r.record});
   return food;
 }
 
-void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
-                    std::string_view routine) {
+void CheckFoodWrite(PantryRunState& s, const records::RecordFile& file,
+                    const records::FileResult& r, std::string_view routine) {
   if (r.ok()) return;
   CommonRunState& c = s.common;
   std::string where(routine);
   if (where.empty()) where = r.record == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
-  FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), where, r.record});
+  FailureReport(c, r.error, FileContext{"", c.files().SlotPath(file.slot()), where, r.record});
 }
 
-FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
-                            int& newLast) {
+FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, const Food& food,
+                            std::string_view routine, int& newLast) {
   const records::FoodChange c =
-      records::AppendFoodBehindLast(s.common.files(), slot, kMaxFoodRecords, food);
-  if (c.lockFailed) CheckFoodWrite(s, slot, c.result, "LockFoodFile");
+      records::AppendFoodBehindLast(s.common.files(), file.slot(), kMaxFoodRecords, food);
+  if (c.lockFailed) CheckFoodWrite(s, file, c.result, "LockFoodFile");
   if (c.result.error == FileError::kChanged) return FoodAppend::kChanged;
-  CheckFoodWrite(s, slot, c.result, routine);
+  CheckFoodWrite(s, file, c.result, routine);
   if (c.full) return FoodAppend::kFull;
   newLast = c.last;
   return FoodAppend::kStored;
@@ -193,7 +196,7 @@ FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::
 
 bool StoreNewFood(PantryRunState& s, const Food& food) {
   int newLast = 0;
-  switch (AppendBehindLast(s, kFoodSlot, food, "", newLast)) {
+  switch (AppendBehindLast(s, s.food.file, food, "", newLast)) {
     case FoodAppend::kChanged:
       ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "add the food again");
       return false;
@@ -208,25 +211,27 @@ bool StoreNewFood(PantryRunState& s, const Food& food) {
 }
 
 bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen) {
-  records::FileResult r = records::ReplaceFood(s.common.files(), kFoodSlot, record, food, &seen);
+  const records::RecordFile& file = s.food.file;
+  records::FileResult r = records::ReplaceFood(s.common.files(), file.slot(), record, food, &seen);
   if (r.error == FileError::kChanged) {
     ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s, kFoodSlot, r);
+  CheckFoodWrite(s, file, r);
   return true;
 }
 
 bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
   // The food that moves into the deleted one's place is the last one the file holds now.
+  const records::RecordFile& file = s.food.file;
   const records::FoodChange c =
-      records::DeleteFoodMovingLastNow(s.common.files(), kFoodSlot, record, seen);
-  if (c.lockFailed) CheckFoodWrite(s, kFoodSlot, c.result, "LockFoodFile");
+      records::DeleteFoodMovingLastNow(s.common.files(), file.slot(), record, seen);
+  if (c.lockFailed) CheckFoodWrite(s, file, c.result, "LockFoodFile");
   if (c.result.error == FileError::kChanged) {
     ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s, kFoodSlot, c.result);
+  CheckFoodWrite(s, file, c.result);
   s.food.last = c.last;
   return true;
 }

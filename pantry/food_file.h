@@ -23,10 +23,11 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k);
 bool OpenFoodFile(PantryRunState& s, std::string_view fileName);
 
 enum class FoodFileOpen { kMissing, kIncompatible, kDamaged, kUsable };
-// Opens a food file by its stored name in a slot and tests its header, showing nothing: the
-// callers tell the user in their own words.
+// Opens a food file by its stored name in a slot, held by `file`, and tests its header, showing
+// nothing: the callers tell the user in their own words.
 FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                            std::string_view routine, records::FoodFileCheck& check);
+                            std::string_view routine, records::RecordFile& file,
+                            records::FoodFileCheck& check);
 
 // "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
 // file name, or for another category's file name (the copy's target).
@@ -62,17 +63,17 @@ bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& se
 // as StoreFoodAt.
 bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen);
 enum class FoodAppend { kStored, kChanged, kFull };
-// Appends the food behind the last food the file in the slot holds now, under its lock; kChanged
-// when the file is no longer usable, kFull when it holds the most foods.
-FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
-                            int& newLast);
+// Appends the food behind the last food the open file holds now, under its lock; kChanged when
+// the file is no longer usable, kFull when it holds the most foods.
+FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, const Food& food,
+                            std::string_view routine, int& newLast);
 // "DAIRY.DAT was changed by another program; nothing was stored - choose the food again", and
 // a key press.
 void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again);
-// Ends the program with the failure report when a write to the food file in the slot failed.
-void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
-                    std::string_view routine = "");
+// Ends the program with the failure report when a write to the open food file failed.
+void CheckFoodWrite(PantryRunState& s, const records::RecordFile& file,
+                    const records::FileResult& r, std::string_view routine = "");
 
 // The food list: a record number 2..L, or abort ("A" or an empty entry).
 ListChoice ChooseFood(PantryRunState& s);

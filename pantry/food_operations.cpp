@@ -46,18 +46,19 @@ double AskServings(PantryRunState& s) {
   return d < 1 ? 1 : d;
 }
 
-// Opens the copy's target as the second food file and tests it; returns its last record, or 0
-// (after telling the user) when nothing can be copied to it. Nothing is written here.
-int OpenCopyTarget(PantryRunState& s, int category) {
+// Opens the copy's target as the second food file, held by `target`, and tests it; returns its
+// last record, or 0 (after telling the user) when nothing can be copied to it. Nothing is
+// written here.
+int OpenCopyTarget(PantryRunState& s, int category, records::RecordFile& target) {
   CommonRunState& c = s.common;
-  c.files().Close(kSecondFoodSlot);
+  target.Close();
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimRight(stored) + ".DAT";
   records::FoodFileCheck check;
   FoodFileOpen opened = FoodFileOpen::kMissing;
   if (records::IsCategoryFileName(stored) &&
       FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
-    opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
+    opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", target, check);
   if (opened == FoodFileOpen::kMissing) {
     ShowMissingFileNotice(s, stored);
     return 0;
@@ -147,11 +148,12 @@ void CopyFood(PantryRunState& s) {
   int target = 0;
   if (!ChooseOneCategory(s, target)) return;
   s.operationTitle = "";
-  const int last = OpenCopyTarget(s, target);
+  records::RecordFile targetFile;
+  const int last = OpenCopyTarget(s, target, targetFile);
   if (last == 0) return;
   // The copy first, then the header that counts it, behind the last food the target holds now.
   int newLast = 0;
-  switch (AppendBehindLast(s, kSecondFoodSlot, copy, "CopyFood", newLast)) {
+  switch (AppendBehindLast(s, targetFile, copy, "CopyFood", newLast)) {
     case FoodAppend::kChanged:
       ShowChangedByAnotherProgram(s, s.categories.entries[static_cast<size_t>(target)].fileName,
                                   "copied", "copy the food again");

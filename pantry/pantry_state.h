@@ -13,6 +13,7 @@
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
+#include "records/record_io.h"
 
 namespace nutra {
 
@@ -33,6 +34,7 @@ struct CategoryDirectory {
 };
 
 struct OpenFood {
+  records::RecordFile file;            // open while the operation works on it
   std::string openFileName;            // as stored in the directory, or "PERSITM"
   int last = 1;                        // L, the last record in use
   bool usable = false;                 // the file was found and is of a compatible version
