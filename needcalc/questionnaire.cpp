@@ -90,7 +90,8 @@ void ResetToDefaults(NeedcalcRunState& s) {
 void RunQuestionnaire(NeedcalcRunState& s) {
   CalculateRequirements(s);
   FormTable form = QuestionForm(s);
-  EditBesideSideColumn(s, form, [&s, &form] { RecalculateFromForm(s, form); });
+  EditBesideSideColumn(s.common, s.requirements, s.unsavedChanges, form,
+                       [&s, &form] { RecalculateFromForm(s, form); });
   TakeAnswers(s, form);
 }
 
