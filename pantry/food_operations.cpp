@@ -96,8 +96,8 @@ void ModifyFood(PantryRunState& s) {
     const Food seen = ReadFood(s, r);
     Food values = seen;
     do {
-      values = EditFoodForm(s, values);
-    } while (!PrepareFoodForStore(s, values, s.servingsDivisor));
+      values = EditFoodForm(c, values);
+    } while (!PrepareFoodForStore(c, values, s.servingsDivisor));
     if (!StoreFoodAt(s, r, values, seen)) {
       // The list again, as the file holds it now.
       if (!OpenForOperation(s, category, true)) return;
@@ -121,9 +121,9 @@ void AddFood(PantryRunState& s) {
     if (RefuseFullFoodFile(s, s.food.last)) return;
     Food values = NewFoodValues();
     for (;;) {
-      values = EditFoodForm(s, values);
+      values = EditFoodForm(c, values);
       s.servingsDivisor = AskServings(s);
-      if (PrepareFoodForStore(s, values, s.servingsDivisor)) break;
+      if (PrepareFoodForStore(c, values, s.servingsDivisor)) break;
     }
     // The record is written before the header counts it.
     if (!StoreNewFood(s, values)) return;

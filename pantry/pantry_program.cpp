@@ -105,7 +105,6 @@ void RunPantry(Platform& platform) {
   ConfigCheck(c);
   AbortUnlessConfigCurrent(c);
   WorkingStatus(c, "Reading In Variables");
-  SetFoodFormLabels(s);
   LoadCategoryDirectory(s);
   for (;;) {
     DrawMenu(s);

@@ -24,6 +24,10 @@ using records::kMaxFoodRecords;
 
 inline constexpr int kMaxIngredients = 200;
 
+// What the look-ups and a recipe have added up, indexed by the food record's field: the weights
+// and the nutrients (ounces to Vit. D).
+using RunningTotals = std::array<float, records::kLastNutrientField + 1>;
+
 struct CategoryDirectory {
   int count = 0;
   std::vector<records::Category> entries;  // index 0 is the "no_file" placeholder; 1..count
@@ -75,16 +79,13 @@ struct PantryRunState {
   OpenFood food;
   // Look-ups and recipes.
   AmountUnit unitChoice = AmountUnit::kServings;  // the unit a look-up starts with
-  // Indexed by the food record's field: the weights and the nutrients (ounces to Vit. D).
-  std::array<float, records::kLastNutrientField + 1> runningTotals{};
+  RunningTotals runningTotals{};
   double servingsDivisor = 1;  // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};
   int enteringSlot = 0;  // the ingredient the recipe builder is entering (0: none)
   RecipeAnswers recipe;  // the recipe builder's naming answers, used by the store
-  // The food form's labels (rows 1 to 22), set at start.
-  std::array<std::string, 23> formLabels;
 };
 
 // The ingredient the recipe builder is entering, or none.

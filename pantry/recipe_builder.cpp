@@ -279,18 +279,18 @@ void ShowSummary(PantryRunState& s) {
   const auto& t = s.runningTotals;
   const auto calories = static_cast<size_t>(records::FieldOfNutrient(records::Nutrient::kCalories));
   Cls(c);
-  PrintAt(c, 1, 1, s.formLabels[records::kNameField]);
+  PrintAt(c, 1, 1, FoodFormLabel(records::kNameField));
   PrintAt(c, 1, 29, FixedWidth(s.recipe.name, records::kFoodNameWidth));
   PrintAt(c, 2, 1, "Calories per ounce ");
   Print(c, MaskedNumber(CaloriesPerOunce(t[calories], t[records::kOuncesField]), "####.#"));
   PrintAt(c, 2, 40, "TOTALS");
   for (int i = kFirst; i <= kLast; ++i) {
-    PrintAt(c, i + 1, 1, s.formLabels[static_cast<size_t>(i)]);
+    PrintAt(c, i + 1, 1, FoodFormLabel(i));
     PrintAt(c, i + 1, 40, MaskedNumber(t[static_cast<size_t>(i)], "######.##"));
   }
-  PrintAt(c, 22, 1, s.formLabels[records::kUnitsField]);
+  PrintAt(c, 22, 1, FoodFormLabel(records::kUnitsField));
   PrintAt(c, 22, 40, FixedWidth(s.recipe.items, records::kFoodUnitsWidth));
-  PrintAt(c, 23, 1, s.formLabels[records::kServingCodeField]);
+  PrintAt(c, 23, 1, FoodFormLabel(records::kServingCodeField));
   double code = ReadNumber(FixedWidth(s.recipe.servingType, records::kServingCodeWidth));
   PrintAt(c, 23, 40, ServingTypeName(code >= 0 && code <= 99 ? static_cast<int>(code) : -1));
   PrintAt(c, 24, 1, "Press Any Key to Continue");

@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunResult& r = run.Run([&](nutra::Platform& p) {
     nutra::PantryRunState s(p);
     nutra::ConfigCheck(s.common);
-    nutra::SetFoodFormLabels(s);
     nutra::LoadCategoryDirectory(s);
     // A notice about the file (missing, damaged, not compatible) waits for a key.
     run.console.AddKeys(nutra::ParseKeys("xx"));
