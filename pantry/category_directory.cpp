@@ -26,26 +26,26 @@ std::string FoodDir(const PantryRunState& s) {
 // The list's legend, title and prompt, then entries until a category is chosen or the list is
 // left; paging shows the legend again. The list of adding a category asks for no number (its
 // entries take three characters).
-ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
-  CommonRunState& c = s.common;
-  const PagedList list = CategoryList(s);
+ListChoice CategoryListFromLegend(CommonRunState& c, const CategoryDirectory& dir,
+                                  std::string_view title, int& first, bool forAddCategory) {
+  const PagedList list = CategoryList(dir);
   for (;;) {
     ShowListLegend(c);
-    PrintAt(c, 1, 25, s.operationTitle, kBanner);
+    PrintAt(c, 1, 25, title, kBanner);
     if (!forAddCategory) PrintAt(c, 5, 1, "Enter category number:  ");
     ListEntry entry;
     do {
       Blanks(c, 5, 24, 58);
       Locate(c, 5, 24);
-      entry = ReadListEntry(c, list, s.firstShownCategory, forAddCategory ? 3 : 2);
+      entry = ReadListEntry(c, list, first, forAddCategory ? 3 : 2);
     } while (entry.kind == ListEntryKind::kOutOfRange);
     switch (entry.kind) {
       case ListEntryKind::kAbort:
-        return EndListChoice(s, entry, ListResult::kAbort, s.firstShownCategory, 1);
+        return EndListChoice(c, entry, ListResult::kAbort, first, 1);
       case ListEntryKind::kEmpty:
         return ListChoice{ListResult::kEmpty, 0, entry.badNumber};
       case ListEntryKind::kNumber:
-        return EndListChoice(s, entry, ListResult::kNumber, s.firstShownCategory, 1);
+        return EndListChoice(c, entry, ListResult::kNumber, first, 1);
       default:
         break;  // paged: the legend again
     }
@@ -250,41 +250,38 @@ void LoadCategoryDirectory(PantryRunState& s) {
   Blanks(c, 24, 1, 79);
 }
 
-ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+ListChoice EndListChoice(CommonRunState& c, const ListEntry& entry, ListResult result, int& first,
                          int start) {
-  Ingredient* entering = EnteringIngredient(s);
-  if (result == ListResult::kAbort && entering != nullptr)
-    entering->state = IngredientState::kAborted;
-  if (result == ListResult::kNumber) Blanks(s.common, 25, 1, 79);
+  if (result == ListResult::kNumber) Blanks(c, 25, 1, 79);
   first = start;
   const int number = result == ListResult::kNumber ? entry.number : 0;
   return ListChoice{result, number, entry.badNumber};
 }
 
-ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {
-  CommonRunState& c = s.common;
+ListChoice ChooseCategory(CommonRunState& c, const CategoryDirectory& dir, std::string_view title,
+                          int& first, bool forAddCategory) {
   Cls(c);
-  DrawCategoryPage(s);
+  DrawCategoryPage(c, dir, first);
   PrintAt(c, 1, 1, "", kBanner);
-  return CategoryListFromLegend(s, forAddCategory);
+  return CategoryListFromLegend(c, dir, title, first, forAddCategory);
 }
 
-ListChoice ChooseCategoryFromLegend(PantryRunState& s) {
-  return CategoryListFromLegend(s, false);
+ListChoice ChooseCategoryFromLegend(CommonRunState& c, const CategoryDirectory& dir,
+                                    std::string_view title, int& first) {
+  return CategoryListFromLegend(c, dir, title, first, false);
 }
 
 void ShowListLegend(CommonRunState& c) {
   ShowHotKeyLegend(c, 2, kListLegend);
 }
 
-PagedList CategoryList(const PantryRunState& s) {
-  return PagedList{1, s.categories.count, [&s](int i) {
-                     return s.categories.entries[static_cast<size_t>(i)].displayName;
-                   }};
+PagedList CategoryList(const CategoryDirectory& dir) {
+  return PagedList{1, dir.count,
+                   [&dir](int i) { return dir.entries[static_cast<size_t>(i)].displayName; }};
 }
 
-void DrawCategoryPage(PantryRunState& s) {
-  DrawListPage(s.common, CategoryList(s), s.firstShownCategory);
+void DrawCategoryPage(CommonRunState& c, const CategoryDirectory& dir, int& first) {
+  DrawListPage(c, CategoryList(dir), first);
 }
 
 namespace {
@@ -331,7 +328,9 @@ void AddCategory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   s.operationTitle = "Look at names then return <CR>.";
-  if (ChooseCategory(s, true).result == ListResult::kAbort) return;
+  if (ChooseCategory(c, dir, s.operationTitle, s.firstShownCategory, true).result ==
+      ListResult::kAbort)
+    return;
   Blanks(c, 1, 1, 79);
   if (dir.damaged) {
     ShowRefusal(s, "CATTY.DAT does not match its header; no category can be added ");

@@ -17,10 +17,10 @@ std::string FoodDir(const PantryRunState& s) {
   return s.common.config.foodDataDir;
 }
 
-std::string FoodName(const PantryRunState& s, int record) {
-  if (record < 0 || record >= static_cast<int>(s.food.foodNames.size()))
+std::string FoodName(const OpenFood& food, int record) {
+  if (record < 0 || record >= static_cast<int>(food.foodNames.size()))
     return std::string(records::kFoodNameWidth, ' ');
-  return s.food.foodNames[static_cast<size_t>(record)];
+  return food.foodNames[static_cast<size_t>(record)];
 }
 
 }  // namespace
@@ -251,31 +251,23 @@ void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
 
 namespace {
 
-PagedList FoodList(const PantryRunState& s) {
-  return PagedList{2, s.food.last, [&s](int record) { return FoodName(s, record); }};
-}
-
-// The recipe builder's ingredient that was already given up: no choice is asked for.
-bool EnteringIngredientGivenUp(PantryRunState& s) {
-  const Ingredient* entering = EnteringIngredient(s);
-  return entering != nullptr &&
-         (entering->state == IngredientState::kAborted || TrimRight(entering->name) == "CANCELED");
+PagedList FoodList(const OpenFood& food) {
+  return PagedList{2, food.last, [&food](int record) { return FoodName(food, record); }};
 }
 
 }  // namespace
 
 // S, O and G choose the unit the look-up starts with; A or an empty entry leaves the list.
-ListChoice ChooseFood(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  OpenFood& f = s.food;
-  const PagedList list = FoodList(s);
+ListChoice ChooseFood(CommonRunState& c, OpenFood& f, std::string_view title, AmountUnit& unit,
+                      bool givenUp) {
+  const PagedList list = FoodList(f);
   Cls(c);
-  DrawFoodPage(s);
+  DrawFoodPage(c, f);
   for (;;) {
     ShowListLegend(c);
     PrintAt(c, 1, 1, "", kBanner);
-    PrintAt(c, 1, 40, s.operationTitle, kReverse);
-    if (EnteringIngredientGivenUp(s)) return ListChoice{ListResult::kAbort, 0, false};
+    PrintAt(c, 1, 40, title, kReverse);
+    if (givenUp) return ListChoice{ListResult::kAbort, 0, false};
     ListEntry entry;
     do {
       PrintAt(c, 5, 1, "Enter number");
@@ -285,21 +277,21 @@ ListChoice ChooseFood(PantryRunState& s) {
     } while (entry.kind == ListEntryKind::kOutOfRange);
     switch (entry.kind) {
       case ListEntryKind::kExtraHotKey:
-        s.unitChoice = UnitOfKey(entry.text);
+        unit = UnitOfKey(entry.text);
         break;
       case ListEntryKind::kAbort:
       case ListEntryKind::kEmpty:
-        return EndListChoice(s, entry, ListResult::kAbort, f.firstShownFood, 2);
+        return EndListChoice(c, entry, ListResult::kAbort, f.firstShownFood, 2);
       case ListEntryKind::kNumber:
-        return EndListChoice(s, entry, ListResult::kNumber, f.firstShownFood, 2);
+        return EndListChoice(c, entry, ListResult::kNumber, f.firstShownFood, 2);
       default:
         break;  // paged
     }
   }
 }
 
-void DrawFoodPage(PantryRunState& s) {
-  DrawListPage(s.common, FoodList(s), s.food.firstShownFood);
+void DrawFoodPage(CommonRunState& c, OpenFood& food) {
+  DrawListPage(c, FoodList(food), food.firstShownFood);
 }
 
 }  // namespace nutra

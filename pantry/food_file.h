@@ -75,8 +75,11 @@ void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
 void CheckFoodWrite(PantryRunState& s, const records::RecordFile& file,
                     const records::FileResult& r, std::string_view routine = "");
 
-// The food list: a record number 2..L, or abort ("A" or an empty entry).
-ListChoice ChooseFood(PantryRunState& s);
-void DrawFoodPage(PantryRunState& s);
+// The open file's food list under the title, from its page food.firstShownFood: a record number
+// 2..L, or abort ("A" or an empty entry); S, O and G choose the unit a look-up starts with.
+// givenUp: the recipe's ingredient was given up already, so the list is left as soon as drawn.
+ListChoice ChooseFood(CommonRunState& c, OpenFood& food, std::string_view title, AmountUnit& unit,
+                      bool givenUp = false);
+void DrawFoodPage(CommonRunState& c, OpenFood& food);
 
 }  // namespace nutra

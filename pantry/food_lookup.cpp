@@ -175,7 +175,8 @@ void ShowScaledResult(CommonRunState& c, const Food& food, const ScaledFood& sca
 
 void LookAtFood(PantryRunState& s) {
   s.operationTitle = "Look at individual food item";
-  ListChoice category = ChooseCategory(s);
+  ListChoice category =
+      ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
   if (category.result != ListResult::kNumber) return;
   if (!OpenCategoryFoodFile(s, category.number)) {
     ShowMissingFileNotice(s);
@@ -183,7 +184,7 @@ void LookAtFood(PantryRunState& s) {
   }
   if (!s.food.usable) return;
   ReadFoodNames(s);
-  ListChoice food = ChooseFood(s);
+  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
   if (food.result != ListResult::kNumber) return;
   ShowScaledFood(s, food.number);
 }

@@ -15,7 +15,8 @@ namespace {
 
 // A category chosen in the list: false for an abort or an empty entry.
 bool ChooseOneCategory(PantryRunState& s, int& category) {
-  ListChoice choice = ChooseCategory(s);
+  ListChoice choice =
+      ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
   if (choice.result != ListResult::kNumber) return false;
   category = choice.number;
   return true;
@@ -90,7 +91,7 @@ void ModifyFood(PantryRunState& s) {
   if (!OpenForOperation(s, category, true)) return;
   ReadFoodNames(s);
   for (;;) {
-    ListChoice food = ChooseFood(s);
+    ListChoice food = ChooseFood(c, s.food, s.operationTitle, s.unitChoice);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
     const Food seen = ReadFood(s, r);
@@ -141,7 +142,7 @@ void CopyFood(PantryRunState& s) {
   if (!OpenForOperation(s, source, false)) return;
   ReadFoodNames(s);
   s.operationTitle = "Food to copy? Put in the number";
-  ListChoice food = ChooseFood(s);
+  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
   if (food.result != ListResult::kNumber) return;
   Food copy = ReadFood(s, food.number);
   s.operationTitle = "File to copy food to? Put in the number";
@@ -185,7 +186,7 @@ void DeleteFood(PantryRunState& s) {
     }
     if (FoodFileReadOnly(s)) return;
     ReadFoodNames(s);
-    ListChoice food = ChooseFood(s);
+    ListChoice food = ChooseFood(c, s.food, s.operationTitle, s.unitChoice);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
     Food victim = ReadFood(s, r);

@@ -45,7 +45,6 @@ void ResetForMenu(PantryRunState& s) {
   s.unitChoice = AmountUnit::kServings;
   s.servingsDivisor = 1;
   s.ingredientCount = 0;
-  s.enteringSlot = 0;
   s.common.lineInput.numeric = false;
   s.common.lineInput.endWhenFull = false;
 }

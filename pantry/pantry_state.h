@@ -84,14 +84,7 @@ struct PantryRunState {
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};
-  int enteringSlot = 0;  // the ingredient the recipe builder is entering (0: none)
   RecipeAnswers recipe;  // the recipe builder's naming answers, used by the store
 };
-
-// The ingredient the recipe builder is entering, or none.
-inline Ingredient* EnteringIngredient(PantryRunState& s) {
-  if (s.enteringSlot < 1 || s.enteringSlot > kMaxIngredients) return nullptr;
-  return &s.ingredients[static_cast<size_t>(s.enteringSlot)];
-}
 
 }  // namespace nutra

@@ -95,9 +95,9 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       Blanks(c, 4, 1, 79);
       Blanks(c, 5, 1, 79);
       ShowHotKeyLegend(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods Categories");
-      s.enteringSlot = slot;
-      ListChoice choice = ChooseCategoryFromLegend(s);
-      s.enteringSlot = 0;
+      ListChoice choice =
+          ChooseCategoryFromLegend(c, s.categories, s.operationTitle, s.firstShownCategory);
+      if (choice.result == ListResult::kAbort) ing.state = IngredientState::kAborted;
       if (choice.result == ListResult::kNumber && choice.badNumber) continue;
       if (choice.result != ListResult::kNumber) {
         Blanks(c, 3, 1, 79);
@@ -156,9 +156,9 @@ bool OpenForSearch(PantryRunState& s, int category) {
 // The food list and the amount for ingredient slot k of the open file. False when the food
 // list was left without a choice.
 bool FindIngredient(PantryRunState& s, int k) {
-  s.enteringSlot = k;
-  ListChoice food = ChooseFood(s);
-  s.enteringSlot = 0;
+  const Ingredient& ing = Slot(s, k);
+  const bool givenUp = ing.state == IngredientState::kAborted || IsCanceled(ing);
+  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice, givenUp);
   if (food.result != ListResult::kNumber) {
     Slot(s, k).state = IngredientState::kAborted;
     return false;
@@ -202,7 +202,7 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
     Blanks(c, 4, 1, 79);
     PrintAt(c, 4, 1, "Enter category number:  ");
     Locate(c, 4, 24);
-    ListEntry entry = ReadListEntry(c, CategoryList(s), s.firstShownCategory, 2);
+    ListEntry entry = ReadListEntry(c, CategoryList(s.categories), s.firstShownCategory, 2);
     switch (entry.kind) {
       case ListEntryKind::kPaged:
         continue;
@@ -225,7 +225,7 @@ bool SecondSearch(PantryRunState& s) {
     if (Slot(s, k).state != IngredientState::kAborted) continue;
     for (SlotSearch result = SlotSearch::kAgain; result == SlotSearch::kAgain;) {
       Cls(s.common);
-      DrawCategoryPage(s);
+      DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
       result = SearchSlotInChosenCategory(s, k);
       if (result == SlotSearch::kLeave) return false;
     }
@@ -306,17 +306,16 @@ void RecipeBuilder(PantryRunState& s) {
   s.ingredientCount = 0;
   s.unitChoice = AmountUnit::kServings;
   s.runningTotals.fill(0);
-  s.enteringSlot = 0;
   SetColor(c, kNormal);
   Cls(c);
-  DrawCategoryPage(s);
+  DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
   for (;;) {
     EntryEnd how = EnterIngredients(s);
     if (s.ingredientCount == 0) return;
     Review(s, how);
     if (how == EntryEnd::kSearch) break;
     Cls(c);
-    DrawCategoryPage(s);
+    DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
   }
   FirstSearch(s);
   bool anyAborted = false;
