@@ -78,9 +78,8 @@ void ReadCurrentPersonFile(NeedcalcRunState& s) {
 
 // The password question for a person whose stored password is not blank. The person's own
 // password or the suite's master password is accepted; a blank master password opens nothing.
-bool PasswordAccepted(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  if (!HasPassword(s.currentPerson.password)) return true;
+bool PasswordAccepted(CommonRunState& c, std::string_view storedPassword) {
+  if (!HasPassword(storedPassword)) return true;
   Cls(c);
   PrintLine(c, "Password protection implemented.  Please put in your password");
   PrintLine(c);
@@ -89,8 +88,7 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   c.lineInput.concealed = true;
   LineInput(c);
   c.lineInput.concealed = false;
-  if (PasswordOpens(s.currentPerson.password, c.lineInput.text, c.config.masterPassword))
-    return true;
+  if (PasswordOpens(storedPassword, c.lineInput.text, c.config.masterPassword)) return true;
   PrintLine(c);
   PrintLine(c);
   ShowPasswordRejected(c, std::nullopt, kNormal);
@@ -285,7 +283,7 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   if (chosen == nullptr) return;
   MakeCurrent(s, *chosen);
   // Being the installation's default opens no one's files without their password.
-  if (!PasswordAccepted(s)) {
+  if (!PasswordAccepted(c, s.currentPerson.password)) {
     s.currentPerson = CurrentPersonRecord{};
     s.defaultPersonRecord = 0;
     return;
@@ -293,15 +291,7 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   ReadCurrentPersonFile(s);
 }
 
-void SelectPerson(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  s.unsavedChanges = false;
-  s.personReady = true;
-  const Personnel file = ReadPersonnelFile(c);
-  if (!file.valid) {
-    ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);
-    return;
-  }
+int ChoosePerson(CommonRunState& c, const Personnel& file) {
   for (;;) {
     Cls(c);
     int listed = 0;
@@ -314,15 +304,30 @@ void SelectPerson(NeedcalcRunState& s) {
     }
     PrintLine(c);
     double n = ReadNumber(ConsoleLineEntry(c, "Who would you like to work ? <CR>", true));
-    if (n == 0) return;
+    if (n == 0) return 0;
     if (n > file.lastRecord || n < 2) continue;
-    const Person* p = file.Find(static_cast<int>(RoundHalfEven(n)));
-    if (p == nullptr) continue;
+    const int chosen = static_cast<int>(RoundHalfEven(n));
+    if (file.Find(chosen) != nullptr) return chosen;
+  }
+}
+
+void SelectPerson(NeedcalcRunState& s) {
+  CommonRunState& c = s.common;
+  s.unsavedChanges = false;
+  s.personReady = true;
+  const Personnel file = ReadPersonnelFile(c);
+  if (!file.valid) {
+    ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);
+    return;
+  }
+  for (;;) {
+    const Person* p = file.Find(ChoosePerson(c, file));
+    if (p == nullptr) return;
     Cls(c);
     // A rejected password leaves the person who was current in place.
     CurrentPersonRecord previous = s.currentPerson;
     MakeCurrent(s, *p);
-    if (!PasswordAccepted(s)) {
+    if (!PasswordAccepted(c, s.currentPerson.password)) {
       s.currentPerson = previous;
       continue;
     }

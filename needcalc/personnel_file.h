@@ -31,6 +31,9 @@ struct Personnel {
 // Reads the personnel file (after "Unable to open personnel file. Aborting" when it is not
 // found); a failed read ends the program with the failure report.
 Personnel ReadPersonnelFile(CommonRunState& c);
+// The persons of the file listed (a key after every 20) and the question who to work, asked
+// again until the answer is 0 (0 is returned) or a person's record number (returned).
+int ChoosePerson(CommonRunState& c, const Personnel& file);
 void FindDefaultPerson(NeedcalcRunState& s);
 void SelectPerson(NeedcalcRunState& s);  // menu choice 1
 void AddPerson(NeedcalcRunState& s);     // menu choice 2

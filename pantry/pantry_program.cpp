@@ -1,5 +1,7 @@
 #include "pantry/pantry_program.h"
 
+#include <iterator>
+
 #include "base/numbers.h"
 #include "common/config_file.h"
 #include "common/console.h"
@@ -16,16 +18,24 @@ namespace {
 
 constexpr const char* kTitle = "ADD/MODIFY A FOOD ITEM";
 
-constexpr const char* kMenuLines[] = {
-    "  1 - Modify a food",
-    "  2 - Add a food to a category",
-    "  3 - Copy foods from one category to another category",
-    "  4 - Delete a food from a category",
-    "  5 - Add a new food category",
-    "  6 - Look at an individual food item  (values not stored)",
-    "  7 - Enter ingrediants to build a recipe for your personnal file",
-    "  8 - Return to Central Menu ",
+// The menu's choices in order: the line and what it runs (choice 8 returns to the central
+// menu).
+struct MenuChoice {
+  const char* line;
+  void (*run)(PantryRunState&);
 };
+constexpr MenuChoice kMenu[] = {
+    {"  1 - Modify a food", ModifyFood},
+    {"  2 - Add a food to a category", AddFood},
+    {"  3 - Copy foods from one category to another category", CopyFood},
+    {"  4 - Delete a food from a category", DeleteFood},
+    {"  5 - Add a new food category", AddCategory},
+    {"  6 - Look at an individual food item  (values not stored)", LookAtFood},
+    {"  7 - Enter ingrediants to build a recipe for your personnal file", RecipeBuilder},
+    {"  8 - Return to Central Menu ", nullptr},
+};
+constexpr int kMenuLines = static_cast<int>(std::size(kMenu));
+constexpr int kReturnChoice = 8;
 
 void StartScreen(PantryRunState& s) {
   CommonRunState& c = s.common;
@@ -49,48 +59,24 @@ void ResetForMenu(PantryRunState& s) {
   s.common.lineInput.endWhenFull = false;
 }
 
-void DrawMenu(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// The menu; a category directory of another version adds the line that says so.
+void DrawMenu(CommonRunState& c, bool directoryCompatible) {
   Cls(c);
-  ResetForMenu(s);
   ShowBanner(c, 15);
   PrintAt(c, 4, 14, kTitle, kBanner);
   Locate(c, 7, 1);
   PrintLine(c, "What do you want to do?");
-  for (const char* line : kMenuLines) PrintLine(c, line);
-  if (!s.categories.compatible) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
-  ShowHotKeyDigits(c, 8, 8);
+  for (const MenuChoice& choice : kMenu) PrintLine(c, choice.line);
+  if (!directoryCompatible) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
+  ShowHotKeyDigits(c, 8, kMenuLines);
   ShowLegend(c);
   SetColor(c, kNormal);
   PrintLine(c);
 }
 
 void RunChoice(PantryRunState& s, int choice) {
-  switch (choice) {
-    case 1:
-      ModifyFood(s);
-      break;
-    case 2:
-      AddFood(s);
-      break;
-    case 3:
-      CopyFood(s);
-      break;
-    case 4:
-      DeleteFood(s);
-      break;
-    case 5:
-      AddCategory(s);
-      break;
-    case 6:
-      LookAtFood(s);
-      break;
-    case 7:
-      RecipeBuilder(s);
-      break;
-    default:
-      ReturnToCentralMenu(s.common);
-  }
+  if (choice == kReturnChoice) ReturnToCentralMenu(s.common);
+  kMenu[choice - 1].run(s);
 }
 
 }  // namespace
@@ -106,14 +92,15 @@ void RunPantry(Platform& platform) {
   WorkingStatus(c, "Reading In Variables");
   LoadCategoryDirectory(s);
   for (;;) {
-    DrawMenu(s);
+    ResetForMenu(s);
+    DrawMenu(c, s.categories.compatible);
     for (;;) {
       Key k = ReadKeyOrBreak(c);
       if (k == CharKey(code::kEnter)) break;
       int choice = IsExtended(k) ? 0 : static_cast<int>(ReadNumber(k));
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') choice = 0;
-      if (!s.categories.compatible && choice != 8) break;
-      if (choice < 1 || choice > 8) continue;
+      if (!s.categories.compatible && choice != kReturnChoice) break;
+      if (choice < 1 || choice > kMenuLines) continue;
       Cls(c);
       RunChoice(s, choice);
       break;
