@@ -52,46 +52,44 @@ ListChoice CategoryListFromLegend(CommonRunState& c, const CategoryDirectory& di
   }
 }
 
-void ShowRefusal(PantryRunState& s, std::string_view message) {
-  CommonRunState& c = s.common;
+void ShowRefusal(CommonRunState& c, std::string_view message) {
   PrintAt(c, 4, 1, message);
   Beep(c);
   PressAnyKey(c);
   Blanks(c, 4, 1, 70);
 }
 
-bool DisplayNameInUse(const PantryRunState& s, const std::string& padded) {
-  for (int k = 1; k <= s.categories.count; ++k)
-    if (s.categories.entries[static_cast<size_t>(k)].displayName == padded) return true;
+bool DisplayNameInUse(const CategoryDirectory& dir, const std::string& padded) {
+  for (int k = 1; k <= dir.count; ++k)
+    if (dir.entries[static_cast<size_t>(k)].displayName == padded) return true;
   return false;
 }
 
 // File names are compared without regard to case: the file system finds them so.
-bool FileNameInUse(const PantryRunState& s, const std::string& padded) {
-  for (int k = 1; k <= s.categories.count; ++k)
-    if (Upper(s.categories.entries[static_cast<size_t>(k)].fileName) == Upper(padded)) return true;
+bool FileNameInUse(const CategoryDirectory& dir, const std::string& padded) {
+  for (int k = 1; k <= dir.count; ++k)
+    if (Upper(dir.entries[static_cast<size_t>(k)].fileName) == Upper(padded)) return true;
   return false;
 }
 
-// Asks for the new category's display name until it is not in use; the name padded to 26, or
-// empty when the user left with an empty entry.
-std::string AskDisplayName(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// Asks for the new category's display name until the directory does not hold it; the name
+// padded to 26, or empty when the user left with an empty entry.
+std::string AskDisplayName(CommonRunState& c, const CategoryDirectory& dir) {
   for (;;) {
     PrintAt(c, 2, 1, "What is the display name? max 26 letters");
     const std::string text =
         BoxedEntry(c, 2, 41, static_cast<int>(records::kCategoryDisplayNameWidth));
     if (text.empty()) return "";
     std::string padded = FixedWidth(text, records::kCategoryDisplayNameWidth);
-    if (!DisplayNameInUse(s, padded)) return padded;
-    ShowRefusal(s, "That name already in use");
+    if (!DisplayNameInUse(dir, padded)) return padded;
+    ShowRefusal(c, "That name already in use");
   }
 }
 
-// Asks for the new category's file name until it is one a category may have; the name padded to
-// 8, or empty when the user left with an empty entry.
-std::string AskFileName(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// Asks for the new category's file name until it is one a category may have, that the
+// directory does not hold and no other file of the food directory has; the name padded to 8,
+// or empty when the user left with an empty entry.
+std::string AskFileName(CommonRunState& c, const CategoryDirectory& dir) {
   for (;;) {
     PrintAt(c, 3, 1, "What file name do you want to use? max 8 letters");
     const std::string text =
@@ -108,23 +106,23 @@ std::string AskFileName(PantryRunState& s) {
     bool allowed = true;
     for (char ch : text) allowed = allowed && records::IsFileNameCharacter(ch);
     if (!allowed) {
-      ShowRefusal(s, "File names take letters, digits and !#$%&'()-@^_`{}~ ");
+      ShowRefusal(c, "File names take letters, digits and !#$%&'()-@^_`{}~ ");
       continue;
     }
     if (records::IsDeviceName(text)) {
-      ShowRefusal(s, text + " is the name of a device, not of a file ");
+      ShowRefusal(c, text + " is the name of a device, not of a file ");
       continue;
     }
     std::string padded = FixedWidth(text, records::kCategoryFileNameWidth);
-    if (FileNameInUse(s, padded)) {
-      ShowRefusal(s, "That name already in use");
+    if (FileNameInUse(dir, padded)) {
+      ShowRefusal(c, "That name already in use");
       continue;
     }
     // A file of that name that the directory does not list (or another file of the suite) is
     // never overwritten, unless it holds no food: what a stop while a category was added leaves.
-    if (text != records::kNoFileName && c.files().Exists(FoodDir(s) + text + ".DAT") &&
-        !IsLeftOverFoodFile(s, text + ".DAT")) {
-      ShowRefusal(s, "A file " + text + ".DAT already exists ");
+    if (text != records::kNoFileName && c.files().Exists(c.config.foodDataDir + text + ".DAT") &&
+        !IsLeftOverFoodFile(c, text + ".DAT")) {
+      ShowRefusal(c, "A file " + text + ".DAT already exists ");
       continue;
     }
     return padded;
@@ -140,7 +138,7 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& ref
   const std::string path = FoodDir(s) + file;
   records::RecordFile made(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
                            OpenMode::kCreateNew);
-  if (made.error() == FileError::kAlreadyExists && IsLeftOverFoodFile(s, file))
+  if (made.error() == FileError::kAlreadyExists && IsLeftOverFoodFile(c, file))
     made = records::RecordFile(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
                                OpenMode::kExisting);
   if (made.error() == FileError::kAlreadyExists) {
@@ -185,7 +183,7 @@ void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
     PressAnyKey(c);
     return;
   }
-  ShowRefusal(s, "CATTY.DAT was changed by another program; nothing was added - add it again ");
+  ShowRefusal(c, "CATTY.DAT was changed by another program; nothing was added - add it again ");
 }
 
 // The directory's header claims more categories than the file holds or than PANTRY works with.
@@ -208,9 +206,8 @@ void ShowDamagedDirectory(CommonRunState& c, const records::RecordBounds& b) {
 
 }  // namespace
 
-bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
-  CommonRunState& c = s.common;
-  const records::RecordFile opened(c.files(), kSecondFoodSlot, FoodDir(s) + file,
+bool IsLeftOverFoodFile(CommonRunState& c, const std::string& file) {
+  const records::RecordFile opened(c.files(), kSecondFoodSlot, c.config.foodDataDir + file,
                                    records::kFoodRecordLength, OpenMode::kExisting);
   return opened.open() && records::FoodFileIsLeftOver(c.files(), opened.slot());
 }
@@ -309,7 +306,7 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   FailOnDirectory(c, add.result, add.readFailed ? "reading" : "AddCategory");
   directory.Close();  // before any key wait
   if (!add.fileMade) {
-    if (!refusal.empty()) ShowRefusal(s, refusal);
+    if (!refusal.empty()) ShowRefusal(c, refusal);
     return;
   }
   const records::CategoryAppend outcome = add.outcome;
@@ -333,17 +330,17 @@ void AddCategory(PantryRunState& s) {
     return;
   Blanks(c, 1, 1, 79);
   if (dir.damaged) {
-    ShowRefusal(s, "CATTY.DAT does not match its header; no category can be added ");
+    ShowRefusal(c, "CATTY.DAT does not match its header; no category can be added ");
     return;
   }
   if (dir.count >= kMaxCategories) {
     ShowRefusal(
-        s, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
+        c, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
     return;
   }
-  std::string displayName = AskDisplayName(s);
+  std::string displayName = AskDisplayName(c, dir);
   if (displayName.empty()) return;
-  std::string fileName = AskFileName(s);
+  std::string fileName = AskFileName(c, dir);
   if (fileName.empty()) return;
 
   StoreNewCategory(s, fileName, displayName);

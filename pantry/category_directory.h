@@ -55,6 +55,6 @@ void AddCategory(PantryRunState& s);
 // The food file (a name such as "NEWCAT.DAT" in the food data directory) holds no food: it is
 // empty or holds only a header counting none, as a stop while a category was added leaves it.
 // Such a file that no category lists is taken by the next category of that name.
-bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file);
+bool IsLeftOverFoodFile(CommonRunState& c, const std::string& file);
 
 }  // namespace nutra

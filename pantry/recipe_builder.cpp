@@ -246,8 +246,8 @@ std::string NumericAnswer(CommonRunState& c, int row, int boxWidth, int maxLengt
   return text;
 }
 
-void NameRecipe(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// The naming questions over the list of serving types.
+RecipeAnswers NameRecipe(CommonRunState& c) {
   Cls(c);
   for (int code = 1; code <= kServingTypeCount; code += 2) {
     int row = 10 + (code - 1) / 2;
@@ -262,36 +262,44 @@ void NameRecipe(PantryRunState& s) {
   PrintAt(c, 3, 1, "How many servings will it make?");
   PrintAt(c, 5, 1, "How many items per serving");
   PrintAt(c, 7, 1, "What is the serving type");
-  s.recipe.name = BoxedEntry(c, 2, 1, static_cast<int>(records::kFoodNameWidth));
-  s.recipe.servings = NumericAnswer(c, 4, 3, 3);
-  s.recipe.items = NumericAnswer(c, 6, 3, 3);
-  s.recipe.servingType = NumericAnswer(c, 8, 2, 3);
+  RecipeAnswers answers;
+  answers.name = BoxedEntry(c, 2, 1, static_cast<int>(records::kFoodNameWidth));
+  answers.servings = NumericAnswer(c, 4, 3, 3);
+  answers.items = NumericAnswer(c, 6, 3, 3);
+  answers.servingType = NumericAnswer(c, 8, 2, 3);
+  return answers;
 }
 
-void ShowSummary(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  auto servings = static_cast<float>(ReadNumber(s.recipe.servings));
-  constexpr int kFirst = records::kOuncesField, kLast = records::kLastNutrientField;
-  for (int i = kFirst; i <= kLast; ++i) {
-    float& total = s.runningTotals[static_cast<size_t>(i)];
+constexpr int kFirstTotal = records::kOuncesField, kLastTotal = records::kLastNutrientField;
+
+// The recipe's totals divided down to one of the servings it makes.
+RunningTotals PerServingTotals(const RunningTotals& totals, const RecipeAnswers& answers) {
+  auto servings = static_cast<float>(ReadNumber(answers.servings));
+  RunningTotals out = totals;
+  for (int i = kFirstTotal; i <= kLastTotal; ++i) {
+    float& total = out[static_cast<size_t>(i)];
     total = PerServingValue(total, servings);
   }
-  const auto& t = s.runningTotals;
+  return out;
+}
+
+// The recipe as named, with its values per serving, and a key.
+void ShowSummary(CommonRunState& c, const RecipeAnswers& answers, const RunningTotals& t) {
   const auto calories = static_cast<size_t>(records::FieldOfNutrient(records::Nutrient::kCalories));
   Cls(c);
   PrintAt(c, 1, 1, FoodFormLabel(records::kNameField));
-  PrintAt(c, 1, 29, FixedWidth(s.recipe.name, records::kFoodNameWidth));
+  PrintAt(c, 1, 29, FixedWidth(answers.name, records::kFoodNameWidth));
   PrintAt(c, 2, 1, "Calories per ounce ");
   Print(c, MaskedNumber(CaloriesPerOunce(t[calories], t[records::kOuncesField]), "####.#"));
   PrintAt(c, 2, 40, "TOTALS");
-  for (int i = kFirst; i <= kLast; ++i) {
+  for (int i = kFirstTotal; i <= kLastTotal; ++i) {
     PrintAt(c, i + 1, 1, FoodFormLabel(i));
     PrintAt(c, i + 1, 40, MaskedNumber(t[static_cast<size_t>(i)], "######.##"));
   }
   PrintAt(c, 22, 1, FoodFormLabel(records::kUnitsField));
-  PrintAt(c, 22, 40, FixedWidth(s.recipe.items, records::kFoodUnitsWidth));
+  PrintAt(c, 22, 40, FixedWidth(answers.items, records::kFoodUnitsWidth));
   PrintAt(c, 23, 1, FoodFormLabel(records::kServingCodeField));
-  double code = ReadNumber(FixedWidth(s.recipe.servingType, records::kServingCodeWidth));
+  double code = ReadNumber(FixedWidth(answers.servingType, records::kServingCodeWidth));
   PrintAt(c, 23, 40, ServingTypeName(code >= 0 && code <= 99 ? static_cast<int>(code) : -1));
   PrintAt(c, 24, 1, "Press Any Key to Continue");
   WaitKey(c);
@@ -322,8 +330,9 @@ void RecipeBuilder(PantryRunState& s) {
   for (int k = 1; k <= s.ingredientCount; ++k)
     anyAborted = anyAborted || Slot(s, k).state == IngredientState::kAborted;
   if (anyAborted && !SecondSearch(s)) return;
-  NameRecipe(s);
-  ShowSummary(s);
+  s.recipe = NameRecipe(c);
+  s.runningTotals = PerServingTotals(s.runningTotals, s.recipe);
+  ShowSummary(c, s.recipe, s.runningTotals);
   StoreRecipe(s);
 }
 

@@ -37,13 +37,13 @@ void NotSavedScreen(PantryRunState& s, const std::string& first, const std::stri
 
 }  // namespace
 
-RecipeRecord BuildRecipeRecord(const PantryRunState& s) {
+RecipeRecord BuildRecipeRecord(const RecipeAnswers& answers, const RunningTotals& perServing) {
   RecipeRecord out;
   Food& f = out.food;
-  f.name = FixedWidth(s.recipe.name, records::kFoodNameWidth);
+  f.name = FixedWidth(answers.name, records::kFoodNameWidth);
   for (int i = kFirstTotalField; i <= kLastTotalField; ++i) {
     std::string text;
-    float value = s.runningTotals[static_cast<size_t>(i)];
+    float value = perServing[static_cast<size_t>(i)];
     if (!std::isfinite(value) ||
         !FitNumberText(NumberText(value), records::FoodFieldWidth(i), text)) {
       if (out.unfitField == 0) out.unfitField = i;
@@ -51,8 +51,8 @@ RecipeRecord BuildRecipeRecord(const PantryRunState& s) {
     }
     records::FoodField(f, i) = FixedWidth(text, records::FoodFieldWidth(i));
   }
-  f.units = FixedWidth(s.recipe.items, records::kFoodUnitsWidth);
-  f.servingCode = FixedWidth(s.recipe.servingType, records::kServingCodeWidth);
+  f.units = FixedWidth(answers.items, records::kFoodUnitsWidth);
+  f.servingCode = FixedWidth(answers.servingType, records::kServingCodeWidth);
   return out;
 }
 
@@ -76,7 +76,7 @@ void StoreRecipe(PantryRunState& s) {
   if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
   if (FoodFileReadOnly(s)) return;                  // told when it was opened
   if (RefuseFullFoodFile(s, s.food.last)) return;
-  RecipeRecord recipe = BuildRecipeRecord(s);
+  RecipeRecord recipe = BuildRecipeRecord(s.recipe, s.runningTotals);
   if (recipe.unfitField != 0) {
     auto value = s.runningTotals[static_cast<size_t>(recipe.unfitField)];
     NotSavedScreen(s,
