@@ -53,6 +53,8 @@ struct CalculationFigures {
 
 // The requirement set in memory: entries 1 to 20 (index 0 unused).
 using RequirementTable = std::array<RequirementEntry, kRequirementEntries + 1>;
+// The questionnaire in memory: rows 1 to 22 (index 0 unused).
+using QuestionTable = std::array<QuestionRow, kQuestions + 1>;
 
 struct NeedcalcRunState {
   explicit NeedcalcRunState(Platform& p) : common(p, NeedcalcSettings()) {}
@@ -62,7 +64,7 @@ struct NeedcalcRunState {
   bool personReady = true;      // false: the person's requirement file could not be used
   bool unsavedChanges = false;  // figures calculated or typed but not yet saved
   int defaultPersonRecord = 0;
-  std::array<QuestionRow, kQuestions + 1> questionnaire{};  // rows 1 to 22
+  QuestionTable questionnaire{};
   RequirementTable requirements{};
   CalculationFigures figures;
 };

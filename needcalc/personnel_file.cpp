@@ -99,8 +99,8 @@ bool PasswordAccepted(CommonRunState& c, std::string_view storedPassword) {
 // current, with the answers and figures as they were before the reset.
 struct PersonSnapshot {
   CurrentPersonRecord person;
-  std::array<QuestionRow, kQuestions + 1> questionnaire;
-  std::array<RequirementEntry, kRequirementEntries + 1> requirements;
+  QuestionTable questionnaire;
+  RequirementTable requirements;
   CalculationFigures figures;
   bool unsavedChanges;
 };

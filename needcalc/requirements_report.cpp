@@ -146,7 +146,7 @@ void ShowReport(CommonRunState& c, const ReportInputs& in) {
 
 void ShowRequirements(NeedcalcRunState& s) {
   const ReportInputs in{s.currentPerson.firstName + s.currentPerson.lastName,
-                        AnsweredBodyMeasures(s), &s.requirements};
+                        AnsweredBodyMeasures(s.questionnaire), &s.requirements};
   ShowReport(s.common, in);
 }
 
