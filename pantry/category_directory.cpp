@@ -149,7 +149,7 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& ref
     made = OpenUnderRecovery(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
                              OpenMode::kCreateNew, "AddCategory");
   if (!made.open()) return false;
-  CheckFoodWrite(s, made, records::CreateFoodFile(c.files(), made.slot()), "AddCategory");
+  CheckFoodWrite(c, made, records::CreateFoodFile(c.files(), made.slot()), "AddCategory");
   return true;
 }
 

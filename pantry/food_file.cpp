@@ -76,11 +76,11 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   records::FoodFileCheck check;
   FoodFileOpen opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", f.file, check);
   if (opened == FoodFileOpen::kMissing) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, f.openFileName);
     return false;
   }
   if (opened == FoodFileOpen::kIncompatible) {
-    ShowNotCompatibleScreen(s);
+    ShowNotCompatibleScreen(s.common);
     return false;
   }
   f.usable = true;
@@ -96,7 +96,8 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
                                  " at most."
                            : DamagedHeaderLine(file, b);
     ShowFoodFileProblem(
-        s, what, "The foods that are there are listed; nothing will be written to this file.");
+        s.common, what,
+        "The foods that are there are listed; nothing will be written to this file.");
   }
   return true;
 }
@@ -106,8 +107,7 @@ std::string DamagedHeaderLine(std::string_view file, const records::RecordBounds
          " records, the file holds " + std::to_string(b.held) + ".";
 }
 
-void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string_view outcome) {
-  CommonRunState& c = s.common;
+void ShowFoodFileProblem(CommonRunState& c, const std::string& what, std::string_view outcome) {
   Cls(c);
   PrintLine(c, what);
   PrintLine(c);
@@ -115,8 +115,7 @@ void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string
   PressAnyKey(c);
 }
 
-void ShowNotCompatibleScreen(PantryRunState& s) {
-  CommonRunState& c = s.common;
+void ShowNotCompatibleScreen(CommonRunState& c) {
   Cls(c);
   PrintLine(c, "This food category is not a current and compatible version.");
   PrintLine(c);
@@ -124,12 +123,7 @@ void ShowNotCompatibleScreen(PantryRunState& s) {
   PressAnyKey(c);
 }
 
-void ShowMissingFileNotice(PantryRunState& s) {
-  ShowMissingFileNotice(s, s.food.openFileName);
-}
-
-void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName) {
-  CommonRunState& c = s.common;
+void ShowMissingFileNotice(CommonRunState& c, std::string_view fileName) {
   Cls(c);
   PrintLine(
       c, "Could not find category " + TrimRight(fileName) + ".DAT" + " so aborting this segment.");
@@ -140,9 +134,8 @@ bool FoodFileReadOnly(const PantryRunState& s) {
   return s.food.damaged;
 }
 
-bool RefuseFullFoodFile(PantryRunState& s, int last) {
+bool RefuseFullFoodFile(CommonRunState& c, int last) {
   if (last < kMaxFoodRecords) return false;
-  CommonRunState& c = s.common;
   Cls(c);
   PrintLine(c, "This category already holds " + std::to_string(kMaxFoodRecords - 1) +
                    " foods, the most a category can hold.");
@@ -173,10 +166,9 @@ Food ReadFood(PantryRunState& s, int record) {
   return food;
 }
 
-void CheckFoodWrite(PantryRunState& s, const records::RecordFile& file,
+void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file,
                     const records::FileResult& r, std::string_view routine) {
   if (r.ok()) return;
-  CommonRunState& c = s.common;
   std::string where(routine);
   if (where.empty()) where = r.record == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
   FailureReport(c, r.error, FileContext{"", c.files().SlotPath(file.slot()), where, r.record});
@@ -186,9 +178,9 @@ FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, 
                             std::string_view routine, int& newLast) {
   const records::FoodChange c =
       records::AppendFoodBehindLast(s.common.files(), file.slot(), kMaxFoodRecords, food);
-  if (c.lockFailed) CheckFoodWrite(s, file, c.result, "LockFoodFile");
+  if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
   if (c.result.error == FileError::kChanged) return FoodAppend::kChanged;
-  CheckFoodWrite(s, file, c.result, routine);
+  CheckFoodWrite(s.common, file, c.result, routine);
   if (c.full) return FoodAppend::kFull;
   newLast = c.last;
   return FoodAppend::kStored;
@@ -198,10 +190,10 @@ bool StoreNewFood(PantryRunState& s, const Food& food) {
   int newLast = 0;
   switch (AppendBehindLast(s, s.food.file, food, "", newLast)) {
     case FoodAppend::kChanged:
-      ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "add the food again");
+      ShowChangedByAnotherProgram(s.common, s.food.openFileName, "stored", "add the food again");
       return false;
     case FoodAppend::kFull:
-      RefuseFullFoodFile(s, kMaxFoodRecords);
+      RefuseFullFoodFile(s.common, kMaxFoodRecords);
       return false;
     case FoodAppend::kStored:
       break;
@@ -214,10 +206,10 @@ bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& se
   const records::RecordFile& file = s.food.file;
   records::FileResult r = records::ReplaceFood(s.common.files(), file.slot(), record, food, &seen);
   if (r.error == FileError::kChanged) {
-    ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
+    ShowChangedByAnotherProgram(s.common, s.food.openFileName, "stored", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s, file, r);
+  CheckFoodWrite(s.common, file, r);
   return true;
 }
 
@@ -226,19 +218,18 @@ bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
   const records::RecordFile& file = s.food.file;
   const records::FoodChange c =
       records::DeleteFoodMovingLastNow(s.common.files(), file.slot(), record, seen);
-  if (c.lockFailed) CheckFoodWrite(s, file, c.result, "LockFoodFile");
+  if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
   if (c.result.error == FileError::kChanged) {
-    ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
+    ShowChangedByAnotherProgram(s.common, s.food.openFileName, "deleted", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s, file, c.result);
+  CheckFoodWrite(s.common, file, c.result);
   s.food.last = c.last;
   return true;
 }
 
-void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+void ShowChangedByAnotherProgram(CommonRunState& c, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again) {
-  CommonRunState& c = s.common;
   Cls(c);
   PrintLine(c);
   SetColor(c, kWarning);

@@ -29,23 +29,22 @@ FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view stored
                             std::string_view routine, records::RecordFile& file,
                             records::FoodFileCheck& check);
 
-// "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
-// file name, or for another category's file name (the copy's target).
-void ShowMissingFileNotice(PantryRunState& s);
-void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName);
-// The screen "This food category is not a current and compatible version." for the open file.
-void ShowNotCompatibleScreen(PantryRunState& s);
+// "Could not find category <file>.DAT so aborting this segment." and a key press, for the file
+// name as the directory stores it.
+void ShowMissingFileNotice(CommonRunState& c, std::string_view fileName);
+// The screen "This food category is not a current and compatible version."
+void ShowNotCompatibleScreen(CommonRunState& c);
 // "<file> is damaged: its header counts N records, the file holds M."
 std::string DamagedHeaderLine(std::string_view file, const records::RecordBounds& b);
 // A damaged food file's screen: the line saying what is wrong, a blank line, the line saying
 // what happens now, and a key press.
-void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string_view outcome);
+void ShowFoodFileProblem(CommonRunState& c, const std::string& what, std::string_view outcome);
 // True when the open food file may not be written (its header does not match the records it
 // holds); the user was told so when it was opened.
 bool FoodFileReadOnly(const PantryRunState& s);
 // True (after telling the user, who presses a key) when the open food file already holds the
 // most foods a file can hold, so that nothing can be added to it.
-bool RefuseFullFoodFile(PantryRunState& s, int last);
+bool RefuseFullFoodFile(CommonRunState& c, int last);
 void ReadFoodNames(PantryRunState& s);
 // Food record n of the current food file (blank when the file does not hold it).
 Food ReadFood(PantryRunState& s, int record);
@@ -69,10 +68,10 @@ FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, 
                             std::string_view routine, int& newLast);
 // "DAIRY.DAT was changed by another program; nothing was stored - choose the food again", and
 // a key press.
-void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+void ShowChangedByAnotherProgram(CommonRunState& c, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again);
 // Ends the program with the failure report when a write to the open food file failed.
-void CheckFoodWrite(PantryRunState& s, const records::RecordFile& file,
+void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file,
                     const records::FileResult& r, std::string_view routine = "");
 
 // The open file's food list under the title, from its page food.firstShownFood: a record number

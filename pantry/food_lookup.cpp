@@ -179,7 +179,7 @@ void LookAtFood(PantryRunState& s) {
       ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
   if (category.result != ListResult::kNumber) return;
   if (!OpenCategoryFoodFile(s, category.number)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return;
   }
   if (!s.food.usable) return;

@@ -26,7 +26,7 @@ bool ChooseOneCategory(PantryRunState& s, int& category) {
 // (missing file, other version, or a file that may not be written when writing is wanted).
 bool OpenForOperation(PantryRunState& s, int category, bool writes) {
   if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return false;
   }
   if (!s.food.usable) return false;
@@ -34,8 +34,7 @@ bool OpenForOperation(PantryRunState& s, int category, bool writes) {
 }
 
 // Asks for the number of servings a new food makes; at least 1.
-double AskServings(PantryRunState& s) {
-  CommonRunState& c = s.common;
+double AskServings(CommonRunState& c) {
   Cls(c);
   PrintLine(c);
   PrintLine(c);
@@ -61,7 +60,7 @@ int OpenCopyTarget(PantryRunState& s, int category, records::RecordFile& target)
       FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
     opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", target, check);
   if (opened == FoodFileOpen::kMissing) {
-    ShowMissingFileNotice(s, stored);
+    ShowMissingFileNotice(c, stored);
     return 0;
   }
   if (opened == FoodFileOpen::kIncompatible) {
@@ -73,11 +72,11 @@ int OpenCopyTarget(PantryRunState& s, int category, records::RecordFile& target)
   // A header beyond what PANTRY works with but within the file is a full file, not a damaged one.
   const bool beyondLimit = check.bounds.beyondLimit(kMaxFoodRecords);
   if (opened == FoodFileOpen::kDamaged && !beyondLimit) {
-    ShowFoodFileProblem(s, DamagedHeaderLine(file, check.bounds), "Nothing was copied.");
+    ShowFoodFileProblem(c, DamagedHeaderLine(file, check.bounds), "Nothing was copied.");
     return 0;
   }
   int last = check.last();
-  if (RefuseFullFoodFile(s, last)) return 0;
+  if (RefuseFullFoodFile(c, last)) return 0;
   return last;
 }
 
@@ -119,11 +118,11 @@ void AddFood(PantryRunState& s) {
   if (!ChooseOneCategory(s, category)) return;
   if (!OpenForOperation(s, category, true)) return;
   for (;;) {
-    if (RefuseFullFoodFile(s, s.food.last)) return;
+    if (RefuseFullFoodFile(s.common, s.food.last)) return;
     Food values = NewFoodValues();
     for (;;) {
       values = EditFoodForm(c, values);
-      s.servingsDivisor = AskServings(s);
+      s.servingsDivisor = AskServings(c);
       if (PrepareFoodForStore(c, values, s.servingsDivisor)) break;
     }
     // The record is written before the header counts it.
@@ -156,11 +155,12 @@ void CopyFood(PantryRunState& s) {
   int newLast = 0;
   switch (AppendBehindLast(s, targetFile, copy, "CopyFood", newLast)) {
     case FoodAppend::kChanged:
-      ShowChangedByAnotherProgram(s, s.categories.entries[static_cast<size_t>(target)].fileName,
+      ShowChangedByAnotherProgram(s.common,
+                                  s.categories.entries[static_cast<size_t>(target)].fileName,
                                   "copied", "copy the food again");
       break;
     case FoodAppend::kFull:
-      RefuseFullFoodFile(s, kMaxFoodRecords);
+      RefuseFullFoodFile(s.common, kMaxFoodRecords);
       break;
     case FoodAppend::kStored:
       break;
@@ -173,7 +173,7 @@ void DeleteFood(PantryRunState& s) {
   int category = 0;
   if (!ChooseOneCategory(s, category)) return;
   if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return;
   }
   for (;;) {

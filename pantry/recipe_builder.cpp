@@ -145,7 +145,7 @@ void Review(PantryRunState& s, EntryEnd how) {
 // be used.
 bool OpenForSearch(PantryRunState& s, int category) {
   if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return false;
   }
   if (!s.food.usable) return false;

@@ -23,8 +23,7 @@ std::string FieldWord(int field) {
   return field == records::kOuncesField ? "ounces" : "grams";
 }
 
-void NotSavedScreen(PantryRunState& s, const std::string& first, const std::string& second) {
-  CommonRunState& c = s.common;
+void NotSavedScreen(CommonRunState& c, const std::string& first, const std::string& second) {
   Cls(c);
   Beep(c);
   PrintLine(c, first);
@@ -69,17 +68,17 @@ void StoreRecipe(PantryRunState& s) {
   // The personal file comes with the installation; it is never created here.
   std::string path = c.config.foodDataDir + file;
   if (!c.files().Exists(path) || c.files().IsDirectory(path)) {
-    NotSavedScreen(s, "The personal food file " + file + " cannot be found",
+    NotSavedScreen(c, "The personal food file " + file + " cannot be found",
                    "in the food data directory " + c.config.foodDataDir);
     return;
   }
   if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
   if (FoodFileReadOnly(s)) return;                  // told when it was opened
-  if (RefuseFullFoodFile(s, s.food.last)) return;
+  if (RefuseFullFoodFile(c, s.food.last)) return;
   RecipeRecord recipe = BuildRecipeRecord(s.recipe, s.runningTotals);
   if (recipe.unfitField != 0) {
     auto value = s.runningTotals[static_cast<size_t>(recipe.unfitField)];
-    NotSavedScreen(s,
+    NotSavedScreen(c,
                    "The " + FieldWord(recipe.unfitField) + " per serving," + NumberText(value) +
                        ", need more than 5 characters.",
                    "Divide the recipe into more servings to store it.");
