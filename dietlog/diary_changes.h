@@ -28,6 +28,6 @@ std::string ShownDate(const DietlogRunState& s, const CalendarDate& d);
 // A question on row 24 answered with Y (true) or N, Enter, Escape.
 bool AskYes(DietlogRunState& s, const std::string& question);
 // What a refused diary change tells the user; nothing was changed.
-std::string RefusalText(const DiaryResult& r);
+std::string RefusalText(const Status& r);
 
 }  // namespace nutra

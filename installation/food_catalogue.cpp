@@ -96,8 +96,8 @@ CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
   r.stamp = fs.Stamp(std::string(foodDir) + r.fileName + ".DAT");
   const records::RecordFile file(fs, slot, std::string(foodDir) + r.fileName + ".DAT",
                                  records::kFoodRecordLength, OpenMode::kExisting);
-  r.openError = file.error();
-  if (r.openError != FileError::kNone) return r;
+  r.open = file.status();
+  if (!r.open.ok()) return r;
   r.check = records::CheckFoodFile(fs, slot, r.header);
   if (!r.compatible()) return r;
   if (as == FoodsRead::kDecoded)
@@ -111,7 +111,7 @@ FoodDatabaseRead ReadCategoryList(FileSystem& fs, int slot, std::string_view foo
   FoodDatabaseRead r;
   const records::RecordFile list(fs, slot, std::string(foodDir) + records::kCategoryFileName,
                                  records::kCategoryRecordLength, OpenMode::kExisting);
-  r.openError = list.error();
+  r.open = list.status();
   if (r.opened()) r.directory = records::ReadCategoryDirectory(fs, slot, r.list);
   return r;
 }

@@ -78,7 +78,7 @@ void DrawMenu(CommonRunState& c, const MenuInputs& in) {
 
 }  // namespace
 
-void StartRequirementsProgram(NeedcalcRunState& s) {
+ProgramEnd StartRequirementsProgram(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   Cls(c);
   Locate(c, 1, 15);
@@ -90,7 +90,7 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
   ResetToDefaults(s);
   WorkingStatus(c, "Calculating");
   CalculateRequirements(s);
-  ConfigCheck(c);
+  if (std::optional<ProgramEnd> end = ConfigCheck(c)) return *end;
   s.personReady = true;
   // The search runs before the version result is acted upon; with a configuration of another
   // version the person directory and the default identifier are empty, so it finds nobody.
@@ -99,13 +99,13 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
     PrintLine(c, " Configuration file is non current version");
     PrintLine(c, "RETURNING TO CENTRAL MENU");
     ShortPause(c);
-    ReturnToCentralMenu(c);
+    return ReturnToCentralMenu(c);
   }
   if (s.defaultPersonRecord <= 0) s.currentPerson.firstName = kNoOneSelected;
-  RequirementsMenu(s);
+  return RequirementsMenu(s);
 }
 
-void RequirementsMenu(NeedcalcRunState& s) {
+ProgramEnd RequirementsMenu(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     DrawMenu(c, MenuInputsOf(s));
@@ -115,7 +115,7 @@ void RequirementsMenu(NeedcalcRunState& s) {
       if (k == code::kEnter || k == code::kEscape) break;
       int choice = !IsExtended(key) && k >= '0' && k <= '9' ? k - '0' : 0;
       if (choice < 1 || choice > kHighestKey) continue;
-      if (choice == kReturnChoice) ReturnToCentralMenu(c);
+      if (choice == kReturnChoice) return ReturnToCentralMenu(c);
       if (choice > kMenuLines) break;
       const MenuChoice& chosen = kMenu[choice - 1];
       if (chosen.needsPerson && (MenuInputsOf(s).noOneSelected || !s.personReady)) break;
@@ -125,9 +125,9 @@ void RequirementsMenu(NeedcalcRunState& s) {
   }
 }
 
-void RunNeedcalc(Platform& platform) {
+ProgramEnd RunNeedcalc(Platform& platform) {
   NeedcalcRunState s(platform);
-  StartRequirementsProgram(s);
+  return StartRequirementsProgram(s);
 }
 
 }  // namespace nutra

@@ -238,7 +238,7 @@ Personnel ReadPersonnelFile(CommonRunState& c) {
                          c,
                          [&] {
                            read = ReadPersonnel(c.files(), kSlot, dir + kPersonnelFileName);
-                           return read.openError;
+                           return read.open.fault();
                          },
                          dir, kPersonnelFileName, "OpenPersonnelFile") == FileOutcome::kDone;
   if (!found) {
@@ -249,16 +249,16 @@ Personnel ReadPersonnelFile(CommonRunState& c) {
   }
   out.found = true;
   const std::string path = dir + kPersonnelFileName;
-  if (!read.header.ok()) FailureReport(c, read.header.error, FileContext{"", path, "reading", 1});
+  if (!read.header.ok()) FailureReport(c, read.header.fault(), FileContext{"", path, "reading", 1});
   if (!read.headerRead) return out;
   // A count that is not a record of the file would make the list read, or an added person
   // overwrite, records that are not persons: such a header makes the file invalid.
   out.lastRecord = read.bounds.matches() ? read.bounds.usable : 0;
   out.valid = read.bounds.matches() && read.headerFields.compatible();
   if (!out.valid) return out;
-  const records::FileResult& failed = read.personFailure;
+  const Status& failed = read.personFailure;
   if (!failed.ok() && !failed.pastEnd())
-    FailureReport(c, failed.error, FileContext{"", path, "reading", failed.record});
+    FailureReport(c, failed.fault(), FileContext{"", path, "reading", failed.record()});
   out.persons = std::move(read.persons);
   return out;
 }
@@ -364,8 +364,8 @@ bool StoreNewPerson(NeedcalcRunState& s, Person p) {
       });
   if (!add.result.ok())
     FailureReport(
-        c, add.result.error,
-        FileContext{"", c.files().SlotPath(locked.slot()), "AddPerson", add.result.record});
+        c, add.result.fault(),
+        FileContext{"", c.files().SlotPath(locked.slot()), "AddPerson", add.result.record()});
   locked.Close();
   if (check == AddCheck::kRefused) Refuse(s, reason);
   return add.appended();

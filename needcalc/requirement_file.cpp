@@ -27,12 +27,12 @@ constexpr int kExerciseRow = 7;
 constexpr int kWeightRow = 4;
 
 // Ends the program with the failure report when an operation on the person's file failed.
-void CheckResult(CommonRunState& c, std::string_view fileId, const records::FileResult& r,
+void CheckResult(CommonRunState& c, std::string_view fileId, const Status& r,
                  std::string_view routine) {
-  if (!r.ok())
-    FailureReport(c, r.error,
+  if (r.is(Status::Code::kFileFault))
+    FailureReport(c, r.fault(),
                   FileContext{c.config.personDataDir, RequirementFileName(fileId),
-                              std::string(routine), r.record});
+                              std::string(routine), r.record()});
 }
 
 // The person's requirement file read under the recovery (the missing-file dialogue first when
@@ -47,7 +47,7 @@ bool ReadUnderRecovery(CommonRunState& c, std::string_view fileId, bool locate,
              c,
              [&] {
                read = ReadRequirementFile(c.files(), kSlot, dir + name);
-               return read.openError;
+               return read.open.fault();
              },
              dir, name,
              locate ? "OpenRequirementFile" : "IsForeignRequirementFile") == FileOutcome::kDone;
@@ -208,8 +208,8 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   const std::string name = RequirementFileName(fileId);
   records::RecordFile file(c.files(), kSlot, c.config.personDataDir + name,
                            records::kRequirementRecordLength, OpenMode::kCreateNew);
-  OpenMode mode =
-      file.error() == FileError::kAlreadyExists ? OpenMode::kExisting : OpenMode::kCreateNew;
+  OpenMode mode = file.status().fault() == FileError::kAlreadyExists ? OpenMode::kExisting
+                                                                     : OpenMode::kCreateNew;
   if (!file.open())
     file = OpenUnderRecovery(c, kSlot, c.config.personDataDir, name,
                              records::kRequirementRecordLength, mode, "CreateRequirementFile");
@@ -326,7 +326,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
       [&](records::RequirementSet& set) { return CodeRequirementSet(s, set, coded, refusal); });
   CheckResult(c, s.currentPerson.fileId, update.result,
               update.readFailed ? "reading" : "SaveRequirements");
-  if (update.outcome == records::RequirementUpdate::kNotThisFile) {
+  if (update.result.is(Status::Code::kOtherVersion)) {
     file.Close();
     s.unsavedChanges = markBefore;
     Cls(c);
@@ -334,7 +334,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     PressAnyKey(c);
     return SaveOutcome::kRefused;
   }
-  if (update.outcome == records::RequirementUpdate::kNotFilled) {
+  if (update.result.is(Status::Code::kInvalid)) {
     file.Close();
     s.unsavedChanges = true;
     ShowRefusal(s, refusal.what, refusal.value);

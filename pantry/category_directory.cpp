@@ -138,10 +138,10 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& ref
   const std::string path = FoodDir(s) + file;
   records::RecordFile made(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
                            OpenMode::kCreateNew);
-  if (made.error() == FileError::kAlreadyExists && IsLeftOverFoodFile(c, file))
+  if (made.status().fault() == FileError::kAlreadyExists && IsLeftOverFoodFile(c, file))
     made = records::RecordFile(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
                                OpenMode::kExisting);
-  if (made.error() == FileError::kAlreadyExists) {
+  if (made.status().fault() == FileError::kAlreadyExists) {
     refusal = "A file " + file + " already exists ";
     return false;
   }
@@ -166,17 +166,17 @@ records::RecordFile OpenDirectoryForAdding(PantryRunState& s) {
   return file;
 }
 
-void FailOnDirectory(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
-  if (!r.ok())
-    FailureReport(
-        c, r.error,
-        FileContext{"", c.config.foodDataDir + kCategoryFileName, std::string(routine), r.record});
+void FailOnDirectory(CommonRunState& c, const Status& r, std::string_view routine) {
+  if (r.is(Status::Code::kFileFault))
+    FailureReport(c, r.fault(),
+                  FileContext{"", c.config.foodDataDir + kCategoryFileName, std::string(routine),
+                              r.record()});
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.
-void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
+void RefuseDirectory(PantryRunState& s, const Status& refused) {
   CommonRunState& c = s.common;
-  if (outcome == records::CategoryAppend::kIncompatible) {
+  if (!refused.is(Status::Code::kChanged)) {
     // On the message row, not behind the typed file name where it would run off the row.
     Locate(c, 4, 1);
     PrintLine(c, "INCOMPATIBLE VERSION OF food dir DATA FILE");
@@ -212,7 +212,11 @@ bool IsLeftOverFoodFile(CommonRunState& c, const std::string& file) {
   return opened.open() && records::FoodFileIsLeftOver(c.files(), opened.slot());
 }
 
-void LoadCategoryDirectory(PantryRunState& s) {
+ProgramEnd CategoryDirectoryMissing() {
+  return ProgramEnd{kExitGaveUp, "", "", false};
+}
+
+bool LoadCategoryDirectory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   WorkingStatus(c, "Reading Food Categories");
@@ -224,10 +228,10 @@ void LoadCategoryDirectory(PantryRunState& s) {
           c,
           [&] {
             database = ReadCategoryList(c.files(), kDirectorySlot, FoodDir(s));
-            return database.openError;
+            return database.open.fault();
           },
           FoodDir(s), kCategoryFileName, "LoadCategoryDirectory") != FileOutcome::kDone)
-    EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
+    return false;
   FailOnDirectory(c, database.directory, "reading");
   const records::CategoryDirectoryRead& read = database.list;
   dir.count = 0;
@@ -237,7 +241,7 @@ void LoadCategoryDirectory(PantryRunState& s) {
     // Directly after the status text on row 24; a line break there would scroll the screen.
     Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
     ShortPause(c, 2000);
-    return;
+    return true;
   }
   dir.compatible = true;
   dir.count = static_cast<int>(read.categories.size());
@@ -245,6 +249,7 @@ void LoadCategoryDirectory(PantryRunState& s) {
   dir.entries.insert(dir.entries.end(), read.categories.begin(), read.categories.end());
   if (dir.damaged) ShowDamagedDirectory(c, read.bounds);
   Blanks(c, 24, 1, 79);
+  return true;
 }
 
 ListChoice EndListChoice(CommonRunState& c, const ListEntry& entry, ListResult result, int& first,
@@ -287,12 +292,12 @@ namespace {
 // directory still holds the categories its names were checked against; otherwise nothing is
 // written, the user is told and the directory is read again. The lock is given up before any
 // key wait.
-void StoreNewCategory(PantryRunState& s, const std::string& fileName,
-                      const std::string& displayName) {
+std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string& fileName,
+                                           const std::string& displayName) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   records::RecordFile directory = OpenDirectoryForAdding(s);
-  if (!directory.open()) return;
+  if (!directory.open()) return std::nullopt;
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file that holds no food (the next try of the name
   // takes it) or a record that nothing counts yet.
@@ -307,43 +312,43 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   directory.Close();  // before any key wait
   if (!add.fileMade) {
     if (!refusal.empty()) ShowRefusal(c, refusal);
-    return;
+    return std::nullopt;
   }
-  const records::CategoryAppend outcome = add.outcome;
-  if (outcome != records::CategoryAppend::kAppended) {
-    RefuseDirectory(s, outcome);
-    if (outcome == records::CategoryAppend::kChanged) LoadCategoryDirectory(s);
-    return;
+  if (!add.result.ok()) {
+    RefuseDirectory(s, add.result);
+    if (add.result.is(Status::Code::kChanged) && !LoadCategoryDirectory(s))
+      return CategoryDirectoryMissing();
+    return std::nullopt;
   }
   dir.count += 1;
   dir.entries.push_back(added);
+  return std::nullopt;
 }
 
 }  // namespace
 
-void AddCategory(PantryRunState& s) {
+std::optional<ProgramEnd> AddCategory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   s.operationTitle = "Look at names then return <CR>.";
   if (ChooseCategory(c, dir, s.operationTitle, s.firstShownCategory, true).result ==
       ListResult::kAbort)
-    return;
+    return std::nullopt;
   Blanks(c, 1, 1, 79);
   if (dir.damaged) {
     ShowRefusal(c, "CATTY.DAT does not match its header; no category can be added ");
-    return;
+    return std::nullopt;
   }
   if (dir.count >= kMaxCategories) {
     ShowRefusal(
         c, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
-    return;
+    return std::nullopt;
   }
   std::string displayName = AskDisplayName(c, dir);
-  if (displayName.empty()) return;
+  if (displayName.empty()) return std::nullopt;
   std::string fileName = AskFileName(c, dir);
-  if (fileName.empty()) return;
-
-  StoreNewCategory(s, fileName, displayName);
+  if (fileName.empty()) return std::nullopt;
+  return StoreNewCategory(s, fileName, displayName);
 }
 
 }  // namespace nutra

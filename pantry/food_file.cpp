@@ -42,27 +42,22 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   return true;
 }
 
-FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                            std::string_view routine, records::RecordFile& file,
-                            records::FoodFileCheck& check) {
+Status OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+                      std::string_view routine, records::RecordFile& file,
+                      records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
   file.Close();
   const std::string name = TrimRight(storedName) + ".DAT";
-  if (!records::IsCategoryFileName(storedName)) return FoodFileOpen::kMissing;
+  if (!records::IsCategoryFileName(storedName)) return Status::Missing();
   file = OpenUnderRecovery(c, slot, FoodDir(s), name, records::kFoodRecordLength,
                            OpenMode::kExisting, routine);
-  if (!file.open()) return FoodFileOpen::kMissing;
-  records::FileResult r = records::CheckFoodFile(c.files(), file.slot(), check);
-  if (!r.ok()) FailureReport(c, r.error, FileContext{"", FoodDir(s) + name, "reading", r.record});
-  switch (check.state) {
-    case records::FoodFileState::kIncompatible:
-      return FoodFileOpen::kIncompatible;
-    case records::FoodFileState::kDamaged:
-      return FoodFileOpen::kDamaged;
-    case records::FoodFileState::kUsable:
-      break;
+  if (!file.open()) return Status::Missing();
+  Status r = records::CheckFoodFile(c.files(), file.slot(), check);
+  if (r.is(Status::Code::kFileFault)) {
+    FailureReport(c, r.fault(), FileContext{"", FoodDir(s) + name, "reading", r.record()});
+    return Status::OtherVersion();  // not to be used
   }
-  return FoodFileOpen::kUsable;
+  return r;
 }
 
 bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
@@ -74,18 +69,18 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   f.firstShownFood = 2;
   f.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   records::FoodFileCheck check;
-  FoodFileOpen opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", f.file, check);
-  if (opened == FoodFileOpen::kMissing) {
+  const Status opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", f.file, check);
+  if (opened.is(Status::Code::kMissing)) {
     ShowMissingFileNotice(s.common, f.openFileName);
     return false;
   }
-  if (opened == FoodFileOpen::kIncompatible) {
+  if (opened.is(Status::Code::kOtherVersion)) {
     ShowNotCompatibleScreen(s.common);
     return false;
   }
   f.usable = true;
   f.last = check.last();
-  f.damaged = opened == FoodFileOpen::kDamaged;
+  f.damaged = opened.is(Status::Code::kDamaged);
   f.foodNames.assign(static_cast<size_t>(f.last) + 1, std::string(records::kFoodNameWidth, ' '));
   if (f.damaged) {
     const records::RecordBounds& b = check.bounds;
@@ -150,28 +145,28 @@ void ReadFoodNames(PantryRunState& s) {
   OpenFood& f = s.food;
   Cls(c);
   PrintLine(c, "Reading in food names for category " + f.openFileName);
-  records::FileResult r = records::ReadFoodNames(c.files(), f.file.slot(), f.last, f.foodNames);
+  Status r = records::ReadFoodNames(c.files(), f.file.slot(), f.last, f.foodNames);
   if (!r.ok())
-    FailureReport(c, r.error,
-                  FileContext{"", c.files().SlotPath(f.file.slot()), "reading", r.record});
+    FailureReport(c, r.fault(),
+                  FileContext{"", c.files().SlotPath(f.file.slot()), "reading", r.record()});
 }
 
 Food ReadFood(PantryRunState& s, int record) {
   CommonRunState& c = s.common;
   Food food;
   const int slot = s.food.file.slot();
-  records::FileResult r = records::ReadFood(c.files(), slot, record, food);
+  Status r = records::ReadFood(c.files(), slot, record, food);
   if (!r.ok() && !r.pastEnd())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), "reading", r.record});
+    FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(slot), "reading", r.record()});
   return food;
 }
 
-void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file,
-                    const records::FileResult& r, std::string_view routine) {
+void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file, const Status& r,
+                    std::string_view routine) {
   if (r.ok()) return;
   std::string where(routine);
-  if (where.empty()) where = r.record == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
-  FailureReport(c, r.error, FileContext{"", c.files().SlotPath(file.slot()), where, r.record});
+  if (where.empty()) where = r.record() == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
+  FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(file.slot()), where, r.record()});
 }
 
 FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, const Food& food,
@@ -179,9 +174,9 @@ FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, 
   const records::FoodChange c =
       records::AppendFoodBehindLast(s.common.files(), file.slot(), kMaxFoodRecords, food);
   if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
-  if (c.result.error == FileError::kChanged) return FoodAppend::kChanged;
+  if (c.result.is(Status::Code::kChanged)) return FoodAppend::kChanged;
+  if (c.result.is(Status::Code::kFull)) return FoodAppend::kFull;
   CheckFoodWrite(s.common, file, c.result, routine);
-  if (c.full) return FoodAppend::kFull;
   newLast = c.last;
   return FoodAppend::kStored;
 }
@@ -204,8 +199,8 @@ bool StoreNewFood(PantryRunState& s, const Food& food) {
 
 bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen) {
   const records::RecordFile& file = s.food.file;
-  records::FileResult r = records::ReplaceFood(s.common.files(), file.slot(), record, food, &seen);
-  if (r.error == FileError::kChanged) {
+  Status r = records::ReplaceFood(s.common.files(), file.slot(), record, food, &seen);
+  if (r.is(Status::Code::kChanged)) {
     ShowChangedByAnotherProgram(s.common, s.food.openFileName, "stored", "choose the food again");
     return false;
   }
@@ -219,7 +214,7 @@ bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
   const records::FoodChange c =
       records::DeleteFoodMovingLastNow(s.common.files(), file.slot(), record, seen);
   if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
-  if (c.result.error == FileError::kChanged) {
+  if (c.result.is(Status::Code::kChanged)) {
     ShowChangedByAnotherProgram(s.common, s.food.openFileName, "deleted", "choose the food again");
     return false;
   }

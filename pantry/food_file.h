@@ -22,12 +22,12 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k);
 // read-only (FoodFileReadOnly).
 bool OpenFoodFile(PantryRunState& s, std::string_view fileName);
 
-enum class FoodFileOpen { kMissing, kIncompatible, kDamaged, kUsable };
 // Opens a food file by its stored name in a slot, held by `file`, and tests its header, showing
-// nothing: the callers tell the user in their own words.
-FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                            std::string_view routine, records::RecordFile& file,
-                            records::FoodFileCheck& check);
+// nothing: the callers tell the user in their own words. kMissing (not found, or no category
+// file name), kOtherVersion, kDamaged (the foods up to check.last() can be read) or ok.
+Status OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+                      std::string_view routine, records::RecordFile& file,
+                      records::FoodFileCheck& check);
 
 // "Could not find category <file>.DAT so aborting this segment." and a key press, for the file
 // name as the directory stores it.
@@ -71,8 +71,8 @@ FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, 
 void ShowChangedByAnotherProgram(CommonRunState& c, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again);
 // Ends the program with the failure report when a write to the open food file failed.
-void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file,
-                    const records::FileResult& r, std::string_view routine = "");
+void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file, const Status& r,
+                    std::string_view routine = "");
 
 // The open file's food list under the title, from its page food.firstShownFood: a record number
 // 2..L, or abort ("A" or an empty entry); S, O and G choose the unit a look-up starts with.

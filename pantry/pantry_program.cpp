@@ -1,6 +1,7 @@
 #include "pantry/pantry_program.h"
 
 #include <iterator>
+#include <optional>
 
 #include "base/numbers.h"
 #include "common/config_file.h"
@@ -18,20 +19,28 @@ namespace {
 
 constexpr const char* kTitle = "ADD/MODIFY A FOOD ITEM";
 
-// The menu's choices in order: the line and what it runs (choice 8 returns to the central
-// menu).
+// An operation that never ends the program, as a menu choice.
+template <void (*Operation)(PantryRunState&)>
+std::optional<ProgramEnd> Continuing(PantryRunState& s) {
+  Operation(s);
+  return std::nullopt;
+}
+
+// The menu's choices in order: the line and what it runs, which gives the end of the program
+// when it ends it (choice 8 returns to the central menu).
 struct MenuChoice {
   const char* line;
-  void (*run)(PantryRunState&);
+  std::optional<ProgramEnd> (*run)(PantryRunState&);
 };
 constexpr MenuChoice kMenu[] = {
-    {"  1 - Modify a food", ModifyFood},
-    {"  2 - Add a food to a category", AddFood},
-    {"  3 - Copy foods from one category to another category", CopyFood},
-    {"  4 - Delete a food from a category", DeleteFood},
+    {"  1 - Modify a food", Continuing<ModifyFood>},
+    {"  2 - Add a food to a category", Continuing<AddFood>},
+    {"  3 - Copy foods from one category to another category", Continuing<CopyFood>},
+    {"  4 - Delete a food from a category", Continuing<DeleteFood>},
     {"  5 - Add a new food category", AddCategory},
-    {"  6 - Look at an individual food item  (values not stored)", LookAtFood},
-    {"  7 - Enter ingrediants to build a recipe for your personnal file", RecipeBuilder},
+    {"  6 - Look at an individual food item  (values not stored)", Continuing<LookAtFood>},
+    {"  7 - Enter ingrediants to build a recipe for your personnal file",
+     Continuing<RecipeBuilder>},
     {"  8 - Return to Central Menu ", nullptr},
 };
 constexpr int kMenuLines = static_cast<int>(std::size(kMenu));
@@ -74,23 +83,25 @@ void DrawMenu(CommonRunState& c, bool directoryCompatible) {
   PrintLine(c);
 }
 
-void RunChoice(PantryRunState& s, int choice) {
-  if (choice == kReturnChoice) ReturnToCentralMenu(s.common);
-  kMenu[choice - 1].run(s);
+// The end of the program when the choice ends it (the return to the central menu, a category
+// directory that stays missing).
+std::optional<ProgramEnd> RunChoice(PantryRunState& s, int choice) {
+  if (choice == kReturnChoice) return ReturnToCentralMenu(s.common);
+  return kMenu[choice - 1].run(s);
 }
 
 }  // namespace
 
-void RunPantry(Platform& platform) {
+ProgramEnd RunPantry(Platform& platform) {
   PantryRunState s(platform);
   CommonRunState& c = s.common;
   Cls(c);
   StartScreen(s);
   WorkingStatus(c, "Checking for valid Configuration file");
-  ConfigCheck(c);
-  AbortUnlessConfigCurrent(c);
+  if (std::optional<ProgramEnd> end = ConfigCheck(c)) return *end;
+  if (std::optional<ProgramEnd> end = AbortUnlessConfigCurrent(c)) return *end;
   WorkingStatus(c, "Reading In Variables");
-  LoadCategoryDirectory(s);
+  if (!LoadCategoryDirectory(s)) return CategoryDirectoryMissing();
   for (;;) {
     ResetForMenu(s);
     DrawMenu(c, s.categories.compatible);
@@ -102,7 +113,7 @@ void RunPantry(Platform& platform) {
       if (!s.categories.compatible && choice != kReturnChoice) break;
       if (choice < 1 || choice > kMenuLines) continue;
       Cls(c);
-      RunChoice(s, choice);
+      if (std::optional<ProgramEnd> end = RunChoice(s, choice)) return *end;
       break;
     }
   }

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessRun run(dir.path(), "");
   RunResult& r = run.Run([&](nutra::Platform& p) {
     nutra::PantryRunState s(p);
-    nutra::ConfigCheck(s.common);
-    nutra::LoadCategoryDirectory(s);
+    if (nutra::ConfigCheck(s.common)) return;
+    if (!nutra::LoadCategoryDirectory(s)) return;
     // A notice about the file (missing, damaged, not compatible) waits for a key.
     run.console.AddKeys(nutra::ParseKeys("xx"));
     if (!nutra::OpenCategoryFoodFile(s, 1) || !s.food.usable) return;
