@@ -10,6 +10,7 @@
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
+#include "installation/diary_index.h"
 #include "installation/diary_days.h"
 #include "installation/persons.h"
 
@@ -197,7 +198,7 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   if (!ReadPersonRequirements(s, p, reqPath, saved)) return false;
   const std::string diaryPath = c.config.personDataDir + DiaryFileName(p.fileId);
   Diary diary;
-  DiaryResult r = LoadDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
+  DiaryResult r = OpenIndexedDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
   if (!r.ok()) {
     std::string why = r.status == DiaryStatus::kOtherVersion
                           ? "is of another version (" + r.detail + ")"

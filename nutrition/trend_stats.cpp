@@ -32,6 +32,11 @@ DayValue DiaryDigest::DiaryDayTotal(const std::vector<long>& entries, int nutrie
 
 DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
   if (nutrient < 0 || nutrient >= kTrendNutrients) return std::nullopt;
+  if (diary_ && diary_->indexed) {
+    const auto it = diary_->dayTotals.find(day);
+    if (it == diary_->dayTotals.end() || it->second.items == 0) return std::nullopt;
+    return it->second.nutrients[static_cast<size_t>(nutrient)];
+  }
   if (diary_) {
     const auto it = diary_->byDay.find(day);
     return it == diary_->byDay.end() ? std::nullopt : DiaryDayTotal(it->second, nutrient);
@@ -44,6 +49,14 @@ DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
 std::vector<DayValue> DiaryDigest::PerDay(long firstDay, int days, int nutrient) const {
   std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
   if (nutrient < 0 || nutrient >= kTrendNutrients) return out;
+  if (diary_ && diary_->indexed) {
+    for (auto it = diary_->dayTotals.lower_bound(firstDay);
+         it != diary_->dayTotals.end() && it->first < firstDay + days; ++it)
+      if (it->second.items > 0)
+        out[static_cast<size_t>(it->first - firstDay)] =
+            it->second.nutrients[static_cast<size_t>(nutrient)];
+    return out;
+  }
   if (diary_) {
     for (auto it = diary_->byDay.lower_bound(firstDay);
          it != diary_->byDay.end() && it->first < firstDay + days; ++it)
@@ -79,6 +92,14 @@ std::span<const TrendItem> DiaryDigest::ItemsBetween(long firstDay, long lastDay
 
 std::vector<DayValue> DiaryDigest::Weights(long firstDay, int days) const {
   std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
+  if (diary_ && diary_->indexed) {
+    for (auto it = diary_->dayTotals.lower_bound(firstDay);
+         it != diary_->dayTotals.end() && it->first < firstDay + days; ++it)
+      if (it->second.hasWeight)
+        out[static_cast<size_t>(it->first - firstDay)] =
+            ConvertWeight(it->second.weight, it->second.weightUnit, shown_);
+    return out;
+  }
   if (diary_) {
     for (auto it = diary_->byDay.lower_bound(firstDay);
          it != diary_->byDay.end() && it->first < firstDay + days; ++it)
@@ -101,7 +122,7 @@ size_t DiaryDigest::items() const {
   size_t n = 0;
   for (const auto& [day, entries] : diary_->byDay)
     for (long index : entries)
-      if (diary_->entries[static_cast<size_t>(index)].kind == EntryKind::kItem) ++n;
+      if (diary_->entries.KindOf(static_cast<size_t>(index)) == EntryKind::kItem) ++n;
   return n;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "records/diary_index_file.h"
 #include "records/record_io.h"
 #include "records/version.h"
 
@@ -147,6 +148,29 @@ DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
   return CheckLocked(file.files(), file.slot(), file.error(), d, -1);
 }
 
+}  // namespace
+
+uint64_t FileTailHash(FileSystem& fs, int slot, long count) {
+  std::string header, last;
+  (void)fs.Read(slot, 1, header);
+  if (count > 0) (void)fs.Read(slot, DiaryRecordOfEntry(count - 1), last);
+  return DiaryTailHash(header + last);
+}
+
+namespace {
+
+// The file's stamp after this program's write, and whether the file was as this program knew
+// it just before (d.stampBefore).
+void NoteWritten(FileSystem& fs, int slot, Diary& d, long count, long from, long n) {
+  d.stampFollowed = d.exists && d.stampBefore == d.stamp;
+  d.stamp = fs.SlotStamp(slot);
+  d.tailBefore = d.tail;
+  d.tail = FileTailHash(fs, slot, count);
+  d.countBefore = d.count();
+  d.writtenFrom = from;
+  d.written = n;
+}
+
 // Entry index taken out of its day's list, or put into it in record order.
 void Unindex(Diary& d, const CalendarDate& day, long index) {
   auto it = d.byDay.find(DaySerial(day));
@@ -183,8 +207,10 @@ DiaryResult WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const D
     DiaryResult c = LockForChange(file, d);
     if (c.ok()) c = CheckEntry(fs, slot, d, index);
     if (!c.ok()) return c;
+    d.stampBefore = fs.SlotStamp(slot);
     FileError w = fs.Write(slot, DiaryRecordOfEntry(index), bytes);
     if (w != FileError::kNone) return FileFailure(w, DiaryRecordOfEntry(index));
+    NoteWritten(fs, slot, d, d.count(), index, 1);
     return {};
   }();  // the file closed, and with it the lock
   if (!r.ok()) return r;
@@ -431,6 +457,8 @@ DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::s
   DiaryResult r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
   if (!r.ok()) return r;
   if (d.exists) {
+    d.stamp = fs.SlotStamp(slot);
+    d.tail = FileTailHash(fs, slot, count);
     ReserveEntries(d, count);
     DiaryRecordReader reader(fs, slot, count);
     for (long i = 0; i < count && r.ok(); ++i) {
@@ -447,9 +475,17 @@ DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::s
 
 void IndexDiary(Diary& d) {
   d.byDay.clear();
+  std::vector<long>* last = nullptr;
+  long lastDay = 0;
   for (long i = 0; i < d.count(); ++i) {
-    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
-    if (e.kind != EntryKind::kDeleted) d.byDay[DaySerial(e.date)].push_back(i);
+    const size_t at = static_cast<size_t>(i);
+    if (d.entries.KindOf(at) == EntryKind::kDeleted) continue;
+    const long day = d.entries.DayOf(at);
+    if (last == nullptr || day != lastDay) {
+      last = &d.byDay[day];
+      lastDay = day;
+    }
+    last->push_back(i);
   }
 }
 
@@ -461,7 +497,7 @@ const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day) {
 long WeightEntryOfDay(const Diary& d, const CalendarDate& day) {
   long found = -1;
   for (long i : EntriesOfDay(d, day))
-    if (d.entries[static_cast<size_t>(i)].kind == EntryKind::kWeight) found = i;
+    if (d.entries.KindOf(static_cast<size_t>(i)) == EntryKind::kWeight) found = i;
   return found;
 }
 
@@ -479,7 +515,7 @@ DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<
   return r;
 }
 
-DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
+DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, Diary& d,
                                const std::vector<DiaryEntry>& add, int lockWaitMs) {
   if (d.count() + static_cast<long>(add.size()) > kMaxDiaryEntries)
     return Failure(DiaryStatus::kFull, "the diary holds " + std::to_string(d.count()) +
@@ -491,7 +527,9 @@ DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
       return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
   const FileError e = fs.Open(slot, d.dosPath, kDiaryRecordLength,
                               d.exists ? OpenMode::kExisting : OpenMode::kCreate);
-  return CheckLocked(fs, slot, e, d, lockWaitMs);
+  DiaryResult r = CheckLocked(fs, slot, e, d, lockWaitMs);
+  if (r.ok()) d.stampBefore = fs.SlotStamp(slot);
+  return r;
 }
 
 DiaryResult WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
@@ -515,6 +553,7 @@ DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<
   const long newCount = d.count() + static_cast<long>(add.size());
   const FileError w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
   if (w != FileError::kNone) return FileFailure(w, 1);
+  NoteWritten(fs, slot, d, newCount, d.count(), static_cast<long>(add.size()));
   d.exists = true;
   for (const DiaryEntry& e : add) {
     d.entries.push_back(e);
@@ -533,6 +572,37 @@ DiaryResult DeleteEntry(FileSystem& fs, int slot, Diary& d, long index) {
   DiaryEntry e = d.entries[static_cast<size_t>(index)];
   e.kind = EntryKind::kDeleted;
   return WriteInPlace(fs, slot, d, index, e);
+}
+
+namespace {
+
+// The entries of a diary opened through its index, read in blocks on first use; the file is
+// opened for a block's read and closed again.
+class DiaryFileSource : public DiaryEntrySource {
+ public:
+  DiaryFileSource(FileSystem& fs, int slot, std::string dosPath, long count)
+      : fs_(fs), slot_(slot), dosPath_(std::move(dosPath)), reader_(fs, slot, count) {}
+  bool Read(long index, DiaryEntry& out) override {
+    if (reader_.Holds(index)) return reader_.Entry(index, out).ok();
+    if (fs_.Open(slot_, dosPath_, kDiaryRecordLength, OpenMode::kExisting) != FileError::kNone)
+      return false;
+    const bool read = reader_.Entry(index, out).ok();
+    fs_.Close(slot_);
+    return read;
+  }
+
+ private:
+  FileSystem& fs_;
+  int slot_;
+  std::string dosPath_;
+  DiaryRecordReader reader_;
+};
+
+}  // namespace
+
+std::shared_ptr<DiaryEntrySource> DiaryFileEntries(FileSystem& fs, int slot,
+                                                   std::string_view dosPath, long count) {
+  return std::make_shared<DiaryFileSource>(fs, slot, std::string(dosPath), count);
 }
 
 bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate& day) {
