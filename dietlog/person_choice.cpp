@@ -10,8 +10,8 @@
 #include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
-#include "installation/diary_index.h"
 #include "installation/diary_days.h"
+#include "installation/diary_index.h"
 #include "installation/persons.h"
 
 namespace nutra {

@@ -13,8 +13,8 @@ bool ReadAgain(DiaryStore& store) {
   Diary d;
   const DiaryResult r =
       store.diary.indexed
-          ? OpenIndexedDiary(store.files, store.diarySlot, store.diary.dosPath,
-                             store.diary.fileId, d)
+          ? OpenIndexedDiary(store.files, store.diarySlot, store.diary.dosPath, store.diary.fileId,
+                             d)
           : LoadDiary(store.files, store.diarySlot, store.diary.dosPath, store.diary.fileId, d);
   if (!r.ok()) return false;
   store.diary = std::move(d);

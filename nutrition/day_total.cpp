@@ -27,7 +27,8 @@ DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day, const DayTot
   DayTotals t;
   for (long i : EntriesOfDay(d, day)) {
     const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
-    if (e.kind == EntryKind::kItem && (i == filter.leaveOut || (filter.meal && e.meal != *filter.meal)))
+    if (e.kind == EntryKind::kItem &&
+        (i == filter.leaveOut || (filter.meal && e.meal != *filter.meal)))
       continue;
     AddToDay(t, e);
   }

@@ -43,10 +43,10 @@ struct Diary {
   FileStamp stampBefore;  // the file's stamp just before this program's last write
   uint64_t tail = 0;      // DiaryTailHash of the file as stamped
   uint64_t tailBefore = 0;
-  long countBefore = 0;   // the entries before this program's last write
-  long writtenFrom = 0;   // the entries this program's last write wrote
+  long countBefore = 0;  // the entries before this program's last write
+  long writtenFrom = 0;  // the entries this program's last write wrote
   long written = 0;
-  bool indexed = false;   // opened through its index: dayTotals holds every day's totals
+  bool indexed = false;  // opened through its index: dayTotals holds every day's totals
   long count() const { return static_cast<long>(entries.size()); }
 };
 

@@ -71,8 +71,8 @@ std::string ChunkOf(const DiaryEntries& entries, long first, long n,
   w.Word(static_cast<uint32_t>(n), 4);
   for (long i = first; i < first + n; ++i) {
     const size_t at = static_cast<size_t>(i);
-    const int32_t word = static_cast<int32_t>(entries.DayOf(at) * 4 +
-                                              static_cast<long>(entries.KindOf(at)));
+    const int32_t word =
+        static_cast<int32_t>(entries.DayOf(at) * 4 + static_cast<long>(entries.KindOf(at)));
     w.Word(static_cast<uint32_t>(word), 4);
   }
   w.Word(days.size(), 4);
@@ -287,9 +287,9 @@ FileError AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
   std::string base;  // the base chunk's length, from its head
   if (fs.Read(slot, 2, base) != FileError::kNone) return FileError::kChanged;
   const long baseRecords =
-      1 + static_cast<long>(Get(reinterpret_cast<const unsigned char*>(base.data()), 4) +
-                            kChunkHead) /
-              kDiaryIndexRecordLength;
+      1 +
+      static_cast<long>(Get(reinterpret_cast<const unsigned char*>(base.data()), 4) + kChunkHead) /
+          kDiaryIndexRecordLength;
   if (records - 1 > 2 * baseRecords + 16) return FileError::kChanged;  // time to write it whole
   const std::string chunk = ChunkOf(entries, firstEntry, n, days, false);
   if (FileError e = fs.WriteRecords(slot, records + 1, chunk); e != FileError::kNone) return e;
