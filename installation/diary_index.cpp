@@ -68,7 +68,7 @@ void FollowDiaryIndex(FileSystem& fs, Diary& d) {
   std::set<long> days;
   for (long i = d.writtenFrom; i < d.writtenFrom + d.written && i < d.count(); ++i)
     days.insert(d.entries.DayOf(static_cast<size_t>(i)));
-  std::map<long, DayTotals> rows;
+  DayTotalsByDay rows;
   for (long day : days) rows[day] = ComputeDayTotals(d, DateOfSerial(day));
   if (d.indexed)
     for (const auto& [day, t] : rows) {
@@ -86,7 +86,7 @@ void FollowDiaryIndex(FileSystem& fs, Diary& d) {
   if (AppendDiaryIndex(fs, kDiaryIndexSlot, path, was, now, d.entries, from, n, rows) ==
       FileError::kNone)
     return;
-  std::map<long, DayTotals> all;
+  DayTotalsByDay all;
   if (d.indexed)
     all = d.dayTotals;
   else

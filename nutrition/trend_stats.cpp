@@ -20,7 +20,7 @@ DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown) {
   return DiaryDigest(diary, shown);
 }
 
-DayValue DiaryDigest::DiaryDayTotal(const std::vector<long>& entries, int nutrient) const {
+DayValue DiaryDigest::DiaryDayTotal(const DayEntryList& entries, int nutrient) const {
   DayValue total;
   for (long index : entries) {
     const DiaryEntry& e = diary_->entries[static_cast<size_t>(index)];

@@ -56,7 +56,7 @@ class DiaryDigest {
 
  private:
   // The total of a day of the diary from its entries, in record order.
-  DayValue DiaryDayTotal(const std::vector<long>& entries, int nutrient) const;
+  DayValue DiaryDayTotal(const DayEntryList& entries, int nutrient) const;
 
   const Diary* diary_ = nullptr;
   WeightUnit shown_ = WeightUnit::kPounds;

@@ -11,7 +11,9 @@ DiaryEntries::DiaryEntries(std::vector<DiaryEntry> all) {
 void DiaryEntries::SetUnread(std::vector<int> days, std::vector<EntryKind> kinds,
                              std::shared_ptr<DiaryEntrySource> source) {
   held_.clear();
-  at_.assign(kinds.size(), -1);
+  read_.clear();
+  tailAt_.clear();
+  unreadEnd_ = kinds.size();
   days_ = std::move(days);
   days_.resize(kinds.size());
   kinds_ = std::move(kinds);
@@ -29,13 +31,20 @@ const DiaryEntry& DiaryEntries::Hold(size_t i) const {
     e.kind = kinds_[i];
     e.date = DateOfSerial(days_[i]);
   }
-  at_[i] = static_cast<int>(held_.size());
+  read_[i] = static_cast<int>(held_.size());
   held_.push_back(std::move(e));
   return held_.back();
 }
 
+int DiaryEntries::At(size_t i) const {
+  if (i >= unreadEnd_) return tailAt_[i - unreadEnd_];
+  if (read_.empty()) return -1;
+  const auto it = read_.find(i);
+  return it == read_.end() ? -1 : it->second;
+}
+
 const DiaryEntry& DiaryEntries::operator[](size_t i) const {
-  const int at = at_[i];
+  const int at = At(i);
   return at >= 0 ? held_[static_cast<size_t>(at)] : Hold(i);
 }
 
@@ -45,7 +54,7 @@ DiaryEntry& DiaryEntries::operator[](size_t i) {
 }
 
 void DiaryEntries::push_back(const DiaryEntry& e) {
-  at_.push_back(static_cast<int>(held_.size()));
+  tailAt_.push_back(static_cast<int>(held_.size()));
   held_.push_back(e);
   days_.push_back(static_cast<int>(DaySerial(e.date)));
   kinds_.push_back(e.kind);
@@ -59,7 +68,13 @@ DiaryEntry& DiaryEntries::emplace_back() {
 void DiaryEntries::resize(size_t n) {
   while (size() < n) emplace_back();
   if (size() > n) {
-    at_.resize(n);
+    if (n < unreadEnd_) {
+      std::erase_if(read_, [n](const auto& held) { return held.first >= n; });
+      unreadEnd_ = n;
+      tailAt_.clear();
+    } else {
+      tailAt_.resize(n - unreadEnd_);
+    }
     days_.resize(n);
     kinds_.resize(n);
   }
@@ -70,11 +85,13 @@ void DiaryEntries::clear() {
 }
 
 EntryKind DiaryEntries::KindOf(size_t i) const {
-  return at_[i] >= 0 ? held_[static_cast<size_t>(at_[i])].kind : kinds_[i];
+  const int at = At(i);
+  return at >= 0 ? held_[static_cast<size_t>(at)].kind : kinds_[i];
 }
 
 long DiaryEntries::DayOf(size_t i) const {
-  return at_[i] >= 0 ? DaySerial(held_[static_cast<size_t>(at_[i])].date) : days_[i];
+  const int at = At(i);
+  return at >= 0 ? DaySerial(held_[static_cast<size_t>(at)].date) : days_[i];
 }
 
 bool operator==(const DiaryEntries& a, const DiaryEntries& b) {

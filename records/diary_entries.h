@@ -6,6 +6,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/calendar.h"
@@ -49,7 +50,14 @@ class DiaryEntries {
   // Without reading the entry.
   EntryKind KindOf(size_t i) const;
   long DayOf(size_t i) const;
-  bool Held(size_t i) const { return at_[i] >= 0; }
+  bool Held(size_t i) const { return At(i) >= 0; }
+  // Every entry's day and kind, when none is held (read or added): as SetUnread gave them.
+  bool Unread(const std::vector<int>*& days, const std::vector<EntryKind>*& kinds) const {
+    if (!read_.empty() || !tailAt_.empty()) return false;
+    days = &days_;
+    kinds = &kinds_;
+    return true;
+  }
   // Whether an entry read on first use was not what the index said.
   bool stale() const { return stale_; }
 
@@ -74,10 +82,15 @@ class DiaryEntries {
 
  private:
   const DiaryEntry& Hold(size_t i) const;
+  int At(size_t i) const;  // the entry's place in held_, -1 when not read
 
   mutable std::deque<DiaryEntry> held_;  // references stay valid as entries are read
-  mutable std::vector<int> at_;          // entry -> its place in held_, -1 when not read
-  std::vector<int> days_;                // of entries not read (and of those read, as read)
+  // The places in held_ of the entries below unreadEnd_ that were read, and of those from
+  // unreadEnd_ on (added after SetUnread, or all of a table held whole).
+  mutable std::unordered_map<size_t, int> read_;
+  std::vector<int> tailAt_;
+  size_t unreadEnd_ = 0;
+  std::vector<int> days_;  // of entries not read (and of those read, as read)
   std::vector<EntryKind> kinds_;
   std::shared_ptr<DiaryEntrySource> source_;
   mutable bool stale_ = false;

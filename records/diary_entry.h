@@ -3,9 +3,12 @@
 // records/diary_file's.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/calendar.h"
 #include "records/amount_unit.h"
@@ -68,6 +71,40 @@ struct DayTotals {
   bool hasWeight = false;
   double weight = 0;
   WeightUnit weightUnit = WeightUnit::kPounds;
+};
+
+// Days' totals in the order of the days (DaySerial), held in one block: a diary's ten years of
+// days without an allocation each.
+class DayTotalsByDay {
+ public:
+  using value_type = std::pair<long, DayTotals>;
+  using const_iterator = std::vector<value_type>::const_iterator;
+  const_iterator begin() const { return rows_.begin(); }
+  const_iterator end() const { return rows_.end(); }
+  const_iterator lower_bound(long day) const {
+    return std::lower_bound(rows_.begin(), rows_.end(), day,
+                            [](const value_type& r, long d) { return r.first < d; });
+  }
+  const_iterator find(long day) const {
+    const auto it = lower_bound(day);
+    return it != rows_.end() && it->first == day ? it : rows_.end();
+  }
+  DayTotals& operator[](long day) {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), day,
+                               [](const value_type& r, long d) { return r.first < d; });
+    if (it == rows_.end() || it->first != day) it = rows_.insert(it, {day, DayTotals{}});
+    return it->second;
+  }
+  void erase(long day) {
+    const auto it = find(day);
+    if (it != rows_.end()) rows_.erase(it);
+  }
+  size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  void reserve(size_t n) { rows_.reserve(n); }
+
+ private:
+  std::vector<value_type> rows_;
 };
 
 }  // namespace nutra

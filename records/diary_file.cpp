@@ -37,7 +37,7 @@ constexpr size_t kMarkAt = 53, kMarkWidth = 10;
 static_assert(kEatenAt + kNutrientCount * kNumberWidth <= kLineEndAt);
 static_assert(kPerServingAt + kServingValues * kNumberWidth == kUnitsAt);
 
-const std::vector<long> kNoEntries;
+const DayEntryList kNoEntries;
 
 void Put(std::string& rec, size_t at, std::string_view text, size_t width) {
   std::string f(text.substr(0, width));
@@ -175,14 +175,14 @@ void NoteWritten(FileSystem& fs, int slot, Diary& d, long count, long from, long
 void Unindex(Diary& d, const CalendarDate& day, long index) {
   auto it = d.byDay.find(DaySerial(day));
   if (it == d.byDay.end()) return;
-  std::vector<long>& list = it->second;
+  DayEntryList& list = it->second;
   list.erase(std::remove(list.begin(), list.end(), index), list.end());
   if (list.empty()) d.byDay.erase(it);
 }
 
 void Index(Diary& d, const CalendarDate& day, long index) {
-  std::vector<long>& list = d.byDay[DaySerial(day)];
-  list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+  DayEntryList& list = d.byDay[DaySerial(day)];
+  list.insert(std::lower_bound(list.begin(), list.end(), index), static_cast<int>(index));
 }
 
 // Checks that entry index still holds what d holds.
@@ -421,8 +421,8 @@ DiaryResult DiaryRecordReader::Record(long index, std::string_view& out) {
     return Failure(DiaryStatus::kDamaged, "a record is beyond the diary's count",
                    DiaryRecordOfEntry(index));
   if (first_ < 0 || index < first_ || index >= first_ + held_) {
-    const long first = index - index % kBlockRecords;
-    const long wanted = std::min(kBlockRecords, count_ - first);
+    const long first = aligned_ ? index - index % blockRecords_ : index;
+    const long wanted = std::min(blockRecords_, count_ - first);
     if (lockEachBlock_) (void)fs_.Lock(slot_);
     FileError e = fs_.ReadRecords(slot_, DiaryRecordOfEntry(first), wanted, block_);
     if (lockEachBlock_) fs_.Unlock(slot_);
@@ -473,23 +473,61 @@ DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::s
   return r;
 }
 
+namespace {
+
+// Each day's list made at its final size first, when the days lie within a span that a table
+// of counts covers; false (nothing done) when they do not.
+bool IndexDiaryInSpan(Diary& d, const std::vector<int>& days, const std::vector<EntryKind>& kinds) {
+  const size_t n = days.size();
+  long first = 0, last = -1;
+  for (size_t i = 0; i < n; ++i) {
+    if (kinds[i] == EntryKind::kDeleted) continue;
+    if (last < first) first = last = days[i];
+    first = std::min(first, static_cast<long>(days[i]));
+    last = std::max(last, static_cast<long>(days[i]));
+  }
+  if (last - first > 4 * 366 * 30) return false;
+  std::vector<int> counts(static_cast<size_t>(last - first + 1), 0);
+  for (size_t i = 0; i < n; ++i)
+    if (kinds[i] != EntryKind::kDeleted) ++counts[static_cast<size_t>(days[i] - first)];
+  std::vector<DayEntryList*> lists(counts.size(), nullptr);
+  for (size_t k = 0; k < counts.size(); ++k) {
+    if (counts[k] == 0) continue;
+    auto it = d.byDay.emplace_hint(d.byDay.end(), first + static_cast<long>(k), DayEntryList{});
+    it->second.reserve(static_cast<size_t>(counts[k]));
+    lists[k] = &it->second;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (kinds[i] != EntryKind::kDeleted)
+      lists[static_cast<size_t>(days[i] - first)]->push_back(static_cast<int>(i));
+  return true;
+}
+
+}  // namespace
+
 void IndexDiary(Diary& d) {
   d.byDay.clear();
-  std::vector<long>* last = nullptr;
-  long lastDay = 0;
+  const std::vector<int>* days = nullptr;
+  const std::vector<EntryKind>* kinds = nullptr;
+  if (d.entries.Unread(days, kinds)) {
+    if (IndexDiaryInSpan(d, *days, *kinds)) return;
+  } else {
+    std::vector<int> held(static_cast<size_t>(d.count()));
+    std::vector<EntryKind> heldKinds(held.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+      held[i] = static_cast<int>(d.entries.DayOf(i));
+      heldKinds[i] = d.entries.KindOf(i);
+    }
+    if (IndexDiaryInSpan(d, held, heldKinds)) return;
+  }
   for (long i = 0; i < d.count(); ++i) {
     const size_t at = static_cast<size_t>(i);
-    if (d.entries.KindOf(at) == EntryKind::kDeleted) continue;
-    const long day = d.entries.DayOf(at);
-    if (last == nullptr || day != lastDay) {
-      last = &d.byDay[day];
-      lastDay = day;
-    }
-    last->push_back(i);
+    if (d.entries.KindOf(at) != EntryKind::kDeleted)
+      d.byDay[d.entries.DayOf(at)].push_back(static_cast<int>(i));
   }
 }
 
-const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day) {
+const DayEntryList& EntriesOfDay(const Diary& d, const CalendarDate& day) {
   auto it = d.byDay.find(DaySerial(day));
   return it == d.byDay.end() ? kNoEntries : it->second;
 }
@@ -557,7 +595,8 @@ DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<
   d.exists = true;
   for (const DiaryEntry& e : add) {
     d.entries.push_back(e);
-    if (e.kind != EntryKind::kDeleted) d.byDay[DaySerial(e.date)].push_back(d.count() - 1);
+    if (e.kind != EntryKind::kDeleted)
+      d.byDay[DaySerial(e.date)].push_back(static_cast<int>(d.count() - 1));
   }
   return {};
 }
@@ -581,7 +620,13 @@ namespace {
 class DiaryFileSource : public DiaryEntrySource {
  public:
   DiaryFileSource(FileSystem& fs, int slot, std::string dosPath, long count)
-      : fs_(fs), slot_(slot), dosPath_(std::move(dosPath)), reader_(fs, slot, count) {}
+      : fs_(fs),
+        slot_(slot),
+        dosPath_(std::move(dosPath)),
+        reader_(fs, slot, count, false, kBlockRecords, false) {}
+
+  // A day's entries, logged together, mostly share one block of this many records.
+  static constexpr long kBlockRecords = 64;
   bool Read(long index, DiaryEntry& out) override {
     if (reader_.Holds(index)) return reader_.Entry(index, out).ok();
     if (fs_.Open(slot_, dosPath_, kDiaryRecordLength, OpenMode::kExisting) != FileError::kNone)

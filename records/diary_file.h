@@ -25,6 +25,9 @@
 
 namespace nutra {
 
+// The indexes of a day's entries (an int each: a diary holds at most kMaxDiaryEntries).
+using DayEntryList = std::vector<int>;
+
 // The diary in memory: entries[i] is record i + 2. byDay lists, per day (DaySerial), the
 // indexes of its entries in record order, deleted ones left out. A diary opened through its
 // index (installation/diary_index) holds its entries unread until asked for, and dayTotals
@@ -34,8 +37,8 @@ struct Diary {
   std::string fileId;   // the person's identifier, trailing blanks removed
   bool exists = false;  // the file is there (it is created with the first entry)
   DiaryEntries entries;
-  std::map<long, std::vector<long>> byDay;
-  std::map<long, DayTotals> dayTotals;
+  std::map<long, DayEntryList> byDay;
+  DayTotalsByDay dayTotals;
   // The file's stamp when this program last read or wrote it, and whether its last write
   // found the file as this program knew it (no other program's change between).
   FileStamp stamp;
@@ -105,8 +108,16 @@ void EndLockedDiaryRead(FileSystem& fs, int slot);
 class DiaryRecordReader {
  public:
   static constexpr long kBlockRecords = 256;
-  DiaryRecordReader(FileSystem& fs, int slot, long count, bool lockEachBlock = false)
-      : fs_(fs), slot_(slot), count_(count), lockEachBlock_(lockEachBlock) {}
+  // blockRecords, aligned: blocks start at multiples of it; else at the entry asked for (a
+  // day's entries, asked for from its first, then come in one read).
+  DiaryRecordReader(FileSystem& fs, int slot, long count, bool lockEachBlock = false,
+                    long blockRecords = kBlockRecords, bool aligned = true)
+      : fs_(fs),
+        slot_(slot),
+        count_(count),
+        lockEachBlock_(lockEachBlock),
+        blockRecords_(blockRecords),
+        aligned_(aligned) {}
   // The 560 bytes of entry index (0 to count - 1), valid until the next call.
   DiaryResult Record(long index, std::string_view& out);
   // The same, decoded; a record that is no entry is kDamaged with its record number.
@@ -119,6 +130,8 @@ class DiaryRecordReader {
   int slot_;
   long count_;
   bool lockEachBlock_;
+  long blockRecords_;
+  bool aligned_;
   std::string block_;
   long first_ = -1;  // the entry index of the block's first record
   long held_ = 0;    // the entries the block holds
@@ -135,7 +148,7 @@ std::shared_ptr<DiaryEntrySource> DiaryFileEntries(FileSystem& fs, int slot,
 // Rebuilds byDay from the entries.
 void IndexDiary(Diary& d);
 // The indexes of the day's entries (items and weight) in record order; empty when none.
-const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day);
+const DayEntryList& EntriesOfDay(const Diary& d, const CalendarDate& day);
 // The index of the day's weight entry, or -1.
 long WeightEntryOfDay(const Diary& d, const CalendarDate& day);
 // The latest day with an entry, or false when the diary holds none.

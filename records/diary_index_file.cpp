@@ -1,5 +1,6 @@
 #include "records/diary_index_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -64,8 +65,8 @@ class PayloadWriter {
   uint64_t hash_ = 0;
 };
 
-std::string ChunkOf(const DiaryEntries& entries, long first, long n,
-                    const std::map<long, DayTotals>& days, bool base) {
+std::string ChunkOf(const DiaryEntries& entries, long first, long n, const DayTotalsByDay& days,
+                    bool base) {
   PayloadWriter w;
   w.Word(static_cast<uint32_t>(first), 4);
   w.Word(static_cast<uint32_t>(n), 4);
@@ -199,15 +200,23 @@ bool ReadChunk(Cursor& c, bool first, DiaryIndexContent& out) {
     out.days.resize(static_cast<size_t>(from + n));
     out.kinds.resize(static_cast<size_t>(from + n));
   }
-  for (long i = from; i < from + n && ok; ++i) {
-    const auto word = static_cast<int32_t>(static_cast<uint32_t>(c.Value(4, hash, ok)));
-    if ((word & 3) > 2) return false;
-    out.days[static_cast<size_t>(i)] = word >> 2;
-    out.kinds[static_cast<size_t>(i)] = static_cast<EntryKind>(word & 3);
+  for (long i = from; i < from + n;) {  // a piece of the words at a time
+    const long piece = std::min(n - (i - from), 1024L);
+    const unsigned char* p = nullptr;
+    if (!c.Take(static_cast<size_t>(piece) * 4, p)) return false;
+    for (long k = 0; k < piece; ++k, ++i) {
+      const uint64_t v = Get(p + 4 * k, 4);
+      Mix(hash, v);
+      const auto word = static_cast<int32_t>(static_cast<uint32_t>(v));
+      if ((word & 3) > 2) return false;
+      out.days[static_cast<size_t>(i)] = word >> 2;
+      out.kinds[static_cast<size_t>(i)] = static_cast<EntryKind>(word & 3);
+    }
   }
   const long rows = static_cast<long>(c.Value(4, hash, ok));
   if (!ok || rows < 0 || static_cast<uint64_t>(rows) * kRowBytes + 12 + 4 * n != length)
     return false;
+  if (first) out.totals.reserve(static_cast<size_t>(rows));
   for (long r = 0; r < rows; ++r) {
     long day = 0;
     DayTotals t;
@@ -215,7 +224,7 @@ bool ReadChunk(Cursor& c, bool first, DiaryIndexContent& out) {
     if (t.items == 0 && !t.hasWeight)
       out.totals.erase(day);
     else
-      out.totals[day] = t;
+      out.totals[day] = t;  // the base lists the days in order: each goes at the end
   }
   c.Align();
   return hash == want;
@@ -259,7 +268,7 @@ bool ReadDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
 
 FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
                           const DiaryIndexStamp& stamp, const DiaryEntries& entries,
-                          const std::map<long, DayTotals>& totals) {
+                          const DayTotalsByDay& totals) {
   const records::RecordFile file(fs, slot, dosPath, kDiaryIndexRecordLength, OpenMode::kCreate);
   if (!file.open()) return file.error();
   if (FileError e = fs.Lock(slot); e != FileError::kNone) return e;
@@ -275,7 +284,7 @@ FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
 FileError AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
                            const DiaryIndexStamp& before, const DiaryIndexStamp& after,
                            const DiaryEntries& entries, long firstEntry, long n,
-                           const std::map<long, DayTotals>& days) {
+                           const DayTotalsByDay& days) {
   if (firstEntry < 0 || n < 0 || firstEntry + n > static_cast<long>(entries.size()))
     return FileError::kChanged;
   const records::RecordFile file(fs, slot, dosPath, kDiaryIndexRecordLength, OpenMode::kExisting);

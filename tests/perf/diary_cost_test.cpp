@@ -28,7 +28,7 @@ TEST(DiaryCost, StartUpWithAYearReadsTheIndexAndTheDayShown) {
   ASSERT_EQ(start.Row(4).substr(0, 9), "BREAKFAST") << start.Dump();
   // The diary has no index yet: its header, the header and last record again (the state the
   // index is written for), its 7300 entries in 29 reads of up to 256 records (28 whole blocks
-  // and one of 132), the block of the day shown once more when its entries are asked for; the
+  // and one of 132), the day shown once more when its entries are asked for (one read of up to 64 records); the
   // requirement file's 372 records (the version, the five of the person's requirements, the
   // 366 day records), each once.
   const long scanned = kConfigAndPersons + 1 + 2 + 29 + 1 + 372;
@@ -43,10 +43,12 @@ TEST(DiaryCost, StartUpWithAYearReadsTheIndexAndTheDayShown) {
   ASSERT_TRUE(again.Run(RunDietlog).exhausted);
   EXPECT_EQ(again.files.reads(), indexed);
   EXPECT_EQ(again.files.writes(), 0);
-  // The days around it are in the same block of records.
+  // A day's entries come in one read of up to 64 records from its first: the day before reads
+  // its own and today's, the day before that its own and the next's; going forward and back
+  // to today reads nothing more.
   HeadlessRun moving(dir.path(), "{LEFT}{LEFT}{DOWN}{DOWN}{RIGHT}{PGUP}{PGDN}T");
   ASSERT_TRUE(moving.Run(RunDietlog).exhausted);
-  EXPECT_EQ(moving.files.reads(), indexed);
+  EXPECT_EQ(moving.files.reads(), indexed + 2);
 }
 
 TEST(DiaryCost, TheFoodDatabaseAtItsLimitsIsReadOnceAtTheFirstSearch) {
