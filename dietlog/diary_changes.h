@@ -27,6 +27,10 @@ Meal DefaultMeal(const DietlogRunState& s);
 std::string ShownDate(const DietlogRunState& s, const CalendarDate& d);
 // A question on row 24 answered with Y (true) or N, Enter, Escape.
 bool AskYes(DietlogRunState& s, const std::string& question);
+// A diary another program changed under this one (an entry asked for was no longer as the
+// diary's index said) read again, with a message: true when it was. When it cannot be read,
+// nobody is current.
+bool FollowChangedDiary(DietlogRunState& s);
 // What a refused diary change tells the user; nothing was changed.
 std::string RefusalText(const DiaryResult& r);
 

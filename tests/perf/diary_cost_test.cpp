@@ -28,9 +28,9 @@ TEST(DiaryCost, StartUpWithAYearReadsTheIndexAndTheDayShown) {
   ASSERT_EQ(start.Row(4).substr(0, 9), "BREAKFAST") << start.Dump();
   // The diary has no index yet: its header, the header and last record again (the state the
   // index is written for), its 7300 entries in 29 reads of up to 256 records (28 whole blocks
-  // and one of 132), the day shown once more when its entries are asked for (one read of up to 64 records); the
-  // requirement file's 372 records (the version, the five of the person's requirements, the
-  // 366 day records), each once.
+  // and one of 132), the day shown once more when its entries are asked for (one read of up to 64
+  // records); the requirement file's 372 records (the version, the five of the person's
+  // requirements, the 366 day records), each once.
   const long scanned = kConfigAndPersons + 1 + 2 + 29 + 1 + 372;
   EXPECT_EQ(start.files.reads(), scanned);
   // From the second start the index stands in for the diary: its header and its 1735 records
