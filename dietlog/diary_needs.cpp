@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "dietlog/day_view.h"
 #include "installation/person_needs.h"
+#include "installation/vitamin_a_companions.h"
 
 namespace nutra {
 namespace {
@@ -96,26 +97,8 @@ PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day) {
 }
 
 nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {
-  return [&s](const DiaryEntry& e) -> const records::VitaminARecord* {
-    auto it = s.vitaminA.find(e.categoryFile);
-    if (it == s.vitaminA.end()) {
-      records::VitaminATable table;
-      FileSystem& fs = s.common.files();
-      const std::string path =
-          s.common.config.foodDataDir + records::VitaminAFileName(e.categoryFile);
-      if (fs.Open(kDietlogFoodSlot, path, records::kVitaminARecordLength, OpenMode::kExisting) ==
-          FileError::kNone) {
-        (void)records::ReadVitaminATable(fs, kDietlogFoodSlot, table);
-        fs.Close(kDietlogFoodSlot);
-      }
-      it = s.vitaminA.emplace(e.categoryFile, std::move(table)).first;
-    }
-    auto found = it->second.find(e.foodName);
-    if (found == it->second.end()) return nullptr;
-    // Only while the food's vitamin A is still the one the record was written with.
-    const float iu = static_cast<float>(ReadNumber(found->second.iuText));
-    return iu == e.perServing[static_cast<size_t>(kVitaminA + 2)] ? &found->second : nullptr;
-  };
+  return CompanionLookupOf(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir,
+                           s.vitaminA);
 }
 
 nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day) {

@@ -10,6 +10,7 @@
 #include "installation/person_needs.h"
 #include "installation/persons.h"
 #include "installation/requirements.h"
+#include "installation/vitamin_a_companions.h"
 #include "nutrition/allowances.h"
 #include "nutrition/person_needs.h"
 #include "platform/cp437.h"
@@ -45,6 +46,35 @@ ExitStatus ListPersons(const PersonsOptions& options, ToolStreams io) {
   return ExitStatus::kOk;
 }
 
+namespace {
+
+// What the export measures the person's days with: the needs in force on each day (from the
+// requirement file and the diary settings, read here, before the diary is opened in the data
+// slot) and each item's vitamin A companion record (cache must outlive the result).
+DiaryMeasures MeasuresOf(Installation& inst, const PersonRecord& person,
+                         VitaminACompanionCache& cache) {
+  SavedRequirements saved;
+  FileError readError = FileError::kNone;
+  const bool haveRequirements =
+      ReadSavedRequirements(inst.files, kDataSlot,
+                            PersonPath(inst, records::RequirementFileName(person.person.fileId)),
+                            saved, readError) == RequirementsStatus::kOk;
+  records::PersonSettings settings;
+  (void)records::LoadPersonSettings(
+      inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
+      settings);
+  DiaryMeasures m;
+  if (haveRequirements || !settings.history.empty())
+    m.needsOn = [settings, current = CurrentNeeds(saved, settings)](
+                    const CalendarDate& day) -> std::optional<nutrition::PersonNeeds> {
+      return NeedsInForceOn(settings, current, day);
+    };
+  m.companions = CompanionLookupOf(inst.files, kCompanionSlot, inst.foodDir, cache);
+  return m;
+}
+
+}  // namespace
+
 ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   const char* command = "export-diary";
   DayRange range;
@@ -64,23 +94,8 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
                 Cp437ToUtf8(path) +
                     " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
   };
-  // The needs each day was measured against: the person's diary settings and requirements,
-  // read before the diary is opened in the slot.
-  SavedRequirements saved;
-  FileError readError = FileError::kNone;
-  const bool haveRequirements =
-      ReadSavedRequirements(inst.files, kDataSlot,
-                            PersonPath(inst, records::RequirementFileName(person.person.fileId)),
-                            saved, readError) == RequirementsStatus::kOk;
-  records::PersonSettings settings;
-  (void)records::LoadPersonSettings(
-      inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
-      settings);
-  const nutrition::PersonNeeds current = CurrentNeeds(saved, settings);
-  const NeedsOnDay needsOn = [&](const CalendarDate& day) -> std::optional<nutrition::PersonNeeds> {
-    if (!haveRequirements && settings.history.empty()) return std::nullopt;
-    return NeedsInForceOn(settings, current, day);
-  };
+  VitaminACompanionCache companions;
+  const DiaryMeasures measures = MeasuresOf(inst, person, companions);
   // Every entry is read and checked first, under the diary's lock, so that a damaged diary
   // gives no part of a table; then the listed entries are read again as the table is written.
   bool exists = false;
@@ -100,8 +115,8 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
     return ExitStatus::kFailure;
   }
   r = options.target.format == TableFormat::kJson
-          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out, needsOn)
-          : WriteDiaryCsv(inst.files, kDataSlot, count, order, out);
+          ? WriteDiaryJson(inst.files, kDataSlot, count, name, order, out, measures)
+          : WriteDiaryCsv(inst.files, kDataSlot, count, order, out, measures);
   if (!r.ok()) return unreadable(r);
   inst.files.Close(kDataSlot);
   return out.Finish();

@@ -1,8 +1,10 @@
 #include "suite/person_report.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 
+#include "installation/vitamin_a_companions.h"
 #include "platform/cp437.h"
 #include "suite/message_text.h"
 #include "suite/person_access.h"
@@ -124,12 +126,24 @@ ExitStatus WriteReport(const ReportOptions& options, ToolStreams io) {
                                   PersonPath(inst, records::SettingsFileName(name.fileId)),
                                   settings) != FileError::kNone)
     settings = records::PersonSettings{};
-  page.needs = NeedsOfPerson(saved, settings);
   long first = 0, last = 0;
   DaysOfReport(options, range, diary, first, last);
+  const long today = DaySerial(Today());
+  // Each day against the needs of its time; vitamin A in µg RAE from the foods' companion
+  // records where the needs at the range's end measure it so, as DIETLOG's day screen does.
+  const NeedsHistory needs(saved, settings, std::min(std::max(first, last), today));
+  page.needs = needs.On(std::min(std::max(first, last), today));
   const WeightUnit unit = saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
-  page.figures = BuildReport(DigestOfDiary(diary, unit), page.needs, first, last, nutrients, unit);
-  AddUnknownNotes(diary, page.figures);
+  VitaminACompanionCache cache;
+  VitaminACount vitaminA;
+  const DiaryDigest digest =
+      needs.vitaminAInUg()
+          ? MicrogramDigestOf(diary, unit,
+                              CompanionLookupOf(inst.files, kCompanionSlot, inst.foodDir, cache),
+                              first, last, vitaminA)
+          : DigestOfDiary(diary, unit);
+  page.figures = BuildReport(digest, needs, vitaminA, first, last, nutrients, unit, today);
+  AddUnknownNotes(diary, needs, vitaminA, page.figures);
   page.made = Today();
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, kCommand, options.target.output + ": is among the installation's data files");

@@ -160,13 +160,60 @@ DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRang
   return {};
 }
 
+namespace {
+
+constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
+
+// The columns after the day's weight: the item's vitamin A in µg RAE, then the day's needs.
+std::vector<std::string> MeasureHeadings() {
+  std::vector<std::string> out = {"vitamin_a_ug_rae", "vitamin_a_estimated", "needs_reference",
+                                  "needs_group"};
+  for (const std::string& n : NutrientNames()) {
+    out.push_back("need_" + n);
+    if (n == records::InfoAt(kVitaminA).column) out.push_back("need_vitamin_a_ug_rae");
+  }
+  return out;
+}
+
+nutrition::ItemVitaminA VitaminAOf(const DiaryEntry& e, const DiaryMeasures& m) {
+  return nutrition::VitaminAOfItem(e, m.companions ? m.companions(e) : nullptr);
+}
+
+// ",612.5,no" (empty cells when the item's vitamin A is not known).
+std::string VitaminACells(const nutrition::ItemVitaminA& a) {
+  if (!a.raeUg) return ",,";
+  return "," + ValueText(static_cast<float>(*a.raeUg)) + (a.estimated ? ",yes" : ",no");
+}
+
+// The day's need cells, each after a comma: the reference, the group, then each nutrient's
+// need (empty without one); vitamin A's in the column of its unit.
+std::string NeedCells(const std::optional<nutrition::PersonNeeds>& p, size_t cells) {
+  if (!p) return std::string(cells, ',');
+  std::string b = "," + std::string(nutrition::ChoiceName(p->choice)) + ",";
+  AppendCsvCell(b, p->group);
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const nutrition::NutrientNeed& n = p->need[static_cast<size_t>(k)];
+    const std::string value = n.value > 0 ? ValueText(static_cast<float>(n.value)) : "";
+    if (k != kVitaminA) {
+      b += "," + value;
+    } else {
+      b += p->vitaminAInIu ? "," + value + "," : ",," + value;
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
 DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
-                          TableOutput& out) {
+                          TableOutput& out, const DiaryMeasures& measures) {
   std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                       "amount", "unit", "servings"};
   for (const std::string& n : NutrientNames()) heading.push_back(n);
   heading.insert(heading.end(), {"day_weight", "weight_unit"});
-  const size_t cells = heading.size();
+  const size_t throughWeight = heading.size();
+  for (const std::string& n : MeasureHeadings()) heading.push_back(n);
+  const size_t needCells = heading.size() - throughWeight - 2;
   out.Write(CsvLine(heading));
   DiaryRecordReader reader(fs, slot, count, true);
   DiaryEntry e;
@@ -174,32 +221,29 @@ DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExpor
   // Day by day: the day's weight (the last one logged), then its items, each row with it.
   for (long day = std::min(DayAt(order.items, 0), DayAt(order.weights, 0)); day != kNoDay;
        day = std::min(DayAt(order.items, item), DayAt(order.weights, weight))) {
-    std::string weightText;
-    const char* weightUnit = "";
+    std::string weightCells = ",";
     for (; DayAt(order.weights, weight) == day; ++weight) {
       DiaryResult r = reader.Entry(order.weights[weight].index, e);
       if (!r.ok()) return r;
       if (e.kind != EntryKind::kWeight || DaySerial(e.date) != day) continue;
-      weightText = ValueText(static_cast<float>(e.weight));
-      weightUnit = e.weightUnit == WeightUnit::kKilograms ? "kg" : "lb";
+      weightCells = ValueText(static_cast<float>(e.weight)) +
+                    (e.weightUnit == WeightUnit::kKilograms ? ",kg" : ",lb");
     }
+    std::string needs;  // worked out once a day, for its first item
     bool any = false;
     for (; DayAt(order.items, item) == day; ++item) {
       DiaryResult r = reader.Entry(order.items[item].index, e);
       if (!r.ok()) return r;
       if (e.kind != EntryKind::kItem || DaySerial(e.date) != day) continue;  // deleted since
+      if (!any)
+        needs = NeedCells(measures.needsOn ? measures.needsOn(e.date) : std::nullopt, needCells);
       any = true;
       AppendItemCells(out.buffer(), e);
-      std::string& b = out.buffer();
-      b += ',';
-      b += weightText;
-      b += ',';
-      b += weightUnit;
-      out.Write("\r\n");
+      out.Write("," + weightCells + VitaminACells(VitaminAOf(e, measures)) + needs + "\r\n");
     }
-    if (!any && !weightText.empty())  // a day with a weight and nothing eaten
-      out.Write(IsoDate(DateOfSerial(day)) + std::string(cells - 2, ',') + weightText + "," +
-                weightUnit + "\r\n");
+    if (!any && weightCells != ",")  // a day with a weight and nothing eaten
+      out.Write(IsoDate(DateOfSerial(day)) + std::string(throughWeight - 2, ',') + weightCells +
+                std::string(heading.size() - throughWeight, ',') + "\r\n");
   }
   return {};
 }
@@ -226,7 +270,7 @@ Json NeedsObject(const nutrition::PersonNeeds& p) {
 
 DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
                            const DiaryExportOrder& order, TableOutput& out,
-                           const NeedsOnDay& needsOn) {
+                           const DiaryMeasures& measures) {
   const std::vector<std::string> names = NutrientNames();
   out.Write("{\n  \"person\": ");
   AppendJsonAt(out.buffer(), PersonObject(person), 1);
@@ -245,6 +289,10 @@ DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonNam
         for (size_t i = 0; i < names.size(); ++i)
           nutrients[names[i]] = e.unknown[i] ? Json(nullptr) : ValueNumber(e.eaten[i]);
         item["nutrients"] = nutrients;
+        const nutrition::ItemVitaminA a = VitaminAOf(e, measures);
+        item["vitamin_a_ug_rae"] =
+            a.raeUg ? ValueNumber(static_cast<float>(*a.raeUg)) : Json(nullptr);
+        item["vitamin_a_estimated"] = a.raeUg ? Json(a.estimated) : Json(nullptr);
         items.Add(item);
       });
   if (!r.ok()) return r;
@@ -258,14 +306,14 @@ DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonNam
   });
   if (!r.ok()) return r;
   weights.Close();
-  if (needsOn) {  // the needs each day with an item was measured against
+  if (measures.needsOn) {  // the needs each day with an item was measured against
     out.Write(",\n  \"days\": ");
     JsonArrayStream days(out, 1);
     long last = -1;
     for (const DiaryEntryKey& k : order.items) {
       if (k.day == last) continue;
       last = k.day;
-      const std::optional<nutrition::PersonNeeds> p = needsOn(DateOfSerial(k.day));
+      const std::optional<nutrition::PersonNeeds> p = measures.needsOn(DateOfSerial(k.day));
       if (!p) continue;
       Json day = NeedsObject(*p);
       day["date"] = IsoDate(DateOfSerial(k.day));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/calendar.h"
+#include "nutrition/intake_status.h"
 #include "nutrition/person_needs.h"
 #include "records/diary_file.h"
 #include "suite/tool_output.h"
@@ -46,19 +47,32 @@ struct DiaryExportOrder {
 DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
                              DiaryExportOrder& out);
 
+// The needs in force on a day (empty: the export has none to give).
+using NeedsOnDay = std::function<std::optional<nutrition::PersonNeeds>(const CalendarDate&)>;
+
+// What an export tells beyond the diary's own figures: each day's needs in force then, as
+// DIETLOG measured the day, and each item's vitamin A in µg RAE, the unit of the DRI's need
+// (from its food's companion record, else estimated from its IU and marked so).
+struct DiaryMeasures {
+  NeedsOnDay needsOn;                     // empty: no needs
+  nutrition::CompanionLookup companions;  // empty: every item's vitamin A is estimated
+};
+
 // The table of the items, or the document of the items and weights with the person's names,
 // written to out as the entries are read again (a block of records at a time, each read under
 // the file's lock). An entry deleted since the order was made is left out.
+// The table's rows of items end with the item's vitamin A in µg RAE (vitamin_a_ug_rae,
+// vitamin_a_estimated yes or no) and the day's needs (needs_reference, needs_group and
+// need_<column> of each nutrient, vitamin A's as need_vitamin_a_ug_rae or, for NEEDCALC's,
+// need_vitamin_a_iu; empty without one).
 DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
-                          TableOutput& out);
-// The needs in force on a day (empty: the export has none to give).
-using NeedsOnDay = std::function<std::optional<nutrition::PersonNeeds>(const CalendarDate&)>;
-// JSON adds "days" with needsOn: for each day with an item, the needs in force then (the group,
-// the reference and per nutrient the need, null without one, and its reference), as DIETLOG
-// measured the day; vitamin A's need is keyed vitamin_a_ug_rae unless it is NEEDCALC's IU.
+                          TableOutput& out, const DiaryMeasures& measures = {});
+// JSON gives each item's vitamin A in µg RAE and adds "days": for each day with an item, the
+// needs in force then (the group, the reference and per nutrient the need, null without one,
+// and its reference); vitamin A's need is keyed vitamin_a_ug_rae unless it is NEEDCALC's IU.
 DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
                            const DiaryExportOrder& order, TableOutput& out,
-                           const NeedsOnDay& needsOn = {});
+                           const DiaryMeasures& measures = {});
 
 inline constexpr int kRequirementRows = 20;
 

@@ -45,7 +45,11 @@ std::string Percent(double v, double need) {
   return need > 0 ? std::to_string(ShownPercent(v / need * 100)) + "%" : "";
 }
 
-std::string Label(int k) {
+constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
+
+// "Sodium (mg)"; vitamin A in the unit of the report's totals: "Vit A (µg RAE)" or "(IU)".
+std::string Label(int k, bool vitaminAInUg) {
+  if (k == kVitaminA && vitaminAInUg) return std::string(Info(k).diaryLabel) + " (µg RAE)";
   return std::string(Info(k).diaryLabel) + " (" + std::string(Info(k).diaryUnit) + ")";
 }
 
@@ -76,8 +80,9 @@ struct Bars {
   std::vector<std::string> labels;  // of each bar, in its tooltip
   std::vector<std::string> ticks;   // under the bars
   std::vector<DayValue> values;
-  double need = 0;
-  std::optional<double> limit;
+  std::vector<double> needs;                  // of each bar (0: none)
+  std::vector<std::optional<double>> limits;  // of each bar, drawn as a line
+  std::vector<bool> over;                     // each bar is above the limit that applies
   double top = 1;
 };
 
@@ -93,6 +98,23 @@ std::string Line(double y, const char* colour, const char* name) {
   return "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kChartWidth - kRight) +
          "\" y1=\"" + Fixed(y, 1) + "\" y2=\"" + Fixed(y, 1) + "\" stroke=\"" + colour +
          "\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\"><title>" + name + "</title></line>";
+}
+
+// A level of each bar (a need or a limit; 0 for none) as a dashed line: across the chart where
+// every bar has the same, else a step over each bar's slot, so that a change shows where it falls.
+std::string LevelLine(const std::vector<double>& levels, double top, double slot,
+                      const char* colour, const char* name) {
+  if (levels.empty()) return "";
+  if (std::all_of(levels.begin(), levels.end(), [&](double v) { return v == levels[0]; }))
+    return levels[0] > 0 && levels[0] <= top ? Line(YOf(levels[0], top), colour, name) : "";
+  std::string d;
+  for (size_t i = 0; i < levels.size(); ++i)
+    if (levels[i] > 0 && levels[i] <= top)
+      d += "M" + Fixed(kLeft + slot * i, 1) + " " + Fixed(YOf(levels[i], top), 1) + "H" +
+           Fixed(kLeft + slot * (i + 1), 1);
+  if (d.empty()) return "";
+  return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + colour +
+         "\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\"><title>" + name + "</title></path>";
 }
 
 std::string Axis(double top) {
@@ -122,7 +144,7 @@ std::string BarChart(const Bars& c) {
     if (c.values[i]) {
       const double v = *c.values[i];
       const double y = YOf(v, c.top);
-      const bool over = c.limit && v > *c.limit;
+      const bool over = i < c.over.size() && c.over[i];
       s += "<rect x=\"" + Fixed(x, 1) + "\" y=\"" + Fixed(y, 1) + "\" width=\"" +
            Fixed(slot * 0.7, 1) + "\" height=\"" + Fixed(std::max(base - y, 0.5), 1) +
            "\" fill=\"" + (over ? "#c62828" : "#3f6fa8") + "\"><title>" +
@@ -136,8 +158,10 @@ std::string BarChart(const Bars& c) {
   }
   s += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kChartWidth - kRight) +
        "\" y1=\"" + Fixed(base, 1) + "\" y2=\"" + Fixed(base, 1) + "\" stroke=\"#333\"/>";
-  if (c.need > 0 && c.need <= c.top) s += Line(YOf(c.need, c.top), "#2e7d32", "need");
-  if (c.limit && *c.limit <= c.top) s += Line(YOf(*c.limit, c.top), "#c62828", "upper limit");
+  s += LevelLine(c.needs, c.top, slot, "#2e7d32", "need");
+  std::vector<double> limits;
+  for (const std::optional<double>& l : c.limits) limits.push_back(l.value_or(0));
+  s += LevelLine(limits, c.top, slot, "#c62828", "upper limit");
   return s + "</svg><figcaption>" + HtmlEscaped(c.title) + "</figcaption></figure>\n";
 }
 
@@ -169,17 +193,23 @@ std::string NeedsSection(const ReportPage& p) {
   for (int k = 0; k < kNutrientCount; ++k) {
     const ReportNeed& n = p.needs[static_cast<size_t>(k)];
     const SpanSummary& w = p.figures.whole[static_cast<size_t>(k)];
-    s += "<tr><th>" + HtmlEscaped(Label(k)) + "</th>" + Cell(n.text) + Cell(n.source, "s") +
-         Cell(n.limitText, "s") + Cell(w.daysLogged ? Amount(w.average) : "") +
+    const bool limited = p.figures.wholeLimited[static_cast<size_t>(k)];
+    s += "<tr><th>" + HtmlEscaped(Label(k, p.figures.vitaminAInUg)) + "</th>" + Cell(n.text) +
+         Cell(n.source, "s") + Cell(n.limitText, "s") +
+         Cell(w.daysLogged ? Amount(w.average) : "") +
          Cell(w.daysLogged ? Percent(w.average, n.value) : "") +
-         Cell(n.limit ? std::to_string(w.daysAboveLimit) : "", w.daysAboveLimit ? "n over" : "n") +
+         Cell(limited ? std::to_string(w.daysAboveLimit) : "", w.daysAboveLimit ? "n over" : "n") +
          "</tr>";
   }
-  return s + "</tbody></table></section>\n";
+  s += "</tbody></table>";
+  if (p.figures.needChanges > 0)
+    s += "<p class=\"small\">The needs in force on " + IsoDate(DateOfSerial(p.figures.needDay)) +
+         "; each day is held against those of its own time (see the notes where they changed)."
+         "</p>";
+  return s + "</section>\n";
 }
 
-std::string SpanTable(const char* what, const std::vector<ReportSpan>& spans, double need,
-                      bool hasLimit) {
+std::string SpanTable(const char* what, const std::vector<ReportSpan>& spans) {
   std::string s = std::string("<table><thead><tr><th>") + what +
                   "</th><th>Days logged</th><th>Average per logged day</th><th>% of need</th>"
                   "<th>Highest day</th><th>Days above the limit</th></tr></thead><tbody>";
@@ -190,54 +220,55 @@ std::string SpanTable(const char* what, const std::vector<ReportSpan>& spans, do
         HtmlEscaped(IsoDate(DateOfSerial(r.firstDay)) + " to " + IsoDate(DateOfSerial(r.lastDay))) +
         "</td>" + Cell(std::to_string(m.daysLogged) + " of " + std::to_string(m.days)) +
         Cell(m.daysLogged ? Amount(m.average) : "") +
-        Cell(m.daysLogged ? Percent(m.average, need) : "") +
+        Cell(m.daysLogged ? Percent(m.average, r.need) : "") +
         Cell(m.daysLogged ? Amount(m.highest) : "") +
-        Cell(hasLimit ? std::to_string(m.daysAboveLimit) : "") + "</tr>";
+        Cell(r.limited ? std::to_string(m.daysAboveLimit) : "") + "</tr>";
   }
   return s + "</tbody></table>\n";
 }
 
-std::string ChartsOf(const NutrientSection& n, const ReportNeed& need) {
+std::string ChartsOf(const NutrientSection& n, bool vitaminAInUg) {
+  const std::string label = Label(n.nutrient, vitaminAInUg);
   std::string s = "<div class=\"nutrient\" id=\"charts-" + std::string(Info(n.nutrient).column) +
-                  "\"><h3>" + HtmlEscaped(Label(n.nutrient)) + "</h3>";
-  Bars weeks{Label(n.nutrient) + ": average per logged day of each week",
-             {},
-             {},
-             {},
-             need.value,
-             need.limit,
-             n.scaleTop};
-  for (const ReportSpan& w : n.weeks) {
+                  "\"><h3>" + HtmlEscaped(label) + "</h3>";
+  Bars weeks;
+  weeks.title = label + ": average per logged day of each week";
+  weeks.top = n.scaleTop;
+  for (const ReportSpan& w : n.weeks) {  // each against the needs of its last day
     const std::string first = IsoDate(DateOfSerial(w.firstDay));
     weeks.labels.push_back("week from " + first);
     weeks.ticks.push_back(first.substr(5));
     weeks.values.push_back(w.summary.daysLogged ? DayValue(w.summary.average) : std::nullopt);
+    weeks.needs.push_back(w.need);
+    const std::optional<double> limit = w.dayLimits.empty() ? std::nullopt : w.dayLimits.back();
+    weeks.limits.push_back(limit);
+    weeks.over.push_back(w.summary.daysLogged && limit && w.summary.average > *limit);
   }
   s += BarChart(weeks);
-  for (const ReportSpan& m : n.months) {
+  for (const ReportSpan& m : n.months) {  // each day against its own
     const CalendarDate first = DateOfSerial(m.firstDay);
-    Bars days{Label(n.nutrient) + " by day, " + Capitalised(MonthName(first.month)) + " " +
-                  std::to_string(first.year),
-              {},
-              {},
-              m.values,
-              need.value,
-              need.limit,
-              n.scaleTop};
+    Bars days;
+    days.title = label + " by day, " + Capitalised(MonthName(first.month)) + " " +
+                 std::to_string(first.year);
+    days.values = m.values;
+    days.needs = m.dayNeeds;
+    days.limits = m.dayLimits;
+    days.over = m.dayAbove;
+    days.top = n.scaleTop;
     for (long d = m.firstDay; d <= m.lastDay; ++d) {
       days.labels.push_back(DayText(d));
       days.ticks.push_back(std::to_string(DateOfSerial(d).day));
     }
     s += BarChart(days);
   }
-  s += SpanTable("Week", n.weeks, need.value, need.limit.has_value());
-  s += SpanTable("Month", n.months, need.value, need.limit.has_value());
+  s += SpanTable("Week", n.weeks);
+  s += SpanTable("Month", n.months);
   return s + "</div>\n";
 }
 
-std::string FoodsOf(const NutrientSection& n) {
+std::string FoodsOf(const NutrientSection& n, bool vitaminAInUg) {
   std::string s = "<div id=\"foods-" + std::string(Info(n.nutrient).column) + "\"><h3>" +
-                  HtmlEscaped(Label(n.nutrient)) + "</h3>";
+                  HtmlEscaped(Label(n.nutrient, vitaminAInUg)) + "</h3>";
   if (n.foods.empty()) return s + "<p>No food brought any.</p></div>\n";
   s += "<table><thead><tr><th>Food</th><th>Amount</th><th>Share</th><th>Times eaten</th>"
        "</tr></thead><tbody>";
@@ -253,14 +284,14 @@ std::string DaysSection(const ReportPage& p) {
   std::string s =
       "<section id=\"days\"><h2>Day by day</h2><table class=\"days\"><thead><tr>"
       "<th>Day</th><th>Items</th>";
-  for (int k = 0; k < kNutrientCount; ++k) s += "<th>" + HtmlEscaped(Label(k)) + "</th>";
+  for (int k = 0; k < kNutrientCount; ++k)
+    s += "<th>" + HtmlEscaped(Label(k, p.figures.vitaminAInUg)) + "</th>";
   s += std::string("<th>Weight (") + unit + ")</th></tr></thead><tbody>";
   for (const ReportDay& d : p.figures.logged) {
     s += "<tr><td>" + HtmlEscaped(DayText(d.day)) + "</td>" + Cell(std::to_string(d.items));
     for (int k = 0; k < kNutrientCount; ++k) {
-      const double v = d.totals[static_cast<size_t>(k)];
-      const ReportNeed& n = p.needs[static_cast<size_t>(k)];
-      s += d.items ? Cell(Amount(v), n.limit && v > *n.limit ? "n over" : "n") : Cell("");
+      const size_t i = static_cast<size_t>(k);
+      s += d.items ? Cell(Amount(d.totals[i]), d.aboveLimit[i] ? "n over" : "n") : Cell("");
     }
     s += Cell(d.weight ? Amount(*d.weight) : "") + "</tr>";
   }
@@ -382,10 +413,9 @@ std::string ReportHtml(const ReportPage& p) {
        "where it is above the upper limit. <span class=\"need\">- - -</span> the need, "
        "<span class=\"limit\">- - -</span> the upper limit (left out where it is far above "
        "every day).</p>";
-  for (const NutrientSection& n : p.figures.sections)
-    s += ChartsOf(n, p.needs[static_cast<size_t>(n.nutrient)]);
+  for (const NutrientSection& n : p.figures.sections) s += ChartsOf(n, p.figures.vitaminAInUg);
   s += "</section>\n<section id=\"foods\"><h2>The foods that brought most</h2>";
-  for (const NutrientSection& n : p.figures.sections) s += FoodsOf(n);
+  for (const NutrientSection& n : p.figures.sections) s += FoodsOf(n, p.figures.vitaminAInUg);
   s += "</section>\n" + DaysSection(p) + WeightSection(p) + NotesSection(p);
   return s + "</body>\n</html>\n";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/calendar.h"
+#include "base/numbers.h"
 
 namespace nutra::suite {
 namespace {
@@ -23,30 +24,71 @@ std::vector<ReportSpan> SpansOf(PeriodKind kind, long firstDay, long lastDay) {
   return out;
 }
 
-void FillSpans(const DiaryDigest& digest, int nutrient, std::optional<double> limit,
-               std::vector<ReportSpan>& spans) {
-  for (ReportSpan& s : spans) {
-    s.values = digest.PerDay(s.firstDay, static_cast<int>(s.lastDay - s.firstDay + 1), nutrient);
-    s.summary = Summarize(s.values, limit);
-  }
+// What the figures are worked from: the digest, the needs of each day, each day's preformed
+// retinol (vitamin A's upper limit counts it alone) and today.
+struct Source {
+  const DiaryDigest& digest;
+  const NeedsHistory& needs;
+  const VitaminACount& vitaminA;
+  long today = 0;
+};
+
+// The day's value is above the limit that applies to it: the nutrient's own total, or for
+// vitamin A the day's retinol (a lower bound where items lack it, so a certain excess).
+bool AboveLimit(const Source& src, const ReportNeed& n, long day, const DayValue& value) {
+  if (n.limit) return value && *value > *n.limit;
+  if (!n.retinolLimit) return false;
+  const auto it = src.vitaminA.retinolUg.find(day);
+  return it != src.vitaminA.retinolUg.end() && it->second > *n.retinolLimit;
 }
 
-NutrientSection SectionOf(const DiaryDigest& digest, const ReportNeed& need, int nutrient,
-                          long firstDay, long lastDay) {
+void FillSpan(const Source& src, int nutrient, ReportSpan& s) {
+  const size_t k = static_cast<size_t>(nutrient);
+  s.values = src.digest.PerDay(s.firstDay, static_cast<int>(s.lastDay - s.firstDay + 1), nutrient);
+  s.summary = Summarize(s.values, std::nullopt);
+  for (long day = s.firstDay; day <= s.lastDay; ++day) {
+    const ReportNeed& n = src.needs.On(day)[k];
+    s.dayNeeds.push_back(n.value);
+    s.dayLimits.push_back(n.limit);
+    const bool above = AboveLimit(src, n, day, s.values[static_cast<size_t>(day - s.firstDay)]);
+    s.dayAbove.push_back(above);
+    s.summary.daysAboveLimit += above ? 1 : 0;
+    s.limited = s.limited || n.limit || n.retinolLimit;
+  }
+  s.need = src.needs.On(std::min(s.lastDay, src.today))[k].value;
+}
+
+ReportSpan RangeOf(const Source& src, int nutrient, long firstDay, long lastDay) {
+  ReportSpan s;
+  s.period = {PeriodKind::kDay, firstDay, static_cast<int>(lastDay - firstDay + 1)};
+  s.firstDay = firstDay;
+  s.lastDay = lastDay;
+  FillSpan(src, nutrient, s);
+  return s;
+}
+
+// Room above the highest bar and need, as the views leave; a limit far above every day is not
+// drawn.
+double ScaleTopOf(const ReportSpan& range) {
+  double top = range.summary.highest;
+  for (double need : range.dayNeeds) top = std::max(top, need);
+  double limit = 0;
+  for (const std::optional<double>& l : range.dayLimits)
+    if (l && *l <= 2 * top) limit = std::max(limit, *l);
+  return RoundScaleTop(std::max(top, limit) * 1.05);
+}
+
+NutrientSection SectionOf(const Source& src, int nutrient, long firstDay, long lastDay) {
   NutrientSection n;
   n.nutrient = nutrient;
   n.weeks = SpansOf(PeriodKind::kWeek, firstDay, lastDay);
   n.months = SpansOf(PeriodKind::kMonth, firstDay, lastDay);
-  FillSpans(digest, nutrient, need.limit, n.weeks);
-  FillSpans(digest, nutrient, need.limit, n.months);
-  const std::vector<DayValue> all =
-      digest.PerDay(firstDay, static_cast<int>(lastDay - firstDay + 1), nutrient);
-  n.whole = Summarize(all, need.limit);
-  // Room above the highest bar, as the views leave; a limit far above every day is not drawn.
-  double top = std::max(n.whole.highest, need.value);
-  if (need.limit && *need.limit <= 2 * top) top = std::max(top, *need.limit);
-  n.scaleTop = RoundScaleTop(top * 1.05);
-  n.foods = RankContributors(digest.ItemsBetween(firstDay, lastDay), nutrient);
+  for (ReportSpan& s : n.weeks) FillSpan(src, nutrient, s);
+  for (ReportSpan& s : n.months) FillSpan(src, nutrient, s);
+  const ReportSpan range = RangeOf(src, nutrient, firstDay, lastDay);
+  n.whole = range.summary;
+  n.scaleTop = ScaleTopOf(range);
+  n.foods = RankContributors(src.digest.ItemsBetween(firstDay, lastDay), nutrient);
   if (n.foods.size() > static_cast<size_t>(kReportTopFoods)) n.foods.resize(kReportTopFoods);
   return n;
 }
@@ -73,7 +115,44 @@ std::string Plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-void AddNotes(const DiaryDigest& digest, const ReportNeeds& needs, ReportFigures& r) {
+std::string Plain(double v) {
+  std::string t = NumberText(v);
+  return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
+}
+
+std::string Label(int k) {
+  return std::string(records::InfoOf(records::NutrientAt(k)).diaryLabel);
+}
+
+// What changed between two sets of needs: "Calories 2000 to 1800, Iron 18 to 27".
+std::string NeedChanges(const ReportNeeds& before, const ReportNeeds& after) {
+  std::string out;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const ReportNeed& b = before[static_cast<size_t>(k)];
+    const ReportNeed& a = after[static_cast<size_t>(k)];
+    if (b.text == a.text) continue;
+    out += (out.empty() ? "" : ", ") + Label(k) + " " + (b.text.empty() ? "none" : b.text) +
+           " to " + (a.text.empty() ? "none" : a.text);
+  }
+  return out;
+}
+
+void AddChangeNotes(const NeedsHistory& needs, ReportFigures& r) {
+  for (long day : needs.ChangesWithin(r.firstDay, r.lastDay)) {
+    ++r.needChanges;
+    const ReportNeeds& before = needs.On(day - 1);
+    const ReportNeeds& after = needs.On(day);
+    const std::string changes = NeedChanges(before, after);
+    r.notes.push_back("The needs changed on " + IsoDate(DateOfSerial(day)) + " (" +
+                      after.reference + ", " + after.group + ")" +
+                      (changes.empty() ? "" : ": " + changes) +
+                      ". Each day is held against the needs in force then, and a week, a month "
+                      "or the range against those of its last day.");
+  }
+}
+
+void AddNotes(const DiaryDigest& digest, const NeedsHistory& history, ReportFigures& r) {
+  const ReportNeeds& needs = history.On(r.needDay);
   int daysWithItems = 0;
   for (const ReportDay& d : r.logged) daysWithItems += d.items > 0 ? 1 : 0;
   if (daysWithItems < r.days())
@@ -89,52 +168,75 @@ void AddNotes(const DiaryDigest& digest, const ReportNeeds& needs, ReportFigures
     r.notes.push_back(Plural(empty, "item brings", "items bring") +
                       " no nutrient value at all (a food kept without its figures): the "
                       "totals of their days are too low by what they held.");
+  AddChangeNotes(history, r);
   std::string without;
   for (int k = 0; k < kNutrientCount; ++k)
     if (needs[static_cast<size_t>(k)].value <= 0)
-      without += (without.empty() ? "" : ", ") +
-                 std::string(records::InfoOf(records::NutrientAt(k)).diaryLabel);
+      without += (without.empty() ? "" : ", ") + Label(k);
   if (!without.empty())
     r.notes.push_back("No need the days can be held against for " + without +
                       ": no percent is shown for them.");
-  const ReportNeed& a = needs[static_cast<size_t>(records::Nutrient::kVitaminA)];
-  if (a.value <= 0 && !a.text.empty())
-    r.notes.push_back("Vit A: the need is " + a.text +
-                      ", the diary's totals are in IU, so no percent of it is shown.");
+  // Days measured in the other unit of vitamin A (NEEDCALC's IU against µg RAE, or back).
+  int otherUnit = 0;
+  for (const ReportDay& d : r.logged) {
+    const ReportNeed& a = history.On(d.day)[static_cast<size_t>(records::Nutrient::kVitaminA)];
+    otherUnit += d.items > 0 && a.value <= 0 && !a.text.empty() ? 1 : 0;
+  }
+  if (otherUnit > 0)
+    r.notes.push_back("Vit A: " + Plural(otherUnit, "day was", "days were") +
+                      " measured against a need in " + (r.vitaminAInUg ? "IU" : "µg RAE") +
+                      " (the reference chosen then); the page counts vitamin A in " +
+                      (r.vitaminAInUg ? "µg RAE" : "IU") + ", so those days have no need of it.");
   if (r.weight.weighed == 0) r.notes.push_back("No weight is logged in these days.");
+}
+
+ReportDay DayOf(const Source& src, long day) {
+  ReportDay d;
+  d.day = day;
+  d.items = static_cast<int>(src.digest.ItemsBetween(day, day).size());
+  const ReportNeeds& n = src.needs.On(day);
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    const DayValue total = src.digest.DayTotal(day, k);
+    d.totals[i] = total.value_or(0);
+    d.aboveLimit[i] = d.items > 0 && AboveLimit(src, n[i], day, total);
+  }
+  return d;
 }
 
 }  // namespace
 
-ReportFigures BuildReport(const DiaryDigest& digest, const ReportNeeds& needs, long firstDay,
-                          long lastDay, const std::vector<int>& nutrients, WeightUnit unit) {
+ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs,
+                          const VitaminACount& vitaminA, long firstDay, long lastDay,
+                          const std::vector<int>& nutrients, WeightUnit unit, long today) {
+  const Source src{digest, needs, vitaminA, today};
   ReportFigures r;
   r.firstDay = firstDay;
   r.lastDay = std::max(firstDay, lastDay);
+  r.needDay = std::min(r.lastDay, today);
+  r.vitaminAInUg = needs.vitaminAInUg();
   r.weightUnit = unit;
   r.weight = TrendOf(digest, r.firstDay, r.days());
   for (long day = r.firstDay; day <= r.lastDay; ++day) {
-    ReportDay d;
-    d.day = day;
-    d.items = static_cast<int>(digest.ItemsBetween(day, day).size());
+    ReportDay d = DayOf(src, day);
     d.weight = r.weight.weights[static_cast<size_t>(day - r.firstDay)];
-    if (d.items == 0 && !d.weight) continue;
-    for (int k = 0; k < kNutrientCount; ++k)
-      d.totals[static_cast<size_t>(k)] = digest.DayTotal(day, k).value_or(0);
-    r.logged.push_back(d);
+    if (d.items > 0 || d.weight) r.logged.push_back(d);
   }
-  for (int k = 0; k < kNutrientCount; ++k)
-    r.whole[static_cast<size_t>(k)] =
-        Summarize(digest.PerDay(r.firstDay, r.days(), k), needs[static_cast<size_t>(k)].limit);
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const ReportSpan range = RangeOf(src, k, r.firstDay, r.lastDay);
+    r.whole[static_cast<size_t>(k)] = range.summary;
+    r.wholeLimited[static_cast<size_t>(k)] = range.limited;
+  }
   for (int k : nutrients)
     if (k >= 0 && k < kNutrientCount)
-      r.sections.push_back(
-          SectionOf(digest, needs[static_cast<size_t>(k)], k, r.firstDay, r.lastDay));
+      r.sections.push_back(SectionOf(src, k, r.firstDay, r.lastDay));
   AddNotes(digest, needs, r);
   return r;
 }
 
-void AddUnknownNotes(const Diary& diary, ReportFigures& r) {
+void AddUnknownNotes(const Diary& diary, const NeedsHistory& needs, const VitaminACount& vitaminA,
+                     ReportFigures& r) {
+  constexpr size_t kA = static_cast<size_t>(records::Nutrient::kVitaminA);
   std::array<int, kNutrientCount> lacking{};
   int items = 0;
   for (auto it = diary.byDay.lower_bound(r.firstDay);
@@ -145,11 +247,55 @@ void AddUnknownNotes(const Diary& diary, ReportFigures& r) {
       ++items;
       for (size_t k = 0; k < lacking.size(); ++k) lacking[k] += e.unknown[k] ? 1 : 0;
     }
+  if (r.vitaminAInUg) lacking[kA] = vitaminA.unknown;
   for (int k = 0; k < kNutrientCount; ++k)
     if (const int n = lacking[static_cast<size_t>(k)]; n > 0)
-      r.notes.push_back(std::string(records::InfoOf(records::NutrientAt(k)).diaryLabel) + ": " +
-                        std::to_string(n) + " of " + std::to_string(items) + " items lack a " +
-                        "value the food data does not know; its totals are at least those shown.");
+      r.notes.push_back(Label(k) + ": " + std::to_string(n) + " of " + std::to_string(items) +
+                        " items lack a value the food data does not know; its totals are at "
+                        "least those shown.");
+  const ReportNeed& a = needs.On(r.needDay)[kA];
+  if (a.retinolLimit && vitaminA.retinolUnknown > 0)
+    r.notes.push_back("Vit A: its upper limit of " + Plain(*a.retinolLimit) +
+                      " µg counts each day's preformed retinol alone (from the foods' "
+                      "companion records; carotenes never count), and " +
+                      std::to_string(vitaminA.retinolUnknown) + " of " + std::to_string(items) +
+                      " items have no retinol figure: a day is shown above it only where the "
+                      "retinol known passes it.");
+  if (r.vitaminAInUg && vitaminA.estimated > 0)
+    r.notes.push_back("Vit A: " + std::to_string(vitaminA.estimated) + " of " +
+                      std::to_string(items) +
+                      " items are estimated from their IU at 0.2 µg RAE each (foods without "
+                      "the food data's µg figures, such as those typed in PANTRY).");
+}
+
+DiaryDigest MicrogramDigestOf(const Diary& diary, WeightUnit shown,
+                              const nutrition::CompanionLookup& companions, long firstDay,
+                              long lastDay, VitaminACount& count) {
+  constexpr size_t kA = static_cast<size_t>(records::Nutrient::kVitaminA);
+  std::vector<TrendItem> items;
+  std::map<long, double> weights;
+  count = {};
+  // The weights of the days before the range too: the moving average looks back a week.
+  for (auto it = diary.byDay.lower_bound(firstDay - (kWeightWindow - 1));
+       it != diary.byDay.end() && it->first <= lastDay; ++it)
+    for (long i : it->second) {
+      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
+      if (e.kind == EntryKind::kWeight)
+        weights[it->first] = ConvertWeight(e.weight, e.weightUnit, shown);
+      if (e.kind != EntryKind::kItem || it->first < firstDay) continue;
+      TrendItem& item = items.emplace_back();
+      item.day = it->first;
+      item.food = e.foodName;
+      for (size_t k = 0; k < item.amounts.size(); ++k) item.amounts[k] = e.eaten[k];
+      const nutrition::ItemVitaminA a =
+          nutrition::VitaminAOfItem(e, companions ? companions(e) : nullptr);
+      item.amounts[kA] = a.raeUg.value_or(0);
+      count.unknown += a.raeUg ? 0 : 1;
+      count.estimated += a.estimated ? 1 : 0;
+      count.retinolUg[it->first] += a.retinolUg.value_or(0);
+      count.retinolUnknown += a.retinolUg ? 0 : 1;
+    }
+  return DiaryDigest(std::move(items), std::move(weights));
 }
 
 bool LoggedDays(const Diary& diary, long& first, long& last) {

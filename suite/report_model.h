@@ -4,21 +4,30 @@
 // moving average, and the notes on what the diary does not tell.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "nutrition/intake_status.h"
 #include "nutrition/period.h"
 #include "nutrition/trend_stats.h"
 #include "suite/report_needs.h"
 
 namespace nutra::suite {
 
-// A week (Sunday to Saturday) or a month of the range, cut to the range's days.
+// A week (Sunday to Saturday) or a month of the range, cut to the range's days. Each day is held
+// against the needs of its time; the span's average against those in force on its last day (up
+// to today), as DIETLOG's views measure a span.
 struct ReportSpan {
-  Period period;                   // the whole week or month
-  long firstDay = 0, lastDay = 0;  // the days of it inside the range
-  std::vector<DayValue> values;    // one per day firstDay..lastDay
-  SpanSummary summary;             // over those days, against the upper limit
+  Period period;                                 // the whole week or month
+  long firstDay = 0, lastDay = 0;                // the days of it inside the range
+  std::vector<DayValue> values;                  // one per day firstDay..lastDay
+  std::vector<double> dayNeeds;                  // the need of each of those days (0: none)
+  std::vector<std::optional<double>> dayLimits;  // each day's upper limit of its total
+  std::vector<bool> dayAbove;  // each day is above the limit that applies (vitamin A: retinol)
+  SpanSummary summary;         // over those days, each against its own upper limit
+  double need = 0;             // the span's need: in force on its last day, up to today
+  bool limited = false;        // a day of it has an upper limit
 };
 
 struct NutrientSection {
@@ -33,7 +42,8 @@ struct ReportDay {
   long day = 0;
   int items = 0;
   NutrientAmounts totals{};
-  DayValue weight;  // in the report's weight unit
+  std::array<bool, kNutrientCount> aboveLimit{};  // against the day's own upper limit
+  DayValue weight;                                // in the report's weight unit
 };
 
 struct WeightTrend {
@@ -47,6 +57,10 @@ struct ReportFigures {
   int days() const { return static_cast<int>(lastDay - firstDay + 1); }
   std::vector<ReportDay> logged;  // only the days with an item or a weight, in order
   std::array<SpanSummary, kNutrientCount> whole{};
+  std::array<bool, kNutrientCount> wholeLimited{};  // a day of the range has an upper limit
+  long needDay = 0;           // the day whose needs the range's average is held against
+  int needChanges = 0;        // the needs changed so often within the range
+  bool vitaminAInUg = false;  // vitamin A's totals are µg RAE (else the food files' IU)
   std::vector<NutrientSection> sections;  // the nutrients asked for
   WeightTrend weight;
   WeightUnit weightUnit = WeightUnit::kPounds;
@@ -55,13 +69,34 @@ struct ReportFigures {
 
 inline constexpr int kReportTopFoods = 10;
 
-// The figures over the days firstDay..lastDay (DaySerial) for the nutrients asked for (0 to 16).
-ReportFigures BuildReport(const DiaryDigest& digest, const ReportNeeds& needs, long firstDay,
-                          long lastDay, const std::vector<int>& nutrients, WeightUnit unit);
+// Vitamin A of the range's items in µg: how many lack µg RAE, how many are estimates from their
+// IU (foods without the food data's µg figures), each day's preformed retinol (µg, the part its
+// upper limit counts) and how many items lack that.
+struct VitaminACount {
+  int unknown = 0;
+  int estimated = 0;
+  std::map<long, double> retinolUg;  // by day (DaySerial)
+  int retinolUnknown = 0;
+};
+
+// The figures over the days firstDay..lastDay (DaySerial) for the nutrients asked for (0 to 16),
+// each day against the needs in force then; today (DaySerial) caps the day of a span's need.
+ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs,
+                          const VitaminACount& vitaminA, long firstDay, long lastDay,
+                          const std::vector<int>& nutrients, WeightUnit unit, long today);
 
 // Notes on the values the food data did not know: per nutrient, how many of the range's items
-// lack it, so that their totals are lower bounds.
-void AddUnknownNotes(const Diary& diary, ReportFigures& figures);
+// lack it, so that their totals are lower bounds (vitamin A in µg RAE: the count given, and the
+// items estimated).
+void AddUnknownNotes(const Diary& diary, const NeedsHistory& needs, const VitaminACount& vitaminA,
+                     ReportFigures& figures);
+
+// The digest of the diary with each item's vitamin A in µg RAE (from its food's companion
+// record, else estimated from its IU; none known counts 0), counting the items of the days
+// firstDay..lastDay that lack it or are estimated; the weights converted to the unit shown.
+DiaryDigest MicrogramDigestOf(const Diary& diary, WeightUnit shown,
+                              const nutrition::CompanionLookup& companions, long firstDay,
+                              long lastDay, VitaminACount& count);
 
 // The first and last day the diary holds an item or a weight; false for an empty diary.
 bool LoggedDays(const Diary& diary, long& first, long& last);

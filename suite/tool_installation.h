@@ -17,9 +17,11 @@
 
 namespace nutra::suite {
 
-// File slots the tool uses: the directory or personnel file, a food or person's file.
+// File slots the tool uses: the directory or personnel file, a food or person's file, and a
+// category's vitamin A companion file while a diary is read.
 inline constexpr int kListSlot = 1;
 inline constexpr int kDataSlot = 2;
+inline constexpr int kCompanionSlot = 3;
 
 // Reads DIETFIG.DAT; false with the reason when dir is no directory, the file is missing,
 // short or of another version.

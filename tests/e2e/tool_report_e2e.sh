@@ -47,6 +47,9 @@ e2e_keys Right
 e2e_wait_for "WEDNESDAY 2 DECEMBER 2026"
 add "MILK, WHOLE" 2
 add "CHEESE, CHEDDAR" 4
+# The day's vitamin A in µg RAE as the day screen counts it (the foods' companion records).
+vit_a=$(e2e_screen | grep -o 'Vit A µg *[0-9.]*' | grep -o '[0-9.]*$') ||
+  e2e_fail "no Vit A µg on the day screen"
 
 # What DIETLOG's week view shows of the days, the figures the page must give.
 e2e_keys V
@@ -86,4 +89,10 @@ grep -q "<td>2026-11-29 to 2026-12-05</td><td class=\"n\">2 of 7</td><td class=\
 grep -q "<tr><td>PIZZA, CHEESE, REG CRUST</td><td class=\"n\">$pizza_mg</td><td class=\"n\">$pizza_share</td>" \
   "$page" || e2e_fail "the page's top sodium food is not the view's $pizza_mg mg, $pizza_share"
 grep -q '<td class="n">174.0</td>' "$page" || e2e_fail "the page lacks the weight of 174.0"
-echo "PASS tool report (the view's 853.8, $wed_kcal, average $average, pizza $pizza_mg mg $pizza_share)"
+# The page's 2 December counts vitamin A as the day screen did: its 14th nutrient cell.
+row=$(grep -o '<tr><td>Wed 2026-12-02</td>.*' "$page" | sed 's#</tr>.*##')
+page_a=$(sed 's#<td[^>]*>#\n#g; s#</td>##g' <<<"$row" | sed -n '17p')
+[ "$page_a" = "$vit_a" ] || e2e_fail "the page's vitamin A of 2 December is $page_a, the day screen's $vit_a"
+grep -q "<tr><th>Vit A (µg RAE)</th><td class=\"n\">900</td>" "$page" ||
+  e2e_fail "the page does not hold vitamin A in µg RAE against the RDA of 900 (men 19-30)"
+echo "PASS tool report (the view's 853.8, $wed_kcal, average $average, pizza $pizza_mg mg $pizza_share, vitamin A $vit_a µg RAE)"

@@ -729,7 +729,9 @@ TEST(NutralogTool, TheDiaryExportsOneRowPerItemOverTheDays) {
   EXPECT_EQ(
       std::vector<std::string>(table.records[0].cells.begin(), table.records[0].cells.begin() + 8),
       heading);
-  EXPECT_EQ(table.records[0].cells.size(), 26u);
+  // 7 of the item, 17 nutrients, the day's weight and unit, vitamin A in µg RAE and whether it
+  // is estimated, the needs' reference and group and 18 needs (vitamin A's in IU or µg RAE).
+  EXPECT_EQ(table.records[0].cells.size(), 48u);
   auto first = [&](size_t r) {
     const auto& c = table.records[r].cells;
     return std::vector<std::string>(c.begin(), c.begin() + 8);
@@ -871,9 +873,10 @@ TEST(NutralogTool, WeightsAndAmountsComeOutAsTyped) {
   std::vector<std::vector<std::string>> rows = RawCells(csv.out);
   // The heading, two items of the 1st, one of the 2nd, the 5th's weight, the 6th's item.
   ASSERT_EQ(rows.size(), 6u);
-  const std::vector<std::string> tail = {"day_weight", "weight_unit"};
-  EXPECT_EQ(std::vector<std::string>(rows[0].end() - 2, rows[0].end()), tail);
-  auto last2 = [&](size_t r) { return std::vector<std::string>(rows[r].end() - 2, rows[r].end()); };
+  const size_t w = 24;  // after the item's 7 cells and its 17 nutrients
+  EXPECT_EQ(rows[0][w], "day_weight");
+  EXPECT_EQ(rows[0][w + 1], "weight_unit");
+  auto last2 = [&](size_t r) { return std::vector<std::string>{rows[r][w], rows[r][w + 1]}; };
   EXPECT_EQ(last2(1), (std::vector<std::string>{"150.5", "lb"}));  // the 1st's weight
   EXPECT_EQ(last2(2), (std::vector<std::string>{"150.5", "lb"}));
   EXPECT_EQ(last2(3), (std::vector<std::string>{"", ""}));  // the 2nd has none

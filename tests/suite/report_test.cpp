@@ -71,10 +71,11 @@ TEST_F(Report, NeedsTheirSourcesAndTheWeeksAveragesAreThoseWorkedByHand) {
   EXPECT_EQ(RowOf(person, "Sex and age"), (std::vector<std::string>{"Sex and age", "female, 30"}));
   EXPECT_EQ(RowOf(person, "Group of the reference intakes"),
             (std::vector<std::string>{"Group of the reference intakes", "women 19-30"}));
-  // Vitamin A's need in µg RAE is shown, without a percent against the diary's IU.
-  EXPECT_EQ(RowOf(needs, "Vit A (IU)"),
-            (std::vector<std::string>{"Vit A (IU)", "700 µg RAE", "RDA women 19-30",
-                                      "UL 3000 retinol", "0.0", "", ""}));
+  // Vitamin A in µg RAE against the RDA of 700 µg; the fixture's foods have no companion
+  // record, so their 0 IU are estimated as 0 µg, and no retinol is known to pass its limit.
+  EXPECT_EQ(RowOf(needs, "Vit A (µg RAE)"),
+            (std::vector<std::string>{"Vit A (µg RAE)", "700", "RDA women 19-30", "UL 3000 retinol",
+                                      "0.0", "0%", "0"}));
   EXPECT_EQ(RowOf(person, "Days with food logged"),
             (std::vector<std::string>{"Days with food logged", "4"}));
 }
@@ -128,9 +129,9 @@ TEST_F(Report, TopFoodsDaysWeightAndNotes) {
   const std::string notes = html.substr(html.find("id=\"notes\""));
   EXPECT_NE(notes.find("3 days of 7 have no food logged"), std::string::npos);
   EXPECT_NE(notes.find("1 item brings no nutrient value at all"), std::string::npos);
-  // Fat has no RDA or AI; vitamin A's 700 µg RAE is not held against the diary's IU.
-  EXPECT_NE(notes.find("No need the days can be held against for Fat, Vit A"), std::string::npos);
-  EXPECT_NE(notes.find("Vit A: the need is 700 µg RAE"), std::string::npos);
+  // Fat has no RDA or AI; vitamin A is held against its µg RAE need, every item estimated.
+  EXPECT_NE(notes.find("No need the days can be held against for Fat:"), std::string::npos);
+  EXPECT_NE(notes.find("Vit A: 8 of 8 items are estimated from their IU"), std::string::npos);
   // 8 items in the week (the deleted one and the day after left out), one without vitamin D.
   EXPECT_NE(notes.find("Vit D: 1 of 8 items lack a value"), std::string::npos);
   EXPECT_EQ(notes.find("No weight is logged"), std::string::npos);

@@ -90,7 +90,10 @@ TEST(StreamedExport, ALongDiaryLoggedOutOfOrderListsByDayMealAndOrderOfLogging) 
   CsvReadResult table = ReadCsv(csv.out);
   ASSERT_TRUE(table.ok);
   ASSERT_EQ(table.records.size(), listed.size() + 1);  // every weighed day has items
-  const size_t weightColumn = table.records[0].cells.size() - 2;
+  const std::vector<std::string>& heading = table.records[0].cells;
+  const size_t weightColumn = static_cast<size_t>(
+      std::find(heading.begin(), heading.end(), "day_weight") - heading.begin());
+  ASSERT_LT(weightColumn, heading.size());
   for (size_t i = 0; i < listed.size(); ++i) {
     const std::vector<std::string>& row = table.records[i + 1].cells;
     ASSERT_EQ(row[3], listed[i].food) << "row " << i + 1;
