@@ -171,16 +171,25 @@ class Cursor {
   size_t at_ = 0;
 };
 
-bool ReadRow(Cursor& c, uint64_t& hash, bool& ok, long& day, DayTotals& t) {
-  day = static_cast<int32_t>(static_cast<uint32_t>(c.Value(4, hash, ok)));
-  t.items = static_cast<int>(c.Value(4, hash, ok));
-  const uint64_t flags = c.Value(4, hash, ok);
+// One day's row, taken whole from the stream; its values hashed in the order written.
+bool ReadRow(Cursor& c, uint64_t& hash, long& day, DayTotals& t) {
+  const unsigned char* p = nullptr;
+  if (!c.Take(kRowBytes, p)) return false;
+  const auto next = [&](int bytes) {
+    const uint64_t v = Get(p, bytes);
+    Mix(hash, v);
+    p += bytes;
+    return v;
+  };
+  day = static_cast<int32_t>(static_cast<uint32_t>(next(4)));
+  t.items = static_cast<int32_t>(static_cast<uint32_t>(next(4)));
+  const uint64_t flags = next(4);
   t.hasWeight = (flags & 1) != 0;
   t.weightUnit = (flags & 2) != 0 ? WeightUnit::kKilograms : WeightUnit::kPounds;
-  t.weight = std::bit_cast<double>(c.Value(8, hash, ok));
-  for (double& v : t.nutrients) v = std::bit_cast<double>(c.Value(8, hash, ok));
-  for (int& n : t.unknownItems) n = static_cast<int>(c.Value(4, hash, ok));
-  return ok && t.items >= 0;
+  t.weight = std::bit_cast<double>(next(8));
+  for (double& v : t.nutrients) v = std::bit_cast<double>(next(8));
+  for (int& n : t.unknownItems) n = static_cast<int32_t>(static_cast<uint32_t>(next(4)));
+  return t.items >= 0;
 }
 
 // Applies one chunk; false when it is damaged or does not fit what came before.
@@ -220,7 +229,7 @@ bool ReadChunk(Cursor& c, bool first, DiaryIndexContent& out) {
   for (long r = 0; r < rows; ++r) {
     long day = 0;
     DayTotals t;
-    if (!ReadRow(c, hash, ok, day, t)) return false;
+    if (!ReadRow(c, hash, day, t)) return false;
     if (t.items == 0 && !t.hasWeight)
       out.totals.erase(day);
     else
