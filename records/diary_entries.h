@@ -43,7 +43,6 @@ class DiaryEntries {
   DiaryEntry& back() { return (*this)[size() - 1]; }
   void push_back(const DiaryEntry& e);
   DiaryEntry& emplace_back();
-  void reserve(size_t) {}
   void resize(size_t n);  // held entries added (default ones) or the last ones dropped
   void clear();
 

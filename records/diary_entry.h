@@ -1,6 +1,6 @@
 // One entry of a person's food diary as a program holds it: an item eaten, a day's weight or a
-// deleted item, with the meal, unit and weight unit codes it uses. The file's layout of it is
-// records/diary_file's.
+// deleted item, with the meal, unit and weight unit codes it uses; and a day's totals, alone and
+// for a run of days. The file's layout of them is records/diary_file's and diary_index_file's.
 #pragma once
 
 #include <algorithm>

@@ -95,11 +95,6 @@ DiaryResult Failure(DiaryStatus st, std::string detail, long record = 0,
   return r;
 }
 
-// Room for the entries and for a good many more, so that adding to a long diary does not move
-// every entry it holds.
-void ReserveEntries(Diary& d, long count) {
-  d.entries.reserve(static_cast<size_t>(count + count / 8 + 64));
-}
 
 DiaryResult FileFailure(FileError e, long record = 0) {
   return Failure(DiaryStatus::kFileError, FileErrorWords(e), record, e);
@@ -459,7 +454,6 @@ DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::s
   if (d.exists) {
     d.stamp = fs.SlotStamp(slot);
     d.tail = FileTailHash(fs, slot, count);
-    ReserveEntries(d, count);
     DiaryRecordReader reader(fs, slot, count);
     for (long i = 0; i < count && r.ok(); ++i) {
       d.entries.emplace_back();
