@@ -59,6 +59,14 @@ std::string NearestCp437(char32_t cp) {
 
 Cp437Text Utf8ToCp437(std::string_view utf8, bool takeNearest) {
   Cp437Text out;
+  // Printable ASCII, most of every table, is the same bytes in the code page.
+  bool plain = true;
+  for (char c : utf8) plain = plain && c >= 0x20 && c < 0x7F;
+  if (plain) {
+    out.ok = true;
+    out.bytes.assign(utf8);
+    return out;
+  }
   std::string nearest;  // UTF-8
   bool allNear = true;
   // The terminal's decoder drops a byte that is no UTF-8 and reads on; here such a byte, or a

@@ -17,16 +17,25 @@ CsvRowReader::CsvRowReader(std::string_view text) : text_(text) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
-bool CsvRowReader::Next(CsvRecord& out) {
+bool CsvRowReader::Next(CsvRow& out) {
   while (!failed() && pos_ < text_.size()) {
     if (AtLineEnd()) {  // an empty line
       SkipLineEnd();
       continue;
     }
     out.line = line_;
+    unquotedUsed_ = 0;
     return ReadRecord(out.cells);
   }
   return false;
+}
+
+bool CsvRowReader::Next(CsvRecord& out) {
+  if (!Next(views_)) return false;
+  out.line = views_.line;
+  out.cells.resize(views_.cells.size());
+  for (size_t i = 0; i < views_.cells.size(); ++i) out.cells[i].assign(views_.cells[i]);
+  return true;
 }
 
 bool CsvRowReader::AtLineEnd() const {
@@ -54,15 +63,12 @@ bool CsvRowReader::Fail(int line, std::string why) {
   return false;
 }
 
-// One record up to and including its line end (or the end of the text); the cells' strings
-// are used again from record to record.
-bool CsvRowReader::ReadRecord(std::vector<std::string>& cells) {
+// One record up to and including its line end (or the end of the text).
+bool CsvRowReader::ReadRecord(std::vector<std::string_view>& cells) {
   size_t n = 0;
   for (;;) {
     if (n == cells.size()) cells.emplace_back();
-    std::string& cell = cells[n++];
-    cell.clear();
-    if (!ReadCell(cell)) return false;
+    if (!ReadCell(cells[n++])) return false;
     if (pos_ >= text_.size() || AtLineEnd()) break;
     ++pos_;  // the comma
   }
@@ -71,39 +77,47 @@ bool CsvRowReader::ReadRecord(std::vector<std::string>& cells) {
   return true;
 }
 
-bool CsvRowReader::ReadCell(std::string& cell) {
+bool CsvRowReader::ReadCell(std::string_view& cell) {
   if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuotedCell(cell);
   const size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
-    if (text_[pos_] == '"')
+  for (; pos_ < text_.size(); ++pos_) {
+    const char c = text_[pos_];
+    if (c == ',' || c == '\n' || c == '\r') break;
+    if (c == '"')
       return Fail(line_,
                   "a quote inside a cell that is not quoted (quote the cell and "
                   "double the quote)");
-    ++pos_;
   }
-  cell.assign(text_.substr(start, pos_ - start));
+  cell = text_.substr(start, pos_ - start);
   return true;
 }
 
-bool CsvRowReader::ReadQuotedCell(std::string& cell) {
+bool CsvRowReader::ReadQuotedCell(std::string_view& cell) {
   int startLine = line_;
-  ++pos_;
+  const size_t start = ++pos_;
+  std::string* own = nullptr;  // once a doubled quote is met: the cell's text so far, and on
   for (;;) {
     if (pos_ >= text_.size()) return Fail(startLine, "a quoted cell is never closed");
     char c = text_[pos_++];
     if (c == '"') {
       if (pos_ < text_.size() && text_[pos_] == '"') {
-        cell.push_back('"');
+        if (own == nullptr) {
+          if (unquotedUsed_ == unquoted_.size()) unquoted_.emplace_back();
+          own = &unquoted_[unquotedUsed_++];
+          own->assign(text_.substr(start, pos_ - 1 - start));
+        }
+        own->push_back('"');
         ++pos_;
         continue;
       }
       if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
         return Fail(line_, "text after the closing quote of a cell");
+      cell = own != nullptr ? std::string_view(*own) : text_.substr(start, pos_ - 1 - start);
       return true;
     }
     // A line break inside the cell is the cell's own; it counts for the lines all the same.
     if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) ++line_;
-    cell.push_back(c);
+    if (own != nullptr) own->push_back(c);
   }
 }
 
@@ -151,8 +165,8 @@ std::string FormulaGuarded(std::string_view text) {
   return "'" + std::string(text);
 }
 
-std::string WithoutFormulaGuard(std::string_view cell) {
-  return std::string(StartsWithGuard(cell) ? cell.substr(1) : cell);
+std::string_view WithoutFormulaGuard(std::string_view cell) {
+  return StartsWithGuard(cell) ? cell.substr(1) : cell;
 }
 
 std::string CsvCell(std::string_view cell) {

@@ -5,6 +5,7 @@
 // and names the line each record starts on.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ namespace nutra {
 struct CsvRecord {
   int line = 0;  // the line of the text the record starts on, from 1
   std::vector<std::string> cells;
+};
+// The same with the cells as views into the text read (a quoted cell with a doubled quote into
+// the reader's own copy), valid until the next record is read.
+struct CsvRow {
+  int line = 0;
+  std::vector<std::string_view> cells;
 };
 
 // The line ends of a text outside quoted cells, by form.
@@ -38,6 +45,7 @@ class CsvRowReader {
  public:
   explicit CsvRowReader(std::string_view text);
   bool Next(CsvRecord& out);
+  bool Next(CsvRow& out);
   bool failed() const { return faultLine_ > 0; }
   int faultLine() const { return faultLine_; }
   const std::string& fault() const { return fault_; }
@@ -48,9 +56,9 @@ class CsvRowReader {
   bool AtCrLf() const;
   void SkipLineEnd();
   bool Fail(int line, std::string why);
-  bool ReadRecord(std::vector<std::string>& cells);
-  bool ReadCell(std::string& cell);
-  bool ReadQuotedCell(std::string& cell);
+  bool ReadRecord(std::vector<std::string_view>& cells);
+  bool ReadCell(std::string_view& cell);
+  bool ReadQuotedCell(std::string_view& cell);
 
   std::string_view text_;
   size_t pos_ = 0;  // the next unread byte
@@ -58,6 +66,9 @@ class CsvRowReader {
   int faultLine_ = 0;
   std::string fault_;
   LineEndCounts lineEnds_;
+  std::deque<std::string> unquoted_;  // the quoted cells with doubled quotes of the record
+  size_t unquotedUsed_ = 0;
+  CsvRow views_;  // for the records read as strings
 };
 
 // Empty lines between records are skipped. A fault: a quoted cell left open at the end of the
@@ -71,7 +82,7 @@ CsvReadResult ReadCsv(std::string_view text);
 // exactly one: WithoutFormulaGuard(FormulaGuarded(t)) == t for every text. Number cells are
 // never guarded: "-2.5" stays a number.
 std::string FormulaGuarded(std::string_view text);
-std::string WithoutFormulaGuard(std::string_view cell);
+std::string_view WithoutFormulaGuard(std::string_view cell);  // a view into the cell
 
 // One cell, quoted when it needs to be (appended to out).
 std::string CsvCell(std::string_view cell);

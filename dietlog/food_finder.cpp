@@ -257,7 +257,11 @@ void EnsureCatalog(DietlogRunState& s) {
   if (!s.catalog.loaded)
     FileLocator(s.common, s.common.config.foodDataDir, "CATTY.DAT", "keep the food diary");
   if (!s.catalog.loaded) ShowStatus(s, "Reading the food database", false);
-  RefreshFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir, s.catalog);
+  // Foods another program or an import added come with their vitamin A companions: those are
+  // read again too.
+  if (RefreshFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir,
+                         s.catalog))
+    s.vitaminA.clear();
 }
 
 bool FindFood(DietlogRunState& s, const std::string& title, FoodItem& out) {

@@ -12,12 +12,6 @@ constexpr size_t kVersionOffset = 31;
 constexpr size_t kVersionWidth = 14;
 constexpr size_t kHeaderTail = 85;
 
-size_t FieldOffset(int field) {
-  size_t offset = 0;
-  for (int i = 1; i < field; ++i) offset += FoodFieldWidth(i);
-  return offset;
-}
-
 // Rewrites the header's count (the header is read again first).
 FileResult SetLast(FileSystem& files, int slot, int last) {
   std::string header;
@@ -46,6 +40,12 @@ bool StillHolds(FileSystem& files, int slot, int record, const Food& seen) {
 const FileResult kChangedMeanwhile{FileError::kChanged, 1};
 
 }  // namespace
+
+size_t FoodFieldOffset(int field) {
+  size_t offset = 0;
+  for (int i = 1; i < field; ++i) offset += FoodFieldWidth(i);
+  return offset;
+}
 
 size_t FoodFieldWidth(int field) {
   if (field == kNameField) return kFoodNameWidth;
@@ -80,7 +80,7 @@ bool NutrientOfField(int field, Nutrient& out) {
 Food DecodeFood(std::string_view record) {
   Food food;
   for (int i = 1; i <= kFoodFields; ++i)
-    FoodField(food, i) = FieldAt(record, FieldOffset(i), FoodFieldWidth(i));
+    FoodField(food, i) = FieldAt(record, FoodFieldOffset(i), FoodFieldWidth(i));
   return food;
 }
 
@@ -160,7 +160,7 @@ FileResult ReadFoodRecords(FileSystem& files, int slot, int last, std::string& o
 }
 
 std::string_view FoodNameOfRecord(std::string_view record) {
-  return record.substr(FieldOffset(kNameField), kFoodNameWidth);
+  return record.substr(FoodFieldOffset(kNameField), kFoodNameWidth);
 }
 
 FileResult CreateFoodFile(FileSystem& files, int slot) {
@@ -182,15 +182,21 @@ FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food) {
 }
 
 FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods) {
-  if (foods.empty()) return {};
-  ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
-  if (LastNow(files, slot) != last) return kChangedMeanwhile;
   std::string bytes;
   bytes.reserve(foods.size() * kFoodRecordLength);
   for (const Food& food : foods) bytes += EncodeFood(food);
-  FileResult r = WriteRecords(files, slot, last + 1, bytes);
-  return r.ok() ? SetLast(files, slot, last + static_cast<int>(foods.size())) : r;
+  return AppendFoodRecords(files, slot, last, bytes);
+}
+
+FileResult AppendFoodRecords(FileSystem& files, int slot, int last, std::string_view records) {
+  if (records.size() % kFoodRecordLength != 0) return FileResult{FileError::kPastEnd, last + 1};
+  if (records.empty()) return {};
+  ScopedFileLock lock(files, slot);
+  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (LastNow(files, slot) != last) return kChangedMeanwhile;
+  FileResult r = WriteRecords(files, slot, last + 1, records);
+  return r.ok() ? SetLast(files, slot, last + static_cast<int>(records.size() / kFoodRecordLength))
+                : r;
 }
 
 FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food, const Food* seen,
@@ -257,6 +263,14 @@ FoodChange AppendFoodBehindLast(FileSystem& files, int slot, int lastLimit, cons
 
 FoodChange AppendFoodsBehind(FileSystem& files, int slot, int expectedLast,
                              const std::vector<Food>& foods) {
+  std::string bytes;
+  bytes.reserve(foods.size() * kFoodRecordLength);
+  for (const Food& food : foods) bytes += EncodeFood(food);
+  return AppendFoodRecordsBehind(files, slot, expectedLast, bytes);
+}
+
+FoodChange AppendFoodRecordsBehind(FileSystem& files, int slot, int expectedLast,
+                                   std::string_view records) {
   FoodChange c;
   ScopedFileLock lock(files, slot);
   FoodFileCheck check;
@@ -266,8 +280,8 @@ FoodChange AppendFoodsBehind(FileSystem& files, int slot, int expectedLast,
     c.result = kChangedMeanwhile;
     return c;
   }
-  c.result = AppendFoods(files, slot, c.last, foods);  // the records in one write, the count
-  if (c.result.ok()) c.last += static_cast<int>(foods.size());
+  c.result = AppendFoodRecords(files, slot, c.last, records);  // in one write, then the count
+  if (c.result.ok()) c.last += static_cast<int>(records.size() / kFoodRecordLength);
   return c;
 }
 

@@ -63,7 +63,8 @@ inline constexpr int kFirstNutrientField = 4;
 inline constexpr int kLastNutrientField = kFirstNutrientField + kNutrientCount - 1;
 inline constexpr int kUnitsField = 21;
 inline constexpr int kServingCodeField = 22;
-size_t FoodFieldWidth(int field);  // 0 outside 1 to 22
+size_t FoodFieldWidth(int field);   // 0 outside 1 to 22
+size_t FoodFieldOffset(int field);  // where the field starts in the record
 std::string& FoodField(Food& food, int field);
 const std::string& FoodField(const Food& food, int field);
 // The field of a nutrient, and the nutrient of a field (false for the other fields).
@@ -129,6 +130,9 @@ FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food);
 // (kChanged when the header no longer counts last); a full disk that stops the write leaves
 // the file as it was.
 FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods);
+// The same with the records already encoded, one after the other (kFoodRecordLength bytes
+// each; kPastEnd, nothing written, for bytes that are no whole number of records).
+FileResult AppendFoodRecords(FileSystem& files, int slot, int last, std::string_view records);
 // Writes the food over record n; with seen, only while record n still holds that food and, with
 // expectedLast, while the header still counts it.
 FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food,
@@ -157,6 +161,9 @@ FoodChange AppendFoodBehindLast(FileSystem& files, int slot, int lastLimit, cons
 // expectedLast: then nothing is written.
 FoodChange AppendFoodsBehind(FileSystem& files, int slot, int expectedLast,
                              const std::vector<Food>& foods);
+// The same with the records encoded (as AppendFoodRecords).
+FoodChange AppendFoodRecordsBehind(FileSystem& files, int slot, int expectedLast,
+                                   std::string_view records);
 // Deletes record n by moving the last food the file holds now into it (as
 // DeleteFoodByMovingLast). kChanged when the header is not that of a usable food file or record
 // n no longer holds seen.

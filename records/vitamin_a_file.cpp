@@ -1,5 +1,6 @@
 #include "records/vitamin_a_file.h"
 
+#include <map>
 #include <set>
 
 #include "base/numbers.h"
@@ -80,23 +81,50 @@ const VitaminARecord* VitaminAOf(const VitaminATable& table, std::string_view fo
   return &it->second;
 }
 
-FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
-                                const std::vector<VitaminARecord>& records, int& written) {
+bool VitaminAValueAsStored(double ug, double& stored) {
+  std::string fitted;
+  if (!(ug >= 0) || !FitNumberText(NumberText(ug), kValueWidth, fitted)) return false;
+  stored = ReadNumber(fitted);
+  return true;
+}
+
+namespace {
+
+// The file's records by name as stored (the last one of a name).
+FileResult HeldRecords(FileSystem& files, int slot, std::map<std::string, std::string>& out) {
+  const long held = static_cast<long>(files.ByteSize(slot) / kVitaminARecordLength);
+  std::vector<std::string> recs;
+  if (held == 0) return {};
+  FileResult r = ReadRecords(files, slot, 1, held, kVitaminARecordLength, recs);
+  if (!r.ok()) return r;
+  VitaminARecord rec;
+  for (std::string& bytes : recs)
+    if (DecodeVitaminARecord(bytes, rec)) out[rec.name] = std::move(bytes);
+  return {};
+}
+
+// Under the file's lock, appends with one write the records the file lacks: with keepHeld, those
+// whose name it does not hold; else those whose name's record is not that very record.
+FileResult AppendMissing(FileSystem& files, int slot, std::string_view dosPath,
+                         const std::vector<VitaminARecord>& records, bool keepHeld, int& written) {
   written = 0;
   FileError e = files.Open(slot, dosPath, kVitaminARecordLength, OpenMode::kCreate);
   if (e != FileError::kNone) return {e, 0};
   FileResult result = [&]() -> FileResult {
     ScopedFileLock lock(files, slot);
     if (lock.error() != FileError::kNone) return {lock.error(), 0};
-    VitaminATable held;
-    FileResult r = ReadVitaminATable(files, slot, held);
+    std::map<std::string, std::string> held;
+    FileResult r = HeldRecords(files, slot, held);
     if (!r.ok()) return r;
     std::string bytes, one;
     std::set<std::string> adding;
     for (const VitaminARecord& rec : records) {
       const std::string name = TrimRight(rec.name);
-      if (held.count(name) || !adding.insert(name).second) continue;
+      auto it = held.find(name);
+      if (keepHeld && it != held.end()) continue;
+      if (!adding.insert(name).second) continue;
       if (!EncodeVitaminARecord(rec, one)) continue;  // a value beyond its field is left out
+      if (it != held.end() && it->second == one) continue;
       bytes += one;
       ++written;
     }
@@ -109,6 +137,18 @@ FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view do
   }();
   files.Close(slot);
   return result;
+}
+
+}  // namespace
+
+FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                                const std::vector<VitaminARecord>& records, int& written) {
+  return AppendMissing(files, slot, dosPath, records, true, written);
+}
+
+FileResult AppendVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                                 const std::vector<VitaminARecord>& records, int& written) {
+  return AppendMissing(files, slot, dosPath, records, false, written);
 }
 
 }  // namespace nutra::records

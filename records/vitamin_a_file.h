@@ -46,10 +46,19 @@ FileResult ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out);
 const VitaminARecord* VitaminAOf(const VitaminATable& table, std::string_view foodName,
                                  std::string_view foodIuText);
 
+// The value a µg figure's field holds once written (its text fitted to 8 characters); false
+// for a figure below 0 or one the field cannot hold.
+bool VitaminAValueAsStored(double ug, double& stored);
+
 // Creates the file at dosPath (opened in the slot and closed again) or completes it: under its
 // lock, appends with one write the records whose name it does not hold yet, so a run after a
 // cut-short one finishes it and a run over a complete file writes nothing. written: how many.
 FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
                                 const std::vector<VitaminARecord>& records, int& written);
+// The same for foods added later: a record is appended unless the file's record of its name
+// (the last one, which is the one read) is already that very record, so that a new food of a
+// name an old record holds gets its own, and a second run writes nothing more.
+FileResult AppendVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                                 const std::vector<VitaminARecord>& records, int& written);
 
 }  // namespace nutra::records

@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/food_file.h"
+#include "records/vitamin_a_file.h"
 #include "suite/food_table.h"
 #include "suite/json_number.h"
 #include "suite/json_stream.h"
@@ -23,10 +24,22 @@ std::string ServingType(const FoodFields& food) {
   return ServingTypeName(static_cast<int>(FieldValue(food[kServingCodeField])));
 }
 
+constexpr size_t kVitaminAField = records::FieldOfNutrient(records::Nutrient::kVitaminA);
+
+// The food's vitamin A record, while it still describes the food; else nullptr.
+const records::VitaminARecord* VitaminAOf(const CategorySnapshot& category, const FoodFields& f) {
+  return records::VitaminAOf(category.vitaminA, f[kNameField], f[kVitaminAField]);
+}
+
 std::vector<std::string> FoodRow(const CategorySnapshot& category, const FoodFields& food) {
   std::vector<std::string> row;
+  const records::VitaminARecord* a = VitaminAOf(category, food);
   for (const FoodColumn& c : FoodColumns()) {
-    if (c.name == std::string(kCategoryColumn)) {
+    if (c.name == std::string(kVitaminARaeColumn)) {
+      row.push_back(a ? MicrogramCell(a->raeUg) : "");
+    } else if (c.name == std::string(kRetinolColumn)) {
+      row.push_back(a ? MicrogramCell(a->retinolUg) : "");
+    } else if (c.name == std::string(kCategoryColumn)) {
       row.push_back(FormulaGuarded(Cp437ToUtf8(category.displayName)));
     } else if (c.name == std::string(kCategoryFileColumn)) {
       row.push_back(FormulaGuarded(Cp437ToUtf8(category.fileName)));
@@ -41,10 +54,20 @@ std::vector<std::string> FoodRow(const CategorySnapshot& category, const FoodFie
   return row;
 }
 
-nlohmann::ordered_json FoodObject(const FoodFields& food) {
+nlohmann::ordered_json Micrograms(const std::optional<double>& ug) {
+  return ug ? JsonNumber(*ug) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json FoodObject(const CategorySnapshot& category, const FoodFields& food) {
   nlohmann::ordered_json serving, nutrients;
   serving["type"] = ServingType(food);
+  const records::VitaminARecord* a = VitaminAOf(category, food);
   for (const FoodColumn& c : FoodColumns()) {
+    // Vitamin A in µg, null when not known (or the food has no such record).
+    if (c.name == std::string(kVitaminARaeColumn))
+      nutrients[c.name] = Micrograms(a ? a->raeUg : std::nullopt);
+    else if (c.name == std::string(kRetinolColumn))
+      nutrients[c.name] = Micrograms(a ? a->retinolUg : std::nullopt);
     if (c.field <= kNameField) continue;
     nlohmann::ordered_json value = JsonNumber(FieldValue(food[static_cast<size_t>(c.field)]));
     if (c.field <= 3 || c.field >= kUnitsField) {
@@ -105,7 +128,7 @@ void WriteFoodsJson(Installation& inst, std::vector<CategorySnapshot>& categorie
       return;
     }
     nlohmann::ordered_json foods = nlohmann::ordered_json::array();
-    for (const FoodFields& food : category.foods) foods.push_back(FoodObject(food));
+    for (const FoodFields& food : category.foods) foods.push_back(FoodObject(category, food));
     category.foods = {};
     nlohmann::ordered_json c;
     c["name"] = Cp437ToUtf8(category.displayName);

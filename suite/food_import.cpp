@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
+#include "records/vitamin_a_file.h"
 #include "suite/food_import_plan.h"
 #include "suite/message_text.h"
 #include "suite/tool_installation.h"
@@ -102,23 +103,31 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
 // Adds the foods to the category's file, each record before the count that holds it, after
 // checking that the file still holds the foods it held when they were checked.
 bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefore,
-                 const std::vector<FoodFields>& foods, std::string& why) {
+                 const CategoryAdditions& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
   records::FileResult r{e, 0};
-  if (r.ok()) {
-    // The category's foods are added under one hold of the file's lock, checked under it.
-    std::vector<records::Food> add;
-    add.reserve(foods.size());
-    for (const FoodFields& f : foods) add.push_back(FoodOfFields(f));
-    r = records::AppendFoodsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1, add)
+  // The category's foods are added under one hold of the file's lock, checked under it.
+  if (r.ok())
+    r = records::AppendFoodRecordsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1,
+                                         foods.records)
             .result;
-  }
   inst.files.Close(kDataSlot);
   if (r.error == FileError::kChanged)
     why = Cp437ToUtf8(path) + " was changed by another program while importing";
   else if (!r.ok())
     why = Cp437ToUtf8(path) + ": " + Words(r.error);
+  return why.empty();
+}
+
+// Writes the vitamin A in µg of the category's foods into its companion file, after the foods.
+bool AppendVitaminA(Installation& inst, const CategorySnapshot& c,
+                    const std::vector<records::VitaminARecord>& vitaminA, std::string& why) {
+  const std::string path = FoodPath(inst, records::VitaminAFileName(c.fileName));
+  int written = 0;
+  records::FileResult r =
+      records::AppendVitaminARecords(inst.files, kDataSlot, path, vitaminA, written);
+  if (!r.ok()) why = Cp437ToUtf8(path) + ": " + Words(r.error);
   return why.empty();
 }
 
@@ -131,8 +140,9 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     bool created = a.category >= database.size();
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
+    if (a.count() == 0) continue;  // only vitamin A for foods there
     parts += (parts.empty() ? "" : ", ") + Cp437ToUtf8(c.displayName) +
-             (created ? " (new category) " : " ") + std::to_string(a.foods.size());
+             (created ? " (new category) " : " ") + std::to_string(a.count());
   }
   if (!parts.empty()) out += ": " + parts;
   if (plan.alreadyThere > 0)
@@ -143,6 +153,9 @@ std::string Summary(const ImportPlan& plan, const std::vector<CategorySnapshot>&
     out += "; " + std::to_string(plan.repeated) +
            (plan.repeated == 1 ? " row repeated an earlier row" : " rows repeated earlier rows") +
            ", added once";
+  if (plan.vitaminA > 0)
+    out += "; vitamin A in \u00b5g for " + std::to_string(plan.vitaminA) +
+           (plan.vitaminA == 1 ? " food" : " foods");
   if (checkOnly) out += "; nothing was changed";
   return out + "\n";
 }
@@ -156,7 +169,8 @@ ExitStatus Apply(Installation& inst, const ImportPlan& plan,
     const CategorySnapshot& c =
         created ? plan.newCategories[a.category - database.size()] : database[a.category];
     if (created && !AddCategory(inst, c, categories++, why)) break;
-    if (!AppendFoods(inst, c, c.foods.size(), a.foods, why)) break;
+    if (a.count() > 0 && !AppendFoods(inst, c, c.foods.size(), a, why)) break;
+    if (!a.vitaminA.empty() && !AppendVitaminA(inst, c, a.vitaminA, why)) break;
   }
   if (!why.empty())
     return Fail(io, kCommand,

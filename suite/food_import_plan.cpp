@@ -24,8 +24,12 @@ namespace {
 
 // Names are the same when they differ only in the case of their letters and trailing blanks:
 // when their keys are.
+std::string_view WithoutTrailingBlanks(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
 std::string NameKey(std::string_view s) {
-  return Upper(TrimRight(s));
+  return Upper(WithoutTrailingBlanks(s));
 }
 bool SameName(std::string_view a, std::string_view b) {
   return NameKey(a) == NameKey(b);
@@ -40,7 +44,8 @@ bool TextCell(std::string_view cell, size_t width, const char* what, bool takeNe
           (text.nearest.empty() ? "" : " (--nearest takes it)");
     return false;
   }
-  out = TrimRight(text.bytes);
+  out = std::move(text.bytes);
+  out.resize(WithoutTrailingBlanks(out).size());
   if (out.find_first_not_of(' ') == std::string::npos) {
     why = std::string("no ") + what;
     return false;
@@ -97,10 +102,21 @@ std::string HeadingName(std::string_view cell) {
   return out;
 }
 
+// A food record's bytes from its field texts (each as wide as its field).
+constexpr int kVitaminAField = records::FieldOfNutrient(records::Nutrient::kVitaminA);
+
+std::string RecordOf(const FoodFields& food) {
+  std::string out;
+  out.reserve(records::kFoodRecordLength);
+  for (int i = 1; i <= kLastFoodField; ++i)
+    out += records::FixedWidth(food[static_cast<size_t>(i)], FoodFieldTextWidth(i));
+  return out + "\r\n";
+}
+
 class Planner {
  public:
   Planner(const std::vector<CategorySnapshot>& database, const ImportTarget& target)
-      : database_(database), target_(target) {
+      : database_(database), target_(target), blank_(RecordOf(FoodFields{})) {
     for (const CategorySnapshot& c : database_) counts_.push_back(static_cast<int>(c.foods.size()));
     matched_.resize(database_.size());
     foodsNamed_.resize(database_.size());
@@ -109,26 +125,45 @@ class Planner {
       matched_[i].assign(database_[i].foods.size(), false);
       categoryNamed_.emplace(NameKey(database_[i].displayName), i);  // the first of a name
     }
+    for (int f = 1; f <= kLastFoodField; ++f)
+      fieldAt_[static_cast<size_t>(f)] = records::FoodFieldOffset(f);
   }
 
   ImportPlan Run(std::string_view csv);
 
  private:
-  bool ReadHeading(const CsvRecord& heading);
-  void PlanRow(const CsvRecord& row);
-  bool ReadFood(const CsvRecord& row, FoodFields& food, std::string& why);
-  std::string ReadServing(const CsvRecord& row, FoodFields& food) const;
-  std::string ServingTypeFault(const CsvRecord& row, const FoodFields& food) const;
-  // The row's cell of a column; "" for a column the table does not have.
-  std::string_view Cell(const CsvRecord& row, const std::string& column) const {
-    auto found = column_.find(column);
-    return found == column_.end() ? std::string_view() : std::string_view(row.cells[found->second]);
+  static constexpr size_t kAbsent = std::string::npos;
+  bool ReadHeading(const CsvRow& heading);
+  void PlanRow(const CsvRow& row);
+  bool ReadFood(const CsvRow& row, std::string& food, std::string& why);
+  std::string ReadServing(const CsvRow& row, std::string& food);
+  std::string ServingTypeFault(const CsvRow& row, std::string_view food);
+  void ReadVitaminA(const CsvRow& row, std::string_view food, std::string& faults);
+  bool SameVitaminA(size_t category, const std::string& key, std::string& why);
+  bool CompleteVitaminA(size_t category, size_t j, std::string& why);
+  CategoryAdditions& Additions(size_t category);
+  // The row's cell of a column (its index); "" for a column the table does not have.
+  static std::string_view Cell(const CsvRow& row, size_t at) {
+    return at == kAbsent ? std::string_view() : std::string_view(row.cells[at]);
+  }
+  size_t ColumnAt(const char* name) const {
+    auto found = column_.find(name);
+    return found == column_.end() ? kAbsent : found->second;
+  }
+  // A field's text in a food record, and the text put there.
+  std::string_view Field(std::string_view food, int field) const {
+    return food.substr(fieldAt_[static_cast<size_t>(field)], FoodFieldTextWidth(field));
+  }
+  void Put(std::string& food, int field, std::string_view text) const {
+    std::copy(text.begin(), text.end(),
+              food.begin() + static_cast<long>(fieldAt_[static_cast<size_t>(field)]));
   }
   // The index of the row's category (an existing or a planned one); false with the reason.
-  bool FindCategory(const CsvRecord& row, size_t& index, std::string& why);
+  bool FindCategory(const CsvRow& row, size_t& index, std::string& why);
+  bool LookUpCategory(const CsvRow& row, size_t& index, std::string& why);
   bool NewCategory(const std::string& display, std::string file, int line, size_t& index,
                    std::string& why);
-  bool PlaceFood(size_t category, const FoodFields& food, std::string& why);
+  bool PlaceFood(size_t category, const std::string& food, std::string& why);
   const CategorySnapshot& Category(size_t i) const {
     return i < database_.size() ? database_[i] : plan_.newCategories[i - database_.size()];
   }
@@ -138,9 +173,16 @@ class Planner {
 
   const std::vector<CategorySnapshot>& database_;
   const ImportTarget& target_;
+  const std::string blank_;  // a food record of blank fields
   ImportPlan plan_;
   std::map<std::string, size_t> column_;
   size_t columns_ = 0;
+  // The columns read for every row, found once.
+  size_t nameAt_ = kAbsent, categoryAt_ = kAbsent, fileAt_ = kAbsent, unitsAt_ = kAbsent,
+         codeAt_ = kAbsent, typeAt_ = kAbsent, ouncesAt_ = kAbsent, gramsAt_ = kAbsent,
+         raeAt_ = kAbsent, retinolAt_ = kAbsent;
+  // The weights and nutrients in the order their faults are named, with their columns.
+  std::vector<std::pair<int, const char*>> valueFields_;
   std::vector<int> counts_;                 // foods each category will hold
   std::vector<std::vector<bool>> matched_;  // existing foods a row turned out to be
   std::map<size_t, size_t> additionOf_;     // category index -> index into plan_.additions
@@ -153,9 +195,12 @@ class Planner {
   std::vector<std::unordered_map<std::string, std::vector<size_t>>> foodsNamed_;
   std::vector<std::unordered_map<std::string, std::vector<size_t>>> plannedNamed_;
   std::vector<bool> foodsIndexed_;
+  std::vector<std::vector<std::string>> heldRecords_;  // each category's foods as records
   const std::vector<size_t>& FoodsNamed(size_t category, const std::string& key);
   std::array<size_t, kLastFoodField + 1> fieldColumn_{};  // each food field's column, or npos
-  // The field texts of cells met before, per field (a table repeats its values a great deal).
+  std::array<size_t, kLastFoodField + 1> fieldAt_{};      // each field's place in the record
+  // The field texts of cells met before, per field (a table repeats its values a great deal),
+  // and the last one asked for, which the next row most often repeats.
   struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view t) const { return std::hash<std::string_view>()(t); }
@@ -163,19 +208,30 @@ class Planner {
   std::array<std::unordered_map<std::string, FieldText, TextHash, std::equal_to<>>,
              kLastFoodField + 1>
       fieldTexts_;
+  struct LastText {
+    std::string cell;
+    const FieldText* text = nullptr;
+  };
+  std::array<LastText, kLastFoodField + 1> lastText_;
   const FieldText& FieldTextOf(int field, std::string_view cell);
-  // The row's cell of a food field; "" for a column the table does not have.
-  std::string_view FieldCell(const CsvRecord& row, int field) const {
-    const size_t at = fieldColumn_[static_cast<size_t>(field)];
-    return at == std::string::npos ? std::string_view() : std::string_view(row.cells[at]);
-  }
+  // The last rows' category cells and the category they found; the last serving type and code
+  // found to agree.
+  std::string lastCategoryCell_, lastFileCell_, lastTypeCell_, lastCodeText_;
+  size_t lastCategory_ = kAbsent;
+  bool typeAgreed_ = false;
+  std::string food_;  // the row's food record, its bytes used again
+  // The row's vitamin A in µg, when it gives either value; per category, the record an earlier
+  // row gave each name.
+  std::optional<records::VitaminARecord> foodA_;
+  using Micrograms = std::pair<std::optional<double>, std::optional<double>>;
+  std::vector<std::unordered_map<std::string, Micrograms>> vitaminANamed_;
 };
 
 ImportPlan Planner::Run(std::string_view csv) {
   // Row by row, as the table is read; the line ends are those of the whole text (or of the
   // text up to a fault), as ReadCsv counts them.
   CsvRowReader table(csv);
-  CsvRecord row;
+  CsvRow row;
   auto done = [&]() {
     while (table.Next(row)) {
     }
@@ -199,7 +255,7 @@ ImportPlan Planner::Run(std::string_view csv) {
   return done();
 }
 
-bool Planner::ReadHeading(const CsvRecord& heading) {
+bool Planner::ReadHeading(const CsvRow& heading) {
   for (size_t i = 0; i < heading.cells.size(); ++i) {
     const std::string name = HeadingName(heading.cells[i]);
     if (column_.count(name)) {
@@ -213,9 +269,20 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
   }
   columns_ = heading.cells.size();
   fieldColumn_.fill(std::string::npos);
-  for (const FoodColumn& c : FoodColumns())
-    if (c.field > 0 && column_.count(c.name))
-      fieldColumn_[static_cast<size_t>(c.field)] = column_.at(c.name);
+  for (const FoodColumn& c : FoodColumns()) {
+    if (c.field > 0) fieldColumn_[static_cast<size_t>(c.field)] = ColumnAt(c.name);
+    if (c.field > kNameField && c.field < kUnitsField) valueFields_.emplace_back(c.field, c.name);
+  }
+  nameAt_ = ColumnAt("name");
+  categoryAt_ = ColumnAt(kCategoryColumn);
+  fileAt_ = ColumnAt(kCategoryFileColumn);
+  unitsAt_ = ColumnAt("units_per_serving");
+  codeAt_ = ColumnAt("serving_code");
+  typeAt_ = ColumnAt(kServingTypeColumn);
+  ouncesAt_ = ColumnAt("ounces");
+  gramsAt_ = ColumnAt("grams");
+  raeAt_ = ColumnAt(kVitaminARaeColumn);
+  retinolAt_ = ColumnAt(kRetinolColumn);
   std::vector<std::string> missing;
   for (const char* need : {"name", "calories_kcal"})
     if (!column_.count(need)) missing.push_back(need);
@@ -241,63 +308,88 @@ bool Planner::ReadHeading(const CsvRecord& heading) {
   return false;
 }
 
-void Planner::PlanRow(const CsvRecord& row) {
+void Planner::PlanRow(const CsvRow& row) {
   if (row.cells.size() != columns_) {
     Refuse(row.line, "the row has " + std::to_string(row.cells.size()) + " cells, the heading " +
                          std::to_string(columns_));
     return;
   }
-  FoodFields food;
   std::string why;
-  if (!ReadFood(row, food, why)) {
+  if (!ReadFood(row, food_, why)) {
     Refuse(row.line, why);
     return;
   }
   size_t category = 0;
-  if (!FindCategory(row, category, why) || !PlaceFood(category, food, why)) Refuse(row.line, why);
+  if (!FindCategory(row, category, why) || !PlaceFood(category, food_, why)) Refuse(row.line, why);
 }
 
 const FieldText& Planner::FieldTextOf(int field, std::string_view cell) {
   static constexpr size_t kKept = 4096;  // distinct cells remembered per field
+  LastText& last = lastText_[static_cast<size_t>(field)];
+  if (last.text != nullptr && last.cell == cell) return *last.text;
   auto& known = fieldTexts_[static_cast<size_t>(field)];
-  if (auto found = known.find(cell); found != known.end()) return found->second;
-  if (known.size() >= kKept) known.clear();
-  return known.emplace(std::string(cell), NumberFieldText(field, cell)).first->second;
+  auto found = known.find(cell);
+  if (found == known.end()) {
+    if (known.size() >= kKept) known.clear();
+    found = known.emplace(std::string(cell), NumberFieldText(field, cell)).first;
+  }
+  last.cell.assign(cell);
+  last.text = &found->second;
+  return found->second;
 }
 
-bool Planner::ReadFood(const CsvRecord& row, FoodFields& food, std::string& why) {
+bool Planner::ReadFood(const CsvRow& row, std::string& food, std::string& why) {
   std::string name;
-  if (!TextCell(Cell(row, "name"), records::kFoodNameWidth, "name", target_.takeNearest, name, why))
+  if (!TextCell(Cell(row, nameAt_), records::kFoodNameWidth, "name", target_.takeNearest, name,
+                why))
     return false;
-  food[kNameField] = records::FixedWidth(name, records::kFoodNameWidth);
+  food = blank_;
+  Put(food, kNameField, name);
   std::string faults;
-  for (const FoodColumn& c : FoodColumns()) {
-    if (c.field <= kNameField || c.field >= kUnitsField) continue;
+  for (const auto& [field, column] : valueFields_) {
     // A column the table lacks holds nothing of the nutrient; an empty cell of a column it has
     // is a value not known (a blank field).
-    const bool present = fieldColumn_[static_cast<size_t>(c.field)] != std::string::npos;
-    const FieldText& text = FieldTextOf(c.field, present ? FieldCell(row, c.field) : "0");
+    const size_t at = fieldColumn_[static_cast<size_t>(field)];
+    const FieldText& text = FieldTextOf(field, at != kAbsent ? Cell(row, at) : "0");
     if (text.ok) {
-      food[static_cast<size_t>(c.field)] = text.text;
+      Put(food, field, text.text);
     } else {
-      faults += (faults.empty() ? "" : "; ") + std::string(c.name) + ": " + text.fault;
+      faults += (faults.empty() ? "" : "; ") + std::string(column) + ": " + text.fault;
     }
   }
+  ReadVitaminA(row, food, faults);
   if (faults.empty()) faults = ReadServing(row, food);
   why = faults;
   return faults.empty();
 }
 
+// Vitamin A in µg of RAE and of retinol: an empty cell is a value not known; a row that gives
+// neither leaves the food without them, as a food typed in PANTRY is (the diary then estimates
+// its µg RAE from its IU).
+void Planner::ReadVitaminA(const CsvRow& row, std::string_view food, std::string& faults) {
+  foodA_.reset();
+  if (raeAt_ == kAbsent && retinolAt_ == kAbsent) return;
+  std::optional<double> rae, retinol;
+  std::string fault;
+  if (!ReadMicrogramCell(Cell(row, raeAt_), rae, fault))
+    faults += (faults.empty() ? "" : "; ") + std::string(kVitaminARaeColumn) + ": " + fault;
+  if (!ReadMicrogramCell(Cell(row, retinolAt_), retinol, fault))
+    faults += (faults.empty() ? "" : "; ") + std::string(kRetinolColumn) + ": " + fault;
+  if (!rae && !retinol) return;
+  foodA_ = records::VitaminARecord{TrimRight(Field(food, kNameField)),
+                                   std::string(Field(food, kVitaminAField)), rae, retinol};
+}
+
 // The serving's units, code and weight. An empty units cell is one unit; an empty serving code
 // is the one of the serving_type cell (Average when that is empty too); an empty ounces or
 // grams cell is worked out from the other, as PANTRY stores a food.
-std::string Planner::ReadServing(const CsvRecord& row, FoodFields& food) const {
-  std::string_view units = Cell(row, "units_per_serving");
-  FieldText u = NumberFieldText(kUnitsField, IsBlank(units) ? "1" : units);
+std::string Planner::ReadServing(const CsvRow& row, std::string& food) {
+  std::string_view units = Cell(row, unitsAt_);
+  const FieldText& u = FieldTextOf(kUnitsField, IsBlank(units) ? "1" : units);
   if (!u.ok) return "units_per_serving: " + u.fault;
-  food[kUnitsField] = u.text;
-  std::string_view code = Cell(row, "serving_code");
-  std::string_view type = Cell(row, kServingTypeColumn);
+  Put(food, kUnitsField, u.text);
+  std::string_view code = Cell(row, codeAt_);
+  std::string_view type = Cell(row, typeAt_);
   std::string codeCell(code);
   if (IsBlank(code) && !IsBlank(type)) {
     int named = ServingCodeOfName(TrimRight(type.substr(type.find_first_not_of(' '))));
@@ -307,22 +399,22 @@ std::string Planner::ReadServing(const CsvRecord& row, FoodFields& food) const {
   } else if (IsBlank(code)) {
     codeCell = "1";
   }
-  FieldText c = NumberFieldText(kServingCodeField, codeCell);
+  const FieldText& c = FieldTextOf(kServingCodeField, codeCell);
   if (!c.ok) return "serving_code: " + c.fault;
-  food[kServingCodeField] = c.text;
-  if (IsBlank(Cell(row, "ounces")) || IsBlank(Cell(row, "grams"))) {
-    std::string& ounces = food[records::kOuncesField];
-    std::string& grams = food[records::kGramsField];
+  Put(food, kServingCodeField, c.text);
+  if (IsBlank(Cell(row, ouncesAt_)) || IsBlank(Cell(row, gramsAt_))) {
+    std::string ounces(Field(food, records::kOuncesField));
+    std::string grams(Field(food, records::kGramsField));
     MadeWeight made = CompleteServingWeight(ounces, grams);
     if (made != MadeWeight::kNone) {
       const int field = made == MadeWeight::kOunces ? records::kOuncesField : records::kGramsField;
-      std::string& text = food[static_cast<size_t>(field)];
+      const std::string& text = made == MadeWeight::kOunces ? ounces : grams;
       std::string fitted;
       if (!FitNumberText(text, FoodFieldTextWidth(field), fitted))
         return std::string(field == records::kOuncesField ? "ounces" : "grams") + ": " +
                PlainNumber(ReadNumber(text)) + ", worked out from the other weight, needs more " +
                "than the field's " + std::to_string(FoodFieldTextWidth(field)) + " places";
-      text = records::FixedWidth(fitted, FoodFieldTextWidth(field));
+      Put(food, field, records::FixedWidth(fitted, FoodFieldTextWidth(field)));
     }
   }
   return ServingTypeFault(row, food);
@@ -331,15 +423,21 @@ std::string Planner::ReadServing(const CsvRecord& row, FoodFields& food) const {
 // The serving code decides a food's serving type; a serving_type cell (which the export writes
 // and a person filling in a table may change alone) must name that same type, or the food
 // would be stored with another serving than the row says.
-std::string Planner::ServingTypeFault(const CsvRecord& row, const FoodFields& food) const {
-  auto column = column_.find(kServingTypeColumn);
-  if (column == column_.end()) return "";
-  const std::string& cell = row.cells[column->second];
+std::string Planner::ServingTypeFault(const CsvRow& row, std::string_view food) {
+  if (typeAt_ == kAbsent) return "";
+  const std::string_view cell = row.cells[typeAt_];
+  const std::string_view codeText = Field(food, kServingCodeField);
+  if (typeAgreed_ && cell == lastTypeCell_ && codeText == lastCodeText_) return "";
   size_t a = cell.find_first_not_of(' ');
   if (a == std::string::npos) return "";
   const std::string named = TrimRight(cell.substr(a));
-  const int code = static_cast<int>(FieldValue(food[kServingCodeField]));
-  if (SameName(named, ServingTypeName(code))) return "";
+  const int code = static_cast<int>(FieldValue(codeText));
+  if (SameName(named, ServingTypeName(code))) {
+    lastTypeCell_ = cell;
+    lastCodeText_ = codeText;
+    typeAgreed_ = true;
+    return "";
+  }
   std::string why = "serving_type: " + Quoted(named) + " is not the type of serving code " +
                     std::to_string(code) + " (" + ServingTypeName(code) + ")";
   if (int other = ServingCodeOfName(named); other != 0)
@@ -347,7 +445,22 @@ std::string Planner::ServingTypeFault(const CsvRecord& row, const FoodFields& fo
   return why;
 }
 
-bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why) {
+// A row with the category cells of the row before finds the category that one found.
+bool Planner::FindCategory(const CsvRow& row, size_t& index, std::string& why) {
+  const std::string_view cell = rowCategories_ ? Cell(row, categoryAt_) : std::string_view();
+  const std::string_view file = rowCategories_ ? Cell(row, fileAt_) : std::string_view();
+  if (lastCategory_ != kAbsent && cell == lastCategoryCell_ && file == lastFileCell_) {
+    index = lastCategory_;
+    return true;
+  }
+  if (!LookUpCategory(row, index, why)) return false;
+  lastCategoryCell_ = cell;
+  lastFileCell_ = file;
+  lastCategory_ = index;
+  return true;
+}
+
+bool Planner::LookUpCategory(const CsvRow& row, size_t& index, std::string& why) {
   std::string display = target_.category;
   std::string file = target_.fileName;
   if (display.empty()) {
@@ -355,10 +468,10 @@ bool Planner::FindCategory(const CsvRecord& row, size_t& index, std::string& why
       index = personal_;
       return true;
     }
-    if (!TextCell(Cell(row, kCategoryColumn), records::kCategoryDisplayNameWidth, "category",
+    if (!TextCell(Cell(row, categoryAt_), records::kCategoryDisplayNameWidth, "category",
                   target_.takeNearest, display, why))
       return false;
-    file = Upper(TrimRight(WithoutFormulaGuard(Cell(row, kCategoryFileColumn))));
+    file = Upper(TrimRight(WithoutFormulaGuard(Cell(row, fileAt_))));
   }
   if (auto named = categoryNamed_.find(NameKey(display)); named != categoryNamed_.end()) {
     const size_t i = named->second;
@@ -416,35 +529,45 @@ bool Planner::NewCategory(const std::string& display, std::string file, int line
 
 const std::vector<size_t>& Planner::FoodsNamed(size_t category, const std::string& key) {
   static const std::vector<size_t> kNone;
-  if (foodsIndexed_.size() <= category) foodsIndexed_.resize(category + 1, false);
+  if (foodsIndexed_.size() <= category) {
+    foodsIndexed_.resize(category + 1, false);
+    heldRecords_.resize(category + 1);
+  }
   auto& named = foodsNamed_[category];
   if (!foodsIndexed_[category]) {
     const std::vector<FoodFields>& foods = Category(category).foods;
-    for (size_t j = 0; j < foods.size(); ++j) named[NameKey(foods[j][kNameField])].push_back(j);
+    for (size_t j = 0; j < foods.size(); ++j) {
+      named[NameKey(foods[j][kNameField])].push_back(j);
+      heldRecords_[category].push_back(RecordOf(foods[j]));
+    }
     foodsIndexed_[category] = true;
   }
   auto found = named.find(key);
   return found == named.end() ? kNone : found->second;
 }
 
-bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& why) {
+bool Planner::PlaceFood(size_t category, const std::string& food, std::string& why) {
   const CategorySnapshot& c = Category(category);
   // Only foods of the same name can be this food or stand in its way: those the category
   // holds and those planned for it, each in order.
-  const std::string key = NameKey(food[kNameField]);
+  const std::string key = NameKey(Field(food, kNameField));
+  if (foodA_ && !SameVitaminA(category, key, why)) return false;
   const std::vector<size_t>& same = FoodsNamed(category, key);
+  const std::vector<std::string>& held = heldRecords_[category];
   for (size_t j : same)
-    if (!matched_[category][j] && c.foods[j] == food) {
+    if (!matched_[category][j] && held[j] == food) {
+      if (foodA_ && !CompleteVitaminA(category, j, why)) return false;
       matched_[category][j] = true;  // this very food: left as it is
       ++plan_.alreadyThere;
       return true;
     }
   auto planned = additionOf_.find(category);
   bool repeat = false;
-  for (size_t j : same) repeat = repeat || c.foods[j] == food;
+  for (size_t j : same) repeat = repeat || held[j] == food;
   if (auto p = plannedNamed_[category].find(key);
       !repeat && planned != additionOf_.end() && p != plannedNamed_[category].end())
-    for (size_t k : p->second) repeat = repeat || plan_.additions[planned->second].foods[k] == food;
+    for (size_t k : p->second)
+      repeat = repeat || plan_.additions[planned->second].record(k) == food;
   if (repeat) {  // the same row as an earlier one: the food goes in once
     ++plan_.repeated;
     return true;
@@ -462,15 +585,56 @@ bool Planner::PlaceFood(size_t category, const FoodFields& food, std::string& wh
     return false;
   }
   ++counts_[category];
-  auto found = additionOf_.find(category);
-  if (found == additionOf_.end()) {
-    found = additionOf_.emplace(category, plan_.additions.size()).first;
-    plan_.additions.push_back(CategoryAdditions{category, {}});
-  }
-  plannedNamed_[category][key].push_back(plan_.additions[found->second].foods.size());
-  plan_.additions[found->second].foods.push_back(food);
+  CategoryAdditions& adding = Additions(category);
+  plannedNamed_[category][key].push_back(adding.count());
+  adding.records += food;
   ++plan_.foodsToAdd;
+  if (foodA_) {
+    adding.vitaminA.push_back(*foodA_);
+    ++plan_.vitaminA;
+  }
   return true;
+}
+
+CategoryAdditions& Planner::Additions(size_t category) {
+  auto planned = additionOf_.find(category);
+  if (planned == additionOf_.end()) {
+    planned = additionOf_.emplace(category, plan_.additions.size()).first;
+    plan_.additions.push_back(CategoryAdditions{category, {}, {}});
+  }
+  return plan_.additions[planned->second];
+}
+
+// The rows of one name in a category give it the same vitamin A in µg (the companion file
+// holds one record a name).
+bool Planner::SameVitaminA(size_t category, const std::string& key, std::string& why) {
+  if (vitaminANamed_.size() <= category) vitaminANamed_.resize(category + 1);
+  auto [given, fresh] =
+      vitaminANamed_[category].emplace(key, std::make_pair(foodA_->raeUg, foodA_->retinolUg));
+  if (fresh || given->second == std::make_pair(foodA_->raeUg, foodA_->retinolUg)) return true;
+  why = "the food " + Cp437ToUtf8(foodA_->name) + " is given other vitamin A values in " +
+        "\u00b5g on an earlier row";
+  return false;
+}
+
+// A food the category holds, which the row is, gets the row's vitamin A in µg when it has none
+// (what a run stopped between the food and its record leaves); other values than its own are
+// refused, as existing foods are never changed.
+bool Planner::CompleteVitaminA(size_t category, size_t j, std::string& why) {
+  const CategorySnapshot& c = Category(category);
+  const FoodFields& f = c.foods[j];
+  const records::VitaminARecord* held =
+      records::VitaminAOf(c.vitaminA, f[kNameField], f[kVitaminAField]);
+  if (held == nullptr) {
+    Additions(category).vitaminA.push_back(*foodA_);
+    ++plan_.vitaminA;
+    return true;
+  }
+  if (held->raeUg == foodA_->raeUg && held->retinolUg == foodA_->retinolUg) return true;
+  why = "category " + Cp437ToUtf8(c.displayName) + " already holds the food " +
+        Cp437ToUtf8(foodA_->name) + " (food " + std::to_string(j + 2) +
+        ") with other vitamin A values in \u00b5g; existing foods are never changed";
+  return false;
 }
 
 }  // namespace

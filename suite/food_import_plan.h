@@ -14,6 +14,7 @@
 #include "base/csv_table.h"
 #include "records/category_file.h"
 #include "records/food_file.h"
+#include "records/vitamin_a_file.h"
 #include "suite/food_table.h"
 
 namespace nutra::suite {
@@ -29,6 +30,7 @@ struct CategorySnapshot {
   bool readable = false;    // its food file was read (and is of a compatible version)
   std::string unreadable;   // why not, for the rows that would go there
   std::vector<FoodFields> foods;
+  records::VitaminATable vitaminA;  // its foods' vitamin A in µg (<FILE>.RAE) when foods are read
 };
 
 struct ImportTarget {
@@ -47,7 +49,14 @@ struct RefusedRow {
 
 struct CategoryAdditions {
   size_t category = 0;  // index into the snapshot, then into newCategories after it
-  std::vector<FoodFields> foods;
+  std::string records;  // the new foods' records, one after the other, as they are written
+  // The vitamin A in µg of the new foods and of foods there that lack it, written after them.
+  std::vector<records::VitaminARecord> vitaminA;
+  size_t count() const { return records.size() / records::kFoodRecordLength; }
+  std::string_view record(size_t k) const {
+    return std::string_view(records).substr(k * records::kFoodRecordLength,
+                                            records::kFoodRecordLength);
+  }
 };
 
 // The refused rows a plan keeps with their reasons; the others are only counted.
@@ -61,6 +70,7 @@ struct ImportPlan {
   int foodsToAdd = 0;
   int alreadyThere = 0;                    // rows that are foods the category holds already
   int repeated = 0;                        // rows that repeat an earlier row: imported once
+  int vitaminA = 0;                        // foods given their vitamin A in µg
   std::vector<std::string> unusedColumns;  // headings that are no column of the export's
   LineEndCounts lineEnds;                  // of the table's text
 };

@@ -9,6 +9,7 @@
 #include "records/food_field_text.h"
 #include "records/food_file.h"
 #include "records/nutrients.h"
+#include "records/vitamin_a_file.h"
 #include "suite/message_text.h"
 
 namespace nutra::suite {
@@ -80,6 +81,8 @@ const std::vector<FoodColumn>& FoodColumns() {
       const records::NutrientInfo& n = records::InfoAt(k);
       c.push_back({n.column.data(), records::kFirstNutrientField + k, n.diaryUnit.data()});
     }
+    c.push_back({kVitaminARaeColumn, 0, "\u00b5g"});
+    c.push_back({kRetinolColumn, 0, "\u00b5g"});
     return c;
   }();
   return columns;
@@ -137,6 +140,31 @@ FieldText NumberFieldText(int field, std::string_view cell) {
 std::string NumberFieldCell(std::string_view text) {
   if (records::ValueTextIsUnknown(text)) return "";  // not known: an empty cell, never 0
   return PlainNumberDouble(FieldValue(text));
+}
+
+}  // namespace nutra::suite
+
+namespace nutra::suite {
+
+std::string MicrogramCell(const std::optional<double>& ug) {
+  return ug ? PlainNumberDouble(*ug) : std::string();
+}
+
+bool ReadMicrogramCell(std::string_view cell, std::optional<double>& ug, std::string& fault) {
+  ug.reset();
+  const std::string digits = WithoutBlanks(cell);
+  if (digits.empty()) return true;  // not known
+  if (!IsNumberSyntax(digits) || ReadNumber(digits) < 0) {
+    fault = Quoted(cell) + " is not a number of 0 or more";
+    return false;
+  }
+  double stored = 0;
+  if (!records::VitaminAValueAsStored(ReadNumber(digits), stored)) {
+    fault = Piece(digits) + " needs more than the field's 8 places";
+    return false;
+  }
+  ug = stored;
+  return true;
 }
 
 }  // namespace nutra::suite

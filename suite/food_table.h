@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct FoodColumn {
 inline constexpr const char* kCategoryColumn = "category";
 inline constexpr const char* kCategoryFileColumn = "category_file";
 inline constexpr const char* kServingTypeColumn = "serving_type";  // written, never read
+// A food's vitamin A per serving in µg of retinol activity equivalents and of preformed
+// retinol: its record in the category's companion file, not a field of the food record.
+inline constexpr const char* kVitaminARaeColumn = "vitamin_a_ug_rae";
+inline constexpr const char* kRetinolColumn = "vitamin_a_ug_retinol";
 
 // Every column in the order of the exported table.
 const std::vector<FoodColumn>& FoodColumns();
@@ -58,5 +63,11 @@ FieldText NumberFieldText(int field, std::string_view cell);
 
 // The number a field's text stands for (the suite's reading rule).
 double FieldValue(std::string_view text);
+
+// The cell of a vitamin A value in µg: the number, "" when it is not known.
+std::string MicrogramCell(const std::optional<double>& ug);
+// A µg cell read back: "" is not known; else a number of 0 or more that its field holds. False
+// with the fault.
+bool ReadMicrogramCell(std::string_view cell, std::optional<double>& ug, std::string& fault);
 
 }  // namespace nutra::suite

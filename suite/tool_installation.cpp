@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "records/category_file.h"
 #include "records/fixed_text.h"
+#include "records/vitamin_a_file.h"
 
 namespace nutra::suite {
 namespace {
@@ -49,6 +50,18 @@ CategorySnapshot SnapshotOf(const Installation& inst, const CategoryRead& k) {
   return c;
 }
 
+// The category's vitamin A companion, when it has one that can be read (a food without its
+// record is one whose vitamin A in µg is not known).
+void ReadVitaminAOf(Installation& inst, CategorySnapshot& c) {
+  if (!c.readable) return;
+  const std::string path = FoodPath(inst, records::VitaminAFileName(c.fileName));
+  if (inst.files.Open(kDataSlot, path, records::kVitaminARecordLength, OpenMode::kExisting) !=
+      FileError::kNone)
+    return;
+  if (!records::ReadVitaminATable(inst.files, kDataSlot, c.vitaminA).ok()) c.vitaminA.clear();
+  inst.files.Close(kDataSlot);
+}
+
 }  // namespace
 
 bool OpenInstallation(Installation& inst, std::string& why) {
@@ -84,7 +97,7 @@ bool ReadDatabase(Installation& inst, std::vector<CategorySnapshot>& out, bool w
   const std::string path = FoodPath(inst, records::kCategoryFileName);
   const FoodDatabaseRead read =
       nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir,
-                               withFoods ? FoodsRead::kDecoded : FoodsRead::kHeaderOnly);
+                              withFoods ? FoodsRead::kDecoded : FoodsRead::kHeaderOnly);
   if (!read.opened()) {
     why = OpenFailure(Cp437ToUtf8(path), read.openError);
   } else if (!read.directory.ok()) {
@@ -98,7 +111,10 @@ bool ReadDatabase(Installation& inst, std::vector<CategorySnapshot>& out, bool w
     why = Cp437ToUtf8(path) + " is damaged: its header counts categories the file does not hold";
   }
   if (!why.empty()) return false;
-  for (const CategoryRead& k : read.categories) out.push_back(SnapshotOf(inst, k));
+  for (const CategoryRead& k : read.categories) {
+    out.push_back(SnapshotOf(inst, k));
+    if (withFoods) ReadVitaminAOf(inst, out.back());
+  }
   return true;
 }
 
@@ -115,6 +131,7 @@ bool ReadCategoryList(Installation& inst, std::vector<CategorySnapshot>& out, st
 bool ReadCategoryFoods(Installation& inst, CategorySnapshot& c) {
   c = SnapshotOf(inst,
                  ReadCategory(inst.files, kDataSlot, inst.foodDir, c.fileName, c.displayName));
+  ReadVitaminAOf(inst, c);
   return c.readable;
 }
 
@@ -123,13 +140,6 @@ FoodFields FieldsOfFood(const records::Food& food) {
   for (int i = 1; i <= records::kFoodFields; ++i)
     f[static_cast<size_t>(i)] = records::FoodField(food, i);
   return f;
-}
-
-records::Food FoodOfFields(const FoodFields& fields) {
-  records::Food food;
-  for (int i = 1; i <= records::kFoodFields; ++i)
-    records::FoodField(food, i) = fields[static_cast<size_t>(i)];
-  return food;
 }
 
 bool ReadPersons(Installation& inst, std::vector<PersonRecord>& out, std::string& why) {

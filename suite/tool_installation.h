@@ -38,7 +38,6 @@ bool ReadCategoryList(Installation& inst, std::vector<CategorySnapshot>& out, st
 bool ReadCategoryFoods(Installation& inst, CategorySnapshot& c);
 
 FoodFields FieldsOfFood(const records::Food& food);
-records::Food FoodOfFields(const FoodFields& fields);
 
 // The persons of DIETPRS.PRS, in record order; false with the reason when the file cannot be
 // read whole.

@@ -61,6 +61,44 @@ TEST(VitaminAFile, WriteCreatesThenCompletesAndTheLookUpChecksTheFoodsIu) {
   EXPECT_EQ(VitaminAOf(table, "BEEF, GROUND", "0"), nullptr);
 }
 
+// The import's appends: a record of a name the file holds with other values (a new food of an
+// old food's name, or other IU) is appended and is the one read; the very record, never twice.
+// The installer keeps what is there.
+TEST(VitaminAFile, AppendsAddWhatDiffersAndTheLastRecordOfANameIsRead) {
+  TempDir t;
+  FileSystem fs(t.path());
+  const VitaminARecord newLiver{"BEEF LIVER, PAN-FRIED", "21392", 6350.1, 6337.0};
+  int written = 0;
+  ASSERT_TRUE(WriteVitaminARecords(fs, 1, "BEEF.RAE", {kLiver, kCarrot}, written).ok());
+  const struct {
+    const char* what;
+    bool installer;
+    std::vector<VitaminARecord> records;
+    int written;
+    const VitaminARecord& liverRead;
+  } steps[] = {
+      {"the same records", false, {kLiver, kCarrot}, 0, kLiver},
+      {"the installer keeps a name held", true, {newLiver}, 0, kLiver},
+      {"another liver", false, {newLiver, kCarrot}, 1, newLiver},
+      {"that liver again", false, {newLiver}, 0, newLiver},
+      {"the first one back", false, {kLiver}, 1, kLiver},
+  };
+  size_t records = 2;
+  for (const auto& s : steps) {
+    ASSERT_TRUE((s.installer ? WriteVitaminARecords : AppendVitaminARecords)(fs, 1, "BEEF.RAE",
+                                                                             s.records, written)
+                    .ok());
+    EXPECT_EQ(written, s.written) << s.what;
+    records += static_cast<size_t>(written);
+    EXPECT_EQ(ReadFile(t / "BEEF.RAE").size(), records * kVitaminARecordLength) << s.what;
+    ASSERT_EQ(fs.Open(1, "BEEF.RAE", kVitaminARecordLength, OpenMode::kExisting), FileError::kNone);
+    VitaminATable table;
+    ASSERT_TRUE(ReadVitaminATable(fs, 1, table).ok());
+    fs.Close(1);
+    EXPECT_EQ(table.at("BEEF LIVER, PAN-FRIED"), s.liverRead) << s.what;
+  }
+}
+
 TEST(VitaminAFile, APartRecordLeftAtTheEndIsPassedOverAndWrittenOver) {
   TempDir t;
   std::string one;

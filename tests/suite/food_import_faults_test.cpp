@@ -42,6 +42,17 @@ const char* kTable =
     "SNACKS,SNACKS,POPCORN,1,2,.3,8,31,6,.4,1,1.2,1,1,29,24,12,.3,0,.2,16,0,0,0\n"
     "SWEETS,SWEETS,FUDGE,1,11,.6,17,70,13,2,.4,.1,8,8,12,23,6,.3,0,0,7,0,0,0\n";
 
+// The same table with vitamin A in µg for the yogurt and the fudge (the snacks have none).
+std::string WithMicrograms(const std::string& table) {
+  const char* values[] = {",,", ",12,0", ",,", ",1.2,1.2"};  // a row that gives none has none
+  std::string out;
+  size_t line = 0, from = 0;
+  for (size_t end; (end = table.find('\n', from)) != std::string::npos; from = end + 1, ++line)
+    out += table.substr(from, end - from) +
+           (line == 0 ? ",vitamin_a_ug_rae,vitamin_a_ug_retinol" : values[line - 1]) + "\n";
+  return out;
+}
+
 struct Outcome {
   ExitStatus status;
   std::string err;
@@ -93,13 +104,15 @@ std::pair<ExitStatus, size_t> ExportedCategories(const std::string& dir) {
   return {status, nlohmann::json::parse(out.str())["categories"].size()};
 }
 
-class FoodImportFaults : public ::testing::TestWithParam<int> {};
+// The extra categories, and whether the table gives vitamin A in µg.
+class FoodImportFaults : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
-  const int extra = GetParam();
+  const int extra = std::get<0>(GetParam());
+  const std::string table = std::get<1>(GetParam()) ? WithMicrograms(kTable) : kTable;
   TempDir t;
   WriteStart(t / "whole", extra);
-  Outcome whole = Import(t / "whole", 0);
+  Outcome whole = Import(t / "whole", 0, table);
   ASSERT_EQ(whole.status, ExitStatus::kOk) << whole.err;
   const auto expected = FoodFiles(t / "whole");
   ASSERT_GE(whole.writes, 9);  // two new categories (file, record, count) and four foods
@@ -108,7 +121,7 @@ TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
     std::string dir = t / ("run" + std::to_string(k));
     WriteStart(dir, extra);
     test::InstallationContents before = test::CheckInstallation(dir);
-    Outcome stopped = Import(dir, k);
+    Outcome stopped = Import(dir, k, table);
     if (!stopped.faulted) return false;  // the whole import: checked above
     EXPECT_EQ(stopped.status, ExitStatus::kFailure) << "write " << k;
     EXPECT_NE(stopped.err.find("error 61"), std::string::npos) << stopped.err;
@@ -120,7 +133,7 @@ TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
     EXPECT_EQ(exported, ExitStatus::kOk) << "write " << k;
     EXPECT_GE(listed, static_cast<size_t>(4 + extra)) << "write " << k;
 
-    Outcome again = Import(dir, 0);
+    Outcome again = Import(dir, 0, table);
     EXPECT_EQ(again.status, ExitStatus::kOk) << "write " << k << ": " << again.err;
     EXPECT_EQ(FoodFiles(dir), expected) << "write " << k;
     return true;
@@ -131,7 +144,12 @@ TEST_P(FoodImportFaults, AStoppedImportLosesNothingAndASecondRunCompletesIt) {
 }
 
 // 4 categories to start with; 48, so that the import makes the 49th and the 50th.
-INSTANTIATE_TEST_SUITE_P(Start, FoodImportFaults, ::testing::Values(0, 44));
+INSTANTIATE_TEST_SUITE_P(Start, FoodImportFaults,
+                         ::testing::Combine(::testing::Values(0, 44), ::testing::Bool()),
+                         [](const auto& p) {
+                           return "Extra" + std::to_string(std::get<0>(p.param)) +
+                                  (std::get<1>(p.param) ? "WithMicrograms" : "");
+                         });
 
 // A category's new foods go to its file in one write, and its count in one more, however many
 // there are; a new category costs its food file's header, its directory record and the
@@ -149,6 +167,9 @@ TEST(FoodImportWrites, EachCategorysNewFoodsTakeOneWriteAndItsCountAnother) {
       // SNACKS (new) 3 + 1 + 1, DAIRY 1 + 1, SWEETS (new) 3 + 1 + 1.
       {"two new categories and an existing one", kTable, 12},
       {"forty foods into one existing category", dairy, 2},
+      // And one write more for each category's vitamin A records: DAIRY's and SWEETS' (the
+      // rows of SNACKS give none).
+      {"with vitamin A in micrograms", WithMicrograms(kTable), 14},
   };
   for (const auto& c : cases) {
     TempDir t;

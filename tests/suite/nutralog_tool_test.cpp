@@ -22,6 +22,7 @@
 #include "records/person_settings_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
+#include "records/vitamin_a_file.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -178,7 +179,10 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
   CsvReadResult table = ReadCsv(csv.out);
   ASSERT_TRUE(table.ok);
   ASSERT_EQ(table.records.size(), 7u);  // the heading and six foods
-  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), kHeading);
+  // The heading of an own table, and the vitamin A in µg that the companion files hold.
+  std::string heading = kHeading;
+  heading.insert(heading.size() - 2, ",vitamin_a_ug_rae,vitamin_a_ug_retinol");
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), heading);
   const std::vector<std::string> milk = {"DAIRY AND EGG PRODUCTS",
                                          "DAIRY",
                                          "MILK, WHOLE",
@@ -203,7 +207,9 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
                                          "1",
                                          "1",
                                          "1",
-                                         "1"};
+                                         "1",
+                                         "",
+                                         ""};
   EXPECT_EQ(table.records[1].cells, milk);
   EXPECT_NE(csv.out.find("\"MILK, WHOLE\""), std::string::npos);  // the comma is quoted
 
@@ -218,7 +224,8 @@ TEST(NutralogTool, FoodsExportAsRfc4180CsvAndAsJson) {
   EXPECT_EQ(apple["serving"]["ounces"], 6.42);
   EXPECT_EQ(apple["serving"]["type"], "Average");
   EXPECT_EQ(apple["nutrients"]["calories_kcal"], 95);
-  EXPECT_EQ(apple["nutrients"].size(), 17u);
+  EXPECT_EQ(apple["nutrients"].size(), 19u);  // with vitamin A in µg, here not known
+  EXPECT_TRUE(apple["nutrients"]["vitamin_a_ug_rae"].is_null());
   EXPECT_EQ(doc["units"]["sodium_mg"], "mg");
   EXPECT_EQ(doc["categories"][3]["foods"].size(), 0u);  // PERSONAL ITEMS, empty
 }
@@ -327,6 +334,21 @@ TEST(NutralogTool, AnExportImportedIntoAnEmptyInstallationGivesBackTheSameFoods)
   EXPECT_EQ(again.out, first.out);
 }
 
+// The vitamin A records of a category's companion file that know a value, by food name.
+std::map<std::string, std::pair<std::optional<double>, std::optional<double>>> KnownVitaminA(
+    const std::string& path) {
+  std::map<std::string, std::pair<std::optional<double>, std::optional<double>>> out;
+  const std::string bytes = std::filesystem::exists(path) ? ReadFile(path) : "";
+  for (size_t at = 0; at + records::kVitaminARecordLength <= bytes.size();
+       at += records::kVitaminARecordLength) {
+    records::VitaminARecord r;
+    EXPECT_TRUE(records::DecodeVitaminARecord(
+        std::string_view(bytes).substr(at, records::kVitaminARecordLength), r));
+    if (r.raeUg || r.retinolUg) out[r.name] = {r.raeUg, r.retinolUg};
+  }
+  return out;
+}
+
 TEST(NutralogTool, TheStarterDatabaseMakesTheRoundTrip) {
   TempDir t;
   ChildRun install =
@@ -338,6 +360,14 @@ TEST(NutralogTool, TheStarterDatabaseMakesTheRoundTrip) {
   ChildRun in = Tool({"import-foods", t / "to", t / "foods.csv"});
   ASSERT_EQ(in.status, 0) << in.err;
   ExpectSameFoods(t / "demo", t / "to");
+  // With their vitamin A in µg where USDA knows a value (1,294 of the 1,355 foods).
+  size_t known = 0;
+  for (const auto& [file, name] : Categories(t / "demo")) {
+    const auto a = KnownVitaminA(t / ("demo/FOOD/" + file + ".RAE"));
+    EXPECT_EQ(KnownVitaminA(t / ("to/FOOD/" + file + ".RAE")), a) << name;
+    known += a.size();
+  }
+  EXPECT_EQ(known, 1294u);
 }
 
 // ---- Importing ----
