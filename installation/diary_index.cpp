@@ -1,5 +1,6 @@
 #include "installation/diary_index.h"
 
+#include <map>
 #include <set>
 
 #include "base/text.h"
@@ -17,13 +18,16 @@ DiaryResult ScanDiary(FileSystem& fs, int slot, long count, DiaryIndexContent& o
   out.days.resize(static_cast<size_t>(count));
   out.kinds.resize(static_cast<size_t>(count));
   DiaryEntry e;
+  std::map<long, DayTotals> totals;
   for (long i = 0; i < count; ++i) {
     const DiaryResult r = reader.Entry(i, e);
     if (!r.ok()) return r;
     out.days[static_cast<size_t>(i)] = static_cast<int>(DaySerial(e.date));
     out.kinds[static_cast<size_t>(i)] = e.kind;
-    if (e.kind != EntryKind::kDeleted) AddToDay(out.totals[DaySerial(e.date)], e);
+    if (e.kind != EntryKind::kDeleted) AddToDay(totals[DaySerial(e.date)], e);
   }
+  out.totals.reserve(totals.size());
+  for (const auto& [day, t] : totals) out.totals[day] = RowOfTotals(t);
   return {};
 }
 
@@ -68,8 +72,8 @@ void FollowDiaryIndex(FileSystem& fs, Diary& d) {
   std::set<long> days;
   for (long i = d.writtenFrom; i < d.writtenFrom + d.written && i < d.count(); ++i)
     days.insert(d.entries.DayOf(static_cast<size_t>(i)));
-  DayTotalsByDay rows;
-  for (long day : days) rows[day] = ComputeDayTotals(d, DateOfSerial(day));
+  DayRowTable rows;
+  for (long day : days) rows[day] = RowOfTotals(ComputeDayTotals(d, DateOfSerial(day)));
   if (d.indexed)
     for (const auto& [day, t] : rows) {
       if (t.items == 0 && !t.hasWeight)
@@ -86,11 +90,12 @@ void FollowDiaryIndex(FileSystem& fs, Diary& d) {
   if (AppendDiaryIndex(fs, kDiaryIndexSlot, path, was, now, d.entries, from, n, rows) ==
       FileError::kNone)
     return;
-  DayTotalsByDay all;
+  DayRowTable all;
   if (d.indexed)
     all = d.dayTotals;
   else
-    for (const auto& [day, entries] : d.byDay) all[day] = ComputeDayTotals(d, DateOfSerial(day));
+    for (const auto& [day, entries] : d.byDay)
+      all[day] = RowOfTotals(ComputeDayTotals(d, DateOfSerial(day)));
   (void)WriteDiaryIndex(fs, kDiaryIndexSlot, path, now, d.entries, all);
 }
 

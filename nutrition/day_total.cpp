@@ -38,7 +38,7 @@ DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day, const DayTot
 DayTotals StoredDayTotals(const Diary& d, long day) {
   if (!d.indexed) return ComputeDayTotals(d, DateOfSerial(day));
   const auto it = d.dayTotals.find(day);
-  return it == d.dayTotals.end() ? DayTotals{} : it->second;
+  return it == d.dayTotals.end() ? DayTotals{} : TotalsOfRow(it->second);
 }
 
 DayRecordTable ExpectedDayRecords(const Diary& d, const CalendarDate& reference) {

@@ -33,7 +33,7 @@ char UnitLetter(AmountUnit u);       // S O G
 const char* UnitName(AmountUnit u);  // "servings" "oz" "g"
 bool UnitOfLetter(char c, AmountUnit& out);
 
-enum class WeightUnit { kPounds, kKilograms };
+enum class WeightUnit : unsigned char { kPounds, kKilograms };
 
 enum class EntryKind : unsigned char { kItem, kWeight, kDeleted };
 
@@ -73,11 +73,35 @@ struct DayTotals {
   WeightUnit weightUnit = WeightUnit::kPounds;
 };
 
-// Days' totals in the order of the days (DaySerial), held in one block: a diary's ten years of
+// What the diary's index keeps of a day: its totals without the counts of items of unknown
+// value (which only the day shown, from its entries, tells).
+struct DayRow {
+  std::array<double, kNutrientCount> nutrients{};
+  double weight = 0;
+  int items = 0;
+  bool hasWeight = false;
+  WeightUnit weightUnit = WeightUnit::kPounds;
+};
+
+inline DayRow RowOfTotals(const DayTotals& t) {
+  return DayRow{t.nutrients, t.weight, t.items, t.hasWeight, t.weightUnit};
+}
+// The day's totals as the row holds them: no item of unknown value counted.
+inline DayTotals TotalsOfRow(const DayRow& r) {
+  DayTotals t;
+  t.nutrients = r.nutrients;
+  t.items = r.items;
+  t.hasWeight = r.hasWeight;
+  t.weight = r.weight;
+  t.weightUnit = r.weightUnit;
+  return t;
+}
+
+// Days' rows in the order of the days (DaySerial), held in one block: a diary's ten years of
 // days without an allocation each.
-class DayTotalsByDay {
+class DayRowTable {
  public:
-  using value_type = std::pair<long, DayTotals>;
+  using value_type = std::pair<long, DayRow>;
   using const_iterator = std::vector<value_type>::const_iterator;
   const_iterator begin() const { return rows_.begin(); }
   const_iterator end() const { return rows_.end(); }
@@ -89,10 +113,10 @@ class DayTotalsByDay {
     const auto it = lower_bound(day);
     return it != rows_.end() && it->first == day ? it : rows_.end();
   }
-  DayTotals& operator[](long day) {
+  DayRow& operator[](long day) {
     auto it = std::lower_bound(rows_.begin(), rows_.end(), day,
                                [](const value_type& r, long d) { return r.first < d; });
-    if (it == rows_.end() || it->first != day) it = rows_.insert(it, {day, DayTotals{}});
+    if (it == rows_.end() || it->first != day) it = rows_.insert(it, {day, DayRow{}});
     return it->second;
   }
   void erase(long day) {

@@ -38,7 +38,7 @@ struct Diary {
   bool exists = false;  // the file is there (it is created with the first entry)
   DiaryEntries entries;
   std::map<long, DayEntryList> byDay;
-  DayTotalsByDay dayTotals;
+  DayRowTable dayTotals;
   // The file's stamp when this program last read or wrote it, and whether its last write
   // found the file as this program knew it (no other program's change between).
   FileStamp stamp;

@@ -10,10 +10,10 @@ namespace nutra {
 
 namespace {
 
-constexpr char kMagic[] = "NLDX0001";
+constexpr char kMagic[] = "NLDX0002";
 constexpr size_t kChunkHead = 16;
 constexpr long kReadRecords = 1024;  // 64 KB a read
-constexpr size_t kRowBytes = 4 + 4 + 4 + 8 + 8 * kNutrientCount + 4 * kNutrientCount;
+constexpr size_t kRowBytes = 4 + 4 + 4 + 8 + 8 * kNutrientCount;
 
 void Mix(uint64_t& h, uint64_t v) {
   h ^= v;
@@ -39,13 +39,12 @@ class PayloadWriter {
     Put(out_, v, bytes);
     Mix(hash_, v);
   }
-  void Row(long day, const DayTotals& t) {
+  void Row(long day, const DayRow& t) {
     Word(static_cast<uint32_t>(static_cast<int32_t>(day)), 4);
     Word(static_cast<uint32_t>(t.items), 4);
     Word((t.hasWeight ? 1u : 0u) | (t.weightUnit == WeightUnit::kKilograms ? 2u : 0u), 4);
     Word(std::bit_cast<uint64_t>(t.weight), 8);
     for (double v : t.nutrients) Word(std::bit_cast<uint64_t>(v), 8);
-    for (int n : t.unknownItems) Word(static_cast<uint32_t>(n), 4);
   }
   // The chunk: its head (length, hash) and the payload, padded to whole records.
   std::string Chunk(bool base) const {
@@ -65,7 +64,7 @@ class PayloadWriter {
   uint64_t hash_ = 0;
 };
 
-std::string ChunkOf(const DiaryEntries& entries, long first, long n, const DayTotalsByDay& days,
+std::string ChunkOf(const DiaryEntries& entries, long first, long n, const DayRowTable& days,
                     bool base) {
   PayloadWriter w;
   w.Word(static_cast<uint32_t>(first), 4);
@@ -172,7 +171,7 @@ class Cursor {
 };
 
 // One day's row, taken whole from the stream; its values hashed in the order written.
-bool ReadRow(Cursor& c, uint64_t& hash, long& day, DayTotals& t) {
+bool ReadRow(Cursor& c, uint64_t& hash, long& day, DayRow& t) {
   const unsigned char* p = nullptr;
   if (!c.Take(kRowBytes, p)) return false;
   const auto next = [&](int bytes) {
@@ -188,7 +187,6 @@ bool ReadRow(Cursor& c, uint64_t& hash, long& day, DayTotals& t) {
   t.weightUnit = (flags & 2) != 0 ? WeightUnit::kKilograms : WeightUnit::kPounds;
   t.weight = std::bit_cast<double>(next(8));
   for (double& v : t.nutrients) v = std::bit_cast<double>(next(8));
-  for (int& n : t.unknownItems) n = static_cast<int32_t>(static_cast<uint32_t>(next(4)));
   return t.items >= 0;
 }
 
@@ -228,7 +226,7 @@ bool ReadChunk(Cursor& c, bool first, DiaryIndexContent& out) {
   if (first) out.totals.reserve(static_cast<size_t>(rows));
   for (long r = 0; r < rows; ++r) {
     long day = 0;
-    DayTotals t;
+    DayRow t;
     if (!ReadRow(c, hash, day, t)) return false;
     if (t.items == 0 && !t.hasWeight)
       out.totals.erase(day);
@@ -277,7 +275,7 @@ bool ReadDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
 
 FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
                           const DiaryIndexStamp& stamp, const DiaryEntries& entries,
-                          const DayTotalsByDay& totals) {
+                          const DayRowTable& totals) {
   const records::RecordFile file(fs, slot, dosPath, kDiaryIndexRecordLength, OpenMode::kCreate);
   if (!file.open()) return file.error();
   if (FileError e = fs.Lock(slot); e != FileError::kNone) return e;
@@ -293,7 +291,7 @@ FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
 FileError AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
                            const DiaryIndexStamp& before, const DiaryIndexStamp& after,
                            const DiaryEntries& entries, long firstEntry, long n,
-                           const DayTotalsByDay& days) {
+                           const DayRowTable& days) {
   if (firstEntry < 0 || n < 0 || firstEntry + n > static_cast<long>(entries.size()))
     return FileError::kChanged;
   const records::RecordFile file(fs, slot, dosPath, kDiaryIndexRecordLength, OpenMode::kExisting);

@@ -38,7 +38,7 @@ uint64_t DiaryTailHash(std::string_view bytes);
 struct DiaryIndexContent {
   std::vector<int> days;         // per entry, its day (DaySerial)
   std::vector<EntryKind> kinds;  // per entry
-  DayTotalsByDay totals;
+  DayRowTable totals;
 };
 
 // Reads the index at dosPath (in the slot, closed again) when it was written for `expected`;
@@ -49,7 +49,7 @@ bool ReadDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
 // Writes the whole index for the stamp: the header made invalid, the base, the header.
 FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
                           const DiaryIndexStamp& stamp, const DiaryEntries& entries,
-                          const DayTotalsByDay& totals);
+                          const DayRowTable& totals);
 
 // Appends a change to the index when it holds the diary's state `before`: the n entries from
 // firstEntry (their day and kind) and the days' totals (a day with no item and no weight
@@ -58,6 +58,6 @@ FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
 FileError AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
                            const DiaryIndexStamp& before, const DiaryIndexStamp& after,
                            const DiaryEntries& entries, long firstEntry, long n,
-                           const DayTotalsByDay& days);
+                           const DayRowTable& days);
 
 }  // namespace nutra
