@@ -12,7 +12,7 @@ namespace {
 
 // The red warning when the configuration file stays missing; the program ends without the
 // central menu.
-[[noreturn]] void EndWithoutConfiguration(CommonRunState& s) {
+ProgramEnd EndWithoutConfiguration(CommonRunState& s) {
   Cls(s);
   SetColor(s, kWarning);
   PrintLine(s);
@@ -21,12 +21,12 @@ namespace {
   PrintLine(s, " Please find the configuration file and try again");
   PressAnyKey(s);
   SetColor(s, kNormal);
-  EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
+  return ProgramEnd{kExitGaveUp, "", "", true};
 }
 
 }  // namespace
 
-void ConfigCheck(CommonRunState& s) {
+std::optional<ProgramEnd> ConfigCheck(CommonRunState& s) {
   const ConfigCheckSettings& settings = s.settings.configCheck;
   if (!settings.statusText.empty()) WorkingStatus(s, settings.statusText);
   s.config.current = false;
@@ -36,13 +36,14 @@ void ConfigCheck(CommonRunState& s) {
     found = OpenRecordFile(s, 1, "", kConfigFileName, kConfigRecordLength, OpenMode::kExisting,
                            "ConfigCheck");
   }
-  if (found != FileOutcome::kDone) EndWithoutConfiguration(s);
+  if (found != FileOutcome::kDone) return EndWithoutConfiguration(s);
   records::ConfigFile file;
   bool whole = false;
-  records::FileResult read = records::ReadConfig(s.files(), 1, file, whole);
+  Status read = records::ReadConfig(s.files(), 1, file, whole);
   if (!read.ok())
-    FailureReport(s, read.error, FileContext{"", s.files().SlotPath(1), "reading", read.record});
-  if (!whole || !file.current()) return;
+    FailureReport(s, read.fault(),
+                  FileContext{"", s.files().SlotPath(1), "reading", read.record()});
+  if (!whole || !file.current()) return std::nullopt;
   s.config.current = true;
   s.config.defaultPersonId = file.defaultPersonId();
   s.config.masterPassword = file.masterPassword();
@@ -58,16 +59,17 @@ void ConfigCheck(CommonRunState& s) {
     s.config.personDataDir = TrimRight(person);
   }
   if (!settings.statusText.empty()) Blanks(s, 24, 1, 79);
+  return std::nullopt;
 }
 
-void AbortUnlessConfigCurrent(CommonRunState& s) {
-  if (s.config.current) return;
+std::optional<ProgramEnd> AbortUnlessConfigCurrent(CommonRunState& s) {
+  if (s.config.current) return std::nullopt;
   Cls(s);
   PrintLine(s, "The configuration file is not the current version");
   PrintLine(s);
   PrintLine(s, "ABORTING TO CENTRAL MENU");
   PressAnyKey(s);
-  ReturnToCentralMenu(s);
+  return ReturnToCentralMenu(s);
 }
 
 }  // namespace nutra

@@ -3,7 +3,10 @@
 // the run state with the directory texts trimmed as the program's settings say.
 #pragma once
 
+#include <optional>
+
 #include "common/common_state.h"
+#include "platform/program_end.h"
 #include "records/config_file.h"
 #include "records/version.h"
 
@@ -16,11 +19,12 @@ using records::ScramblePassword;
 using records::UnscramblePassword;
 using records::VersionMatches;
 
-// Finds DIETFIG.DAT (with the missing-file dialogue), ends the program with the red warning
-// when it stays missing, and fills s.config. A file shorter than four records is not current.
-void ConfigCheck(CommonRunState& s);
+// Finds DIETFIG.DAT (with the missing-file dialogue) and fills s.config; when it stays missing,
+// shows the red warning and gives the program's end (the program returns it). A file shorter
+// than four records is not current.
+[[nodiscard]] std::optional<ProgramEnd> ConfigCheck(CommonRunState& s);
 // After ConfigCheck: when s.config is not of the current version, says so on a clear screen,
-// waits for a key and goes back to the central menu; otherwise does nothing.
-void AbortUnlessConfigCurrent(CommonRunState& s);
+// waits for a key and gives the end that goes back to the central menu; otherwise nothing.
+[[nodiscard]] std::optional<ProgramEnd> AbortUnlessConfigCurrent(CommonRunState& s);
 
 }  // namespace nutra

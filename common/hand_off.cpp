@@ -16,7 +16,7 @@ void ShowReturning(CommonRunState& s) {
 
 }  // namespace
 
-void ReturnToCentralMenu(CommonRunState& s) {
+ProgramEnd ReturnToCentralMenu(CommonRunState& s) {
   const HandOffSettings& handOff = s.settings.handOff;
   const std::string& menu = s.settings.titles.centralMenuFile;
   const bool found = FileLocator(s, "", menu, handOff.purpose) == FileOutcome::kDone;
@@ -27,10 +27,10 @@ void ReturnToCentralMenu(CommonRunState& s) {
   }
   if (!found) {
     for (const std::string& line : handOff.unavailableLines) PrintLine(s, line);
-    EndProgram(ProgramEnd{kExitGaveUp, "", "", true});
+    return ProgramEnd{kExitGaveUp, "", "", true};
   }
   s.files().CloseAll();
-  EndProgram(ProgramEnd{kExitNormal, "", menu, false});
+  return ProgramEnd{kExitNormal, "", menu, false};
 }
 
 }  // namespace nutra

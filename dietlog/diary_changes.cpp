@@ -51,8 +51,8 @@ void AfterChange(DietlogRunState& s, const DiaryChange& c, const std::string& do
   if (!c.dayRecord.ok()) {
     // The change itself stands; the record is brought in line when the person is opened.
     Say(s,
-        std::string("Diary changed; day record not written (") + FileErrorWords(c.dayRecord.error) +
-            "): redone at next start",
+        std::string("Diary changed; day record not written (") +
+            FileErrorWords(c.dayRecord.status.fault()) + "): redone at next start",
         true);
     return;
   }
@@ -142,18 +142,18 @@ bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
   }
 }
 
-std::string RefusalText(const DiaryResult& r) {
-  switch (r.status) {
-    case DiaryStatus::kFull:
-      return "The diary is full (" + r.detail + "); nothing was stored.";
-    case DiaryStatus::kChanged:
-      return "Not stored: " + r.detail + ". Read again: try once more.";
-    case DiaryStatus::kFileError:
-      return r.error == FileError::kDiskFull
+std::string RefusalText(const Status& r) {
+  switch (r.code()) {
+    case Status::Code::kFull:
+      return "The diary is full (" + r.message() + "); nothing was stored.";
+    case Status::Code::kChanged:
+      return "Not stored: " + r.message() + ". Read again: try once more.";
+    case Status::Code::kFileFault:
+      return r.fault() == FileError::kDiskFull
                  ? "The disk is full: nothing was stored. Make room and try again."
-                 : "The diary could not be written (" + r.detail + "); nothing was stored.";
+                 : "The diary could not be written (" + r.message() + "); nothing was stored.";
     default:
-      return "The diary cannot be written (" + r.detail + "); nothing was stored.";
+      return "The diary cannot be written (" + r.message() + "); nothing was stored.";
   }
 }
 

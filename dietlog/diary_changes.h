@@ -32,6 +32,6 @@ bool AskYes(DietlogRunState& s, const std::string& question);
 // nobody is current.
 bool FollowChangedDiary(DietlogRunState& s);
 // What a refused diary change tells the user; nothing was changed.
-std::string RefusalText(const DiaryResult& r);
+std::string RefusalText(const Status& r);
 
 }  // namespace nutra

@@ -52,10 +52,10 @@ void SetPersonNeeds(DietlogRunState& s) {
   CurrentDiaryPerson& p = s.person;
   FileSystem& fs = s.common.files();
   p.settingsPath = s.common.config.personDataDir + records::SettingsFileName(p.entry.fileId);
-  if (FileError e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
-      e != FileError::kNone) {
+  if (const Status e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
+      !e.ok()) {
     p.settings = records::PersonSettings{};
-    SettingsTrouble(s, e);
+    SettingsTrouble(s, e.fault());
   }
   p.needs = CurrentNeeds(p.saved, p.settings);
   // Kept from today when they differ from the last needs kept (read back as the file holds
@@ -68,9 +68,9 @@ void SetPersonNeeds(DietlogRunState& s) {
     lastFromToday.from = s.today;
   }
   if (last != nullptr && last->from <= s.today && lastFromToday == records::StoredForm(now)) return;
-  const FileError e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
-  if (e != FileError::kNone) {
-    SettingsTrouble(s, e);
+  const Status e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
+  if (!e.ok()) {
+    SettingsTrouble(s, e.fault());
     return;
   }
   // What the file holds now, without reading it again.
@@ -82,11 +82,11 @@ void SetPersonNeeds(DietlogRunState& s) {
 
 void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
                          nutrition::ReferenceChoice choice) {
-  FileError e = records::SaveLifeStageAndChoice(
+  const Status e = records::SaveLifeStageAndChoice(
       s.common.files(), kDietlogSlot, s.person.settingsPath, nutrition::LetterOfLifeStage(stage),
       nutrition::LetterOfChoice(choice));
-  if (e != FileError::kNone) {
-    SettingsTrouble(s, e);
+  if (!e.ok()) {
+    SettingsTrouble(s, e.fault());
     return;
   }
   SetPersonNeeds(s);

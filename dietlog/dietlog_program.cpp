@@ -63,14 +63,15 @@ void DrawMenu(DietlogRunState& s, const std::vector<MenuLine>& lines) {
   Locate(c, 23, 1);
 }
 
-void StartScreen(DietlogRunState& s) {
+// The end of the program when the configuration stays missing or is not current.
+std::optional<ProgramEnd> StartScreen(DietlogRunState& s) {
   CommonRunState& c = s.common;
   Cls(c);
   ShowBanner(c, 15);
   PrintAt(c, 4, 14, kTitle, kBanner);
   StatusLine(c, "Checking for valid Configuration file");
-  ConfigCheck(c);
-  AbortUnlessConfigCurrent(c);
+  if (std::optional<ProgramEnd> end = ConfigCheck(c)) return end;
+  return AbortUnlessConfigCurrent(c);
 }
 
 }  // namespace
@@ -81,10 +82,10 @@ DietlogRunState::DietlogRunState(Platform& p) : common(p, DietlogSettings()) {
   reference = today;
 }
 
-void RunDietlog(Platform& platform) {
+ProgramEnd RunDietlog(Platform& platform) {
   DietlogRunState s(platform);
   CommonRunState& c = s.common;
-  StartScreen(s);
+  if (std::optional<ProgramEnd> end = StartScreen(s)) return *end;
   StatusLine(c, "Looking for the person");
   ChooseStartPerson(s);
   if (s.person.chosen) DayScreen(s);
@@ -102,7 +103,7 @@ void RunDietlog(Platform& platform) {
           !IsExtended(k) && k.size() == 1 && k[0] >= '1' && k[0] <= '9' ? k[0] - '0' : 0;
       if (choice < 1 || choice > static_cast<int>(lines.size())) continue;
       const MenuLine& line = lines[static_cast<size_t>(choice - 1)];
-      if (line.run == nullptr) ReturnToCentralMenu(c);
+      if (line.run == nullptr) return ReturnToCentralMenu(c);
       if (!s.person.chosen && choice != 2) {
         ShowStatus(s, "Choose a person first (2): the diary is kept for one person at a time.",
                    true);

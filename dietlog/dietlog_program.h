@@ -3,9 +3,12 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/program_end.h"
 
 namespace nutra {
 
-void RunDietlog(Platform& platform);
+// Runs DIETLOG until it ends: the end it returns hands over to the central menu or gives up on
+// a missing file; Ctrl-C and a failure report end it from within (EndProgram).
+ProgramEnd RunDietlog(Platform& platform);
 
 }  // namespace nutra

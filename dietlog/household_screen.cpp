@@ -9,11 +9,11 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
-#include "installation/person_needs.h"
-#include "records/person_settings_file.h"
 #include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
+#include "installation/person_needs.h"
 #include "records/nutrients.h"
+#include "records/person_settings_file.h"
 
 namespace nutra {
 namespace {
@@ -73,31 +73,28 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
     return m;
   }
   CurrentDiaryPerson person;
-  FileError error = FileError::kNone;
-  const RequirementsStatus rs = ReadSavedRequirements(
-      fs, kDietlogSlot, c.config.personDataDir + RequirementFileName(p), person.saved, error);
-  if (rs != RequirementsStatus::kOk) {
+  const Status read = ReadSavedRequirements(
+      fs, kDietlogSlot, c.config.personDataDir + RequirementFileName(p), person.saved);
+  if (!read.ok()) {
     m.problem = "no needs";  // no sex and age known: nothing to hold the days against
   } else {
     // The member's own diary settings (life stage, reference, exact own values); without them
     // the needs of their sex and age.
-    const std::string settingsPath =
-        c.config.personDataDir + records::SettingsFileName(p.fileId);
-    if (records::LoadPersonSettings(fs, kDietlogSlot, settingsPath, person.settings) !=
-        FileError::kNone)
+    const std::string settingsPath = c.config.personDataDir + records::SettingsFileName(p.fileId);
+    if (!records::LoadPersonSettings(fs, kDietlogSlot, settingsPath, person.settings).ok())
       person.settings = records::PersonSettings{};
     person.needs = CurrentNeeds(person.saved, person.settings);
     m.targets = NeedsAndLimitsOf(person);
   }
   m.unit = person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
   auto diary = std::make_shared<Diary>();
-  const DiaryResult r =
+  const Status r =
       LoadDiary(fs, kDiarySlot, c.config.personDataDir + DiaryFileName(p.fileId), p.fileId, *diary);
   if (!r.ok()) {
     // Twelve characters at most: the cell of the days logged.
-    m.problem = r.status == DiaryStatus::kFileError      ? "unreadable"
-                : r.status == DiaryStatus::kOtherVersion ? "other format"
-                                                         : "damaged";
+    m.problem = r.is(Status::Code::kFileFault)      ? "unreadable"
+                : r.is(Status::Code::kOtherVersion) ? "other format"
+                                                    : "damaged";
     return m;
   }
   m.digest = DigestOfDiary(*diary, m.unit);

@@ -61,17 +61,17 @@ PersonList LoadPersons(DietlogRunState& s) {
   // A missing file gets the suite's disk-swap dialogue first.
   FileLocator(s.common, s.common.config.personDataDir, "DIETPRS.PRS", "keep the food diary");
   PersonList list = ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
-  if (list.status == PersonsStatus::kOk) return list;
+  if (list.status.ok()) return list;
   const std::string where = s.common.config.personDataDir + "DIETPRS.PRS";
-  Refuse(
-      s,
-      list.status == PersonsStatus::kMissing ? "The personnel file " + where + " is not there."
-      : list.status == PersonsStatus::kUnreadable
-          ? "The personnel file " + where + " cannot be read (" + FileErrorWords(list.error) + ")."
-      : list.status == PersonsStatus::kOtherVersion
-          ? "The personnel file " + where + " is of another version."
-          : "The personnel file " + where + " is damaged.",
-      "Nobody can be chosen; NEEDCALC introduces the persons of the suite.");
+  Refuse(s,
+         list.status.is(Status::Code::kMissing) ? "The personnel file " + where + " is not there."
+         : list.status.is(Status::Code::kFileFault)
+             ? "The personnel file " + where + " cannot be read (" +
+                   FileErrorWords(list.status.fault()) + ")."
+         : list.status.is(Status::Code::kOtherVersion)
+             ? "The personnel file " + where + " is of another version."
+             : "The personnel file " + where + " is damaged.",
+         "Nobody can be chosen; NEEDCALC introduces the persons of the suite.");
   return list;
 }
 
@@ -130,25 +130,25 @@ bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std:
                             SavedRequirements& saved) {
   CommonRunState& c = s.common;
   FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
-  FileError error = FileError::kNone;
-  switch (ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved, error)) {
-    case RequirementsStatus::kOk:
+  const Status read = ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved);
+  switch (read.code()) {
+    case Status::Code::kOk:
       return true;
-    case RequirementsStatus::kMissing:
+    case Status::Code::kMissing:
       Refuse(s, FullName(p) + " has no requirement file (" + reqPath + ").",
              "Save the person's requirements with NEEDCALC first; nothing was created.");
       return false;
-    case RequirementsStatus::kOtherVersion:
+    case Status::Code::kOtherVersion:
       Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
              "The diary cannot be kept against it; nothing was changed.");
       return false;
-    case RequirementsStatus::kUnreadable:
+    case Status::Code::kFileFault:
       Refuse(s,
              FullName(p) + "'s requirement file " + reqPath + " cannot be read (" +
-                 FileErrorWords(error) + ").",
+                 FileErrorWords(read.fault()) + ").",
              "The diary cannot be kept against it; nothing was changed.");
       return false;
-    case RequirementsStatus::kDamaged:
+    default:  // damaged
       break;
   }
   Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
@@ -198,13 +198,13 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   if (!ReadPersonRequirements(s, p, reqPath, saved)) return false;
   const std::string diaryPath = c.config.personDataDir + DiaryFileName(p.fileId);
   Diary diary;
-  DiaryResult r = OpenIndexedDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
+  Status r = OpenIndexedDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
   if (!r.ok()) {
-    std::string why = r.status == DiaryStatus::kOtherVersion
-                          ? "is of another version (" + r.detail + ")"
-                          : "is damaged: " + r.detail;
-    if (r.record > 1) why += " (record " + std::to_string(r.record) + ")";
-    if (r.status == DiaryStatus::kFileError) why = "cannot be read: " + r.detail;
+    std::string why = r.is(Status::Code::kOtherVersion)
+                          ? "is of another version (" + r.message() + ")"
+                          : "is damaged: " + r.message();
+    if (r.record() > 1) why += " (record " + std::to_string(r.record()) + ")";
+    if (r.is(Status::Code::kFileFault)) why = "cannot be read: " + r.message();
     Refuse(s, "The diary " + diaryPath + " " + why + ".",
            "It is left exactly as it is; nothing is written to it.");
     return false;
@@ -219,14 +219,14 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
   s.day = s.today;
   s.selected = 0;
   s.reference = DayRecordReference(s.diary, s.today);
-  DayRecordResult sync = SyncDayRecords(fs, kDietlogSlot, reqPath, s.diary, s.reference);
+  const DayRecordWrite sync = SyncDayRecords(fs, kDietlogSlot, reqPath, s.diary, s.reference);
   s.message =
-      sync.ok()
-          ? (sync.written > 0 ? "The requirement file's day records were rewritten from the "
-                                "diary (" +
-                                    std::to_string(sync.written) + " days)."
-                              : "")
-          : std::string("The day records could not be written: ") + FileErrorWords(sync.error);
+      sync.ok() ? (sync.written > 0 ? "The requirement file's day records were rewritten from the "
+                                      "diary (" +
+                                          std::to_string(sync.written) + " days)."
+                                    : "")
+                : std::string("The day records could not be written: ") +
+                      FileErrorWords(sync.status.fault());
   s.messageIsWarning = !sync.ok();
   return true;
 }
@@ -253,7 +253,7 @@ void ChooseStartPerson(DietlogRunState& s) {
 bool ChoosePerson(DietlogRunState& s) {
   CommonRunState& c = s.common;
   PersonList list = LoadPersons(s);
-  if (list.status != PersonsStatus::kOk) return false;
+  if (!list.status.ok()) return false;
   const int n = static_cast<int>(list.persons.size());
   int first = 0;
   for (;;) {

@@ -19,8 +19,6 @@ namespace {
 
 using records::SavedMeal;
 using records::SavedMealsFile;
-using records::SavedMealsResult;
-using records::SavedMealsStatus;
 
 constexpr int kFirstRow = 5;
 constexpr int kRows = 14;  // rows 5 to 18
@@ -42,27 +40,27 @@ std::string Path(DietlogRunState& s) {
   return SavedMealsPath(s.common.config.personDataDir);
 }
 
-std::string FailureText(const SavedMealsResult& r) {
-  switch (r.status) {
-    case SavedMealsStatus::kChanged:
+std::string FailureText(const Status& r) {
+  switch (r.code()) {
+    case Status::Code::kChanged:
       return "another program changed the saved meals meanwhile (they are read again: try once "
              "more)";
-    case SavedMealsStatus::kFull:
-      return "the file is full (" + r.detail + ")";
-    case SavedMealsStatus::kOtherVersion:
-      return "the file is of another version (" + r.detail + ")";
-    case SavedMealsStatus::kDamaged:
-      return "the file is damaged: " + r.detail +
-             (r.record > 0 ? " (record " + std::to_string(r.record) + ")" : "");
+    case Status::Code::kFull:
+      return "the file is full (" + r.message() + ")";
+    case Status::Code::kOtherVersion:
+      return "the file is of another version (" + r.message() + ")";
+    case Status::Code::kDamaged:
+      return "the file is damaged: " + r.message() +
+             (r.record() > 0 ? " (record " + std::to_string(r.record()) + ")" : "");
     default:
-      return r.error == FileError::kDiskFull ? "the disk is full"
-                                             : "it cannot be written (" + r.detail + ")";
+      return r.fault() == FileError::kDiskFull ? "the disk is full"
+                                               : "it cannot be written (" + r.message() + ")";
   }
 }
 
 // Reads the file again; false (with the reason in the status) when it cannot be read.
 bool Reload(DietlogRunState& s, SavedMealsScreen& m) {
-  const SavedMealsResult r = LoadSavedMeals(s.common.files(), kDietlogSlot, Path(s), m.file);
+  const Status r = LoadSavedMeals(s.common.files(), kDietlogSlot, Path(s), m.file);
   m.live = r.ok() ? LiveSavedMeals(m.file) : std::vector<long>{};
   m.line = std::clamp(m.line, 0, std::max(0, static_cast<int>(m.live.size()) - 1));
   if (r.ok()) return true;
@@ -71,7 +69,7 @@ bool Reload(DietlogRunState& s, SavedMealsScreen& m) {
   return false;
 }
 
-void Done(SavedMealsScreen& m, const SavedMealsResult& r, const std::string& done) {
+void Done(SavedMealsScreen& m, const Status& r, const std::string& done) {
   m.status = r.ok() ? done : "Nothing was stored: " + FailureText(r) + ".";
   m.warning = !r.ok();
 }
@@ -135,9 +133,9 @@ bool AskName(DietlogRunState& s, const std::string& prompt, std::string& name,
   c.lineInput.hotKeys = "";
   const std::string typed = BoxedEntry(c, 24, static_cast<int>(prompt.size()) + 2, 30);
   if (KeyCode(c.lineInput.endingKey) == code::kEscape || typed.empty()) return false;
-  std::string why;
-  if (SavedMealName(typed, name, why)) return true;
-  m.status = "Not saved: " + why + ".";
+  const Status named = SavedMealName(typed, name);
+  if (named.ok()) return true;
+  m.status = "Not saved: " + named.message() + ".";
   m.warning = true;
   return false;
 }
@@ -165,11 +163,10 @@ void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
   const long same = FindSavedMeal(m.file, saved.name);
   if (same >= 0 && !AskYes(s, saved.name + " is saved already: replace it?")) return;
   long at = same;
-  const SavedMealsResult r =
-      same >= 0 ? ReplaceSavedMeal(s.common.files(), kDietlogSlot, m.file, same, saved)
-                : AddSavedMeal(s.common.files(), kDietlogSlot, m.file, saved, at);
+  const Status r = same >= 0 ? ReplaceSavedMeal(s.common.files(), kDietlogSlot, m.file, same, saved)
+                             : AddSavedMeal(s.common.files(), kDietlogSlot, m.file, saved, at);
   Done(m, r, "Saved " + what + " as " + saved.name + ".");
-  if (r.status == SavedMealsStatus::kChanged) Reload(s, m);
+  if (r.is(Status::Code::kChanged)) Reload(s, m);
   m.live = LiveSavedMeals(m.file);
   for (size_t i = 0; i < m.live.size(); ++i)
     if (m.live[i] == at) m.line = static_cast<int>(i);
@@ -305,10 +302,10 @@ void ChangeMeal(DietlogRunState& s, SavedMealsScreen& m) {
         m.warning = false;
         return;
       case ChangeAction::kStore: {
-        const SavedMealsResult r =
+        const Status r =
             ReplaceSavedMeal(s.common.files(), kDietlogSlot, m.file, ch.index, ch.meal);
         Done(m, r, "Changed " + ch.meal.name + ".");
-        if (r.status == SavedMealsStatus::kChanged) Reload(s, m);
+        if (r.is(Status::Code::kChanged)) Reload(s, m);
         return;
       }
       default:
@@ -322,10 +319,10 @@ void DeleteMeal(DietlogRunState& s, SavedMealsScreen& m) {
   if (meal == nullptr) return;
   const std::string name = meal->name;
   if (!AskYes(s, "Delete the saved meal " + name + "?")) return;
-  const SavedMealsResult r =
+  const Status r =
       DeleteSavedMeal(s.common.files(), kDietlogSlot, m.file, m.live[static_cast<size_t>(m.line)]);
   Done(m, r, "Deleted the saved meal " + name + ".");
-  if (r.status == SavedMealsStatus::kChanged) Reload(s, m);
+  if (r.is(Status::Code::kChanged)) Reload(s, m);
   m.live = LiveSavedMeals(m.file);
   m.line = std::clamp(m.line, 0, std::max(0, static_cast<int>(m.live.size()) - 1));
 }

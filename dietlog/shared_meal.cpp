@@ -48,32 +48,32 @@ void OpenDiner(DietlogRunState& s, const SharedMeal& m, Diner& d) {
     return;
   }
   d.requirementPath = c.config.personDataDir + RequirementFileName(d.entry);
-  FileError error = FileError::kNone;
-  switch (ReadSavedRequirements(fs, kDietlogSlot, d.requirementPath, d.saved, error)) {
-    case RequirementsStatus::kOk:
+  const Status read = ReadSavedRequirements(fs, kDietlogSlot, d.requirementPath, d.saved);
+  switch (read.code()) {
+    case Status::Code::kOk:
       break;
-    case RequirementsStatus::kMissing:
+    case Status::Code::kMissing:
       d.problem = "no requirements saved yet (NEEDCALC saves them)";
       return;
-    case RequirementsStatus::kOtherVersion:
+    case Status::Code::kOtherVersion:
       d.problem = "the requirement file " + d.requirementPath + " is of another version";
       return;
-    case RequirementsStatus::kUnreadable:
+    case Status::Code::kFileFault:
       d.problem = "the requirement file " + d.requirementPath + " cannot be read (" +
-                  FileErrorWords(error) + ")";
+                  FileErrorWords(read.fault()) + ")";
       return;
-    case RequirementsStatus::kDamaged:
+    default:  // damaged
       d.problem = "the requirement file " + d.requirementPath + " is damaged";
       return;
   }
   d.own = std::make_unique<Diary>();
   const std::string path = c.config.personDataDir + DiaryFileName(d.entry.fileId);
-  const DiaryResult r = LoadDiary(fs, kDiarySlot, path, d.entry.fileId, *d.own);
+  const Status r = LoadDiary(fs, kDiarySlot, path, d.entry.fileId, *d.own);
   if (!r.ok()) {
     d.problem = "the diary " + path +
-                (r.status == DiaryStatus::kOtherVersion ? " is of another version"
-                 : r.status == DiaryStatus::kFileError  ? " cannot be read: " + r.detail
-                                                        : " is damaged: " + r.detail);
+                (r.is(Status::Code::kOtherVersion) ? " is of another version"
+                 : r.is(Status::Code::kFileFault)  ? " cannot be read: " + r.message()
+                                                   : " is damaged: " + r.message());
     d.own.reset();
     return;
   }
@@ -210,15 +210,15 @@ void ChangePortion(DietlogRunState& s, SharedMeal& m, std::string& status, bool&
 }
 
 std::string RefusedWhy(const SharedLogResult& r) {
-  if (r.why.status == DiaryStatus::kFileError && r.why.error == FileError::kLocked)
+  if (r.why.is(Status::Code::kFileFault) && r.why.fault() == FileError::kLocked)
     return "it is locked by another program";
-  if (r.why.status == DiaryStatus::kFileError && r.why.error == FileError::kDiskFull)
+  if (r.why.is(Status::Code::kFileFault) && r.why.fault() == FileError::kDiskFull)
     return "the disk is full";
-  if (r.why.status == DiaryStatus::kChanged)
+  if (r.why.is(Status::Code::kChanged))
     return "another program changed it meanwhile (it is read again: try once more)";
-  if (r.why.status == DiaryStatus::kDamaged) return "it is damaged (" + r.why.detail + ")";
-  if (r.why.status == DiaryStatus::kFull) return "it is full (" + r.why.detail + ")";
-  return "it cannot be written (" + r.why.detail + ")";
+  if (r.why.is(Status::Code::kDamaged)) return "it is damaged (" + r.why.message() + ")";
+  if (r.why.is(Status::Code::kFull)) return "it is full (" + r.why.message() + ")";
+  return "it cannot be written (" + r.why.message() + ")";
 }
 
 std::string NameList(const SharedMeal& m, const std::vector<size_t>& who) {

@@ -12,10 +12,10 @@ namespace nutra {
 
 // Rewrites the record of the day when the reference date's year holds that day (the file at
 // dosPath is opened in the slot and closed again).
-DayRecordResult WriteDayRecord(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
-                               const CalendarDate& day, const CalendarDate& reference);
+DayRecordWrite WriteDayRecord(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
+                              const CalendarDate& day, const CalendarDate& reference);
 // Reads records 1 to 366 once and rewrites those that disagree with the diary.
-DayRecordResult SyncDayRecords(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
-                               const CalendarDate& reference);
+DayRecordWrite SyncDayRecords(FileSystem& fs, int slot, std::string_view dosPath, const Diary& d,
+                              const CalendarDate& reference);
 
 }  // namespace nutra

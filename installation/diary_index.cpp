@@ -13,14 +13,14 @@ namespace {
 
 // Reads every entry once (a block of records a read), keeping only their days and kinds and
 // each day's totals; the file stays open and locked.
-DiaryResult ScanDiary(FileSystem& fs, int slot, long count, DiaryIndexContent& out) {
+Status ScanDiary(FileSystem& fs, int slot, long count, DiaryIndexContent& out) {
   DiaryRecordReader reader(fs, slot, count);
   out.days.resize(static_cast<size_t>(count));
   out.kinds.resize(static_cast<size_t>(count));
   DiaryEntry e;
   std::map<long, DayTotals> totals;
   for (long i = 0; i < count; ++i) {
-    const DiaryResult r = reader.Entry(i, e);
+    const Status r = reader.Entry(i, e);
     if (!r.ok()) return r;
     out.days[static_cast<size_t>(i)] = static_cast<int>(DaySerial(e.date));
     out.kinds[static_cast<size_t>(i)] = e.kind;
@@ -33,14 +33,14 @@ DiaryResult ScanDiary(FileSystem& fs, int slot, long count, DiaryIndexContent& o
 
 }  // namespace
 
-DiaryResult OpenIndexedDiary(FileSystem& fs, int slot, std::string_view dosPath,
-                             std::string_view fileId, Diary& out) {
+Status OpenIndexedDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
+                        Diary& out) {
   Diary d;
   d.dosPath = std::string(dosPath);
   d.fileId = TrimRight(fileId);
   d.indexed = true;
   long count = 0;
-  DiaryResult r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
+  Status r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
   if (!r.ok()) return r;
   if (d.exists) {
     d.stamp = fs.SlotStamp(slot);
@@ -87,9 +87,7 @@ void FollowDiaryIndex(FileSystem& fs, Diary& d) {
   const std::string path = DiaryIndexPath(d.dosPath);
   const DiaryIndexStamp was{d.stampBefore, d.countBefore, d.tailBefore};
   const DiaryIndexStamp now{d.stamp, d.count(), d.tail};
-  if (AppendDiaryIndex(fs, kDiaryIndexSlot, path, was, now, d.entries, from, n, rows) ==
-      FileError::kNone)
-    return;
+  if (AppendDiaryIndex(fs, kDiaryIndexSlot, path, was, now, d.entries, from, n, rows).ok()) return;
   DayRowTable all;
   if (d.indexed)
     all = d.dayTotals;

@@ -14,8 +14,8 @@ namespace nutra {
 
 // Opens the diary at dosPath (in the slot, closed again): as LoadDiary, but with the entries
 // unread and dayTotals from the index.
-DiaryResult OpenIndexedDiary(FileSystem& fs, int slot, std::string_view dosPath,
-                             std::string_view fileId, Diary& out);
+Status OpenIndexedDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
+                        Diary& out);
 
 // After this program's write of the diary (d's last write): the days it touched brought up to
 // date in d.dayTotals, and the index file brought up to the diary's new state when it was at

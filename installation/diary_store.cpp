@@ -11,7 +11,7 @@ namespace {
 // The diary as another program left it; false when it cannot be read now.
 bool ReadAgain(DiaryStore& store) {
   Diary d;
-  const DiaryResult r =
+  const Status r =
       store.diary.indexed
           ? OpenIndexedDiary(store.files, store.diarySlot, store.diary.dosPath, store.diary.fileId,
                              d)
@@ -26,11 +26,11 @@ bool ReadAgain(DiaryStore& store) {
 // After the diary took (or refused) a change of `day`: the diary read again where another
 // program changed it, then the day's record. A day later than the reference moves the year the
 // day records hold, so then all of them are brought in line.
-DiaryChange CompleteChange(DiaryStore& store, DiaryResult written, const CalendarDate& day) {
+DiaryChange CompleteChange(DiaryStore& store, Status written, const CalendarDate& day) {
   DiaryChange c;
   c.diary = std::move(written);
   if (!c.diary.ok()) {
-    if (c.diary.status == DiaryStatus::kChanged) {
+    if (c.diary.is(Status::Code::kChanged)) {
       c.readAgain = true;
       c.lost = !ReadAgain(store);
     }

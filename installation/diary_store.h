@@ -26,13 +26,13 @@ struct DiaryStore {
 };
 
 struct DiaryChange {
-  DiaryResult diary;  // the diary write; when not ok nothing was changed
+  Status diary;  // the diary write; when not ok nothing was changed
   // The diary was read again: another program had changed it (a refused change, or one that
   // went through beside another program's change of the same day).
   bool readAgain = false;
   // Reading it again failed: the diary is as before the call and is no longer current.
   bool lost = false;
-  DayRecordResult dayRecord;
+  DayRecordWrite dayRecord;
   bool ok() const { return diary.ok(); }
 };
 
@@ -44,7 +44,7 @@ DiaryChange ChangeEntry(DiaryStore& store, long index, const DiaryEntry& entry);
 // What follows a diary write of `day` (also one made by installation/shared_log): the diary
 // read again where another program changed it meanwhile, then the day's record (all of them
 // when the year they hold moved).
-DiaryChange CompleteChange(DiaryStore& store, DiaryResult written, const CalendarDate& day);
+DiaryChange CompleteChange(DiaryStore& store, Status written, const CalendarDate& day);
 // Marks entry index deleted.
 DiaryChange RemoveEntry(DiaryStore& store, long index);
 

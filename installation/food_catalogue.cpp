@@ -96,8 +96,8 @@ CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
   r.stamp = fs.Stamp(std::string(foodDir) + r.fileName + ".DAT");
   const records::RecordFile file(fs, slot, std::string(foodDir) + r.fileName + ".DAT",
                                  records::kFoodRecordLength, OpenMode::kExisting);
-  r.openError = file.error();
-  if (r.openError != FileError::kNone) return r;
+  r.open = file.status();
+  if (!r.open.ok()) return r;
   r.check = records::CheckFoodFile(fs, slot, r.header);
   if (!r.compatible()) return r;
   if (as == FoodsRead::kDecoded)
@@ -113,7 +113,7 @@ FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foo
   {
     const records::RecordFile list(fs, slot, std::string(foodDir) + records::kCategoryFileName,
                                    records::kCategoryRecordLength, OpenMode::kExisting);
-    r.openError = list.error();
+    r.open = list.status();
     if (!r.opened()) return r;
     r.directory = records::ReadCategoryDirectory(fs, slot, r.list);
   }  // closed: the slot serves each food file in turn
@@ -185,7 +185,8 @@ FoodItem CatalogFoodItem(const FoodCatalog& c, int index) {
 std::vector<FoodItem> CatalogFoodItems(const FoodCatalog& c) {
   std::vector<FoodItem> out;
   out.reserve(c.foods.size());
-  for (size_t i = 0; i < c.foods.size(); ++i) out.push_back(CatalogFoodItem(c, static_cast<int>(i)));
+  for (size_t i = 0; i < c.foods.size(); ++i)
+    out.push_back(CatalogFoodItem(c, static_cast<int>(i)));
   return out;
 }
 

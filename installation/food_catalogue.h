@@ -26,18 +26,17 @@ struct CategoryRead {
   // The name is a category file name (records/file_names), not NO-FILE: its food file is read.
   bool hasFile = false;
   FileStamp stamp;  // the food file's, taken just before it was opened (when hasFile)
-  FileError openError = FileError::kNone;
-  records::FileResult check;  // reading the food file's header
+  Status open;      // opening the food file
+  Status check;     // reading the food file's header (records::CheckFoodFile)
   records::FoodFileCheck header;
   // The foods the header's count lets be read (also for a damaged count), when the header is
   // of this version.
-  records::FileResult foodsRead;
+  Status foodsRead;
   std::vector<records::Food> foods;
   std::string foodRecords;  // instead of foods, when read undecoded: the records one after another
-  bool opened() const { return hasFile && openError == FileError::kNone; }
-  bool compatible() const {
-    return opened() && check.ok() && header.state != records::FoodFileState::kIncompatible;
-  }
+  bool opened() const { return hasFile && open.ok(); }
+  // Of this version, its foods readable (a damaged count too).
+  bool compatible() const { return opened() && (check.ok() || check.is(Status::Code::kDamaged)); }
 };
 // The foods decoded, kept as their records (decoded when one is taken), or only the header
 // read, to know whether the foods can be read.
@@ -48,11 +47,11 @@ CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
                           FoodsRead as = FoodsRead::kDecoded);
 
 struct FoodDatabaseRead {
-  FileError openError = FileError::kNone;  // CATTY.DAT could not be opened
-  records::FileResult directory;           // reading it
+  Status open;       // opening CATTY.DAT
+  Status directory;  // reading it
   records::CategoryDirectoryRead list;
   std::vector<CategoryRead> categories;  // each listed category, when the list is usable
-  bool opened() const { return openError == FileError::kNone; }
+  bool opened() const { return open.ok(); }
   bool usable() const { return opened() && directory.ok() && list.usable(); }
 };
 // Reads CATTY.DAT of the food directory and every category's food file.

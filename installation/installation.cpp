@@ -19,15 +19,14 @@ InstallationRead ReadInstallation(Installation& inst, int slot) {
   {
     const records::RecordFile file(inst.files, slot, records::kConfigFileName,
                                    records::kConfigRecordLength, OpenMode::kExisting);
-    r.error = file.error();
+    r.status = file.status();
     if (!file.open()) {
       r.found = InstallationFound::kNoConfig;
       return r;
     }
-    const records::FileResult read = records::ReadConfig(inst.files, slot, inst.config, whole);
-    r.error = read.error;
+    r.status = records::ReadConfig(inst.files, slot, inst.config, whole);
   }
-  if (r.error != FileError::kNone) {
+  if (!r.status.ok()) {
     r.found = InstallationFound::kUnreadable;
   } else if (!whole) {
     r.found = InstallationFound::kShort;

@@ -7,6 +7,7 @@
 
 #include "platform/file_system.h"
 #include "records/config_file.h"
+#include "records/status.h"
 
 namespace nutra {
 
@@ -22,7 +23,7 @@ struct Installation {
 enum class InstallationFound { kOk, kNoDirectory, kNoConfig, kUnreadable, kShort, kOtherVersion };
 struct InstallationRead {
   InstallationFound found = InstallationFound::kOk;
-  FileError error = FileError::kNone;  // kNoConfig: the open's; kUnreadable: the read's
+  Status status;  // kNoConfig: the open's; kUnreadable: the read's
 };
 // Reads DIETFIG.DAT (opened in the slot and closed again) and, when it is whole and current,
 // the directories it names: the food directory by PANTRY's rule (without trailing blanks), the

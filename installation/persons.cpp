@@ -19,7 +19,7 @@ PersonnelRead ReadPersonnel(FileSystem& fs, int slot, std::string_view dosPath) 
   PersonnelRead r;
   const records::RecordFile file(fs, slot, dosPath, records::kPersonnelRecordLength,
                                  OpenMode::kExisting);
-  r.openError = file.error();
+  r.open = file.status();
   if (!r.opened()) return r;
   r.header = records::ReadPersonnelHeader(fs, slot, r.headerFields, r.headerRead);
   r.bounds = records::PersonnelBounds(r.headerFields.claimedLast, fs.RecordCount(slot));
@@ -39,22 +39,21 @@ PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir) {
       ReadPersonnel(fs, slot, std::string(personDir) + records::kPersonnelFileName);
   PersonList list;
   if (!read.opened()) {
-    list.status = read.openError == FileError::kNotFound ? PersonsStatus::kMissing
-                                                         : PersonsStatus::kUnreadable;
-    list.error = read.openError;
+    list.status = read.open.fault() == FileError::kNotFound ? Status::Missing() : read.open;
     return list;
   }
   if (!read.header.ok() || !read.headerRead) {
-    list.status = PersonsStatus::kDamaged;
+    list.status = Status::Damaged("its header cannot be read", 1);
   } else if (!read.headerFields.compatible()) {
-    list.status = PersonsStatus::kOtherVersion;
+    list.status = Status::OtherVersion(read.headerFields.version, 1);
   } else {
-    if (!read.bounds.matches()) list.status = PersonsStatus::kDamaged;
+    if (!read.bounds.matches())
+      list.status = Status::Damaged("its header counts records the file does not hold", 1);
     for (const PersonRecord& p : read.persons)
       list.persons.push_back(PersonEntry{p.record, TrimRight(p.person.lastName),
                                          TrimRight(p.person.firstName), p.person.password,
                                          p.person.fileId});
-    if (!list.persons.empty()) list.status = PersonsStatus::kOk;
+    if (!list.persons.empty()) list.status = Status{};
   }
   return list;
 }

@@ -23,14 +23,14 @@ struct PersonRecord {
 // The personnel file as read: each step that could fail, then every person its header's count
 // lets be read, in record order, up to the first record that could not be read.
 struct PersonnelRead {
-  FileError openError = FileError::kNone;  // the file could not be opened (nothing else read)
-  records::FileResult header;              // reading the header
-  bool headerRead = false;                 // false for an empty file
+  Status open;              // the file could not be opened (nothing else read)
+  Status header;            // reading the header
+  bool headerRead = false;  // false for an empty file
   records::PersonnelHeader headerFields;
   records::RecordBounds bounds;
   std::vector<PersonRecord> persons;
-  records::FileResult personFailure;  // the read that ended the list early (ok when none)
-  bool opened() const { return openError == FileError::kNone; }
+  Status personFailure;  // the read that ended the list early (ok when none)
+  bool opened() const { return open.ok(); }
   // The header was read and is of this version.
   bool compatible() const { return header.ok() && headerRead && headerFields.compatible(); }
 };
@@ -46,14 +46,13 @@ struct PersonEntry {
   std::string fileId;     // 8 characters as stored
 };
 
-enum class PersonsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
 struct PersonList {
-  PersonsStatus status = PersonsStatus::kOk;
-  FileError error = FileError::kNone;  // kUnreadable: why the file could not be opened
+  // kMissing (no personnel file), a fault (it could not be opened), kDamaged, kOtherVersion.
+  Status status;
   std::vector<PersonEntry> persons;
 };
 // The persons of the person directory's personnel file. A damaged count still lists the persons
-// that can be read (the list is then kOk when it holds any).
+// that can be read (the list is then ok when it holds any).
 PersonList ReadPersons(FileSystem& fs, int slot, std::string_view personDir);
 
 // The person's stored (scrambled) password is not all blanks.

@@ -9,7 +9,7 @@ RequirementFileRead ReadRequirementFile(FileSystem& fs, int slot, std::string_vi
   RequirementFileRead r;
   const records::RecordFile file(fs, slot, dosPath, records::kRequirementRecordLength,
                                  OpenMode::kExisting);
-  r.openError = file.error();
+  r.open = file.status();
   if (!r.opened()) return r;
   r.records = fs.RecordCount(slot);
   records::RequirementRecord version;
@@ -19,16 +19,15 @@ RequirementFileRead ReadRequirementFile(FileSystem& fs, int slot, std::string_vi
   return r;
 }
 
-RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
-                                         SavedRequirements& out, FileError& error) {
+Status ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
+                             SavedRequirements& out) {
   const RequirementFileRead read = ReadRequirementFile(fs, slot, dosPath);
-  error = read.openError;
-  if (error == FileError::kNotFound) return RequirementsStatus::kMissing;
-  if (error != FileError::kNone) return RequirementsStatus::kUnreadable;
+  if (read.open.fault() == FileError::kNotFound) return Status::Missing();
+  if (!read.opened()) return read.open;
   if (read.records < records::kRequirementRecords || !read.version.ok())
-    return RequirementsStatus::kDamaged;
-  if (!read.versionMatches) return RequirementsStatus::kOtherVersion;
-  if (!read.set.ok()) return RequirementsStatus::kDamaged;
+    return Status::Damaged("it does not hold all its records");
+  if (!read.versionMatches) return Status::OtherVersion({}, records::kVersionRecord);
+  if (!read.set.ok()) return Status::Damaged("its requirement records cannot be read");
   const records::RequirementSet& set = read.values;
   SavedRequirements r;
   for (int i = 1; i <= records::kRequirementFields; ++i) {
@@ -47,7 +46,7 @@ RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_v
   r.saltsFood = Upper(set.answers.Field(6).substr(0, 1)) == "Y";
   r.exercises = Upper(set.answers.Field(7).substr(0, 1)) == "Y";
   out = r;
-  return RequirementsStatus::kOk;
+  return Status{};
 }
 
 std::string RequirementFileName(const PersonEntry& p) {

@@ -14,13 +14,13 @@
 namespace nutra {
 
 struct RequirementFileRead {
-  FileError openError = FileError::kNone;  // the file could not be opened (nothing else read)
-  long records = 0;                        // the whole records the file holds
-  records::FileResult version;             // reading the version record (372)
+  Status open;       // the file could not be opened (nothing else read)
+  long records = 0;  // the whole records the file holds
+  Status version;    // reading the version record (372)
   bool versionMatches = false;
-  records::FileResult set;  // reading records 367 to 371 (only when the version matches)
+  Status set;  // reading records 367 to 371 (only when the version matches)
   records::RequirementSet values;
-  bool opened() const { return openError == FileError::kNone; }
+  bool opened() const { return open.ok(); }
 };
 // Reads the requirement file at dosPath (opened in the slot and closed again).
 RequirementFileRead ReadRequirementFile(FileSystem& fs, int slot, std::string_view dosPath);
@@ -39,10 +39,9 @@ struct SavedRequirements {
   bool exercises = false;  // answer 7
   bool saltsFood = false;  // answer 6
 };
-enum class RequirementsStatus { kOk, kMissing, kOtherVersion, kDamaged, kUnreadable };
-// error: for kUnreadable, why the file could not be opened.
-RequirementsStatus ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
-                                         SavedRequirements& out, FileError& error);
+// kMissing (no requirement file), a fault (it could not be opened), kDamaged or kOtherVersion.
+Status ReadSavedRequirements(FileSystem& fs, int slot, std::string_view dosPath,
+                             SavedRequirements& out);
 std::string RequirementFileName(const PersonEntry& p);  // "SMIT2.PRS"
 // No character a file name cannot hold, so that the identifier stays in the person directory.
 bool FileIdIsSafe(std::string_view fileId);

@@ -9,24 +9,17 @@ std::string SavedMealsPath(std::string_view personDir) {
   return std::string(personDir) + records::kSavedMealsFileName;
 }
 
-bool SavedMealName(std::string_view typed, std::string& name, std::string& why) {
+Status SavedMealName(std::string_view typed, std::string& name) {
   while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
   const std::string t = Upper(TrimRight(typed));
-  if (t.empty()) {
-    why = "a saved meal needs a name";
-    return false;
-  }
-  if (t.size() > records::kSavedMealNameWidth) {
-    why = "a meal's name has at most 30 characters";
-    return false;
-  }
+  if (t.empty()) return Status::Invalid("a saved meal needs a name");
+  if (t.size() > records::kSavedMealNameWidth)
+    return Status::Invalid("a meal's name has at most 30 characters");
   for (char c : t)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) {
-      why = "a meal's name holds a control character";
-      return false;
-    }
+    if (static_cast<unsigned char>(c) < 32 || c == 127)
+      return Status::Invalid("a meal's name holds a control character");
   name = t;
-  return true;
+  return Status{};
 }
 
 records::SavedMealItem SavedItemOf(const DiaryEntry& e) {

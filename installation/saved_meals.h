@@ -15,9 +15,9 @@ namespace nutra {
 // "PERSONS\MEALS.DAT" for the person data directory "PERSONS\".
 std::string SavedMealsPath(std::string_view personDir);
 
-// The name as stored (capitals, blanks at the ends taken off); false with the reason when it
+// The name as stored (capitals, blanks at the ends taken off); kInvalid with the reason when it
 // is empty, longer than 30 characters or holds a character that is not printable.
-bool SavedMealName(std::string_view typed, std::string& name, std::string& why);
+Status SavedMealName(std::string_view typed, std::string& name);
 
 records::SavedMealItem SavedItemOf(const DiaryEntry& e);
 // The diary item of a saved item, of the day and meal, its values as eaten scaled.

@@ -23,11 +23,11 @@ void CloseAll(std::vector<SharedLogTarget>& targets) {
 
 // The refusal of target i: every diary closed (the locks with them); a diary another program
 // changed is read again.
-void Refuse(std::vector<SharedLogTarget>& targets, size_t i, DiaryResult why,
-            const CalendarDate& day, SharedLogResult& r) {
+void Refuse(std::vector<SharedLogTarget>& targets, size_t i, Status why, const CalendarDate& day,
+            SharedLogResult& r) {
   CloseAll(targets);
   r.refused = static_cast<int>(i);
-  if (why.status == DiaryStatus::kChanged) {
+  if (why.is(Status::Code::kChanged)) {
     const DiaryChange c = CompleteChange(*targets[i].store, why, day);
     r.refusedReadAgain = c.readAgain;
     r.refusedLost = c.lost;
@@ -45,8 +45,7 @@ SharedLogResult LogForSeveral(std::vector<SharedLogTarget>& targets, const Calen
   const std::vector<size_t> order = LockOrder(targets);
   for (size_t i : order) {
     DiaryStore& s = *targets[i].store;
-    DiaryResult d =
-        OpenDiaryForAppend(s.files, s.diarySlot, s.diary, targets[i].entries, lockWaitMs);
+    Status d = OpenDiaryForAppend(s.files, s.diarySlot, s.diary, targets[i].entries, lockWaitMs);
     if (!d.ok()) {
       Refuse(targets, i, std::move(d), day, r);
       return r;
@@ -54,7 +53,7 @@ SharedLogResult LogForSeveral(std::vector<SharedLogTarget>& targets, const Calen
   }
   for (size_t i : order) {
     DiaryStore& s = *targets[i].store;
-    DiaryResult d = WriteBehindCount(s.files, s.diarySlot, s.diary, targets[i].entries);
+    Status d = WriteBehindCount(s.files, s.diarySlot, s.diary, targets[i].entries);
     if (!d.ok()) {
       Refuse(targets, i, std::move(d), day, r);
       return r;
@@ -62,7 +61,7 @@ SharedLogResult LogForSeveral(std::vector<SharedLogTarget>& targets, const Calen
   }
   for (size_t i : order) {
     DiaryStore& s = *targets[i].store;
-    DiaryResult d = CountAppended(s.files, s.diarySlot, s.diary, targets[i].entries);
+    Status d = CountAppended(s.files, s.diarySlot, s.diary, targets[i].entries);
     if (!d.ok()) {
       Refuse(targets, i, std::move(d), day, r);
       break;
@@ -71,7 +70,7 @@ SharedLogResult LogForSeveral(std::vector<SharedLogTarget>& targets, const Calen
   }
   CloseAll(targets);
   for (size_t i = 0; i < targets.size(); ++i)
-    if (r.holds[i]) r.changes[i] = CompleteChange(*targets[i].store, DiaryResult{}, day);
+    if (r.holds[i]) r.changes[i] = CompleteChange(*targets[i].store, Status{}, day);
   return r;
 }
 

@@ -20,7 +20,7 @@ struct SharedLogTarget {
 
 struct SharedLogResult {
   int refused = -1;  // the target whose diary refused the change, -1 when none did
-  DiaryResult why;   // its reason
+  Status why;        // its reason
   // Whether the refusing diary was changed by another program and read again (lost: reading
   // it failed).
   bool refusedReadAgain = false, refusedLost = false;

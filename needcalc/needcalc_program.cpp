@@ -79,7 +79,7 @@ void RunChoice(NeedcalcRunState& s, int choice) {
 
 }  // namespace
 
-void StartRequirementsProgram(NeedcalcRunState& s) {
+ProgramEnd StartRequirementsProgram(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   Cls(c);
   Locate(c, 1, 15);
@@ -91,7 +91,7 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
   ResetToDefaults(s);
   WorkingStatus(c, "Calculating");
   CalculateRequirements(s);
-  ConfigCheck(c);
+  if (std::optional<ProgramEnd> end = ConfigCheck(c)) return *end;
   s.personReady = true;
   // The search runs before the version result is acted upon; with a configuration of another
   // version the person directory and the default identifier are empty, so it finds nobody.
@@ -100,13 +100,13 @@ void StartRequirementsProgram(NeedcalcRunState& s) {
     PrintLine(c, " Configuration file is non current version");
     PrintLine(c, "RETURNING TO CENTRAL MENU");
     ShortPause(c);
-    ReturnToCentralMenu(c);
+    return ReturnToCentralMenu(c);
   }
   if (s.defaultPersonRecord <= 0) s.currentPerson.firstName = kNoOneSelected;
-  RequirementsMenu(s);
+  return RequirementsMenu(s);
 }
 
-void RequirementsMenu(NeedcalcRunState& s) {
+ProgramEnd RequirementsMenu(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     DrawMenu(s);
@@ -116,7 +116,7 @@ void RequirementsMenu(NeedcalcRunState& s) {
       if (k == code::kEnter || k == code::kEscape) break;
       int choice = !IsExtended(key) && k >= '0' && k <= '9' ? k - '0' : 0;
       if (choice < 1 || choice > 8) continue;
-      if (choice == 7) ReturnToCentralMenu(c);
+      if (choice == 7) return ReturnToCentralMenu(c);
       if (choice > 2 && (NoOneSelected(s) || !s.personReady)) break;
       RunChoice(s, choice);
       break;
@@ -124,9 +124,9 @@ void RequirementsMenu(NeedcalcRunState& s) {
   }
 }
 
-void RunNeedcalc(Platform& platform) {
+ProgramEnd RunNeedcalc(Platform& platform) {
   NeedcalcRunState s(platform);
-  StartRequirementsProgram(s);
+  return StartRequirementsProgram(s);
 }
 
 }  // namespace nutra

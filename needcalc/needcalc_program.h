@@ -4,16 +4,18 @@
 
 #include "needcalc/needcalc_state.h"
 #include "platform/platform.h"
+#include "platform/program_end.h"
 
 namespace nutra {
 
-// Runs NEEDCALC until it ends (by the hand-off, Ctrl-C or a fatal path).
-void RunNeedcalc(Platform& platform);
+// Runs NEEDCALC until it ends: the end it returns hands over to the central menu or gives up on
+// a missing file; Ctrl-C and a failure report end it from within (EndProgram).
+ProgramEnd RunNeedcalc(Platform& platform);
 
-// The program's start; never returns (it ends through the hand-off or Ctrl-C).
-[[noreturn]] void StartRequirementsProgram(NeedcalcRunState& s);
-// Draws the menu, reads one choice and runs it, over and over; left only through choice 7 or
-// Ctrl-C.
-[[noreturn]] void RequirementsMenu(NeedcalcRunState& s);
+// The program's start, then its menu; the end of the program.
+ProgramEnd StartRequirementsProgram(NeedcalcRunState& s);
+// Draws the menu, reads one choice and runs it, over and over; left through choice 7 (the end
+// that hands over to the central menu).
+ProgramEnd RequirementsMenu(NeedcalcRunState& s);
 
 }  // namespace nutra

@@ -64,9 +64,9 @@ std::string Letter(std::string_view answer) {
 // Person record r of the open personnel file; false when the file does not hold it.
 bool ReadPerson(NeedcalcRunState& s, int r, Person& person) {
   CommonRunState& c = s.common;
-  records::FileResult read = records::ReadPerson(c.files(), kSlot, r, person);
+  Status read = records::ReadPerson(c.files(), kSlot, r, person);
   if (!read.ok() && !read.pastEnd())
-    FailureReport(c, read.error, FileContext{"", c.files().SlotPath(kSlot), "reading", r});
+    FailureReport(c, read.fault(), FileContext{"", c.files().SlotPath(kSlot), "reading", r});
   return read.ok();
 }
 
@@ -256,8 +256,9 @@ void OpenPersonnelFile(NeedcalcRunState& s) {
   s.personnelFound = true;
   records::PersonnelHeader header;
   bool headerRead = false;
-  records::FileResult r = records::ReadPersonnelHeader(c.files(), kSlot, header, headerRead);
-  if (!r.ok()) FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kSlot), "reading", 1});
+  Status r = records::ReadPersonnelHeader(c.files(), kSlot, header, headerRead);
+  if (!r.ok())
+    FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(kSlot), "reading", 1});
   if (!headerRead) {
     s.lastRecord = 0;
     return;
@@ -370,8 +371,8 @@ bool StoreNewPerson(NeedcalcRunState& s, Person p) {
         return true;
       });
   if (!add.result.ok())
-    FailureReport(c, add.result.error,
-                  FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", add.result.record});
+    FailureReport(c, add.result.fault(),
+                  FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", add.result.record()});
   const bool made = add.appended();
   if (made) s.lastRecord += 1;
   c.files().Close(kLockSlot);

@@ -27,15 +27,15 @@ constexpr int kExerciseRow = 7;
 constexpr int kWeightRow = 4;
 
 // Ends the program with the failure report when an operation on the file failed.
-void CheckResult(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
-  if (!r.ok())
-    FailureReport(c, r.error,
-                  FileContext{"", c.files().SlotPath(kSlot), std::string(routine), r.record});
+void CheckResult(CommonRunState& c, const Status& r, std::string_view routine) {
+  if (r.is(Status::Code::kFileFault))
+    FailureReport(c, r.fault(),
+                  FileContext{"", c.files().SlotPath(kSlot), std::string(routine), r.record()});
 }
 
 // Reads a record; false when the file does not hold it.
 bool ReadOrFail(CommonRunState& c, int record, RequirementRecord& out) {
-  records::FileResult r = records::ReadRequirementRecord(c.files(), kSlot, record, out);
+  Status r = records::ReadRequirementRecord(c.files(), kSlot, record, out);
   if (r.pastEnd()) return false;
   CheckResult(c, r, "reading");
   return true;
@@ -317,7 +317,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
       c.files(), kSlot,
       [&](records::RequirementSet& set) { return CodeRequirementSet(s, set, coded, refusal); });
   CheckResult(c, update.result, update.readFailed ? "reading" : "SaveRequirements");
-  if (update.outcome == records::RequirementUpdate::kNotThisFile) {
+  if (update.result.is(Status::Code::kOtherVersion)) {
     c.files().Close(kSlot);
     s.unsavedChanges = markBefore;
     Cls(c);
@@ -325,7 +325,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     PressAnyKey(c);
     return SaveOutcome::kRefused;
   }
-  if (update.outcome == records::RequirementUpdate::kNotFilled) {
+  if (update.result.is(Status::Code::kInvalid)) {
     c.files().Close(kSlot);
     s.unsavedChanges = true;
     ShowRefusal(s, refusal.what, refusal.value);

@@ -168,18 +168,18 @@ bool OpenDirectoryForAdding(PantryRunState& s) {
   return false;
 }
 
-void FailOnDirectory(CommonRunState& c, const records::FileResult& r, std::string_view routine) {
-  if (!r.ok())
+void FailOnDirectory(CommonRunState& c, const Status& r, std::string_view routine) {
+  if (r.is(Status::Code::kFileFault))
     FailureReport(
-        c, r.error,
-        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record});
+        c, r.fault(),
+        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record()});
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.
-void RefuseDirectory(PantryRunState& s, records::CategoryAppend outcome) {
+void RefuseDirectory(PantryRunState& s, const Status& refused) {
   CommonRunState& c = s.common;
   c.files().Close(kDirectorySlot);
-  if (outcome == records::CategoryAppend::kIncompatible) {
+  if (!refused.is(Status::Code::kChanged)) {
     // On the message row, not behind the typed file name where it would run off the row.
     Locate(c, 4, 1);
     PrintLine(c, "INCOMPATIBLE VERSION OF food dir DATA FILE");
@@ -219,7 +219,11 @@ bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
   return leftOver;
 }
 
-void LoadCategoryDirectory(PantryRunState& s) {
+ProgramEnd CategoryDirectoryMissing() {
+  return ProgramEnd{kExitGaveUp, "", "", false};
+}
+
+bool LoadCategoryDirectory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   WorkingStatus(c, "Reading Food Categories");
@@ -228,9 +232,9 @@ void LoadCategoryDirectory(PantryRunState& s) {
   if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
       OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
                      OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
-    EndProgram(ProgramEnd{kExitGaveUp, "", "", false});
+    return false;
   records::CategoryDirectoryRead read;
-  records::FileResult r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
+  Status r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
   FailOnDirectory(c, r, "reading");
   dir.count = 0;
   dir.entries.resize(1);
@@ -240,7 +244,7 @@ void LoadCategoryDirectory(PantryRunState& s) {
     Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
     c.files().Close(kDirectorySlot);
     ShortPause(c, 2000);
-    return;
+    return true;
   }
   dir.compatible = true;
   dir.count = static_cast<int>(read.categories.size());
@@ -249,6 +253,7 @@ void LoadCategoryDirectory(PantryRunState& s) {
   c.files().Close(kDirectorySlot);
   if (dir.damaged) ShowDamagedDirectory(c, read.bounds);
   Blanks(c, 24, 1, 79);
+  return true;
 }
 
 ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
@@ -294,11 +299,11 @@ namespace {
 // directory still holds the categories its names were checked against; otherwise nothing is
 // written, the user is told and the directory is read again. The lock is given up before any
 // key wait.
-void StoreNewCategory(PantryRunState& s, const std::string& fileName,
-                      const std::string& displayName) {
+std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string& fileName,
+                                           const std::string& displayName) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
-  if (!OpenDirectoryForAdding(s)) return;
+  if (!OpenDirectoryForAdding(s)) return std::nullopt;
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file that holds no food (the next try of the name
   // takes it) or a record that nothing counts yet.
@@ -313,42 +318,42 @@ void StoreNewCategory(PantryRunState& s, const std::string& fileName,
   if (!add.fileMade) {
     c.files().Close(kDirectorySlot);
     if (!refusal.empty()) ShowRefusal(s, refusal);
-    return;
+    return std::nullopt;
   }
-  const records::CategoryAppend outcome = add.outcome;
-  if (outcome != records::CategoryAppend::kAppended) {
-    RefuseDirectory(s, outcome);
-    if (outcome == records::CategoryAppend::kChanged) LoadCategoryDirectory(s);
-    return;
+  if (!add.result.ok()) {
+    RefuseDirectory(s, add.result);
+    if (add.result.is(Status::Code::kChanged) && !LoadCategoryDirectory(s))
+      return CategoryDirectoryMissing();
+    return std::nullopt;
   }
   dir.count += 1;
   dir.entries.push_back(added);
   c.files().Close(kDirectorySlot);
+  return std::nullopt;
 }
 
 }  // namespace
 
-void AddCategory(PantryRunState& s) {
+std::optional<ProgramEnd> AddCategory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   s.operationTitle = "Look at names then return <CR>.";
-  if (ChooseCategory(s, true).result == ListResult::kAbort) return;
+  if (ChooseCategory(s, true).result == ListResult::kAbort) return std::nullopt;
   Blanks(c, 1, 1, 79);
   if (dir.damaged) {
     ShowRefusal(s, "CATTY.DAT does not match its header; no category can be added ");
-    return;
+    return std::nullopt;
   }
   if (dir.count >= kMaxCategories) {
     ShowRefusal(
         s, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
-    return;
+    return std::nullopt;
   }
   std::string displayName = AskDisplayName(s);
-  if (displayName.empty()) return;
+  if (displayName.empty()) return std::nullopt;
   std::string fileName = AskFileName(s);
-  if (fileName.empty()) return;
-
-  StoreNewCategory(s, fileName, displayName);
+  if (fileName.empty()) return std::nullopt;
+  return StoreNewCategory(s, fileName, displayName);
 }
 
 }  // namespace nutra

@@ -3,11 +3,13 @@
 // adding a category with its empty food file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/paged_list.h"
 #include "pantry/pantry_state.h"
+#include "platform/program_end.h"
 #include "records/category_file.h"
 
 namespace nutra {
@@ -34,8 +36,10 @@ struct ListChoice {
 ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
                          int start);
 
-// Reads CATTY.DAT once at start; ends the program when it stays missing.
-void LoadCategoryDirectory(PantryRunState& s);
+// Reads CATTY.DAT (at start, and again after another program changed it); false when it stays
+// missing: the program then ends with CategoryDirectoryMissing().
+bool LoadCategoryDirectory(PantryRunState& s);
+ProgramEnd CategoryDirectoryMissing();
 // The category list from a cleared screen. forAddCategory: the list of main menu choice 5
 // (no "Enter category number:" prompt).
 ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory = false);
@@ -47,8 +51,8 @@ void DrawCategoryPage(PantryRunState& s);
 PagedList CategoryList(const PantryRunState& s);
 // The legend of the category and food lists on row 2, its hot keys A, N and P in green.
 void ShowListLegend(CommonRunState& c);
-// Main menu choice 5.
-void AddCategory(PantryRunState& s);
+// Main menu choice 5; the end of the program when CATTY.DAT, read again, stays missing.
+std::optional<ProgramEnd> AddCategory(PantryRunState& s);
 
 // The food file (a name such as "NEWCAT.DAT" in the food data directory) holds no food: it is
 // empty or holds only a header counting none, as a stop while a category was added leaves it.

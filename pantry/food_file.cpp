@@ -42,26 +42,20 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   return true;
 }
 
-FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                            std::string_view routine, records::FoodFileCheck& check) {
+Status OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+                      std::string_view routine, records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
   std::string file = TrimRight(storedName) + ".DAT";
   if (!records::IsCategoryFileName(storedName) ||
       OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
                      routine) != FileOutcome::kDone)
-    return FoodFileOpen::kMissing;
-  records::FileResult r = records::CheckFoodFile(c.files(), slot, check);
-  if (!r.ok())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), "reading", r.record});
-  switch (check.state) {
-    case records::FoodFileState::kIncompatible:
-      return FoodFileOpen::kIncompatible;
-    case records::FoodFileState::kDamaged:
-      return FoodFileOpen::kDamaged;
-    case records::FoodFileState::kUsable:
-      break;
+    return Status::Missing();
+  Status r = records::CheckFoodFile(c.files(), slot, check);
+  if (r.is(Status::Code::kFileFault)) {
+    FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(slot), "reading", r.record()});
+    return Status::OtherVersion();  // not to be used
   }
-  return FoodFileOpen::kUsable;
+  return r;
 }
 
 bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
@@ -73,18 +67,18 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   f.firstShownFood = 2;
   f.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   records::FoodFileCheck check;
-  FoodFileOpen opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", check);
-  if (opened == FoodFileOpen::kMissing) {
+  const Status opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", check);
+  if (opened.is(Status::Code::kMissing)) {
     ShowMissingFileNotice(s);
     return false;
   }
-  if (opened == FoodFileOpen::kIncompatible) {
+  if (opened.is(Status::Code::kOtherVersion)) {
     ShowNotCompatibleScreen(s);
     return false;
   }
   f.usable = true;
   f.last = check.last();
-  f.damaged = opened == FoodFileOpen::kDamaged;
+  f.damaged = opened.is(Status::Code::kDamaged);
   f.foodNames.assign(static_cast<size_t>(f.last) + 1, std::string(records::kFoodNameWidth, ' '));
   if (f.damaged) {
     const records::RecordBounds& b = check.bounds;
@@ -156,27 +150,28 @@ void ReadFoodNames(PantryRunState& s) {
   OpenFood& f = s.food;
   Cls(c);
   PrintLine(c, "Reading in food names for category " + f.openFileName);
-  records::FileResult r = records::ReadFoodNames(c.files(), kFoodSlot, f.last, f.foodNames);
+  Status r = records::ReadFoodNames(c.files(), kFoodSlot, f.last, f.foodNames);
   if (!r.ok())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
+    FailureReport(c, r.fault(),
+                  FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record()});
 }
 
 Food ReadFood(PantryRunState& s, int record) {
   CommonRunState& c = s.common;
   Food food;
-  records::FileResult r = records::ReadFood(c.files(), kFoodSlot, record, food);
+  Status r = records::ReadFood(c.files(), kFoodSlot, record, food);
   if (!r.ok() && !r.pastEnd())
-    FailureReport(c, r.error, FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record});
+    FailureReport(c, r.fault(),
+                  FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record()});
   return food;
 }
 
-void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
-                    std::string_view routine) {
+void CheckFoodWrite(PantryRunState& s, int slot, const Status& r, std::string_view routine) {
   if (r.ok()) return;
   CommonRunState& c = s.common;
   std::string where(routine);
-  if (where.empty()) where = r.record == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
-  FailureReport(c, r.error, FileContext{"", c.files().SlotPath(slot), where, r.record});
+  if (where.empty()) where = r.record() == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
+  FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(slot), where, r.record()});
 }
 
 FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
@@ -184,9 +179,9 @@ FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::
   const records::FoodChange c =
       records::AppendFoodBehindLast(s.common.files(), slot, kMaxFoodRecords, food);
   if (c.lockFailed) CheckFoodWrite(s, slot, c.result, "LockFoodFile");
-  if (c.result.error == FileError::kChanged) return FoodAppend::kChanged;
+  if (c.result.is(Status::Code::kChanged)) return FoodAppend::kChanged;
+  if (c.result.is(Status::Code::kFull)) return FoodAppend::kFull;
   CheckFoodWrite(s, slot, c.result, routine);
-  if (c.full) return FoodAppend::kFull;
   newLast = c.last;
   return FoodAppend::kStored;
 }
@@ -208,8 +203,8 @@ bool StoreNewFood(PantryRunState& s, const Food& food) {
 }
 
 bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen) {
-  records::FileResult r = records::ReplaceFood(s.common.files(), kFoodSlot, record, food, &seen);
-  if (r.error == FileError::kChanged) {
+  Status r = records::ReplaceFood(s.common.files(), kFoodSlot, record, food, &seen);
+  if (r.is(Status::Code::kChanged)) {
     ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
     return false;
   }
@@ -222,7 +217,7 @@ bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
   const records::FoodChange c =
       records::DeleteFoodMovingLastNow(s.common.files(), kFoodSlot, record, seen);
   if (c.lockFailed) CheckFoodWrite(s, kFoodSlot, c.result, "LockFoodFile");
-  if (c.result.error == FileError::kChanged) {
+  if (c.result.is(Status::Code::kChanged)) {
     ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
     return false;
   }

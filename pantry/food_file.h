@@ -22,11 +22,11 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k);
 // read-only (FoodFileReadOnly).
 bool OpenFoodFile(PantryRunState& s, std::string_view fileName);
 
-enum class FoodFileOpen { kMissing, kIncompatible, kDamaged, kUsable };
 // Opens a food file by its stored name in a slot and tests its header, showing nothing: the
-// callers tell the user in their own words.
-FoodFileOpen OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                            std::string_view routine, records::FoodFileCheck& check);
+// callers tell the user in their own words. kMissing (not found, or no category file name),
+// kOtherVersion, kDamaged (the foods up to check.last() can be read) or ok.
+Status OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+                      std::string_view routine, records::FoodFileCheck& check);
 
 // "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
 // file name, or for another category's file name (the copy's target).
@@ -71,8 +71,7 @@ FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::
 void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again);
 // Ends the program with the failure report when a write to the food file in the slot failed.
-void CheckFoodWrite(PantryRunState& s, int slot, const records::FileResult& r,
-                    std::string_view routine = "");
+void CheckFoodWrite(PantryRunState& s, int slot, const Status& r, std::string_view routine = "");
 
 // The food list: a record number 2..L, or abort ("A" or an empty entry).
 ListChoice ChooseFood(PantryRunState& s);

@@ -54,15 +54,15 @@ int OpenCopyTarget(PantryRunState& s, int category) {
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimRight(stored) + ".DAT";
   records::FoodFileCheck check;
-  FoodFileOpen opened = FoodFileOpen::kMissing;
+  Status opened = Status::Missing();
   if (records::IsCategoryFileName(stored) &&
       FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
     opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
-  if (opened == FoodFileOpen::kMissing) {
+  if (opened.is(Status::Code::kMissing)) {
     ShowMissingFileNotice(s, stored);
     return 0;
   }
-  if (opened == FoodFileOpen::kIncompatible) {
+  if (opened.is(Status::Code::kOtherVersion)) {
     Cls(c);
     PrintLine(c, "This food category is not a current and compatible version.");
     PressAnyKey(c);
@@ -70,7 +70,7 @@ int OpenCopyTarget(PantryRunState& s, int category) {
   }
   // A header beyond what PANTRY works with but within the file is a full file, not a damaged one.
   const bool beyondLimit = check.bounds.beyondLimit(kMaxFoodRecords);
-  if (opened == FoodFileOpen::kDamaged && !beyondLimit) {
+  if (opened.is(Status::Code::kDamaged) && !beyondLimit) {
     ShowFoodFileProblem(s, DamagedHeaderLine(file, check.bounds), "Nothing was copied.");
     return 0;
   }

@@ -66,7 +66,9 @@ void DrawMenu(PantryRunState& s) {
   PrintLine(c);
 }
 
-void RunChoice(PantryRunState& s, int choice) {
+// The end of the program when the choice ends it (the return to the central menu, a category
+// directory that stays missing).
+std::optional<ProgramEnd> RunChoice(PantryRunState& s, int choice) {
   switch (choice) {
     case 1:
       ModifyFood(s);
@@ -81,8 +83,7 @@ void RunChoice(PantryRunState& s, int choice) {
       DeleteFood(s);
       break;
     case 5:
-      AddCategory(s);
-      break;
+      return AddCategory(s);
     case 6:
       LookAtFood(s);
       break;
@@ -90,23 +91,24 @@ void RunChoice(PantryRunState& s, int choice) {
       RecipeBuilder(s);
       break;
     default:
-      ReturnToCentralMenu(s.common);
+      return ReturnToCentralMenu(s.common);
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void RunPantry(Platform& platform) {
+ProgramEnd RunPantry(Platform& platform) {
   PantryRunState s(platform);
   CommonRunState& c = s.common;
   Cls(c);
   StartScreen(s);
   WorkingStatus(c, "Checking for valid Configuration file");
-  ConfigCheck(c);
-  AbortUnlessConfigCurrent(c);
+  if (std::optional<ProgramEnd> end = ConfigCheck(c)) return *end;
+  if (std::optional<ProgramEnd> end = AbortUnlessConfigCurrent(c)) return *end;
   WorkingStatus(c, "Reading In Variables");
   SetFoodFormLabels(s);
-  LoadCategoryDirectory(s);
+  if (!LoadCategoryDirectory(s)) return CategoryDirectoryMissing();
   for (;;) {
     DrawMenu(s);
     for (;;) {
@@ -117,7 +119,7 @@ void RunPantry(Platform& platform) {
       if (!s.categories.compatible && choice != 8) break;
       if (choice < 1 || choice > 8) continue;
       Cls(c);
-      RunChoice(s, choice);
+      if (std::optional<ProgramEnd> end = RunChoice(s, choice)) return *end;
       break;
     }
   }

@@ -1,6 +1,9 @@
-// The end of a program run. Ending is the one unwinding the programs use: it stands in for the
-// process exit so that the headless console can stop a program under test, and so that main()
-// restores the terminal, prints any report and starts the next program of the suite.
+// The end of a program run: what main() needs to restore the terminal, print any report and
+// start the next program of the suite. A program's loop returns it (the hand-off to the central
+// menu, a needed file that stays missing, the return to the system). The two ends that can come
+// from anywhere inside an operation, Ctrl-C at any key wait and a file fault's failure report,
+// unwind to main() by EndProgram, which stands in for the process exit so that the headless
+// console can stop a program under test there too.
 #pragma once
 
 #include <string>
@@ -24,6 +27,7 @@ struct KeyScriptExhausted {
   std::string screenText;
 };
 
+// For Ctrl-C and the failure report only (see above).
 [[noreturn]] inline void EndProgram(ProgramEnd end) {
   throw end;
 }

@@ -23,7 +23,7 @@ void PrintScreenText(const Screen& s) {
 
 }  // namespace
 
-int RunOnTerminal(const char* programName, const std::function<void(Platform&)>& program) {
+int RunOnTerminal(const char* programName, const std::function<ProgramEnd(Platform&)>& program) {
   TerminalConsole console;
   std::string why;
   if (!console.Start(why)) {
@@ -37,7 +37,7 @@ int RunOnTerminal(const char* programName, const std::function<void(Platform&)>&
   Platform platform{console, files, clock};
   ProgramEnd end;
   try {
-    program(platform);
+    end = program(platform);
   } catch (const ProgramEnd& e) {
     end = e;
   } catch (const std::exception& e) {

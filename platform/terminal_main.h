@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "platform/program_end.h"
 
 namespace nutra {
 
-int RunOnTerminal(const char* programName, const std::function<void(Platform&)>& program);
+// program returns its end, or ends from within an operation by EndProgram.
+int RunOnTerminal(const char* programName, const std::function<ProgramEnd(Platform&)>& program);
 
 }  // namespace nutra

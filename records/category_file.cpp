@@ -45,14 +45,14 @@ RecordBounds CategoryBounds(double claimedLast, long recordsHeld) {
   return BoundsOf(claimedLast, recordsHeld, kMaxCategories + 1, 1);
 }
 
-FileResult ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead) {
+Status ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead) {
   return ReadCountHeader(files, slot, kCountWidth, kCountWidth, kCategoryDisplayNameWidth, out,
                          headerRead);
 }
 
-FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out) {
+Status ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out) {
   out = CategoryDirectoryRead{};
-  FileResult r = ReadCategoryHeader(files, slot, out.header, out.headerRead);
+  Status r = ReadCategoryHeader(files, slot, out.header, out.headerRead);
   if (!r.ok() || !out.usable()) return r;
   out.bounds = CategoryBounds(out.header.claimedLast, files.RecordCount(slot));
   // The whole directory in one read.
@@ -62,30 +62,23 @@ FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryR
   if (!r.ok()) return r;
   records.resize(static_cast<size_t>(std::max(count, 0)));
   for (const std::string& bytes : records) out.categories.push_back(DecodeCategory(bytes));
-  return FileResult{};
+  return Status{};
 }
 
-CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
-                              int expectedCount, FileResult& result) {
+Status AppendCategory(FileSystem& files, int slot, const Category& category, int expectedCount) {
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) {
-    result = FileResult{lock.error(), 1};
-    return CategoryAppend::kIncompatible;
-  }
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   std::string header;
-  result = ReadRecord(files, slot, 1, header);
-  if (result.pastEnd()) {
-    result = FileResult{};
-    return CategoryAppend::kIncompatible;
-  }
-  if (!result.ok()) return CategoryAppend::kIncompatible;
+  Status r = ReadRecord(files, slot, 1, header);
+  if (r.pastEnd()) return Status::OtherVersion({}, 1);
+  if (!r.ok()) return r;
   CategoryHeader h = DecodeCategoryHeader(header);
-  if (!h.compatible()) return CategoryAppend::kIncompatible;
-  if (h.claimedLast + 1 != expectedCount + 2) return CategoryAppend::kChanged;
+  if (!h.compatible()) return Status::OtherVersion(h.version, 1);
+  if (h.claimedLast + 1 != expectedCount + 2) return Status::Changed({}, 1);
   const int record = expectedCount + 2;
-  result = WriteRecord(files, slot, record, EncodeCategory(category));
-  if (result.ok()) result = WriteRecord(files, slot, 1, CategoryHeaderWithLast(header, record));
-  return CategoryAppend::kAppended;
+  r = WriteRecord(files, slot, record, EncodeCategory(category));
+  if (r.ok()) r = WriteRecord(files, slot, 1, CategoryHeaderWithLast(header, record));
+  return r;
 }
 
 CategoryAdd AddCategoryWithFile(FileSystem& files, int slot, const Category& category,
@@ -93,7 +86,7 @@ CategoryAdd AddCategoryWithFile(FileSystem& files, int slot, const Category& cat
   CategoryAdd add;
   ScopedFileLock lock(files, slot);
   if (lock.error() != FileError::kNone) {
-    add.result = FileResult{lock.error(), 1};
+    add.result = Status::Fault(lock.error(), 1);
     return add;
   }
   CategoryHeader header;
@@ -106,16 +99,16 @@ CategoryAdd AddCategoryWithFile(FileSystem& files, int slot, const Category& cat
   // The new record goes right behind the last category, never to a place guessed from a
   // header that changed.
   if (!whole || !header.compatible()) {
-    add.outcome = CategoryAppend::kIncompatible;
+    add.result = Status::OtherVersion(header.version, 1);
   } else if (header.claimedLast + 1 != expectedCount + 2) {
-    add.outcome = CategoryAppend::kChanged;
+    add.result = Status::Changed({}, 1);
   }
-  if (add.outcome != CategoryAppend::kAppended) return add;
+  if (!add.result.ok()) return add;
   if (makeFile && !makeFile()) {
     add.fileMade = false;
     return add;
   }
-  add.outcome = AppendCategory(files, slot, category, expectedCount, add.result);
+  add.result = AppendCategory(files, slot, category, expectedCount);
   return add;
 }
 

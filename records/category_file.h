@@ -61,29 +61,27 @@ struct CategoryDirectoryRead {
 };
 // Reads the directory open in the slot: the header and, when it is compatible, the categories
 // its count allows.
-FileResult ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out);
+Status ReadCategoryDirectory(FileSystem& files, int slot, CategoryDirectoryRead& out);
 // Reads only the header (headerRead false when the file is shorter than one record).
-FileResult ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead);
+Status ReadCategoryHeader(FileSystem& files, int slot, CategoryHeader& out, bool& headerRead);
 
-enum class CategoryAppend { kAppended, kIncompatible, kChanged };
 // Appends a category behind the last one, under the directory's lock: the header is read again,
 // and when it is compatible and still counts expectedCount categories, the category's record is
-// written first, then the header that counts it. Otherwise nothing is written (kChanged: another
-// program added one; the user chooses again). The new food file is made beforehand with
-// OpenMode::kCreateNew, so two programs never take the same one.
-CategoryAppend AppendCategory(FileSystem& files, int slot, const Category& category,
-                              int expectedCount, FileResult& result);
+// written first, then the header that counts it. Otherwise nothing is written: kOtherVersion
+// (the header is missing or of another version), kChanged (another program added one; the user
+// chooses again). The new food file is made beforehand with OpenMode::kCreateNew, so two
+// programs never take the same one.
+Status AppendCategory(FileSystem& files, int slot, const Category& category, int expectedCount);
 
 // Adding a category with its food file, under one hold of the directory's lock: the header is
 // read; when it is compatible and still counts expectedCount categories, makeFile (when given)
 // makes the category's food file, and only when it says so is the category appended
 // (AppendCategory). No key may be waited for in makeFile.
 struct CategoryAdd {
-  CategoryAppend outcome = CategoryAppend::kAppended;
-  FileResult result;        // a failure of the lock, the header's read or a write
-  bool readFailed = false;  // the failure was reading the header
+  Status result;  // as AppendCategory's; a fault of the lock, the header's read or a write
+  bool readFailed = false;  // the fault was reading the header
   bool fileMade = true;     // false: makeFile refused, nothing was appended
-  bool appended() const { return result.ok() && fileMade && outcome == CategoryAppend::kAppended; }
+  bool appended() const { return result.ok() && fileMade; }
 };
 CategoryAdd AddCategoryWithFile(FileSystem& files, int slot, const Category& category,
                                 int expectedCount, const std::function<bool()>& makeFile);

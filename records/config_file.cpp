@@ -104,37 +104,37 @@ ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
   return c;
 }
 
-FileResult ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole) {
+Status ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole) {
   out = ConfigFile{};
   whole = files.RecordCount(slot) >= kConfigRecords;
   std::string rec[kConfigRecords + 1];
   for (int r = 1; r <= kConfigRecords && whole; ++r) {
-    FileResult read = ReadRecord(files, slot, r, rec[r]);
+    Status read = ReadRecord(files, slot, r, rec[r]);
     if (read.pastEnd())
       whole = false;
     else if (!read.ok())
       return read;
   }
-  if (!whole) return FileResult{};
+  if (!whole) return Status{};
   out.names = DecodeConfigCodes(rec[1]);
   out.setup = DecodeConfigCodes(rec[2]);
   out.foodDir = DecodeConfigDirectory(rec[3]);
   out.personDir = DecodeConfigDirectory(rec[4]);
-  return FileResult{};
+  return Status{};
 }
 
-ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
-                                ConfigRecord record, FileResult& result) {
+Status RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
+                           ConfigRecord record) {
   // The version check and the write under the file's lock.
   ScopedFileLock lock(files, slot);
-  result = FileResult{lock.error(), 1};
-  if (!result.ok()) return ConfigWrite::kFailed;
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   std::string setup;
-  result = ReadRecord(files, slot, static_cast<long>(ConfigRecord::kSetup), setup);
-  if (!result.ok()) return ConfigWrite::kFailed;
-  if (!VersionMatches(DecodeConfigCodes(setup).textB)) return ConfigWrite::kOtherVersion;
-  result = WriteRecord(files, slot, static_cast<long>(record), config.Encode(record));
-  return result.ok() ? ConfigWrite::kWritten : ConfigWrite::kFailed;
+  const Status read = ReadRecord(files, slot, static_cast<long>(ConfigRecord::kSetup), setup);
+  if (!read.ok()) return read;
+  const ConfigCodes codes = DecodeConfigCodes(setup);
+  if (!VersionMatches(codes.textB))
+    return Status::OtherVersion(codes.textB, static_cast<long>(ConfigRecord::kSetup));
+  return WriteRecord(files, slot, static_cast<long>(record), config.Encode(record));
 }
 
 }  // namespace nutra::records

@@ -80,13 +80,12 @@ ConfigFile NewConfig(std::string_view masterPassword, std::string_view foodDir,
 // Reads records 1 to 4 of the file open in the slot. whole is false (and out partly filled)
 // when the file holds fewer than four whole records; the result is ok then. Any other failure
 // of a read is the result.
-FileResult ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole);
+Status ReadConfig(FileSystem& files, int slot, ConfigFile& out, bool& whole);
 
-enum class ConfigWrite { kWritten, kOtherVersion, kFailed };
 // Rewrites one record of the file open in the slot from `config`, after reading record 2
 // again under the file's lock: a file that no longer holds a compatible version is not written
 // (kOtherVersion).
-ConfigWrite RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
-                                ConfigRecord record, FileResult& result);
+Status RewriteConfigRecord(FileSystem& files, int slot, const ConfigFile& config,
+                           ConfigRecord record);
 
 }  // namespace nutra::records

@@ -16,11 +16,10 @@ records::RequirementRecord DayRecord(const DayRecordFieldList& fields) {
 }
 
 // The requirement file open for its day records; a file without all its records is refused.
-DayRecordResult CheckRequirements(const records::RecordFile& file) {
-  DayRecordResult r;
-  r.error = file.error();
+DayRecordWrite CheckRequirements(const records::RecordFile& file) {
+  DayRecordWrite r{file.status()};
   if (r.ok() && file.files().RecordCount(file.slot()) < records::kRequirementRecords)
-    r.error = FileError::kPastEnd;
+    r.status = Status::Fault(FileError::kPastEnd);
   return r;
 }
 
@@ -82,30 +81,30 @@ DayRecordFieldList DayRecordFields(const DayTotals& t, const CalendarDate& day) 
   return f;
 }
 
-DayRecordResult WriteDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath, int n,
-                                     const DayRecordFieldList& fields) {
+DayRecordWrite WriteDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath, int n,
+                                    const DayRecordFieldList& fields) {
   const records::RecordFile file(fs, slot, dosPath, records::kRequirementRecordLength,
                                  OpenMode::kExisting);
-  DayRecordResult r = CheckRequirements(file);
+  DayRecordWrite r = CheckRequirements(file);
   if (r.ok()) {
-    r.error = records::WriteDayRecord(fs, slot, n, DayRecord(fields)).error;
+    r.status = records::WriteDayRecord(fs, slot, n, DayRecord(fields));
     if (r.ok()) r.written = 1;
   }
   return r;
 }
 
-DayRecordResult SyncDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath,
-                                    const DayRecordTable& expected) {
+DayRecordWrite SyncDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath,
+                                   const DayRecordTable& expected) {
   const records::RecordFile file(fs, slot, dosPath, records::kRequirementRecordLength,
                                  OpenMode::kExisting);
-  DayRecordResult r = CheckRequirements(file);
+  DayRecordWrite r = CheckRequirements(file);
   records::RequirementRecord now;
   for (int n = 1; n <= kDayRecords && r.ok(); ++n) {
-    r.error = records::ReadDayRecord(fs, slot, n, now).error;
+    r.status = records::ReadDayRecord(fs, slot, n, now);
     if (!r.ok()) break;
     const records::RequirementRecord want = DayRecord(expected[static_cast<size_t>(n)]);
     if (now.bytes() == want.bytes()) continue;
-    r.error = records::WriteDayRecord(fs, slot, n, want).error;
+    r.status = records::WriteDayRecord(fs, slot, n, want);
     if (r.ok()) ++r.written;
   }
   return r;

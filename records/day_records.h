@@ -48,16 +48,16 @@ DayRecordFieldList DayRecordFields(const DayTotals& t, const CalendarDate& day);
 
 // Writing into the requirement file at dosPath (opened in the slot and closed again). Records
 // 367 to 372 are never written. The file must exist and have all 372 records.
-struct DayRecordResult {
-  FileError error = FileError::kNone;
+struct DayRecordWrite {
+  Status status;
   int written = 0;  // records rewritten
-  bool ok() const { return error == FileError::kNone; }
+  bool ok() const { return status.ok(); }
 };
 // Rewrites day record n (1 to 366) with the fields.
-DayRecordResult WriteDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath, int n,
-                                     const DayRecordFieldList& fields);
+DayRecordWrite WriteDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath, int n,
+                                    const DayRecordFieldList& fields);
 // Reads records 1 to 366 once and rewrites those that disagree with the table.
-DayRecordResult SyncDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath,
-                                    const DayRecordTable& expected);
+DayRecordWrite SyncDayRecordFields(FileSystem& fs, int slot, std::string_view dosPath,
+                                   const DayRecordTable& expected);
 
 }  // namespace nutra

@@ -23,10 +23,10 @@ FoodDescription DecodeDescription(std::string_view record) {
   return d;
 }
 
-FileResult ReadDescriptions(FileSystem& files, int slot, std::vector<FoodDescription>& out) {
+Status ReadDescriptions(FileSystem& files, int slot, std::vector<FoodDescription>& out) {
   out.clear();
   std::vector<std::string> records;
-  FileResult r =
+  Status r =
       ReadRecords(files, slot, 1, files.RecordCount(slot), kDescriptionRecordLength, records);
   if (!r.ok()) return r;
   for (const std::string& rec : records) {

@@ -33,6 +33,6 @@ FoodDescription DecodeDescription(std::string_view record);
 
 // Every whole record of the description file open in the slot (opened with
 // kDescriptionRecordLength); a blank record (an installation cut short) is left out.
-FileResult ReadDescriptions(FileSystem& files, int slot, std::vector<FoodDescription>& out);
+Status ReadDescriptions(FileSystem& files, int slot, std::vector<FoodDescription>& out);
 
 }  // namespace nutra::records

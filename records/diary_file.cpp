@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "records/diary_index_file.h"
+#include "records/marked_header.h"
 #include "records/record_io.h"
 #include "records/version.h"
 
@@ -28,11 +29,16 @@ constexpr size_t kCodeAt = 330, kCodeWidth = 2;
 constexpr size_t kEatenAt = 332;
 constexpr size_t kNumberWidth = 13;
 constexpr size_t kLineEndAt = kDiaryRecordLength - 2;
-// Header fields.
-constexpr size_t kCountWidth = 30;
-constexpr size_t kVersionAt = 31, kVersionWidth = 14;
-constexpr size_t kIdAt = 45, kIdWidth = 8;
-constexpr size_t kMarkAt = 53, kMarkWidth = 10;
+
+const records::MarkedFileFormat kDiaryFormat{kDiaryRecordLength,
+                                             kDiaryMark,
+                                             kMaxDiaryEntries,
+                                             "its header is not a whole record",
+                                             "its header is not a diary's",
+                                             "entry",
+                                             "entries",
+                                             "the diary file",
+                                             "the diary"};
 
 static_assert(kEatenAt + kNutrientCount * kNumberWidth <= kLineEndAt);
 static_assert(kPerServingAt + kServingValues * kNumberWidth == kUnitsAt);
@@ -62,42 +68,7 @@ double NumberAt(std::string_view rec, size_t at) {
 }
 
 std::string BlankRecord() {
-  std::string r(kDiaryRecordLength, ' ');
-  r[kLineEndAt] = '\r';
-  r[kLineEndAt + 1] = '\n';
-  return r;
-}
-
-// Whole number texts only: blanks around the digits, nothing else.
-bool WholeNumberText(std::string_view t, long max, long& out) {
-  long v = 0;
-  bool digits = false;
-  size_t i = 0;
-  while (i < t.size() && t[i] == ' ') ++i;
-  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-    digits = true;
-    v = v * 10 + (t[i] - '0');
-    if (v > max) return false;
-  }
-  while (i < t.size() && t[i] == ' ') ++i;
-  if (!digits || i != t.size()) return false;
-  out = v;
-  return true;
-}
-
-DiaryResult Failure(DiaryStatus st, std::string detail, long record = 0,
-                    FileError e = FileError::kNone) {
-  DiaryResult r;
-  r.status = st;
-  r.detail = std::move(detail);
-  r.record = record;
-  r.error = e;
-  return r;
-}
-
-
-DiaryResult FileFailure(FileError e, long record = 0) {
-  return Failure(DiaryStatus::kFileError, FileErrorWords(e), record, e);
+  return records::BlankMarkedRecord(kDiaryFormat);
 }
 
 // The diary opened for a change (created when d holds no file yet); closed, and with it the
@@ -107,40 +78,18 @@ records::RecordFile OpenedForChange(FileSystem& fs, int slot, const Diary& d) {
                              d.exists ? OpenMode::kExisting : OpenMode::kCreate);
 }
 
-// Takes the lock of the diary opened in the slot (openError: how its opening went) and checks
+// Takes the lock of the diary opened in the slot (openFault: how its opening went) and checks
 // under it that the header still counts what d holds. Two programs making the first entry at
 // once both create the file; the one that gets the lock second finds the other's entries and
 // writes nothing. lockWaitMs: how long another program's lock is waited for; -1 as long as it
 // is held.
-DiaryResult CheckLocked(FileSystem& fs, int slot, FileError openError, const Diary& d,
-                        int lockWaitMs) {
-  FileError e = openError;
-  if (e == FileError::kNotFound && d.exists)
-    return Failure(DiaryStatus::kChanged, "the diary file is no longer there");
-  if (e != FileError::kNone) return FileFailure(e);
-  e = lockWaitMs < 0 ? fs.Lock(slot) : fs.LockWithin(slot, lockWaitMs);
-  if (e != FileError::kNone) return FileFailure(e);
-  if (fs.ByteSize(slot) == 0) {
-    if (d.count() == 0) return {};
-    return Failure(DiaryStatus::kChanged, "the diary file is empty now");
-  }
-  if (fs.ByteSize(slot) % kDiaryRecordLength != 0)
-    return Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
-  std::string header;
-  e = fs.Read(slot, 1, header);
-  if (e != FileError::kNone) return FileFailure(e, 1);
-  long count = 0;
-  std::string version, why;
-  if (!DecodeDiaryHeader(header, count, version, why))
-    return Failure(DiaryStatus::kDamaged, why, 1);
-  if (!records::VersionMatches(version)) return Failure(DiaryStatus::kOtherVersion, version, 1);
-  if (count != d.count())
-    return Failure(DiaryStatus::kChanged, "another program has changed the diary");
-  return {};
+Status CheckLocked(FileSystem& fs, int slot, FileError openFault, const Diary& d, int lockWaitMs) {
+  return records::LockMarkedFileForChange(kDiaryFormat, fs, slot, openFault, d.exists, d.count(),
+                                          lockWaitMs);
 }
 
-DiaryResult LockForChange(const records::RecordFile& file, const Diary& d) {
-  return CheckLocked(file.files(), file.slot(), file.error(), d, -1);
+Status LockForChange(const records::RecordFile& file, const Diary& d) {
+  return CheckLocked(file.files(), file.slot(), file.status().fault(), d, -1);
 }
 
 }  // namespace
@@ -181,30 +130,27 @@ void Index(Diary& d, const CalendarDate& day, long index) {
 }
 
 // Checks that entry index still holds what d holds.
-DiaryResult CheckEntry(FileSystem& fs, int slot, const Diary& d, long index) {
+Status CheckEntry(FileSystem& fs, int slot, const Diary& d, long index) {
   std::string now, expected;
   FileError e = fs.Read(slot, DiaryRecordOfEntry(index), now);
-  if (e != FileError::kNone) return FileFailure(e, DiaryRecordOfEntry(index));
+  if (e != FileError::kNone) return Status::Fault(e, DiaryRecordOfEntry(index));
   if (!EncodeDiaryEntry(d.entries[static_cast<size_t>(index)], expected) || now != expected)
-    return Failure(DiaryStatus::kChanged, "another program has changed the item",
-                   DiaryRecordOfEntry(index));
+    return Status::Changed("another program has changed the item", DiaryRecordOfEntry(index));
   return {};
 }
 
-DiaryResult WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e) {
-  if (index < 0 || index >= d.count())
-    return Failure(DiaryStatus::kChanged, "the item is no longer in the diary");
+Status WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e) {
+  if (index < 0 || index >= d.count()) return Status::Changed("the item is no longer in the diary");
   std::string bytes;
-  if (!EncodeDiaryEntry(e, bytes))
-    return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
-  const DiaryResult r = [&]() -> DiaryResult {
+  if (!EncodeDiaryEntry(e, bytes)) return Status::Damaged("a value is too large to be stored");
+  const Status r = [&]() -> Status {
     const records::RecordFile file = OpenedForChange(fs, slot, d);
-    DiaryResult c = LockForChange(file, d);
+    Status c = LockForChange(file, d);
     if (c.ok()) c = CheckEntry(fs, slot, d, index);
     if (!c.ok()) return c;
     d.stampBefore = fs.SlotStamp(slot);
     FileError w = fs.Write(slot, DiaryRecordOfEntry(index), bytes);
-    if (w != FileError::kNone) return FileFailure(w, DiaryRecordOfEntry(index));
+    if (w != FileError::kNone) return Status::Fault(w, DiaryRecordOfEntry(index));
     NoteWritten(fs, slot, d, d.count(), index, 1);
     return {};
   }();  // the file closed, and with it the lock
@@ -263,29 +209,11 @@ std::string DiaryFileName(std::string_view fileId) {
 }
 
 std::string EncodeDiaryHeader(long count, std::string_view fileId) {
-  std::string r = BlankRecord();
-  Put(r, 0, NumberText(static_cast<double>(count)), kCountWidth);
-  Put(r, kVersionAt, records::kSuiteVersion, kVersionWidth);
-  Put(r, kIdAt, fileId, kIdWidth);
-  Put(r, kMarkAt, kDiaryMark, kMarkWidth);
-  return r;
+  return records::EncodeMarkedHeader(kDiaryFormat, count, fileId);
 }
 
-bool DecodeDiaryHeader(std::string_view rec, long& count, std::string& version, std::string& why) {
-  if (rec.size() != static_cast<size_t>(kDiaryRecordLength)) {
-    why = "its header is not a whole record";
-    return false;
-  }
-  if (rec.substr(kMarkAt, kMarkWidth) != kDiaryMark) {
-    why = "its header is not a diary's";
-    return false;
-  }
-  if (!WholeNumberText(rec.substr(0, kCountWidth), kMaxDiaryEntries, count)) {
-    why = "its header's entry count is not a number from 0 to " + std::to_string(kMaxDiaryEntries);
-    return false;
-  }
-  version = TrimRight(rec.substr(kVersionAt, kVersionWidth));
-  return true;
+Status DecodeDiaryHeader(std::string_view rec, long& count, std::string& version) {
+  return records::DecodeMarkedHeader(kDiaryFormat, rec, count, version);
 }
 
 bool EncodeDiaryEntry(const DiaryEntry& e, std::string& out) {
@@ -321,39 +249,29 @@ bool EncodeDiaryEntry(const DiaryEntry& e, std::string& out) {
   return true;
 }
 
-bool DecodeDiaryEntry(std::string_view rec, DiaryEntry& out, std::string& why) {
+Status DecodeDiaryEntry(std::string_view rec, DiaryEntry& out) {
   DiaryEntry e;
   if (rec.size() != static_cast<size_t>(kDiaryRecordLength) || rec[kLineEndAt] != '\r' ||
-      rec[kLineEndAt + 1] != '\n') {
-    why = "a record does not end as a diary record does";
-    return false;
-  }
+      rec[kLineEndAt + 1] != '\n')
+    return Status::Damaged("a record does not end as a diary record does");
   const char kind = rec[kKindAt];
-  if (kind != 'I' && kind != 'W' && kind != 'X') {
-    why = "a record is not an item or a weight";
-    return false;
-  }
+  if (kind != 'I' && kind != 'W' && kind != 'X')
+    return Status::Damaged("a record is not an item or a weight");
   e.kind = kind == 'W' ? EntryKind::kWeight : kind == 'X' ? EntryKind::kDeleted : EntryKind::kItem;
-  if (!ParseCompactDate(rec.substr(kDateAt, kDateWidth), e.date)) {
-    why = "a record's date does not exist";
-    return false;
-  }
+  if (!ParseCompactDate(rec.substr(kDateAt, kDateWidth), e.date))
+    return Status::Damaged("a record's date does not exist");
   if (e.kind == EntryKind::kWeight) {
-    if (rec[kUnitAt] != 'P' && rec[kUnitAt] != 'K') {
-      why = "a weight's unit is not P or K";
-      return false;
-    }
+    if (rec[kUnitAt] != 'P' && rec[kUnitAt] != 'K')
+      return Status::Damaged("a weight's unit is not P or K");
     e.weightUnit = rec[kUnitAt] == 'K' ? WeightUnit::kKilograms : WeightUnit::kPounds;
     e.weight = static_cast<float>(NumberAt(rec, kAmountAt));
     out = std::move(e);
-    return true;
+    return Status{};
   }
   long record = 0;
   if (!MealOfLetter(rec[kMealAt], e.meal) || !UnitOfLetter(rec[kUnitAt], e.unit) ||
-      !WholeNumberText(rec.substr(kRecordAt, kRecordWidth), 99999, record)) {
-    why = "an item's meal, unit or food record is not one of its kind";
-    return false;
-  }
+      !records::WholeNumberText(rec.substr(kRecordAt, kRecordWidth), 99999, record))
+    return Status::Damaged("an item's meal, unit or food record is not one of its kind");
   e.foodRecord = static_cast<int>(record);
   e.categoryFile = TrimRight(rec.substr(kCategoryAt, kCategoryWidth));
   e.foodName = TrimRight(rec.substr(kNameAt, kNameWidth));
@@ -370,40 +288,21 @@ bool DecodeDiaryEntry(std::string_view rec, DiaryEntry& out, std::string& why) {
       e.unknown.set(static_cast<size_t>(i));
   }
   out = std::move(e);
-  return true;
+  return Status{};
 }
 
-DiaryResult OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
-                            long& count) {
+Status OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
+                       long& count) {
   exists = false;
   count = 0;
-  FileError e = fs.Open(slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
+  const FileError e = fs.Open(slot, dosPath, kDiaryRecordLength, OpenMode::kExisting);
   if (e == FileError::kNotFound) return {};
-  if (e != FileError::kNone) return FileFailure(e);
+  if (e != FileError::kNone) return Status::Fault(e);
   exists = true;
   // A file that cannot be locked (opened for reading only) is read as it is.
   (void)fs.Lock(slot);
-  DiaryResult r = [&]() -> DiaryResult {
-    const long long bytes = fs.ByteSize(slot);
-    if (bytes % kDiaryRecordLength != 0)
-      return Failure(DiaryStatus::kDamaged, "its size is not a whole number of records");
-    if (bytes == 0) return {};
-    std::string rec, version, why;
-    e = fs.Read(slot, 1, rec);
-    if (e != FileError::kNone) return FileFailure(e, 1);
-    if (!DecodeDiaryHeader(rec, count, version, why)) return Failure(DiaryStatus::kDamaged, why, 1);
-    if (!records::VersionMatches(version)) return Failure(DiaryStatus::kOtherVersion, version, 1);
-    if (count > fs.RecordCount(slot) - 1)
-      return Failure(DiaryStatus::kDamaged,
-                     "its header counts " + std::to_string(count) + " entries, it holds " +
-                         std::to_string(fs.RecordCount(slot) - 1),
-                     1);
-    return {};
-  }();
-  if (!r.ok()) {
-    fs.Close(slot);
-    count = 0;
-  }
+  Status r = records::CheckMarkedFileToRead(kDiaryFormat, fs, slot, count);
+  if (!r.ok()) fs.Close(slot);
   return r;
 }
 
@@ -411,10 +310,9 @@ void EndLockedDiaryRead(FileSystem& fs, int slot) {
   fs.Unlock(slot);
 }
 
-DiaryResult DiaryRecordReader::Record(long index, std::string_view& out) {
+Status DiaryRecordReader::Record(long index, std::string_view& out) {
   if (index < 0 || index >= count_)
-    return Failure(DiaryStatus::kDamaged, "a record is beyond the diary's count",
-                   DiaryRecordOfEntry(index));
+    return Status::Damaged("a record is beyond the diary's count", DiaryRecordOfEntry(index));
   if (first_ < 0 || index < first_ || index >= first_ + held_) {
     const long first = aligned_ ? index - index % blockRecords_ : index;
     const long wanted = std::min(blockRecords_, count_ - first);
@@ -424,7 +322,7 @@ DiaryResult DiaryRecordReader::Record(long index, std::string_view& out) {
     first_ = -1;
     if (e == FileError::kNone && static_cast<long>(block_.size()) < wanted * kDiaryRecordLength)
       e = FileError::kPastEnd;  // the file was cut since its header was read
-    if (e != FileError::kNone) return FileFailure(e, DiaryRecordOfEntry(index));
+    if (e != FileError::kNone) return Status::Fault(e, DiaryRecordOfEntry(index));
     first_ = first;
     held_ = wanted;
   }
@@ -433,23 +331,22 @@ DiaryResult DiaryRecordReader::Record(long index, std::string_view& out) {
   return {};
 }
 
-DiaryResult DiaryRecordReader::Entry(long index, DiaryEntry& out) {
+Status DiaryRecordReader::Entry(long index, DiaryEntry& out) {
   std::string_view rec;
-  DiaryResult r = Record(index, rec);
+  Status r = Record(index, rec);
   if (!r.ok()) return r;
-  std::string why;
-  if (!DecodeDiaryEntry(rec, out, why))
-    return Failure(DiaryStatus::kDamaged, why, DiaryRecordOfEntry(index));
+  r = DecodeDiaryEntry(rec, out);
+  if (!r.ok()) return Status::Damaged(r.message(), DiaryRecordOfEntry(index));
   return r;
 }
 
-DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
-                      Diary& out) {
+Status LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
+                 Diary& out) {
   Diary d;
   d.dosPath = std::string(dosPath);
   d.fileId = TrimRight(fileId);
   long count = 0;
-  DiaryResult r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
+  Status r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
   if (!r.ok()) return r;
   if (d.exists) {
     d.stamp = fs.SlotStamp(slot);
@@ -539,52 +436,50 @@ bool LatestDiaryDay(const Diary& d, CalendarDate& out) {
   return true;
 }
 
-DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
-  DiaryResult r = OpenDiaryForAppend(fs, slot, d, add, -1);
+Status AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
+  Status r = OpenDiaryForAppend(fs, slot, d, add, -1);
   if (r.ok()) r = WriteBehindCount(fs, slot, d, add);
   if (r.ok()) r = CountAppended(fs, slot, d, add);
   fs.Close(slot);  // and with it the lock
   return r;
 }
 
-DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, Diary& d,
-                               const std::vector<DiaryEntry>& add, int lockWaitMs) {
+Status OpenDiaryForAppend(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add,
+                          int lockWaitMs) {
   if (d.count() + static_cast<long>(add.size()) > kMaxDiaryEntries)
-    return Failure(DiaryStatus::kFull, "the diary holds " + std::to_string(d.count()) +
-                                           " entries, the most it can hold is " +
-                                           std::to_string(kMaxDiaryEntries));
+    return Status::Full("the diary holds " + std::to_string(d.count()) +
+                        " entries, the most it can hold is " + std::to_string(kMaxDiaryEntries));
   std::string bytes;
   for (const DiaryEntry& e : add)
-    if (!EncodeDiaryEntry(e, bytes))
-      return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
+    if (!EncodeDiaryEntry(e, bytes)) return Status::Damaged("a value is too large to be stored");
   const FileError e = fs.Open(slot, d.dosPath, kDiaryRecordLength,
                               d.exists ? OpenMode::kExisting : OpenMode::kCreate);
-  DiaryResult r = CheckLocked(fs, slot, e, d, lockWaitMs);
+  Status r = CheckLocked(fs, slot, e, d, lockWaitMs);
   if (r.ok()) d.stampBefore = fs.SlotStamp(slot);
   return r;
 }
 
-DiaryResult WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
-                             const std::vector<DiaryEntry>& add) {
+Status WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
+                        const std::vector<DiaryEntry>& add) {
   std::vector<std::string> bytes(add.size());
   for (size_t i = 0; i < add.size(); ++i)
     if (!EncodeDiaryEntry(add[i], bytes[i]))
-      return Failure(DiaryStatus::kDamaged, "a value is too large to be stored");
+      return Status::Damaged("a value is too large to be stored");
   FileError w = FileError::kNone;
   if (fs.ByteSize(slot) == 0) w = fs.Write(slot, 1, EncodeDiaryHeader(0, d.fileId));
-  if (w != FileError::kNone) return FileFailure(w, 1);
+  if (w != FileError::kNone) return Status::Fault(w, 1);
   for (size_t i = 0; i < bytes.size(); ++i) {
     const long rec = DiaryRecordOfEntry(d.count() + static_cast<long>(i));
     w = fs.Write(slot, rec, bytes[i]);
-    if (w != FileError::kNone) return FileFailure(w, rec);
+    if (w != FileError::kNone) return Status::Fault(w, rec);
   }
   return {};
 }
 
-DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
+Status CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add) {
   const long newCount = d.count() + static_cast<long>(add.size());
   const FileError w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
-  if (w != FileError::kNone) return FileFailure(w, 1);
+  if (w != FileError::kNone) return Status::Fault(w, 1);
   NoteWritten(fs, slot, d, newCount, d.count(), static_cast<long>(add.size()));
   d.exists = true;
   for (const DiaryEntry& e : add) {
@@ -595,13 +490,12 @@ DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<
   return {};
 }
 
-DiaryResult ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e) {
+Status ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e) {
   return WriteInPlace(fs, slot, d, index, e);
 }
 
-DiaryResult DeleteEntry(FileSystem& fs, int slot, Diary& d, long index) {
-  if (index < 0 || index >= d.count())
-    return Failure(DiaryStatus::kChanged, "the item is no longer in the diary");
+Status DeleteEntry(FileSystem& fs, int slot, Diary& d, long index) {
+  if (index < 0 || index >= d.count()) return Status::Changed("the item is no longer in the diary");
   DiaryEntry e = d.entries[static_cast<size_t>(index)];
   e.kind = EntryKind::kDeleted;
   return WriteInPlace(fs, slot, d, index, e);

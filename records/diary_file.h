@@ -22,6 +22,7 @@
 #include "platform/file_system.h"
 #include "records/diary_entries.h"
 #include "records/diary_entry.h"
+#include "records/status.h"
 
 namespace nutra {
 
@@ -57,43 +58,26 @@ inline long DiaryRecordOfEntry(long index) {
   return index + 2;
 }
 
-enum class DiaryStatus {
-  kOk,
-  kDamaged,       // wrong size, bad header, a count beyond the records, a record that is no entry
-  kOtherVersion,  // the header's version is not compatible
-  kFull,          // kMaxDiaryEntries reached
-  kChanged,       // the file no longer holds what this program read (another program wrote it)
-  kFileError,     // an open, read or write failed (error holds the kind: a full disk is 61)
-};
-
-struct DiaryResult {
-  DiaryStatus status = DiaryStatus::kOk;
-  FileError error = FileError::kNone;
-  long record = 0;     // the record involved, when there is one
-  std::string detail;  // for the message: what is wrong
-  bool ok() const { return status == DiaryStatus::kOk; }
-};
-
 // "SMIT2.LOG" for the identifier "SMIT2   ".
 std::string DiaryFileName(std::string_view fileId);
 
 // Record codings, byte for byte.
 std::string EncodeDiaryHeader(long count, std::string_view fileId);
-// The count and version of a header; false (with the reason) when it is not a diary header or
-// the count is no whole number from 0 to kMaxDiaryEntries.
-bool DecodeDiaryHeader(std::string_view record, long& count, std::string& version,
-                       std::string& why);
+// The count and version of a header; kDamaged (with the reason) when it is not a diary header
+// or the count is no whole number from 0 to kMaxDiaryEntries.
+Status DecodeDiaryHeader(std::string_view record, long& count, std::string& version);
 // False when an entry's text would not fit its fields (it is then not stored).
 bool EncodeDiaryEntry(const DiaryEntry& e, std::string& out);
-bool DecodeDiaryEntry(std::string_view record, DiaryEntry& out, std::string& why);
+// kDamaged (with the reason) when the record is no entry.
+Status DecodeDiaryEntry(std::string_view record, DiaryEntry& out);
 
 // Opens the diary at dosPath in the slot to read it, under the file's lock (which a change
 // holds only while it writes, so a reader never meets an entry half appended), and checks its
 // size, header and version: count is the header's entry count. A missing file is no failure:
 // exists is false and the slot closed. On a failure the slot is closed; on success it stays
 // open and locked until the caller closes it (or unlocks it to read on without the lock).
-DiaryResult OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
-                            long& count);
+Status OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
+                       long& count);
 
 // DiaryTailHash of the open diary's header and last entry (count entries).
 uint64_t FileTailHash(FileSystem& fs, int slot, long count);
@@ -119,9 +103,9 @@ class DiaryRecordReader {
         blockRecords_(blockRecords),
         aligned_(aligned) {}
   // The 560 bytes of entry index (0 to count - 1), valid until the next call.
-  DiaryResult Record(long index, std::string_view& out);
+  Status Record(long index, std::string_view& out);
   // The same, decoded; a record that is no entry is kDamaged with its record number.
-  DiaryResult Entry(long index, DiaryEntry& out);
+  Status Entry(long index, DiaryEntry& out);
   // Whether entry index is in the block read last (read again without the file).
   bool Holds(long index) const { return first_ >= 0 && index >= first_ && index < first_ + held_; }
 
@@ -139,8 +123,8 @@ class DiaryRecordReader {
 
 // Loads the diary from dosPath into out (opened in the slot and closed again). A missing file
 // is an empty diary (exists false). Every record is read once, a block of records at a time.
-DiaryResult LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
-                      Diary& out);
+Status LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
+                 Diary& out);
 // The entries of the diary file at dosPath (count of them), each read when first asked for;
 // the file is opened in the slot for each block of records read and closed again.
 std::shared_ptr<DiaryEntrySource> DiaryFileEntries(FileSystem& fs, int slot,
@@ -167,27 +151,27 @@ bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate
 //
 // Appends the entries (an item, a copied meal, a day's first weight): their records first,
 // the header's count after. Creates the file when d.exists is false.
-DiaryResult AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
+Status AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
 
 // The same append in its three steps, for a change of several diaries at once that opens and
 // locks every diary before it writes any (installation/shared_log). The slot stays open, and
 // the lock held, until the caller closes it.
 //
-// Opens the diary, takes its lock within lockWaitMs (kFileError with kLocked when another
-// program keeps it) and checks under it that it still holds what d holds; the entries are
+// Opens the diary, takes its lock within lockWaitMs (a fault kLocked when another program
+// keeps it) and checks under it that it still holds what d holds; the entries are
 // checked first (room for them, values that fit), before the file is opened.
-DiaryResult OpenDiaryForAppend(FileSystem& fs, int slot, Diary& d,
-                               const std::vector<DiaryEntry>& add, int lockWaitMs);
+Status OpenDiaryForAppend(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add,
+                          int lockWaitMs);
 // Writes the entries' records behind the header's count (and the header of a new file, which
 // counts none): they are not yet part of the diary, and a kill here loses nothing of it.
-DiaryResult WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
-                             const std::vector<DiaryEntry>& add);
+Status WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
+                        const std::vector<DiaryEntry>& add);
 // Writes the header that counts them: one write; on success d holds them too.
-DiaryResult CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
+Status CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add);
 
 // Rewrites entry index in place (a changed amount, a changed weight): one write.
-DiaryResult ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e);
+Status ReplaceEntry(FileSystem& fs, int slot, Diary& d, long index, const DiaryEntry& e);
 // Marks entry index deleted in place: one write; no other record moves.
-DiaryResult DeleteEntry(FileSystem& fs, int slot, Diary& d, long index);
+Status DeleteEntry(FileSystem& fs, int slot, Diary& d, long index);
 
 }  // namespace nutra

@@ -273,44 +273,51 @@ bool ReadDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
   return true;
 }
 
-FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
-                          const DiaryIndexStamp& stamp, const DiaryEntries& entries,
-                          const DayRowTable& totals) {
+Status WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
+                       const DiaryIndexStamp& stamp, const DiaryEntries& entries,
+                       const DayRowTable& totals) {
   const records::RecordFile file(fs, slot, dosPath, kDiaryIndexRecordLength, OpenMode::kCreate);
-  if (!file.open()) return file.error();
-  if (FileError e = fs.Lock(slot); e != FileError::kNone) return e;
+  if (!file.open()) return file.status();
+  if (FileError e = fs.Lock(slot); e != FileError::kNone) return Status::Fault(e);
   const std::string chunk = ChunkOf(entries, 0, static_cast<long>(entries.size()), totals, true);
   const long records = 1 + static_cast<long>(chunk.size()) / kDiaryIndexRecordLength;
   if (fs.ByteSize(slot) > 0)
     if (FileError e = fs.Write(slot, 1, HeaderOf(stamp, records, false)); e != FileError::kNone)
-      return e;
-  if (FileError e = fs.WriteRecords(slot, 2, chunk); e != FileError::kNone) return e;
-  return fs.Write(slot, 1, HeaderOf(stamp, records, true));
+      return Status::Fault(e, 1);
+  if (FileError e = fs.WriteRecords(slot, 2, chunk); e != FileError::kNone)
+    return Status::Fault(e, 2);
+  if (FileError e = fs.Write(slot, 1, HeaderOf(stamp, records, true)); e != FileError::kNone)
+    return Status::Fault(e, 1);
+  return {};
 }
 
-FileError AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
-                           const DiaryIndexStamp& before, const DiaryIndexStamp& after,
-                           const DiaryEntries& entries, long firstEntry, long n,
-                           const DayRowTable& days) {
+Status AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
+                        const DiaryIndexStamp& before, const DiaryIndexStamp& after,
+                        const DiaryEntries& entries, long firstEntry, long n,
+                        const DayRowTable& days) {
   if (firstEntry < 0 || n < 0 || firstEntry + n > static_cast<long>(entries.size()))
-    return FileError::kChanged;
+    return Status::Invalid("the entries are not the diary's");
   const records::RecordFile file(fs, slot, dosPath, kDiaryIndexRecordLength, OpenMode::kExisting);
-  if (!file.open()) return FileError::kChanged;
-  if (FileError e = fs.Lock(slot); e != FileError::kNone) return e;
+  if (!file.open()) return file.status();
+  if (FileError e = fs.Lock(slot); e != FileError::kNone) return Status::Fault(e);
   DiaryIndexStamp s;
   long records = 0;
-  if (!ReadHeader(fs, slot, s, records) || !(s == before)) return FileError::kChanged;
+  if (!ReadHeader(fs, slot, s, records) || !(s == before))
+    return Status::Changed("the index is not at the diary's state before the change");
   std::string base;  // the base chunk's length, from its head
-  if (fs.Read(slot, 2, base) != FileError::kNone) return FileError::kChanged;
+  if (FileError e = fs.Read(slot, 2, base); e != FileError::kNone) return Status::Fault(e, 2);
   const long baseRecords =
       1 +
       static_cast<long>(Get(reinterpret_cast<const unsigned char*>(base.data()), 4) + kChunkHead) /
           kDiaryIndexRecordLength;
-  if (records - 1 > 2 * baseRecords + 16) return FileError::kChanged;  // time to write it whole
+  if (records - 1 > 2 * baseRecords + 16) return Status::Full("time to write the index whole");
   const std::string chunk = ChunkOf(entries, firstEntry, n, days, false);
-  if (FileError e = fs.WriteRecords(slot, records + 1, chunk); e != FileError::kNone) return e;
+  if (FileError e = fs.WriteRecords(slot, records + 1, chunk); e != FileError::kNone)
+    return Status::Fault(e, records + 1);
   const long now = records + static_cast<long>(chunk.size()) / kDiaryIndexRecordLength;
-  return fs.Write(slot, 1, HeaderOf(after, now, true));
+  if (FileError e = fs.Write(slot, 1, HeaderOf(after, now, true)); e != FileError::kNone)
+    return Status::Fault(e, 1);
+  return {};
 }
 
 }  // namespace nutra

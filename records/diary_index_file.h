@@ -16,6 +16,7 @@
 #include "platform/file_system.h"
 #include "records/diary_entries.h"
 #include "records/diary_entry.h"
+#include "records/status.h"
 
 namespace nutra {
 
@@ -47,17 +48,18 @@ bool ReadDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
                     const DiaryIndexStamp& expected, DiaryIndexContent& out);
 
 // Writes the whole index for the stamp: the header made invalid, the base, the header.
-FileError WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
-                          const DiaryIndexStamp& stamp, const DiaryEntries& entries,
-                          const DayRowTable& totals);
+Status WriteDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
+                       const DiaryIndexStamp& stamp, const DiaryEntries& entries,
+                       const DayRowTable& totals);
 
 // Appends a change to the index when it holds the diary's state `before`: the n entries from
 // firstEntry (their day and kind) and the days' totals (a day with no item and no weight
-// is taken out), then the header for `after`. kChanged when the index is not at `before` (or
-// is damaged, or has grown to twice its base): the caller writes it whole.
-FileError AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
-                           const DiaryIndexStamp& before, const DiaryIndexStamp& after,
-                           const DiaryEntries& entries, long firstEntry, long n,
-                           const DayRowTable& days);
+// is taken out), then the header for `after`. Not ok when the index is not at `before`
+// (changed), is damaged or missing, or has grown to twice its base (full): the caller then
+// writes it whole.
+Status AppendDiaryIndex(FileSystem& fs, int slot, std::string_view dosPath,
+                        const DiaryIndexStamp& before, const DiaryIndexStamp& after,
+                        const DiaryEntries& entries, long firstEntry, long n,
+                        const DayRowTable& days);
 
 }  // namespace nutra

@@ -13,9 +13,9 @@ constexpr size_t kVersionWidth = 14;
 constexpr size_t kHeaderTail = 85;
 
 // Rewrites the header's count (the header is read again first).
-FileResult SetLast(FileSystem& files, int slot, int last) {
+Status SetLast(FileSystem& files, int slot, int last) {
   std::string header;
-  FileResult r = ReadRecord(files, slot, 1, header);
+  Status r = ReadRecord(files, slot, 1, header);
   if (!r.ok()) return r;
   return WriteRecord(files, slot, 1, FoodHeaderWithLast(header, last));
 }
@@ -37,7 +37,7 @@ bool StillHolds(FileSystem& files, int slot, int record, const Food& seen) {
          EncodeFood(DecodeFood(bytes)) == EncodeFood(seen);
 }
 
-const FileResult kChangedMeanwhile{FileError::kChanged, 1};
+const Status kChangedMeanwhile = Status::Changed({}, 1);
 
 }  // namespace
 
@@ -112,58 +112,60 @@ RecordBounds FoodBounds(double claimedLast, long recordsHeld) {
   return BoundsOf(claimedLast, recordsHeld, kMaxFoodRecords, 1);
 }
 
-FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out) {
+Status CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out) {
   out = FoodFileCheck{};
   bool headerRead = false;
-  FileResult r = ReadCountHeader(files, slot, kCountWidth, kVersionOffset, kVersionWidth,
-                                 out.header, headerRead);
-  if (!r.ok() || !headerRead || !out.header.compatible()) return r;
+  Status r = ReadCountHeader(files, slot, kCountWidth, kVersionOffset, kVersionWidth, out.header,
+                             headerRead);
+  if (!r.ok()) return r;
+  if (!headerRead || !out.header.compatible()) return Status::OtherVersion(out.header.version, 1);
   out.bounds = FoodBounds(out.header.claimedLast, files.RecordCount(slot));
-  out.state = out.bounds.matches() ? FoodFileState::kUsable : FoodFileState::kDamaged;
-  return FileResult{};
+  if (!out.bounds.matches())
+    return Status::Damaged("its header counts records the file does not hold", 1);
+  return Status{};
 }
 
-FileResult ReadFood(FileSystem& files, int slot, int record, Food& out) {
+Status ReadFood(FileSystem& files, int slot, int record, Food& out) {
   std::string bytes;
-  FileResult r =
-      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
+  Status r = record < 2 ? Status::Fault(FileError::kPastEnd, record)
+                        : ReadRecord(files, slot, record, bytes);
   out = DecodeFood(r.ok() ? bytes : std::string());
   return r;
 }
 
-FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names) {
+Status ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names) {
   names.assign(static_cast<size_t>(last < 1 ? 1 : last) + 1, std::string(kFoodNameWidth, ' '));
   // The whole list in one read; foods beyond the file's end keep blank names.
   std::vector<std::string> foods;
-  FileResult read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, foods);
+  Status read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, foods);
   if (!read.ok()) return read;
   for (size_t i = 0; i < foods.size(); ++i) names[i + 2] = FixedWidth(foods[i], kFoodNameWidth);
-  return FileResult{};
+  return Status{};
 }
 
-FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out) {
+Status ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out) {
   out.clear();
   std::vector<std::string> records;
-  FileResult read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, records);
+  Status read = ReadRecords(files, slot, 2, last - 1, kFoodRecordLength, records);
   if (!read.ok()) return read;
   out.reserve(records.size());
   for (const std::string& bytes : records) out.push_back(DecodeFood(bytes));
-  return FileResult{};
+  return Status{};
 }
 
-FileResult ReadFoodRecords(FileSystem& files, int slot, int last, std::string& out) {
+Status ReadFoodRecords(FileSystem& files, int slot, int last, std::string& out) {
   out.clear();
-  if (last < 2) return FileResult{};
+  if (last < 2) return Status{};
   const FileError e = files.ReadRecords(slot, 2, last - 1, out);
-  if (e == FileError::kPastEnd) return FileResult{};
-  return e == FileError::kNone ? FileResult{} : FileResult{e, 2};
+  if (e == FileError::kPastEnd) return Status{};
+  return e == FileError::kNone ? Status{} : Status::Fault(e, 2);
 }
 
 std::string_view FoodNameOfRecord(std::string_view record) {
   return record.substr(FoodFieldOffset(kNameField), kFoodNameWidth);
 }
 
-FileResult CreateFoodFile(FileSystem& files, int slot) {
+Status CreateFoodFile(FileSystem& files, int slot) {
   return WriteRecord(files, slot, 1, EncodeFoodHeader(1));
 }
 
@@ -173,53 +175,52 @@ bool FoodFileIsLeftOver(FileSystem& files, int slot) {
   return size == kFoodRecordLength && LastNow(files, slot) == 1;
 }
 
-FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food) {
+Status AppendFood(FileSystem& files, int slot, int last, const Food& food) {
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   if (LastNow(files, slot) != last) return kChangedMeanwhile;
-  FileResult r = WriteRecord(files, slot, last + 1, EncodeFood(food));
+  Status r = WriteRecord(files, slot, last + 1, EncodeFood(food));
   return r.ok() ? SetLast(files, slot, last + 1) : r;
 }
 
-FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods) {
+Status AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods) {
   std::string bytes;
   bytes.reserve(foods.size() * kFoodRecordLength);
   for (const Food& food : foods) bytes += EncodeFood(food);
   return AppendFoodRecords(files, slot, last, bytes);
 }
 
-FileResult AppendFoodRecords(FileSystem& files, int slot, int last, std::string_view records) {
-  if (records.size() % kFoodRecordLength != 0) return FileResult{FileError::kPastEnd, last + 1};
+Status AppendFoodRecords(FileSystem& files, int slot, int last, std::string_view records) {
+  if (records.size() % kFoodRecordLength != 0) return Status::Fault(FileError::kPastEnd, last + 1);
   if (records.empty()) return {};
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   if (LastNow(files, slot) != last) return kChangedMeanwhile;
-  FileResult r = WriteRecords(files, slot, last + 1, records);
+  Status r = WriteRecords(files, slot, last + 1, records);
   return r.ok() ? SetLast(files, slot, last + static_cast<int>(records.size() / kFoodRecordLength))
                 : r;
 }
 
-FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food, const Food* seen,
-                       int expectedLast) {
-  if (record < 2) return FileResult{FileError::kPastEnd, record};
+Status ReplaceFood(FileSystem& files, int slot, int record, const Food& food, const Food* seen,
+                   int expectedLast) {
+  if (record < 2) return Status::Fault(FileError::kPastEnd, record);
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), record};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), record);
   if (expectedLast > 0 && LastNow(files, slot) != expectedLast) return kChangedMeanwhile;
   if (seen != nullptr && !StillHolds(files, slot, record, *seen))
-    return FileResult{FileError::kChanged, record};
+    return Status::Fault(FileError::kChanged, record);
   return WriteRecord(files, slot, record, EncodeFood(food));
 }
 
-FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last,
-                                  const Food* seen) {
-  if (record < 2 || record > last) return FileResult{FileError::kPastEnd, record};
+Status DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last, const Food* seen) {
+  if (record < 2 || record > last) return Status::Fault(FileError::kPastEnd, record);
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), record};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), record);
   if (LastNow(files, slot) != last) return kChangedMeanwhile;
   if (seen != nullptr && !StillHolds(files, slot, record, *seen))
-    return FileResult{FileError::kChanged, record};
+    return Status::Fault(FileError::kChanged, record);
   Food moved;
-  FileResult r = ReadFood(files, slot, last, moved);
+  Status r = ReadFood(files, slot, last, moved);
   if (!r.ok() && !r.pastEnd()) return r;
   r = WriteRecord(files, slot, record, EncodeFood(moved));
   if (r.ok()) r = SetLast(files, slot, last - 1);
@@ -231,14 +232,17 @@ FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int l
 namespace {
 
 // Takes the lock and reads the header under it; false (with the failure in c) when either fails.
+// usable: the header is that of a usable food file.
 bool LockAndCheck(FileSystem& files, int slot, ScopedFileLock& lock, FoodFileCheck& check,
-                  FoodChange& c) {
+                  FoodChange& c, bool& usable) {
   if (lock.error() != FileError::kNone) {
-    c.result = FileResult{lock.error(), 1};
+    c.result = Status::Fault(lock.error(), 1);
     c.lockFailed = true;
     return false;
   }
-  c.result = CheckFoodFile(files, slot, check);
+  const Status checked = CheckFoodFile(files, slot, check);
+  usable = checked.ok();
+  if (checked.is(Status::Code::kFileFault)) c.result = checked;
   return c.result.ok();
 }
 
@@ -248,12 +252,13 @@ FoodChange AppendFoodBehindLast(FileSystem& files, int slot, int lastLimit, cons
   FoodChange c;
   ScopedFileLock lock(files, slot);
   FoodFileCheck check;
-  if (!LockAndCheck(files, slot, lock, check, c)) return c;
+  bool usable = false;
+  if (!LockAndCheck(files, slot, lock, check, c, usable)) return c;
   c.last = check.last();
-  if (check.state != FoodFileState::kUsable) {
+  if (!usable) {
     c.result = kChangedMeanwhile;
   } else if (check.last() >= lastLimit) {
-    c.full = true;
+    c.result = Status::Full();
   } else {
     c.result = AppendFood(files, slot, check.last(), food);
     if (c.result.ok()) c.last = check.last() + 1;
@@ -274,9 +279,10 @@ FoodChange AppendFoodRecordsBehind(FileSystem& files, int slot, int expectedLast
   FoodChange c;
   ScopedFileLock lock(files, slot);
   FoodFileCheck check;
-  if (!LockAndCheck(files, slot, lock, check, c)) return c;
+  bool usable = false;
+  if (!LockAndCheck(files, slot, lock, check, c, usable)) return c;
   c.last = check.last();
-  if (check.state != FoodFileState::kUsable || c.last != expectedLast) {
+  if (!usable || c.last != expectedLast) {
     c.result = kChangedMeanwhile;
     return c;
   }
@@ -289,11 +295,11 @@ FoodChange DeleteFoodMovingLastNow(FileSystem& files, int slot, int record, cons
   FoodChange c;
   ScopedFileLock lock(files, slot);
   FoodFileCheck check;
-  if (!LockAndCheck(files, slot, lock, check, c)) return c;
+  bool usable = false;
+  if (!LockAndCheck(files, slot, lock, check, c, usable)) return c;
   c.last = check.last();
-  c.result = FileResult{FileError::kChanged, record};
-  if (check.state == FoodFileState::kUsable)
-    c.result = DeleteFoodByMovingLast(files, slot, record, check.last(), &seen);
+  c.result = Status::Changed({}, record);
+  if (usable) c.result = DeleteFoodByMovingLast(files, slot, record, check.last(), &seen);
   if (c.result.ok()) c.last = check.last() - 1;
   return c;
 }

@@ -86,30 +86,27 @@ std::string FoodHeaderWithCount(std::string_view header, std::string_view countT
 // records held nor beyond kMaxFoodRecords.
 RecordBounds FoodBounds(double claimedLast, long recordsHeld);
 
-enum class FoodFileState {
-  kUsable,        // compatible, and the header's count matches the records held
-  kIncompatible,  // the header is missing (an empty file) or of another version
-  kDamaged,       // compatible, but the count is not what the file holds (or beyond the limit)
-};
 struct FoodFileCheck {
-  FoodFileState state = FoodFileState::kIncompatible;
   FoodHeader header;
-  RecordBounds bounds;                        // for kUsable and kDamaged
+  RecordBounds bounds;                        // when the header is of this version
   int last() const { return bounds.usable; }  // the last food record that may be read
 };
-// Reads and tests the header of the food file open in the slot.
-FileResult CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out);
+// Reads and tests the header of the food file open in the slot: ok when it is of this version
+// and its count matches the records held; kOtherVersion when the header is missing (an empty
+// file) or of another version; kDamaged when the count is not what the file holds (or beyond the
+// limit: the foods up to out.last() may still be read); a fault when the read failed.
+Status CheckFoodFile(FileSystem& files, int slot, FoodFileCheck& out);
 
 // Food record n (2 to the last); a record not wholly in the file is kPastEnd.
-FileResult ReadFood(FileSystem& files, int slot, int record, Food& out);
+Status ReadFood(FileSystem& files, int slot, int record, Food& out);
 // The names of records 2 to last (names[r], 30 characters; names[0] and [1] blank): stops at
 // the first record not wholly in the file, leaving the rest blank.
-FileResult ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names);
+Status ReadFoodNames(FileSystem& files, int slot, int last, std::vector<std::string>& names);
 // Foods 2 to last with one read: out holds those the file holds whole, in record order.
-FileResult ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out);
+Status ReadFoods(FileSystem& files, int slot, int last, std::vector<Food>& out);
 // The same records undecoded, one after the other (kFoodRecordLength bytes each), for a reader
 // that decodes only the foods it uses (DecodeFood) and their names (FoodNameOfRecord).
-FileResult ReadFoodRecords(FileSystem& files, int slot, int last, std::string& out);
+Status ReadFoodRecords(FileSystem& files, int slot, int last, std::string& out);
 // The name field of an undecoded food record, as stored (30 characters).
 std::string_view FoodNameOfRecord(std::string_view record);
 
@@ -117,44 +114,44 @@ std::string_view FoodNameOfRecord(std::string_view record);
 // again where it rewrites it and keeps every byte of it but the count; a food record is always
 // written before the header that counts it. Where the caller says what it saw (the last record,
 // the food it changes), that is checked under the lock: when another program changed it,
-// nothing is written and the result is FileError::kChanged (the user repeats the step).
+// nothing is written and the result is kChanged (the user repeats the step).
 // A new empty food file's header (record 1). Create the file with OpenMode::kCreateNew.
-FileResult CreateFoodFile(FileSystem& files, int slot);
+Status CreateFoodFile(FileSystem& files, int slot);
 // A food file that holds no food (empty, or the header alone, as a stop while a category was
 // added leaves it): one that no category lists may be taken for a new category.
 bool FoodFileIsLeftOver(FileSystem& files, int slot);
 // Writes the food as record last + 1, then the header counting it (kChanged when the header no
 // longer counts last).
-FileResult AppendFood(FileSystem& files, int slot, int last, const Food& food);
+Status AppendFood(FileSystem& files, int slot, int last, const Food& food);
 // Writes the foods as records last + 1 on with one write, then the header counting them all
 // (kChanged when the header no longer counts last); a full disk that stops the write leaves
 // the file as it was.
-FileResult AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods);
+Status AppendFoods(FileSystem& files, int slot, int last, const std::vector<Food>& foods);
 // The same with the records already encoded, one after the other (kFoodRecordLength bytes
 // each; kPastEnd, nothing written, for bytes that are no whole number of records).
-FileResult AppendFoodRecords(FileSystem& files, int slot, int last, std::string_view records);
+Status AppendFoodRecords(FileSystem& files, int slot, int last, std::string_view records);
 // Writes the food over record n; with seen, only while record n still holds that food and, with
 // expectedLast, while the header still counts it.
-FileResult ReplaceFood(FileSystem& files, int slot, int record, const Food& food,
-                       const Food* seen = nullptr, int expectedLast = 0);
+Status ReplaceFood(FileSystem& files, int slot, int record, const Food& food,
+                   const Food* seen = nullptr, int expectedLast = 0);
 // Deletes record n by moving the last food into it: the last food is written to record n, the
 // header then counts last - 1, then the old last record is marked by the name "zzzzz". A stop
 // between two writes leaves at worst the last food twice, never a food lost. kChanged when the
 // header no longer counts last, or (with seen) record n no longer holds that food.
-FileResult DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last,
-                                  const Food* seen = nullptr);
+Status DeleteFoodByMovingLast(FileSystem& files, int slot, int record, int last,
+                              const Food* seen = nullptr);
 
 // The changes made against the last food the file holds now, each under one hold of the lock,
 // with the header checked under it.
 struct FoodChange {
-  FileResult result;        // a failure (kChanged: see each operation)
+  Status result;  // kChanged: see each operation; kFull: nothing was written, the file holds its
+                  // most foods
   bool lockFailed = false;  // the failure was taking the lock
-  bool full = false;        // nothing was written: the file holds its most foods
   int last = 0;             // the header's count after the change
-  bool ok() const { return result.ok() && !full; }
+  bool ok() const { return result.ok(); }
 };
 // Appends the food behind the last one, unless the file already holds lastLimit records
-// (full). kChanged when the header is not that of a usable food file.
+// (kFull). kChanged when the header is not that of a usable food file.
 FoodChange AppendFoodBehindLast(FileSystem& files, int slot, int lastLimit, const Food& food);
 // Appends the foods in order behind record expectedLast (their records in one write, then the
 // count). kChanged when the header is not that of a usable food file or no longer counts

@@ -96,13 +96,13 @@ bool DecodeNeeds(std::string_view r, NeedsInForce& n) {
 }
 
 // Reads every record of the open file into s.
-FileError ReadAll(FileSystem& fs, int slot, PersonSettings& s) {
+Status ReadAll(FileSystem& fs, int slot, PersonSettings& s) {
   s = PersonSettings{};
   const long held = static_cast<long>(fs.ByteSize(slot) / kSettingsRecordLength);
-  if (held == 0) return FileError::kNone;
+  if (held == 0) return Status{};
   std::vector<std::string> recs;
-  FileResult r = ReadRecords(fs, slot, 1, held, kSettingsRecordLength, recs);
-  if (!r.ok()) return r.error;
+  Status r = ReadRecords(fs, slot, 1, held, kSettingsRecordLength, recs);
+  if (!r.ok()) return r;
   s.exists = true;
   for (size_t i = 1; i < recs.size(); ++i) {
     if (!IsRecord(recs[i])) continue;
@@ -114,30 +114,26 @@ FileError ReadAll(FileSystem& fs, int slot, PersonSettings& s) {
     if (DecodeNeeds(recs[i], n) && (s.history.empty() || s.history.back().from <= n.from))
       s.history.push_back(n);
   }
-  return FileError::kNone;
+  return Status{};
 }
 
 // Opens the file (creating it), takes its lock, reads it whole and hands it to the change;
 // a new file gets its header and settings record before the change writes.
 template <typename Change>
-FileError Changing(FileSystem& fs, int slot, std::string_view dosPath, Change change) {
-  FileError e = fs.Open(slot, dosPath, kSettingsRecordLength, OpenMode::kCreate);
-  if (e != FileError::kNone) return e;
-  e = [&]() -> FileError {
-    ScopedFileLock lock(fs, slot);
-    if (lock.error() != FileError::kNone) return lock.error();
-    PersonSettings s;
-    if (FileError r = ReadAll(fs, slot, s); r != FileError::kNone) return r;
-    const long held = static_cast<long>(fs.ByteSize(slot) / kSettingsRecordLength);
-    if (held < 2) {
-      FileResult w = WriteRecord(fs, slot, 1, Header());
-      if (w.ok()) w = WriteRecord(fs, slot, 2, EncodeSettings(s));
-      if (!w.ok()) return w.error;
-    }
-    return change(s, std::max(held, 2L));
-  }();
-  fs.Close(slot);
-  return e;
+Status Changing(FileSystem& fs, int slot, std::string_view dosPath, Change change) {
+  RecordFile file(fs, slot, dosPath, kSettingsRecordLength, OpenMode::kCreate);
+  if (!file.open()) return file.status();
+  ScopedFileLock lock(fs, slot);
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error());
+  PersonSettings s;
+  if (Status r = ReadAll(fs, slot, s); !r.ok()) return r;
+  const long held = static_cast<long>(fs.ByteSize(slot) / kSettingsRecordLength);
+  if (held < 2) {
+    Status w = WriteRecord(fs, slot, 1, Header());
+    if (w.ok()) w = WriteRecord(fs, slot, 2, EncodeSettings(s));
+    if (!w.ok()) return w;
+  }
+  return change(s, std::max(held, 2L));
 }
 
 }  // namespace
@@ -146,52 +142,49 @@ std::string SettingsFileName(std::string_view fileId) {
   return TrimRight(fileId) + kSettingsExtension;
 }
 
-FileError LoadPersonSettings(FileSystem& fs, int slot, std::string_view dosPath,
-                             PersonSettings& out) {
+Status LoadPersonSettings(FileSystem& fs, int slot, std::string_view dosPath, PersonSettings& out) {
   out = PersonSettings{};
-  FileError e = fs.Open(slot, dosPath, kSettingsRecordLength, OpenMode::kExisting);
-  if (e == FileError::kNotFound) return FileError::kNone;
-  if (e != FileError::kNone) return e;
+  RecordFile file(fs, slot, dosPath, kSettingsRecordLength, OpenMode::kExisting);
+  if (file.status().fault() == FileError::kNotFound) return Status{};
+  if (!file.open()) return file.status();
   (void)fs.Lock(slot);  // a change holds it only while it writes
-  e = ReadAll(fs, slot, out);
-  fs.Close(slot);
-  return e;
+  return ReadAll(fs, slot, out);
 }
 
-FileError SaveLifeStageAndChoice(FileSystem& fs, int slot, std::string_view dosPath, char stage,
-                                 char choice) {
+Status SaveLifeStageAndChoice(FileSystem& fs, int slot, std::string_view dosPath, char stage,
+                              char choice) {
   return Changing(fs, slot, dosPath, [&](PersonSettings& s, long) {
     s.stage = stage;
     s.choice = choice;
-    return WriteRecord(fs, slot, 2, EncodeSettings(s)).error;
+    return WriteRecord(fs, slot, 2, EncodeSettings(s));
   });
 }
 
-FileError SaveExactValues(FileSystem& fs, int slot, std::string_view dosPath,
-                          const std::array<std::string, 21>& exact) {
+Status SaveExactValues(FileSystem& fs, int slot, std::string_view dosPath,
+                       const std::array<std::string, 21>& exact) {
   return Changing(fs, slot, dosPath, [&](PersonSettings& s, long) {
     s.exact = exact;
-    return WriteRecord(fs, slot, 2, EncodeSettings(s)).error;
+    return WriteRecord(fs, slot, 2, EncodeSettings(s));
   });
 }
 
-FileError RecordNeedsInForce(FileSystem& fs, int slot, std::string_view dosPath,
-                             const NeedsInForce& needs) {
+Status RecordNeedsInForce(FileSystem& fs, int slot, std::string_view dosPath,
+                          const NeedsInForce& needs) {
   std::string bytes;
-  if (!EncodeNeeds(needs, bytes)) return FileError::kNone;  // nothing storable: not kept
+  if (!EncodeNeeds(needs, bytes)) return Status{};  // nothing storable: not kept
   NeedsInForce stored;
   DecodeNeeds(bytes, stored);  // as the file gives it back
   return Changing(fs, slot, dosPath, [&](PersonSettings& s, long held) {
     if (!s.history.empty()) {
       NeedsInForce last = s.history.back();
-      if (last.from > needs.from) return FileError::kNone;  // a later day's needs are there
+      if (last.from > needs.from) return Status{};  // a later day's needs are there
       last.from = stored.from;
-      if (last == stored) return FileError::kNone;
+      if (last == stored) return Status{};
       // The same day's needs are replaced where the last record is the last needs record.
       if (s.history.back().from == needs.from && static_cast<long>(s.history.size()) + 2 == held)
-        return WriteRecord(fs, slot, held, bytes).error;
+        return WriteRecord(fs, slot, held, bytes);
     }
-    return WriteRecord(fs, slot, held + 1, bytes).error;
+    return WriteRecord(fs, slot, held + 1, bytes);
   });
 }
 

@@ -51,20 +51,19 @@ struct PersonSettings {
 std::string SettingsFileName(std::string_view fileId);
 
 // Reads the file at dosPath (opened in the slot and closed again): a missing file is the
-// defaults (exists false). Records that are no such record are passed over. kNone, or the error.
-FileError LoadPersonSettings(FileSystem& fs, int slot, std::string_view dosPath,
-                             PersonSettings& out);
+// defaults (exists false). Records that are no such record are passed over.
+Status LoadPersonSettings(FileSystem& fs, int slot, std::string_view dosPath, PersonSettings& out);
 
 // The changes. Each creates the file when it is missing (header, then record 2), and changes
 // only its own part, re-reading under the lock what it rewrites.
-FileError SaveLifeStageAndChoice(FileSystem& fs, int slot, std::string_view dosPath, char stage,
-                                 char choice);
-FileError SaveExactValues(FileSystem& fs, int slot, std::string_view dosPath,
-                          const std::array<std::string, 21>& exact);
+Status SaveLifeStageAndChoice(FileSystem& fs, int slot, std::string_view dosPath, char stage,
+                              char choice);
+Status SaveExactValues(FileSystem& fs, int slot, std::string_view dosPath,
+                       const std::array<std::string, 21>& exact);
 // Appends the needs in force unless the last record already holds the same needs; a record of
 // the same day as the last one replaces it (a day has one set of needs: the latest).
-FileError RecordNeedsInForce(FileSystem& fs, int slot, std::string_view dosPath,
-                             const NeedsInForce& needs);
+Status RecordNeedsInForce(FileSystem& fs, int slot, std::string_view dosPath,
+                          const NeedsInForce& needs);
 
 // The needs as the file gives them back (its number texts): to compare with what it holds.
 NeedsInForce StoredForm(const NeedsInForce& n);

@@ -49,27 +49,26 @@ std::string PersonFileId(std::string_view lastName, int recordNumber) {
   return FixedWidth(FileIdLetters(lastName) + digits, kPersonFileIdWidth);
 }
 
-FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out,
-                               bool& headerRead) {
+Status ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out, bool& headerRead) {
   return ReadCountHeader(files, slot, kPersonNameWidth, kPersonNameWidth, kPersonNameWidth, out,
                          headerRead);
 }
 
-FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out) {
+Status ReadPerson(FileSystem& files, int slot, int record, Person& out) {
   std::string bytes;
-  FileResult r =
-      record < 2 ? FileResult{FileError::kPastEnd, record} : ReadRecord(files, slot, record, bytes);
+  Status r = record < 2 ? Status::Fault(FileError::kPastEnd, record)
+                        : ReadRecord(files, slot, record, bytes);
   out = r.ok() ? DecodePerson(bytes) : Person{};
   return r;
 }
 
-FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& person) {
+Status AppendPerson(FileSystem& files, int slot, int last, const Person& person) {
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   std::string header;
-  FileResult r = ReadRecord(files, slot, 1, header);
+  Status r = ReadRecord(files, slot, 1, header);
   if (r.ok() && DecodePersonnelHeader(header).claimedLast != last)
-    return FileResult{FileError::kChanged, 1};
+    return Status::Fault(FileError::kChanged, 1);
   if (r.ok()) r = WriteRecord(files, slot, last + 1, EncodePerson(person));
   if (r.ok()) r = WriteRecord(files, slot, 1, PersonnelHeaderWithLast(header, last + 1));
   return r;
@@ -80,7 +79,7 @@ PersonAdd AddPersonWith(FileSystem& files, int slot,
   PersonAdd add;
   ScopedFileLock lock(files, slot);
   if (lock.error() != FileError::kNone) {
-    add.result = FileResult{lock.error(), 1};
+    add.result = Status::Fault(lock.error(), 1);
     return add;
   }
   int last = 0;

@@ -49,20 +49,20 @@ std::string PersonFileId(std::string_view lastName, int recordNumber);
 std::string FileIdLetters(std::string_view lastName);
 
 // Reads the header of the personnel file open in the slot (headerRead false for an empty file).
-FileResult ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out, bool& headerRead);
+Status ReadPersonnelHeader(FileSystem& files, int slot, PersonnelHeader& out, bool& headerRead);
 // Person record n (2 to the last); a record not wholly in the file is kPastEnd.
-FileResult ReadPerson(FileSystem& files, int slot, int record, Person& out);
+Status ReadPerson(FileSystem& files, int slot, int record, Person& out);
 // Writes the person as record last + 1, then the header counting it (read again first; every
 // other byte of it is kept), under the file's lock. When the header no longer counts last
 // (another program added or changed a person) nothing is written and the result is kChanged:
 // the person's identifier (made from the record number) is then made again from the new last.
-FileResult AppendPerson(FileSystem& files, int slot, int last, const Person& person);
+Status AppendPerson(FileSystem& files, int slot, int last, const Person& person);
 // Adding a person with their requirement file, under one hold of the personnel file's lock:
 // prepare checks the file again, sets the last record in use and the person to add (their
 // identifier made from the record they get) and makes their requirement file; only when it
 // says so is the person appended (AppendPerson).
 struct PersonAdd {
-  FileResult result;      // a failure of the lock or of the append
+  Status result;          // a failure of the lock or of the append
   bool prepared = false;  // prepare said so
   bool appended() const { return prepared && result.ok(); }
 };

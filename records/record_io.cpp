@@ -8,32 +8,32 @@
 
 namespace nutra::records {
 
-FileResult ReadRecord(FileSystem& files, int slot, long record, std::string& out) {
-  return FileResult{files.Read(slot, record, out), record};
+Status ReadRecord(FileSystem& files, int slot, long record, std::string& out) {
+  return Status::Fault(files.Read(slot, record, out), record);
 }
 
-FileResult WriteRecord(FileSystem& files, int slot, long record, std::string_view bytes) {
-  if (record < 1) return FileResult{FileError::kPastEnd, record};
-  return FileResult{files.Write(slot, record, bytes), record};
+Status WriteRecord(FileSystem& files, int slot, long record, std::string_view bytes) {
+  if (record < 1) return Status::Fault(FileError::kPastEnd, record);
+  return Status::Fault(files.Write(slot, record, bytes), record);
 }
 
-FileResult ReadRecords(FileSystem& files, int slot, long first, long count, size_t length,
-                       std::vector<std::string>& out) {
+Status ReadRecords(FileSystem& files, int slot, long first, long count, size_t length,
+                   std::vector<std::string>& out) {
   out.clear();
-  if (count < 1) return FileResult{};
+  if (count < 1) return Status{};
   std::string bytes;
   FileError e = files.ReadRecords(slot, first, count, bytes);
-  if (e == FileError::kPastEnd) return FileResult{};
-  if (e != FileError::kNone) return FileResult{e, first};
+  if (e == FileError::kPastEnd) return Status{};
+  if (e != FileError::kNone) return Status::Fault(e, first);
   out.reserve(bytes.size() / length);
   for (size_t at = 0; at + length <= bytes.size(); at += length)
     out.push_back(bytes.substr(at, length));
-  return FileResult{};
+  return Status{};
 }
 
-FileResult WriteRecords(FileSystem& files, int slot, long first, std::string_view bytes) {
-  if (first < 1) return FileResult{FileError::kPastEnd, first};
-  return FileResult{files.WriteRecords(slot, first, bytes), first};
+Status WriteRecords(FileSystem& files, int slot, long first, std::string_view bytes) {
+  if (first < 1) return Status::Fault(FileError::kPastEnd, first);
+  return Status::Fault(files.WriteRecords(slot, first, bytes), first);
 }
 
 bool CountHeader::compatible() const {
@@ -46,14 +46,14 @@ CountHeader DecodeCountHeader(std::string_view record, size_t countWidth, size_t
                      FieldAt(record, versionOffset, versionWidth)};
 }
 
-FileResult ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_t versionOffset,
-                           size_t versionWidth, CountHeader& out, bool& headerRead) {
+Status ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_t versionOffset,
+                       size_t versionWidth, CountHeader& out, bool& headerRead) {
   std::string bytes;
-  FileResult r = ReadRecord(files, slot, 1, bytes);
+  Status r = ReadRecord(files, slot, 1, bytes);
   headerRead = r.ok();
   out = headerRead ? DecodeCountHeader(bytes, countWidth, versionOffset, versionWidth)
                    : CountHeader{};
-  return r.pastEnd() ? FileResult{} : r;
+  return r.pastEnd() ? Status{} : r;
 }
 
 std::string HeaderWithCount(std::string_view header, size_t countWidth,

@@ -1,5 +1,5 @@
-// The result of the records layer's file operations, the two record accesses they are built
-// on, and the bounds rule that keeps every read within what a file holds whatever its header
+// The record-file handle of the records layer's file operations, the record accesses they are
+// built on, and the bounds rule that keeps every read within what a file holds whatever its header
 // counts. The operations work on a file already open in a slot of the platform's FileSystem;
 // finding and opening it (with the recovery dialogues) is the caller's. Each write operation of
 // the layer is one call that reads again what it rewrites and takes the file's advisory lock
@@ -12,15 +12,9 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "records/status.h"
 
 namespace nutra::records {
-
-struct FileResult {
-  FileError error = FileError::kNone;
-  long record = 0;  // the record the failure concerns
-  bool ok() const { return error == FileError::kNone; }
-  bool pastEnd() const { return error == FileError::kPastEnd; }
-};
 
 // A record file open in a slot for the length of one operation: opened when made, closed (and
 // with it any lock taken through the slot released) when it goes, whichever way the operation
@@ -29,33 +23,33 @@ class RecordFile {
  public:
   RecordFile(FileSystem& files, int slot, std::string_view dosPath, int recordLength, OpenMode mode)
       : files_(files), slot_(slot) {
-    error_ = files_.Open(slot_, dosPath, recordLength, mode);
+    status_ = Status::Fault(files_.Open(slot_, dosPath, recordLength, mode));
   }
   ~RecordFile() { files_.Close(slot_); }
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
-  // kNone when the file is open.
-  FileError error() const { return error_; }
-  bool open() const { return error_ == FileError::kNone; }
+  // Ok when the file is open; else the open's fault.
+  const Status& status() const { return status_; }
+  bool open() const { return status_.ok(); }
   FileSystem& files() const { return files_; }
   int slot() const { return slot_; }
 
  private:
   FileSystem& files_;
   int slot_;
-  FileError error_;
+  Status status_;
 };
 
 // Record n (from 1); a record not wholly in the file is kPastEnd.
-FileResult ReadRecord(FileSystem& files, int slot, long record, std::string& out);
+Status ReadRecord(FileSystem& files, int slot, long record, std::string& out);
 // One pwrite of the whole record (the file system pads or cuts it to the record length).
-FileResult WriteRecord(FileSystem& files, int slot, long record, std::string_view bytes);
+Status WriteRecord(FileSystem& files, int slot, long record, std::string_view bytes);
 // Records first to first + count - 1 of length `length` with one read: out holds each of them
 // the file holds whole, in order (fewer at the file's end, none past it; that is no failure).
-FileResult ReadRecords(FileSystem& files, int slot, long first, long count, size_t length,
-                       std::vector<std::string>& out);
+Status ReadRecords(FileSystem& files, int slot, long first, long count, size_t length,
+                   std::vector<std::string>& out);
 // Consecutive records from `first` with one pwrite: bytes holds them whole (the last is padded).
-FileResult WriteRecords(FileSystem& files, int slot, long first, std::string_view bytes);
+Status WriteRecords(FileSystem& files, int slot, long first, std::string_view bytes);
 
 // The header of a file that counts its records: the count of the last record in use, as the
 // header holds it (read with the number-reading rule), and the version text as stored.
@@ -70,8 +64,8 @@ CountHeader DecodeCountHeader(std::string_view record, size_t countWidth, size_t
                               size_t versionWidth);
 // Reads record 1 of the file in the slot as such a header (headerRead false for a file
 // shorter than one record; the result is ok then).
-FileResult ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_t versionOffset,
-                           size_t versionWidth, CountHeader& out, bool& headerRead);
+Status ReadCountHeader(FileSystem& files, int slot, size_t countWidth, size_t versionOffset,
+                       size_t versionWidth, CountHeader& out, bool& headerRead);
 
 // The header with its count field [0, countWidth) holding the text (blank-padded or cut); the
 // header is padded to at least that width, every other byte is kept.

@@ -87,69 +87,69 @@ std::string RequirementFileName(std::string_view fileId) {
   return TrimRight(fileId) + ".PRS";
 }
 
-FileResult StartRequirementFile(FileSystem& files, int slot) {
+Status StartRequirementFile(FileSystem& files, int slot) {
   return WriteRecord(files, slot, 1, std::string(kRequirementRecordLength, ' '));
 }
 
-FileResult InitRequirementFile(FileSystem& files, int slot) {
+Status InitRequirementFile(FileSystem& files, int slot) {
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   // The day records and the person's value records zeroed in one write, the version record in
   // another; the file is listed nowhere until the person's record is written after it.
   std::string zeros;
   for (int r = 1; r <= kAnswersRecord; ++r) zeros += RequirementRecord().bytes();
-  FileResult w = WriteRecords(files, slot, 1, zeros);
+  Status w = WriteRecords(files, slot, 1, zeros);
   if (!w.ok()) return w;
   return WriteRecord(files, slot, kVersionRecord, RequirementVersionRecord());
 }
 
-FileResult ReadRequirementRecord(FileSystem& files, int slot, int record, RequirementRecord& out) {
+Status ReadRequirementRecord(FileSystem& files, int slot, int record, RequirementRecord& out) {
   out = RequirementRecord();
-  if (!InFile(record)) return FileResult{FileError::kPastEnd, record};
+  if (!InFile(record)) return Status::Fault(FileError::kPastEnd, record);
   std::string bytes;
-  FileResult r = ReadRecord(files, slot, record, bytes);
+  Status r = ReadRecord(files, slot, record, bytes);
   if (r.ok()) out = RequirementRecord::FromBytes(bytes);
   return r;
 }
 
-FileResult WriteRequirementRecord(FileSystem& files, int slot, int record,
-                                  const RequirementRecord& rec) {
-  if (!InFile(record)) return FileResult{FileError::kPastEnd, record};
+Status WriteRequirementRecord(FileSystem& files, int slot, int record,
+                              const RequirementRecord& rec) {
+  if (!InFile(record)) return Status::Fault(FileError::kPastEnd, record);
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), record};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), record);
   return WriteRecord(files, slot, record, rec.bytes());
 }
 
-FileResult ReadDayRecord(FileSystem& files, int slot, int day, RequirementRecord& out) {
+Status ReadDayRecord(FileSystem& files, int slot, int day, RequirementRecord& out) {
   if (day < kFirstDayRecord || day > kLastDayRecord) {
     out = RequirementRecord();
-    return FileResult{FileError::kPastEnd, day};
+    return Status::Fault(FileError::kPastEnd, day);
   }
   return ReadRequirementRecord(files, slot, day, out);
 }
 
-FileResult WriteDayRecord(FileSystem& files, int slot, int day, const RequirementRecord& rec) {
-  if (day < kFirstDayRecord || day > kLastDayRecord) return FileResult{FileError::kPastEnd, day};
+Status WriteDayRecord(FileSystem& files, int slot, int day, const RequirementRecord& rec) {
+  if (day < kFirstDayRecord || day > kLastDayRecord) return Status::Fault(FileError::kPastEnd, day);
   return WriteRequirementRecord(files, slot, day, rec);
 }
 
-FileResult ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out) {
+Status ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out) {
   for (const SetRecord& item : kSetRecords) {
-    FileResult r = ReadRequirementRecord(files, slot, item.record, out.*item.member);
+    Status r = ReadRequirementRecord(files, slot, item.record, out.*item.member);
     if (!r.ok() && !r.pastEnd()) return r;
   }
-  return FileResult{};
+  return Status{};
 }
 
-FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set) {
+Status WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set) {
   // Under the file's lock: two programs saving one person leave one save whole, not a mixture.
   ScopedFileLock lock(files, slot);
-  if (lock.error() != FileError::kNone) return FileResult{lock.error(), 1};
+  if (lock.error() != FileError::kNone) return Status::Fault(lock.error(), 1);
   for (const SetRecord& item : kSetRecords) {
-    FileResult r = WriteRequirementRecord(files, slot, item.record, set.*item.member);
+    Status r = WriteRequirementRecord(files, slot, item.record, set.*item.member);
     if (!r.ok()) return r;
   }
-  return FileResult{};
+  return Status{};
 }
 
 RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
@@ -157,13 +157,13 @@ RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
   RequirementSetUpdate u;
   ScopedFileLock lock(files, slot);
   if (lock.error() != FileError::kNone) {
-    u.result = FileResult{lock.error(), 1};
+    u.result = Status::Fault(lock.error(), 1);
     return u;
   }
   // A record the file does not hold refuses the file; any other failure is the caller's to
   // report.
   auto read = [&](int record, RequirementRecord& out) {
-    const FileResult r = ReadRequirementRecord(files, slot, record, out);
+    const Status r = ReadRequirementRecord(files, slot, record, out);
     if (r.pastEnd()) return false;
     u.result = r;
     u.readFailed = !r.ok();
@@ -173,11 +173,11 @@ RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
   RequirementSet set;
   if (!read(kVersionRecord, version) || !RequirementVersionMatches(version.bytes()) ||
       !read(kFiguresRecord, set.figures)) {
-    if (u.result.ok()) u.outcome = RequirementUpdate::kNotThisFile;
+    if (u.result.ok()) u.result = Status::OtherVersion({}, kVersionRecord);
     return u;
   }
   if (!fill(set)) {
-    u.outcome = RequirementUpdate::kNotFilled;
+    u.result = Status::Invalid("the values do not fit the file");
     return u;
   }
   u.result = WriteRequirementSet(files, slot, set);

@@ -65,18 +65,18 @@ std::string RequirementFileName(std::string_view fileId);
 
 // The operations on a requirement file open in a slot.
 // A new file's first record (blanks), written when the file is created.
-FileResult StartRequirementFile(FileSystem& files, int slot);
+Status StartRequirementFile(FileSystem& files, int slot);
 // Records 1 to 369 with zeros, in order, then the version record.
-FileResult InitRequirementFile(FileSystem& files, int slot);
+Status InitRequirementFile(FileSystem& files, int slot);
 // Reads record n (1 to 372); a record not wholly in the file is kPastEnd, a number outside
 // the file's records too.
-FileResult ReadRequirementRecord(FileSystem& files, int slot, int record, RequirementRecord& out);
+Status ReadRequirementRecord(FileSystem& files, int slot, int record, RequirementRecord& out);
 // Writes record n (1 to 372); a number outside the file's records is kPastEnd.
-FileResult WriteRequirementRecord(FileSystem& files, int slot, int record,
-                                  const RequirementRecord& rec);
+Status WriteRequirementRecord(FileSystem& files, int slot, int record,
+                              const RequirementRecord& rec);
 // A day record (1 to 366), as the diary keeps them.
-FileResult ReadDayRecord(FileSystem& files, int slot, int day, RequirementRecord& out);
-FileResult WriteDayRecord(FileSystem& files, int slot, int day, const RequirementRecord& rec);
+Status ReadDayRecord(FileSystem& files, int slot, int day, RequirementRecord& out);
+Status WriteDayRecord(FileSystem& files, int slot, int day, const RequirementRecord& rec);
 
 // The records NEEDCALC keeps of a person.
 struct RequirementSet {
@@ -87,19 +87,17 @@ struct RequirementSet {
   RequirementRecord allowance;    // 371
 };
 // Reads the five records; a record not in the file reads as zeros.
-FileResult ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out);
+Status ReadRequirementSet(FileSystem& files, int slot, RequirementSet& out);
 // Writes them in the order 367, 368, 371, 369, 370, under the file's lock.
-FileResult WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set);
+Status WriteRequirementSet(FileSystem& files, int slot, const RequirementSet& set);
 
 // Saving a person's requirements, under one hold of the file's lock: the version record and
 // record 368 are read first (a file cut short or of another version is never written:
-// kNotThisFile), then fill codes the new values into the set (record 368 as read in it; false:
-// nothing is written, kNotFilled), then the set is written.
-enum class RequirementUpdate { kWritten, kNotThisFile, kNotFilled };
+// kOtherVersion), then fill codes the new values into the set (record 368 as read in it; false:
+// nothing is written, kInvalid), then the set is written.
 struct RequirementSetUpdate {
-  RequirementUpdate outcome = RequirementUpdate::kWritten;
-  FileResult result;        // a failure of the lock, a read or the write
-  bool readFailed = false;  // the failure was a read
+  Status result;            // those, or a fault of the lock, a read or the write
+  bool readFailed = false;  // the fault was a read
 };
 RequirementSetUpdate UpdateRequirementSet(FileSystem& files, int slot,
                                           const std::function<bool(RequirementSet&)>& fill);

@@ -17,6 +17,7 @@
 #include "platform/file_system.h"
 #include "records/amount_unit.h"
 #include "records/nutrients.h"
+#include "records/status.h"
 
 namespace nutra::records {
 
@@ -57,34 +58,24 @@ struct SavedMealsFile {
   long count() const { return static_cast<long>(meals.size()); }
 };
 
-enum class SavedMealsStatus { kOk, kDamaged, kOtherVersion, kFull, kChanged, kFileError };
-struct SavedMealsResult {
-  SavedMealsStatus status = SavedMealsStatus::kOk;
-  FileError error = FileError::kNone;
-  long record = 0;
-  std::string detail;
-  bool ok() const { return status == SavedMealsStatus::kOk; }
-};
-
 std::string EncodeSavedMealsHeader(long count);
-bool DecodeSavedMealsHeader(std::string_view record, long& count, std::string& version,
-                            std::string& why);
+// kDamaged (with the reason) when the record is not such a header.
+Status DecodeSavedMealsHeader(std::string_view record, long& count, std::string& version);
 // False when a text or value would not fit its field, or the meal holds more than twelve items.
 bool EncodeSavedMeal(const SavedMeal& m, std::string& out);
-bool DecodeSavedMeal(std::string_view record, SavedMeal& out, std::string& why);
+// kDamaged (with the reason) when the record is no saved meal.
+Status DecodeSavedMeal(std::string_view record, SavedMeal& out);
 
 // Loads the file (opened in the slot and closed again, read under its lock); a missing file
 // holds no meal.
-SavedMealsResult LoadSavedMeals(FileSystem& fs, int slot, std::string_view dosPath,
-                                SavedMealsFile& out);
+Status LoadSavedMeals(FileSystem& fs, int slot, std::string_view dosPath, SavedMealsFile& out);
 // Adds the meal: into the first deleted record (checked under the lock to be deleted still),
 // else at the end. On success f holds it; index: where.
-SavedMealsResult AddSavedMeal(FileSystem& fs, int slot, SavedMealsFile& f, const SavedMeal& m,
-                              long& index);
+Status AddSavedMeal(FileSystem& fs, int slot, SavedMealsFile& f, const SavedMeal& m, long& index);
 // Rewrites meal index in place (a new name, new amounts, an item left out).
-SavedMealsResult ReplaceSavedMeal(FileSystem& fs, int slot, SavedMealsFile& f, long index,
-                                  const SavedMeal& m);
+Status ReplaceSavedMeal(FileSystem& fs, int slot, SavedMealsFile& f, long index,
+                        const SavedMeal& m);
 // Marks meal index deleted.
-SavedMealsResult DeleteSavedMeal(FileSystem& fs, int slot, SavedMealsFile& f, long index);
+Status DeleteSavedMeal(FileSystem& fs, int slot, SavedMealsFile& f, long index);
 
 }  // namespace nutra::records

@@ -59,12 +59,12 @@ bool DecodeVitaminARecord(std::string_view bytes, VitaminARecord& out) {
   return true;
 }
 
-FileResult ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out) {
+Status ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out) {
   out.clear();
   const long held = static_cast<long>(files.ByteSize(slot) / kVitaminARecordLength);
   std::vector<std::string> recs;
   if (held == 0) return {};
-  FileResult r = ReadRecords(files, slot, 1, held, kVitaminARecordLength, recs);
+  Status r = ReadRecords(files, slot, 1, held, kVitaminARecordLength, recs);
   if (!r.ok()) return r;
   for (const std::string& bytes : recs) {
     VitaminARecord rec;
@@ -91,11 +91,11 @@ bool VitaminAValueAsStored(double ug, double& stored) {
 namespace {
 
 // The file's records by name as stored (the last one of a name).
-FileResult HeldRecords(FileSystem& files, int slot, std::map<std::string, std::string>& out) {
+Status HeldRecords(FileSystem& files, int slot, std::map<std::string, std::string>& out) {
   const long held = static_cast<long>(files.ByteSize(slot) / kVitaminARecordLength);
   std::vector<std::string> recs;
   if (held == 0) return {};
-  FileResult r = ReadRecords(files, slot, 1, held, kVitaminARecordLength, recs);
+  Status r = ReadRecords(files, slot, 1, held, kVitaminARecordLength, recs);
   if (!r.ok()) return r;
   VitaminARecord rec;
   for (std::string& bytes : recs)
@@ -105,16 +105,16 @@ FileResult HeldRecords(FileSystem& files, int slot, std::map<std::string, std::s
 
 // Under the file's lock, appends with one write the records the file lacks: with keepHeld, those
 // whose name it does not hold; else those whose name's record is not that very record.
-FileResult AppendMissing(FileSystem& files, int slot, std::string_view dosPath,
-                         const std::vector<VitaminARecord>& records, bool keepHeld, int& written) {
+Status AppendMissing(FileSystem& files, int slot, std::string_view dosPath,
+                     const std::vector<VitaminARecord>& records, bool keepHeld, int& written) {
   written = 0;
   FileError e = files.Open(slot, dosPath, kVitaminARecordLength, OpenMode::kCreate);
-  if (e != FileError::kNone) return {e, 0};
-  FileResult result = [&]() -> FileResult {
+  if (e != FileError::kNone) return Status::Fault(e);
+  Status result = [&]() -> Status {
     ScopedFileLock lock(files, slot);
-    if (lock.error() != FileError::kNone) return {lock.error(), 0};
+    if (lock.error() != FileError::kNone) return Status::Fault(lock.error());
     std::map<std::string, std::string> held;
-    FileResult r = HeldRecords(files, slot, held);
+    Status r = HeldRecords(files, slot, held);
     if (!r.ok()) return r;
     std::string bytes, one;
     std::set<std::string> adding;
@@ -141,13 +141,13 @@ FileResult AppendMissing(FileSystem& files, int slot, std::string_view dosPath,
 
 }  // namespace
 
-FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
-                                const std::vector<VitaminARecord>& records, int& written) {
+Status WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                            const std::vector<VitaminARecord>& records, int& written) {
   return AppendMissing(files, slot, dosPath, records, true, written);
 }
 
-FileResult AppendVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
-                                 const std::vector<VitaminARecord>& records, int& written) {
+Status AppendVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                             const std::vector<VitaminARecord>& records, int& written) {
   return AppendMissing(files, slot, dosPath, records, false, written);
 }
 

@@ -38,7 +38,7 @@ bool DecodeVitaminARecord(std::string_view bytes, VitaminARecord& out);
 using VitaminATable = std::map<std::string, VitaminARecord>;
 // Reads the file open in the slot (records of kVitaminARecordLength); a part record at the end
 // and records that are no such record are passed over.
-FileResult ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out);
+Status ReadVitaminATable(FileSystem& files, int slot, VitaminATable& out);
 
 // The record that describes the food, or nullptr: the food's name is there and the food's
 // vitamin A IU text is still the one the record was written with (a food changed since has
@@ -53,12 +53,12 @@ bool VitaminAValueAsStored(double ug, double& stored);
 // Creates the file at dosPath (opened in the slot and closed again) or completes it: under its
 // lock, appends with one write the records whose name it does not hold yet, so a run after a
 // cut-short one finishes it and a run over a complete file writes nothing. written: how many.
-FileResult WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
-                                const std::vector<VitaminARecord>& records, int& written);
+Status WriteVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                            const std::vector<VitaminARecord>& records, int& written);
 // The same for foods added later: a record is appended unless the file's record of its name
 // (the last one, which is the one read) is already that very record, so that a new food of a
 // name an old record holds gets its own, and a second run writes nothing more.
-FileResult AppendVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
-                                 const std::vector<VitaminARecord>& records, int& written);
+Status AppendVitaminARecords(FileSystem& files, int slot, std::string_view dosPath,
+                             const std::vector<VitaminARecord>& records, int& written);
 
 }  // namespace nutra::records

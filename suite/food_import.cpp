@@ -69,7 +69,7 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
   bool leftOver = IsLeftOver(inst, path);
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength,
                                 leftOver ? OpenMode::kExisting : OpenMode::kCreateNew);
-  records::FileResult made{e, 1};
+  Status made = Status::Fault(e, 1);
   if (made.ok() && inst.files.ByteSize(kDataSlot) == 0)  // new, or left empty
     made = records::CreateFoodFile(inst.files, kDataSlot);
   inst.files.Close(kDataSlot);
@@ -78,24 +78,23 @@ bool AddCategory(Installation& inst, const CategorySnapshot& c, int count, std::
     return false;
   }
   if (!made.ok()) {
-    why = Cp437ToUtf8(path) + ": " + Words(made.error);
+    why = Cp437ToUtf8(path) + ": " + Words(made.fault());
     return false;
   }
   std::string dir = FoodPath(inst, records::kCategoryFileName);
   FileError opened =
       inst.files.Open(kListSlot, dir, records::kCategoryRecordLength, OpenMode::kExisting);
-  records::FileResult r{opened, 0};
-  records::CategoryAppend added = records::CategoryAppend::kChanged;
+  Status r = Status::Fault(opened, 0);
   if (opened == FileError::kNone)
-    added = records::AppendCategory(
+    r = records::AppendCategory(
         inst.files, kListSlot,
         {records::FixedWidth(c.fileName, records::kCategoryFileNameWidth),
          records::FixedWidth(c.displayName, records::kCategoryDisplayNameWidth)},
-        count, r);
+        count);
   inst.files.Close(kListSlot);
-  if (!r.ok())
-    why = Cp437ToUtf8(dir) + ": " + Words(r.error);
-  else if (added != records::CategoryAppend::kAppended)
+  if (r.is(Status::Code::kFileFault))
+    why = Cp437ToUtf8(dir) + ": " + Words(r.fault());
+  else if (!r.ok())
     why = Cp437ToUtf8(dir) + " was changed by another program while importing";
   return why.empty();
 }
@@ -106,17 +105,17 @@ bool AppendFoods(Installation& inst, const CategorySnapshot& c, size_t heldBefor
                  const CategoryAdditions& foods, std::string& why) {
   std::string path = FoodPath(inst, c.fileName + ".DAT");
   FileError e = inst.files.Open(kDataSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
-  records::FileResult r{e, 0};
+  Status r = Status::Fault(e, 0);
   // The category's foods are added under one hold of the file's lock, checked under it.
   if (r.ok())
     r = records::AppendFoodRecordsBehind(inst.files, kDataSlot, static_cast<int>(heldBefore) + 1,
                                          foods.records)
             .result;
   inst.files.Close(kDataSlot);
-  if (r.error == FileError::kChanged)
+  if (r.is(Status::Code::kChanged))
     why = Cp437ToUtf8(path) + " was changed by another program while importing";
   else if (!r.ok())
-    why = Cp437ToUtf8(path) + ": " + Words(r.error);
+    why = Cp437ToUtf8(path) + ": " + Words(r.fault());
   return why.empty();
 }
 
@@ -125,9 +124,8 @@ bool AppendVitaminA(Installation& inst, const CategorySnapshot& c,
                     const std::vector<records::VitaminARecord>& vitaminA, std::string& why) {
   const std::string path = FoodPath(inst, records::VitaminAFileName(c.fileName));
   int written = 0;
-  records::FileResult r =
-      records::AppendVitaminARecords(inst.files, kDataSlot, path, vitaminA, written);
-  if (!r.ok()) why = Cp437ToUtf8(path) + ": " + Words(r.error);
+  Status r = records::AppendVitaminARecords(inst.files, kDataSlot, path, vitaminA, written);
+  if (!r.ok()) why = Cp437ToUtf8(path) + ": " + Words(r.fault());
   return why.empty();
 }
 

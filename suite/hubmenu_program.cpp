@@ -1,6 +1,7 @@
 #include "suite/hubmenu_program.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,9 +62,9 @@ void DrawCentralMenu(CommonRunState& s) {
   Locate(s, 23, 1);
 }
 
-// Ends the central menu and starts the program in its place; when its file is not in the
-// current directory the menu says so and stays.
-void StartProgram(CommonRunState& s, const Choice& c) {
+// The end of the central menu that starts the program in its place; when its file is not in
+// the current directory the menu says so and stays (nothing).
+std::optional<ProgramEnd> StartProgram(CommonRunState& s, const Choice& c) {
   if (!s.files().Exists(c.programFile)) {
     Blanks(s, kMessageRow, 1, 79);
     PrintAt(s, kMessageRow, 1,
@@ -72,17 +73,17 @@ void StartProgram(CommonRunState& s, const Choice& c) {
             kWarning);
     Beep(s);
     Locate(s, 23, 1);
-    return;
+    return std::nullopt;
   }
   Cls(s);
   PrintAt(s, 10, 10, std::string("Starting ") + c.programName);
   s.files().CloseAll();
-  EndProgram(ProgramEnd{kExitNormal, "", c.programFile, false});
+  return ProgramEnd{kExitNormal, "", c.programFile, false};
 }
 
 }  // namespace
 
-void RunHubMenu(Platform& platform) {
+ProgramEnd RunHubMenu(Platform& platform) {
   CommonRunState s(platform, HubMenuSettings());
   for (;;) {
     DrawCentralMenu(s);
@@ -92,13 +93,13 @@ void RunHubMenu(Platform& platform) {
       if (key < '1' || key > '0' + kChoiceCount) continue;
       const Choice& c = kChoices[key - '1'];
       if (c.kind == ChoiceKind::kProgram) {
-        StartProgram(s, c);
+        if (std::optional<ProgramEnd> end = StartProgram(s, c)) return *end;
       } else if (c.kind == ChoiceKind::kSettings) {
         suite::InstallationSettings(s);
         redraw = true;
       } else {
         Cls(s);
-        EndProgram(ProgramEnd{kExitNormal, "", "", false});
+        return ProgramEnd{kExitNormal, "", "", false};
       }
     }
   }

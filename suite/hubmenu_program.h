@@ -4,10 +4,12 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/program_end.h"
 
 namespace nutra {
 
-// Runs the central menu until it ends (a program started, the return to the system, Ctrl-C).
-void RunHubMenu(Platform& platform);
+// Runs the central menu until it ends: the end it returns starts a program or goes back to the
+// system; Ctrl-C and a failure report end it from within (EndProgram).
+ProgramEnd RunHubMenu(Platform& platform);
 
 }  // namespace nutra

@@ -53,17 +53,16 @@ void Warn(CommonRunState& s, std::string_view text) {
 // Writes one whole record of DIETFIG.DAT, after making sure the file still is of this version.
 bool WriteConfigRecord(CommonRunState& s, const records::ConfigFile& config, ConfigRecord record) {
   FileSystem& f = s.files();
-  records::FileResult r;
-  records::ConfigWrite written = records::ConfigWrite::kFailed;
-  r.error = f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting);
-  if (r.ok()) written = records::RewriteConfigRecord(f, kConfigSlot, config, record, r);
+  Status r =
+      Status::Fault(f.Open(kConfigSlot, kConfigFileName, kConfigRecordLength, OpenMode::kExisting));
+  if (r.ok()) r = records::RewriteConfigRecord(f, kConfigSlot, config, record);
   f.Close(kConfigSlot);
-  if (written == records::ConfigWrite::kOtherVersion) {
+  if (r.is(Status::Code::kOtherVersion)) {
     Warn(s, "DIETFIG.DAT now belongs to another version; nothing changed");
     return false;
   }
   if (!r.ok()) {
-    Warn(s, std::string("DIETFIG.DAT could not be written: ") + FileErrorWords(r.error));
+    Warn(s, std::string("DIETFIG.DAT could not be written: ") + FileErrorWords(r.fault()));
     return false;
   }
   return true;

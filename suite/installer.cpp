@@ -193,13 +193,13 @@ class Installation {
     const std::string path = kFoodDirectory + records::VitaminAFileName(fileName);
     const bool existed = files_.Exists(path);
     int written = 0;
-    records::FileResult r = records::WriteVitaminARecords(files_, kSlot, path, vitaminA, written);
+    Status r = records::WriteVitaminARecords(files_, kSlot, path, vitaminA, written);
     if (!r.ok()) {
-      if (r.error == FileError::kSymbolicLink || r.error == FileError::kNotRegularFile) {
-        Say("cannot use " + path + ": " + FileErrorWords(r.error) + " (remove it and run again)");
+      if (r.fault() == FileError::kSymbolicLink || r.fault() == FileError::kNotRegularFile) {
+        Say("cannot use " + path + ": " + FileErrorWords(r.fault()) + " (remove it and run again)");
         return false;
       }
-      return Fail("write " + path, r.error);
+      return Fail("write " + path, r.fault());
     }
     if (written == 0)
       Say("kept " + path + " (it exists; not overwritten)");

@@ -124,10 +124,10 @@ std::string PathOf(const Installation& inst) {
 
 bool LoadMeals(Installation& inst, records::SavedMealsFile& f, std::string& why) {
   if (!OpenInstallation(inst, why)) return false;
-  const records::SavedMealsResult r = LoadSavedMeals(inst.files, kDataSlot, PathOf(inst), f);
+  const Status r = LoadSavedMeals(inst.files, kDataSlot, PathOf(inst), f);
   if (r.ok()) return true;
   why = Cp437ToUtf8(PathOf(inst)) +
-        " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail);
+        " cannot be read: " + (r.message().empty() ? FileErrorWords(r.fault()) : r.message());
   return false;
 }
 
@@ -207,8 +207,12 @@ bool ParseSavedMealsCsv(const std::string& text, std::vector<SavedMeal>& meals,
       continue;
     }
     std::string typed, name, why;
-    if (!TextCell(rec.cells[0], "meal", typed, why) || !SavedMealName(typed, name, why)) {
+    if (!TextCell(rec.cells[0], "meal", typed, why)) {
       problems.push_back(at + why);
+      continue;
+    }
+    if (const Status named = SavedMealName(typed, name); !named.ok()) {
+      problems.push_back(at + named.message());
       continue;
     }
     SavedMealItem item;
@@ -287,16 +291,16 @@ ExitStatus ImportMeals(const ImportMealsOptions& options, ToolStreams io) {
   }
   for (const SavedMeal* m : toAdd) {
     long at = 0;
-    const records::SavedMealsResult r = AddSavedMeal(inst.files, kDataSlot, f, *m, at);
+    const Status r = AddSavedMeal(inst.files, kDataSlot, f, *m, at);
     if (!r.ok())
       return Fail(io, command,
                   Cp437ToUtf8(PathOf(inst)) + ": " +
-                      (r.status == records::SavedMealsStatus::kChanged
+                      (r.is(Status::Code::kChanged)
                            ? "another program changed the saved meals meanwhile; run the "
                              "import again to add the rest"
-                       : r.error == FileError::kDiskFull
+                       : r.fault() == FileError::kDiskFull
                            ? "the disk is full; run the import again to add the rest"
-                           : r.detail));
+                           : r.message()));
   }
   io.out << toAdd.size() << " meals added, " << meals.size() - toAdd.size()
          << " were saved already\n";

@@ -54,11 +54,11 @@ namespace {
 DiaryMeasures MeasuresOf(Installation& inst, const PersonRecord& person,
                          VitaminACompanionCache& cache) {
   SavedRequirements saved;
-  FileError readError = FileError::kNone;
   const bool haveRequirements =
       ReadSavedRequirements(inst.files, kDataSlot,
                             PersonPath(inst, records::RequirementFileName(person.person.fileId)),
-                            saved, readError) == RequirementsStatus::kOk;
+                            saved)
+          .ok();
   records::PersonSettings settings;
   (void)records::LoadPersonSettings(
       inst.files, kDataSlot, PersonPath(inst, records::SettingsFileName(person.person.fileId)),
@@ -88,11 +88,11 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
     return Fail(io, command,
                 "the identifier \"" + Cp437ToUtf8(name.fileId) + "\" cannot name a file");
   std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
-  auto unreadable = [&](const DiaryResult& r) {
+  auto unreadable = [&](const Status& r) {
     inst.files.Close(kDataSlot);
     return Fail(io, command,
-                Cp437ToUtf8(path) +
-                    " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail));
+                Cp437ToUtf8(path) + " cannot be read: " +
+                    (r.message().empty() ? FileErrorWords(r.fault()) : r.message()));
   };
   VitaminACompanionCache companions;
   const DiaryMeasures measures = MeasuresOf(inst, person, companions);
@@ -101,7 +101,7 @@ ExitStatus ExportDiary(const ExportDiaryOptions& options, ToolStreams io) {
   bool exists = false;
   long count = 0;
   DiaryExportOrder order;
-  DiaryResult r = OpenDiaryToRead(inst.files, kDataSlot, path, exists, count);
+  Status r = OpenDiaryToRead(inst.files, kDataSlot, path, exists, count);
   if (r.ok() && exists) r = OrderDiaryExport(inst.files, kDataSlot, count, range, order);
   if (!r.ok()) return unreadable(r);
   EndLockedDiaryRead(inst.files, kDataSlot);

@@ -52,20 +52,18 @@ bool ReadNeeds(Installation& inst, const PersonRecord& person, SavedRequirements
                std::string& why) {
   records::RequirementSet set;
   if (!ReadRequirements(inst, person.person.fileId, set, why)) return false;
-  FileError error = FileError::kNone;
   const std::string path = PersonPath(inst, records::RequirementFileName(person.person.fileId));
-  if (ReadSavedRequirements(inst.files, kDataSlot, path, saved, error) == RequirementsStatus::kOk)
-    return true;
+  if (ReadSavedRequirements(inst.files, kDataSlot, path, saved).ok()) return true;
   why = Cp437ToUtf8(path) + " cannot be read";
   return false;
 }
 
 bool ReadDiary(Installation& inst, const PersonRecord& person, Diary& diary, std::string& why) {
   const std::string path = PersonPath(inst, DiaryFileName(person.person.fileId));
-  const DiaryResult r = LoadDiary(inst.files, kDataSlot, path, NameOf(person).fileId, diary);
+  const Status r = LoadDiary(inst.files, kDataSlot, path, NameOf(person).fileId, diary);
   if (r.ok()) return true;
   why = Cp437ToUtf8(path) +
-        " cannot be read: " + (r.detail.empty() ? FileErrorWords(r.error) : r.detail);
+        " cannot be read: " + (r.message().empty() ? FileErrorWords(r.fault()) : r.message());
   return false;
 }
 
@@ -122,9 +120,10 @@ ExitStatus WriteReport(const ReportOptions& options, ToolStreams io) {
   // The diary settings (life stage, reference, exact own values) as DIETLOG reads them; without
   // them the needs of the requirement file and the person's group.
   records::PersonSettings settings;
-  if (records::LoadPersonSettings(inst.files, kDataSlot,
-                                  PersonPath(inst, records::SettingsFileName(name.fileId)),
-                                  settings) != FileError::kNone)
+  if (!records::LoadPersonSettings(inst.files, kDataSlot,
+                                   PersonPath(inst, records::SettingsFileName(name.fileId)),
+                                   settings)
+           .ok())
     settings = records::PersonSettings{};
   long first = 0, last = 0;
   DaysOfReport(options, range, diary, first, last);

@@ -82,12 +82,12 @@ void SortKeys(std::vector<DiaryEntryKey>& keys) {
 // Each listed entry of the kind, read again in the order: f(entry) for those that still are
 // what the order was made from.
 template <typename F>
-DiaryResult ForEachListed(FileSystem& fs, int slot, long count,
-                          const std::vector<DiaryEntryKey>& keys, EntryKind kind, F&& f) {
+Status ForEachListed(FileSystem& fs, int slot, long count, const std::vector<DiaryEntryKey>& keys,
+                     EntryKind kind, F&& f) {
   DiaryRecordReader reader(fs, slot, count, true);
   DiaryEntry e;
   for (const DiaryEntryKey& k : keys) {
-    DiaryResult r = reader.Entry(k.index, e);
+    Status r = reader.Entry(k.index, e);
     if (!r.ok()) return r;
     if (e.kind != kind || DaySerial(e.date) != k.day) continue;  // deleted meanwhile
     f(e);
@@ -138,13 +138,13 @@ long DayAt(const std::vector<DiaryEntryKey>& keys, size_t at) {
 
 }  // namespace
 
-DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
-                             DiaryExportOrder& out) {
+Status OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
+                        DiaryExportOrder& out) {
   out = {};
   DiaryRecordReader reader(fs, slot, count);
   DiaryEntry e;
   for (long i = 0; i < count; ++i) {
-    DiaryResult r = reader.Entry(i, e);
+    Status r = reader.Entry(i, e);
     if (!r.ok()) return r;
     if (e.kind == EntryKind::kDeleted || !InRange(e.date, days)) continue;
     DiaryEntryKey k{DaySerial(e.date), static_cast<int>(e.meal), i};
@@ -205,8 +205,8 @@ std::string NeedCells(const std::optional<nutrition::PersonNeeds>& p, size_t cel
 
 }  // namespace
 
-DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
-                          TableOutput& out, const DiaryMeasures& measures) {
+Status WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
+                     TableOutput& out, const DiaryMeasures& measures) {
   std::vector<std::string> heading = {"date",   "meal", "category_file", "food",
                                       "amount", "unit", "servings"};
   for (const std::string& n : NutrientNames()) heading.push_back(n);
@@ -223,7 +223,7 @@ DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExpor
        day = std::min(DayAt(order.items, item), DayAt(order.weights, weight))) {
     std::string weightCells = ",";
     for (; DayAt(order.weights, weight) == day; ++weight) {
-      DiaryResult r = reader.Entry(order.weights[weight].index, e);
+      Status r = reader.Entry(order.weights[weight].index, e);
       if (!r.ok()) return r;
       if (e.kind != EntryKind::kWeight || DaySerial(e.date) != day) continue;
       weightCells = ValueText(static_cast<float>(e.weight)) +
@@ -232,7 +232,7 @@ DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExpor
     std::string needs;  // worked out once a day, for its first item
     bool any = false;
     for (; DayAt(order.items, item) == day; ++item) {
-      DiaryResult r = reader.Entry(order.items[item].index, e);
+      Status r = reader.Entry(order.items[item].index, e);
       if (!r.ok()) return r;
       if (e.kind != EntryKind::kItem || DaySerial(e.date) != day) continue;  // deleted since
       if (!any)
@@ -268,15 +268,15 @@ Json NeedsObject(const nutrition::PersonNeeds& p) {
 
 }  // namespace
 
-DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
-                           const DiaryExportOrder& order, TableOutput& out,
-                           const DiaryMeasures& measures) {
+Status WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
+                      const DiaryExportOrder& order, TableOutput& out,
+                      const DiaryMeasures& measures) {
   const std::vector<std::string> names = NutrientNames();
   out.Write("{\n  \"person\": ");
   AppendJsonAt(out.buffer(), PersonObject(person), 1);
   out.Write(",\n  \"items\": ");
   JsonArrayStream items(out, 1);
-  DiaryResult r =
+  Status r =
       ForEachListed(fs, slot, count, order.items, EntryKind::kItem, [&](const DiaryEntry& e) {
         Json item, nutrients;
         item["date"] = IsoDate(e.date);

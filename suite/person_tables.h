@@ -44,8 +44,8 @@ struct DiaryExportOrder {
 
 // Reads and checks every entry of the diary open in the slot (count entries), in blocks,
 // keeping only the order of what the export lists.
-DiaryResult OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
-                             DiaryExportOrder& out);
+Status OrderDiaryExport(FileSystem& fs, int slot, long count, const DayRange& days,
+                        DiaryExportOrder& out);
 
 // The needs in force on a day (empty: the export has none to give).
 using NeedsOnDay = std::function<std::optional<nutrition::PersonNeeds>(const CalendarDate&)>;
@@ -65,14 +65,14 @@ struct DiaryMeasures {
 // vitamin_a_estimated yes or no) and the day's needs (needs_reference, needs_group and
 // need_<column> of each nutrient, vitamin A's as need_vitamin_a_ug_rae or, for NEEDCALC's,
 // need_vitamin_a_iu; empty without one).
-DiaryResult WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
-                          TableOutput& out, const DiaryMeasures& measures = {});
+Status WriteDiaryCsv(FileSystem& fs, int slot, long count, const DiaryExportOrder& order,
+                     TableOutput& out, const DiaryMeasures& measures = {});
 // JSON gives each item's vitamin A in µg RAE and adds "days": for each day with an item, the
 // needs in force then (the group, the reference and per nutrient the need, null without one,
 // and its reference); vitamin A's need is keyed vitamin_a_ug_rae unless it is NEEDCALC's IU.
-DiaryResult WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
-                           const DiaryExportOrder& order, TableOutput& out,
-                           const DiaryMeasures& measures = {});
+Status WriteDiaryJson(FileSystem& fs, int slot, long count, const PersonName& person,
+                      const DiaryExportOrder& order, TableOutput& out,
+                      const DiaryMeasures& measures = {});
 
 inline constexpr int kRequirementRows = 20;
 

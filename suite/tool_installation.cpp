@@ -33,16 +33,16 @@ CategorySnapshot SnapshotOf(const Installation& inst, const CategoryRead& k) {
             ? "it has no food file (NO-FILE)"
             : "its file name \"" + Cp437ToUtf8(k.fileName) + "\" names no file the suite can use";
   } else if (!k.opened()) {
-    c.unreadable = OpenFailure(Cp437ToUtf8(path), k.openError);
-  } else if (!k.check.ok()) {
-    c.unreadable = Cp437ToUtf8(path) + ": " + Words(k.check.error);
-  } else if (k.header.state == records::FoodFileState::kIncompatible) {
+    c.unreadable = OpenFailure(Cp437ToUtf8(path), k.open.fault());
+  } else if (k.check.is(Status::Code::kFileFault)) {
+    c.unreadable = Cp437ToUtf8(path) + ": " + Words(k.check.fault());
+  } else if (k.check.is(Status::Code::kOtherVersion)) {
     c.unreadable = Cp437ToUtf8(path) + " is not a food file of this version";
-  } else if (k.header.state == records::FoodFileState::kDamaged) {
+  } else if (k.check.is(Status::Code::kDamaged)) {
     c.unreadable =
         Cp437ToUtf8(path) + " is damaged: its header counts records the file does not hold";
   } else if (!k.foodsRead.ok()) {
-    c.unreadable = Cp437ToUtf8(path) + ": " + Words(k.foodsRead.error);
+    c.unreadable = Cp437ToUtf8(path) + ": " + Words(k.foodsRead.fault());
   }
   c.readable = c.unreadable.empty();
   if (c.readable)
@@ -74,10 +74,10 @@ bool OpenInstallation(Installation& inst, std::string& why) {
       why = inst.dir + ": no such directory";
       break;
     case InstallationFound::kNoConfig:
-      why = inst.dir + ": no installation here (" + OpenFailure(config, read.error) + ")";
+      why = inst.dir + ": no installation here (" + OpenFailure(config, read.status.fault()) + ")";
       break;
     case InstallationFound::kUnreadable:
-      why = config + ": " + Words(read.error);
+      why = config + ": " + Words(read.status.fault());
       break;
     case InstallationFound::kShort:
       why = config + " is shorter than its four records";
@@ -99,9 +99,9 @@ bool ReadDatabase(Installation& inst, std::vector<CategorySnapshot>& out, bool w
       nutra::ReadFoodDatabase(inst.files, kListSlot, inst.foodDir,
                               withFoods ? FoodsRead::kDecoded : FoodsRead::kHeaderOnly);
   if (!read.opened()) {
-    why = OpenFailure(Cp437ToUtf8(path), read.openError);
+    why = OpenFailure(Cp437ToUtf8(path), read.open.fault());
   } else if (!read.directory.ok()) {
-    why = Cp437ToUtf8(path) + ": " + Words(read.directory.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.directory.fault());
   } else if (!read.list.usable()) {
     why = Cp437ToUtf8(path) + " is not a category directory of this version";
   } else if (records::ListsTooManyCategories(read.list.bounds)) {
@@ -147,15 +147,15 @@ bool ReadPersons(Installation& inst, std::vector<PersonRecord>& out, std::string
   const std::string path = PersonPath(inst, records::kPersonnelFileName);
   const PersonnelRead read = ReadPersonnel(inst.files, kListSlot, path);
   if (!read.opened()) {
-    why = OpenFailure(Cp437ToUtf8(path), read.openError);
+    why = OpenFailure(Cp437ToUtf8(path), read.open.fault());
   } else if (!read.header.ok()) {
-    why = Cp437ToUtf8(path) + ": " + Words(read.header.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.header.fault());
   } else if (!read.compatible()) {
     why = Cp437ToUtf8(path) + " is not a personnel file of this version";
   } else if (!read.bounds.matches()) {
     why = Cp437ToUtf8(path) + " is damaged: its header counts persons it does not hold";
   } else if (!read.personFailure.ok()) {
-    why = Cp437ToUtf8(path) + ": " + Words(read.personFailure.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.personFailure.fault());
   }
   if (!why.empty()) return false;
   out = read.persons;
@@ -171,13 +171,13 @@ bool ReadRequirements(Installation& inst, const std::string& fileId, records::Re
   }
   const RequirementFileRead read = ReadRequirementFile(inst.files, kDataSlot, path);
   if (!read.opened()) {
-    why = OpenFailure(Cp437ToUtf8(path), read.openError);
+    why = OpenFailure(Cp437ToUtf8(path), read.open.fault());
   } else if (read.version.pastEnd() || (read.version.ok() && !read.versionMatches)) {
     why = Cp437ToUtf8(path) + " is not a requirement file of this version";
   } else if (!read.version.ok()) {
-    why = Cp437ToUtf8(path) + ": " + Words(read.version.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.version.fault());
   } else if (!read.set.ok()) {
-    why = Cp437ToUtf8(path) + ": " + Words(read.set.error);
+    why = Cp437ToUtf8(path) + ": " + Words(read.set.fault());
   }
   if (!why.empty()) return false;
   out = read.values;

@@ -44,9 +44,11 @@ class CommonHarness {
   std::string Dump() const { return run_->Dump(); }
   void AddKeys(std::string_view keys) { run_->console.AddKeys(ParseKeys(keys)); }
 
-  // Runs the body until it returns, the program ends or the keys run dry.
-  RunResult& Run(const std::function<void(CommonRunState&)>& body) {
-    return run_->Run([&](Platform&) { body(state_); });
+  // Runs the body until it returns (an end it returns is the program's), the program ends or
+  // the keys run dry.
+  template <typename Body>
+  RunResult& Run(Body&& body) {
+    return run_->Run([&](Platform&) { return body(state_); });
   }
 
   // The first row (from `from`) whose trimmed text equals the text; 0 when there is none.

@@ -59,7 +59,7 @@ struct ConfigRun {
   ConfigRun(Conventions v, std::string_view keys = "") : h(v, keys) {}
   void WriteConfig(const std::string& bytes) { WriteFile(h.dir() / "DIETFIG.DAT", bytes); }
   RunResult& Run() {
-    result = &h.Run([](CommonRunState& s) { ConfigCheck(s); });
+    result = &h.Run([](CommonRunState& s) { return ConfigCheck(s); });
     return *result;
   }
   const ConfigResults& config() { return h.state().config; }
@@ -108,7 +108,7 @@ TEST(ConfigCheckTest, NeedcalcWritesItsStatusLineAndPantryLeavesItToTheCaller) {
     run.WriteConfig(ConfigFileBytes("VERSION 2.0", "", ""));
     run.h.Run([&](CommonRunState& s) {
       StatusLine(s, "BEFORE");
-      ConfigCheck(s);
+      return ConfigCheck(s);
     });
     // Not current: NEEDCALC returns at once, leaving its status line.
     EXPECT_EQ(run.h.Row(24), v == N ? "Checking Configuration File" : "BEFORE");

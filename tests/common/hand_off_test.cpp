@@ -21,8 +21,8 @@ TEST(ReturnToCentralMenuTest, PresentMenuIsStartedInPlaceOfThisProgram) {
     WriteFile(h.dir() / "OPEN.DAT", "x");
     h.state().locator.prefix = "FOOD\\";  // the test looks in the current directory
     auto& r = h.Run([&](CommonRunState& s) {
-      ASSERT_EQ(s.files().Open(2, "OPEN.DAT", 1, OpenMode::kExisting), FileError::kNone);
-      ReturnToCentralMenu(s);
+      EXPECT_EQ(s.files().Open(2, "OPEN.DAT", 1, OpenMode::kExisting), FileError::kNone);
+      return ReturnToCentralMenu(s);
     });
     ASSERT_TRUE(r.ended);
     EXPECT_EQ(r.end.status, kExitNormal);
@@ -40,7 +40,7 @@ TEST(ReturnToCentralMenuTest, MissingMenuAndGivingUpEndsAtTheSystemLevel) {
     CommonHarness h(v, "{ESC}");
     std::vector<Screen> seen;
     h.console().onKeyWait = [&](const Screen& s, size_t) { seen.push_back(s); };
-    auto& r = h.Run([](CommonRunState& s) { ReturnToCentralMenu(s); });
+    auto& r = h.Run([](CommonRunState& s) { return ReturnToCentralMenu(s); });
     ASSERT_TRUE(r.ended);
     EXPECT_EQ(r.end.status, kExitGaveUp);
     EXPECT_TRUE(r.end.handOff.empty());
@@ -66,7 +66,7 @@ TEST(ReturnToCentralMenuTest, MenuInsertedAtTheDialogueIsStarted) {
   for (Conventions v : {P, N}) {
     CommonHarness h(v, "{ENTER}");
     h.console().onKeyWait = [&](const Screen&, size_t) { WriteFile(h.dir() / "HUBMENU.EXE", ""); };
-    auto& r = h.Run([](CommonRunState& s) { ReturnToCentralMenu(s); });
+    auto& r = h.Run([](CommonRunState& s) { return ReturnToCentralMenu(s); });
     ASSERT_TRUE(r.ended);
     EXPECT_EQ(r.end.status, kExitNormal);
     EXPECT_EQ(r.end.handOff, "HUBMENU.EXE");

@@ -61,7 +61,7 @@ TEST(ProgramSettingsTest, EntryRulesCombineAsGiven) {
 
 TEST(ProgramSettingsTest, HandOffWordingComesFromTheSettings) {
   CommonHarness h(ThirdProgramSettings(), "{ESC}");
-  auto& r = h.Run([&](CommonRunState& s) { ReturnToCentralMenu(s); });
+  auto& r = h.Run([&](CommonRunState& s) { return ReturnToCentralMenu(s); });
   ASSERT_TRUE(r.ended);
   EXPECT_EQ(r.end.status, kExitGaveUp);
   EXPECT_EQ(h.Row(1), "No central menu here.");

@@ -75,7 +75,7 @@ class GapProgramTest : public ::testing::Test {
     Diary d;
     d.dosPath = "PERSONS\\SMIT2.LOG";
     d.fileId = "SMIT2";
-    const DiaryResult r = AppendEntries(
+    const Status r = AppendEntries(
         fs, 3, d, {Porridge({2026, 12, 22}, 4, 1000), Porridge({2026, 12, 21}, 4, 2300)});
     EXPECT_TRUE(r.ok());
   }
@@ -112,8 +112,7 @@ TEST_F(GapProgramTest, AtTheSodiumLimitOnlyFoodsWithoutSodiumAreListed) {
     ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
     EXPECT_EQ(r.Row(5).substr(0, 14), "  1 TOFU, FIRM") << keys;
     EXPECT_EQ(r.Row(6), "") << keys;
-    EXPECT_EQ(r.Row(21), "Left out: 4 over a limit (Sodium), 1 not analysed for a limit")
-        << keys;
+    EXPECT_EQ(r.Row(21), "Left out: 4 over a limit (Sodium), 1 not analysed for a limit") << keys;
   }
 }
 

@@ -90,7 +90,7 @@ TEST(DietlogNeeds, AnOwnValueWithDecimalsIsTheNeed) {
     FileSystem fs(inst.dir.path());
     std::array<std::string, 21> exact;
     exact[15] = "1.3";
-    ASSERT_EQ(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact), FileError::kNone);
+    ASSERT_TRUE(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact).ok());
   }
   DietlogRun r(inst, "N");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();

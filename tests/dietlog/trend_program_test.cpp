@@ -57,8 +57,8 @@ class TrendProgramTest : public ::testing::Test {
     Diary d;
     d.dosPath = "PERSONS\\SMIT2.LOG";
     d.fileId = "SMIT2";
-    const DiaryResult r = AppendEntries(fs, 3, d, add);
-    EXPECT_TRUE(r.ok()) << r.detail;
+    const Status r = AppendEntries(fs, 3, d, add);
+    EXPECT_TRUE(r.ok()) << r.message();
   }
   RunResult& Run(const std::string& keys) {
     run = std::make_unique<DietlogRun>(inst, keys);

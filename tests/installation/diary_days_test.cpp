@@ -22,7 +22,7 @@ TEST(DiaryDays, TheWriterRewritesWhatDisagreesAndNothingElse) {
   std::array<float, kNutrientCount> v{};
   v[0] = 500;
   Diary d = DiaryOf({Eaten({2026, 12, 22}, v), Eaten({2025, 12, 23}, v), Eaten({2024, 12, 22}, v)});
-  DayRecordResult r = SyncDayRecords(fs, 1, "SMIT2.PRS", d, {2026, 12, 22});
+  DayRecordWrite r = SyncDayRecords(fs, 1, "SMIT2.PRS", d, {2026, 12, 22});
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.written, 3);  // 22 December 2026, 23 December 2025, record 5
   std::string now = ReadFile(dir / "SMIT2.PRS");

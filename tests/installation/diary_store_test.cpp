@@ -79,7 +79,7 @@ TEST_F(DiaryStoreTest, ARefusedChangeReadsTheDiaryAgainAndWritesNoRecord) {
   ASSERT_TRUE(LoadDiary(fs, 2, "SMIT2.LOG", "SMIT2", other).ok());
   ASSERT_TRUE(AppendEntries(fs, 2, other, {Item(40)}).ok());  // the record stays 300
   const DiaryChange c = AddEntries(store, kDay, {Item(25)});
-  EXPECT_EQ(c.diary.status, DiaryStatus::kChanged);
+  EXPECT_EQ(c.diary.code(), Status::Code::kChanged);
   EXPECT_TRUE(c.readAgain);
   EXPECT_FALSE(c.lost);
   EXPECT_EQ(diary.count(), 2);  // the 300 and the other program's 40

@@ -106,7 +106,7 @@ TEST_F(SharedLogTest, ADiaryLockedByAnotherProgramWritesNone) {
   const SharedLogResult r = LogForSeveral(t, kDay, 50);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.refused, 2);
-  EXPECT_EQ(r.why.error, FileError::kLocked);
+  EXPECT_EQ(r.why.fault(), FileError::kLocked);
   for (size_t i = 1; i < 3; ++i) EXPECT_EQ(Bytes(i), before[i]) << i;
   ExpectWhole(0, false);
   EXPECT_EQ(diaries[1].count(), 1);
@@ -126,7 +126,7 @@ TEST_F(SharedLogTest, ADiaryChangedByAnotherProgramIsReadAgainAndNoneIsWritten) 
   const SharedLogResult r = LogForSeveral(t, kDay);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.refused, 1);
-  EXPECT_EQ(r.why.status, DiaryStatus::kChanged);
+  EXPECT_EQ(r.why.code(), Status::Code::kChanged);
   EXPECT_TRUE(r.refusedReadAgain);
   EXPECT_EQ(diaries[1].count(), 2);  // what the other program wrote, read again
   EXPECT_EQ(Bytes(1), bNow);

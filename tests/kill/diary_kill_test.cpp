@@ -107,8 +107,8 @@ TEST_P(DiaryKillTest, KilledAnywhereLosesNothing) {
     const std::string where =
         std::string(kc.name) + ", killed after key " + std::to_string(killAfter);
     Diary after;
-    DiaryResult r = LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", after);
-    ASSERT_TRUE(r.ok()) << where << ": " << r.detail;
+    Status r = LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", after);
+    ASSERT_TRUE(r.ok()) << where << ": " << r.message();
     ASSERT_GE(after.count(), before.count()) << where;
     for (long i = 0; i < before.count(); ++i)
       EXPECT_EQ(after.entries[static_cast<size_t>(i)].date,
@@ -117,10 +117,10 @@ TEST_P(DiaryKillTest, KilledAnywhereLosesNothing) {
     // BOB's diary, when the operation wrote it, and the saved meals load whole.
     Diary bob;
     r = LoadDiary(fs, 3, "PERSONS\\JONE3.LOG", "JONE3", bob);
-    ASSERT_TRUE(r.ok()) << where << ": " << r.detail;
+    ASSERT_TRUE(r.ok()) << where << ": " << r.message();
     records::SavedMealsFile meals;
-    const records::SavedMealsResult m = LoadSavedMeals(fs, 3, "PERSONS\\MEALS.DAT", meals);
-    ASSERT_TRUE(m.ok()) << where << ": " << m.detail;
+    const Status m = LoadSavedMeals(fs, 3, "PERSONS\\MEALS.DAT", meals);
+    ASSERT_TRUE(m.ok()) << where << ": " << m.message();
     const std::string req = test::ReadFile(dir / "PERSONS/SMIT2.PRS");
     ASSERT_EQ(req.size(), 372u * 40) << where;
     EXPECT_EQ(req.substr(366 * 40), own) << where;

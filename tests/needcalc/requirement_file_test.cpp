@@ -129,7 +129,7 @@ TEST(RequirementFile, ManualValuesWithDecimalsSurviveTheirSaveAndRead) {
   EXPECT_EQ(r.Text(16, 54, 7), "| 7.5  ");
   records::PersonSettings kept;
   FileSystem fs(inst.dir.path());
-  ASSERT_EQ(records::LoadPersonSettings(fs, 1, "PERSONS\\SMIT2.NDS", kept), FileError::kNone);
+  ASSERT_TRUE(records::LoadPersonSettings(fs, 1, "PERSONS\\SMIT2.NDS", kept).ok());
   EXPECT_EQ(kept.exact[15], "1.3");
   EXPECT_EQ(kept.exact[16], "7.5");
   EXPECT_EQ(kept.exact[18], "");

@@ -73,22 +73,20 @@ TEST_F(CategoryFileOps, ReadingListsOnlyTheCategoriesTheFileHolds) {
 
 TEST_F(CategoryFileOps, AppendWritesTheRecordThenTheHeaderAndOnlyWhenUnchanged) {
   Make(EncodeCategoryHeader(3), 2);
-  FileResult r;
-  EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 1, r), CategoryAppend::kChanged);
-  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 1).code(), Status::Code::kChanged);
   test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
-  EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2, r), CategoryAppend::kAppended);
-  EXPECT_EQ(r.error, FileError::kDiskFull);
+  const Status r = AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2);
+  EXPECT_EQ(r.code(), Status::Code::kFileFault);
+  EXPECT_EQ(r.fault(), FileError::kDiskFull);
   std::string bytes = ReadFile(dir / "CATTY.DAT");
   EXPECT_EQ(RecordOf(bytes, kCategoryRecordLength, 4), EncodeCategory({"NEW", "NEW ONE"}));
   EXPECT_EQ(RecordOf(bytes, kCategoryRecordLength, 1), EncodeCategoryHeader(3));
   test::ClearFaults(fs);
-  EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2, r), CategoryAppend::kAppended);
-  EXPECT_TRUE(r.ok());
+  EXPECT_TRUE(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2).ok());
   EXPECT_EQ(RecordOf(ReadFile(dir / "CATTY.DAT"), kCategoryRecordLength, 1),
             EncodeCategoryHeader(4));
   Make("  3     OTHER.0                   \r\n", 2);
-  EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2, r), CategoryAppend::kIncompatible);
+  EXPECT_EQ(AppendCategory(fs, 1, {"NEW", "NEW ONE"}, 2).code(), Status::Code::kOtherVersion);
 }
 
 // The food file is made under the directory's lock only when the directory still counts what
@@ -98,14 +96,14 @@ TEST_F(CategoryFileOps, AddingWithItsFileMakesTheFileFirstAndOnlyWhenUnchanged) 
     const char* name;
     int expectedCount;
     bool makes;
-    CategoryAppend outcome;
+    Status::Code outcome;
     bool made, appended;
     double lastAfter;
   };
   const Case cases[] = {
-      {"unchanged", 2, true, CategoryAppend::kAppended, true, true, 4},
-      {"another program added one", 1, true, CategoryAppend::kChanged, false, false, 3},
-      {"the file could not be made", 2, false, CategoryAppend::kAppended, true, false, 3},
+      {"unchanged", 2, true, Status::Code::kOk, true, true, 4},
+      {"another program added one", 1, true, Status::Code::kChanged, false, false, 3},
+      {"the file could not be made", 2, false, Status::Code::kOk, true, false, 3},
   };
   for (const Case& c : cases) {
     Make(EncodeCategoryHeader(3), 2);
@@ -114,10 +112,9 @@ TEST_F(CategoryFileOps, AddingWithItsFileMakesTheFileFirstAndOnlyWhenUnchanged) 
       asked = true;
       return c.makes;
     });
-    EXPECT_EQ(add.outcome, c.outcome) << c.name;
+    EXPECT_EQ(add.result.code(), c.outcome) << c.name;
     EXPECT_EQ(asked, c.made) << c.name;
     EXPECT_EQ(add.appended(), c.appended) << c.name;
-    EXPECT_TRUE(add.result.ok()) << c.name;
     EXPECT_EQ(DecodeCategoryHeader(RecordOf(ReadFile(dir / "CATTY.DAT"), kCategoryRecordLength, 1))
                   .claimedLast,
               c.lastAfter)
@@ -130,8 +127,8 @@ TEST_F(CategoryFileOps, AddingWithItsFileMakesTheFileFirstAndOnlyWhenUnchanged) 
                                   asked = true;
                                   return true;
                                 })
-                .outcome,
-            CategoryAppend::kIncompatible);
+                .result.code(),
+            Status::Code::kOtherVersion);
   EXPECT_FALSE(asked);
 }
 

@@ -35,8 +35,8 @@ std::vector<std::string> Names(FileSystem& files, int slot) {
 
 struct Case {
   const char* name;
-  std::function<void(FileSystem&)> other;           // B's operation, in between
-  std::function<FileResult(FileSystem&, int)> own;  // A's, on what A saw: last 4, record 3
+  std::function<void(FileSystem&)> other;       // B's operation, in between
+  std::function<Status(FileSystem&, int)> own;  // A's, on what A saw: last 4, record 3
   FileError expected;
   std::vector<std::string> after;
 };
@@ -118,7 +118,7 @@ TEST(ConcurrentChangesTest, AStaleChangeWritesNothingAndSaysSo) {
     ASSERT_TRUE(ReadFood(a, 1, 3, seen).ok());
     ASSERT_TRUE(ReadFood(a, 1, 2, milk).ok());
     c.other(b);
-    EXPECT_EQ(c.own(a, 1).error, c.expected) << c.name;
+    EXPECT_EQ(c.own(a, 1).fault(), c.expected) << c.name;
     EXPECT_EQ(Names(b, 1), c.after) << c.name;
   }
   // A file that holds its most foods takes none behind its last.
@@ -127,7 +127,7 @@ TEST(ConcurrentChangesTest, AStaleChangeWritesNothingAndSaysSo) {
   FileSystem a(d.path());
   ASSERT_EQ(a.Open(1, "FOOD\\DAIRY.DAT", kFoodRecordLength, OpenMode::kExisting), FileError::kNone);
   const FoodChange full = AppendFoodBehindLast(a, 1, 4, Named("PEAR"));
-  EXPECT_TRUE(full.full);
+  EXPECT_EQ(full.result.code(), Status::Code::kFull);
   EXPECT_FALSE(full.ok());
   EXPECT_EQ(Names(a, 1),
             (std::vector<std::string>{"MILK, WHOLE", "CHEESE, CHEDDAR", "EGG, WHOLE"}));

@@ -47,8 +47,7 @@ TEST(ConfigFileTest, DecodingKeepsEveryByteSoThatARewriteChangesOnlyItsField) {
   ASSERT_TRUE(whole);
   EXPECT_EQ(AllRecords(c), odd);
   c.names.codeD = "SMIT2   ";
-  FileResult r;
-  EXPECT_EQ(RewriteConfigRecord(fs, 1, c, ConfigRecord::kNames, r), ConfigWrite::kWritten);
+  EXPECT_TRUE(RewriteConfigRecord(fs, 1, c, ConfigRecord::kNames).ok());
   std::string after = ReadFile(dir / "DIETFIG.DAT");
   EXPECT_EQ(after.substr(58, 8), "SMIT2   ");
   EXPECT_EQ(after.substr(0, 58), odd.substr(0, 58));
@@ -71,10 +70,9 @@ TEST(ConfigFileTest, AShortFileIsNotWholeAndAnotherVersionIsNeverRewritten) {
   ASSERT_TRUE(ReadConfig(fs, 1, c, whole).ok());
   EXPECT_TRUE(whole);
   EXPECT_FALSE(c.current());
-  FileResult r;
   c.foodDir.directory = "NEW\\";
-  EXPECT_EQ(RewriteConfigRecord(fs, 1, c, ConfigRecord::kFoodDirectory, r),
-            ConfigWrite::kOtherVersion);
+  EXPECT_EQ(RewriteConfigRecord(fs, 1, c, ConfigRecord::kFoodDirectory).code(),
+            Status::Code::kOtherVersion);
   EXPECT_EQ(ReadFile(dir / "DIETFIG.DAT"), AllRecords(other));
 }
 

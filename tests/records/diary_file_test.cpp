@@ -64,8 +64,7 @@ TEST(DiaryCoding, AnItemRecordByteByByte) {
   EXPECT_EQ(r.substr(553, 5), "     ");
   EXPECT_EQ(r.substr(558), "\r\n");
   DiaryEntry back;
-  std::string why;
-  ASSERT_TRUE(DecodeDiaryEntry(r, back, why)) << why;
+  ASSERT_TRUE(DecodeDiaryEntry(r, back).ok());
   EXPECT_EQ(back, e);
 }
 
@@ -76,8 +75,7 @@ TEST(DiaryCoding, WeightAndDeletedRecordsAndTheHeader) {
   EXPECT_EQ(r.substr(53, 13), Pad(" 161.5", 13));
   EXPECT_EQ(r[66], 'P');
   DiaryEntry back;
-  std::string why;
-  ASSERT_TRUE(DecodeDiaryEntry(r, back, why));
+  ASSERT_TRUE(DecodeDiaryEntry(r, back).ok());
   EXPECT_EQ(back.kind, EntryKind::kWeight);
   EXPECT_EQ(back.weight, 161.5);
 
@@ -85,7 +83,7 @@ TEST(DiaryCoding, WeightAndDeletedRecordsAndTheHeader) {
   gone.kind = EntryKind::kDeleted;
   ASSERT_TRUE(EncodeDiaryEntry(gone, r));
   EXPECT_EQ(r.substr(0, 10), "X20260102S");
-  ASSERT_TRUE(DecodeDiaryEntry(r, back, why));
+  ASSERT_TRUE(DecodeDiaryEntry(r, back).ok());
   EXPECT_EQ(back, gone);
 
   const std::string h = EncodeDiaryHeader(7300, "SMIT2   ");
@@ -96,7 +94,7 @@ TEST(DiaryCoding, WeightAndDeletedRecordsAndTheHeader) {
   EXPECT_EQ(h.substr(558), "\r\n");
   long count = 0;
   std::string version;
-  ASSERT_TRUE(DecodeDiaryHeader(h, count, version, why));
+  ASSERT_TRUE(DecodeDiaryHeader(h, count, version).ok());
   EXPECT_EQ(count, 7300);
   EXPECT_EQ(version, "VERSION 1.1A");
   EXPECT_EQ(DiaryFileName("SMIT2   "), "SMIT2.LOG");
@@ -116,13 +114,12 @@ TEST(DiaryCoding, RecordsThatAreNoEntryAreRefused) {
     std::string bad = good;
     bad.replace(c.at, c.bytes.size(), c.bytes);
     DiaryEntry e;
-    std::string why;
-    EXPECT_FALSE(DecodeDiaryEntry(bad, e, why)) << c.at << " " << c.bytes;
-    EXPECT_FALSE(why.empty());
+    const Status decoded = DecodeDiaryEntry(bad, e);
+    EXPECT_TRUE(decoded.is(Status::Code::kDamaged)) << c.at << " " << c.bytes;
+    EXPECT_FALSE(decoded.message().empty());
   }
   DiaryEntry e;
-  std::string why;
-  EXPECT_FALSE(DecodeDiaryEntry(good.substr(1), e, why));
+  EXPECT_TRUE(DecodeDiaryEntry(good.substr(1), e).is(Status::Code::kDamaged));
   long count;
   std::string version;
   std::string h = EncodeDiaryHeader(3, "X");
@@ -130,11 +127,11 @@ TEST(DiaryCoding, RecordsThatAreNoEntryAreRefused) {
                                    std::string("200001"), std::string("1.5")}) {
     std::string bad = h;
     bad.replace(0, 30, Pad(field, 30));
-    EXPECT_FALSE(DecodeDiaryHeader(bad, count, version, why)) << field;
+    EXPECT_TRUE(DecodeDiaryHeader(bad, count, version).is(Status::Code::kDamaged)) << field;
   }
   std::string notOurs = h;
   notOurs.replace(53, 10, "FOOD DIARX");
-  EXPECT_FALSE(DecodeDiaryHeader(notOurs, count, version, why));
+  EXPECT_TRUE(DecodeDiaryHeader(notOurs, count, version).is(Status::Code::kDamaged));
 }
 
 class DiaryFileTest : public ::testing::Test {
@@ -144,10 +141,10 @@ class DiaryFileTest : public ::testing::Test {
   const std::string path = "SMIT2.LOG";
   std::string host() const { return dir / "SMIT2.LOG"; }
 
-  Diary Load(DiaryStatus expected = DiaryStatus::kOk) {
+  Diary Load(Status::Code expected = Status::Code::kOk) {
     Diary d;
-    DiaryResult r = LoadDiary(fs, kSlot, path, "SMIT2", d);
-    EXPECT_EQ(r.status, expected) << r.detail;
+    Status r = LoadDiary(fs, kSlot, path, "SMIT2", d);
+    EXPECT_EQ(r.code(), expected) << r.message();
     EXPECT_FALSE(fs.IsOpen(kSlot));
     return d;
   }
@@ -187,7 +184,9 @@ TEST_F(DiaryFileTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
   struct Case {
     const char* what;
     std::string bytes;
-    DiaryStatus status;
+    Status::Code status;
+    const char* message;  // the words DIETLOG and the tool show
+    long record;
   };
   std::string countBeyond = good;
   countBeyond.replace(0, 30, Pad(" 4", 30));
@@ -200,21 +199,32 @@ TEST_F(DiaryFileTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
   std::string badHeader = good;
   badHeader.replace(0, 30, Pad("LOTS", 30));
   const Case cases[] = {
-      {"part record", good + "xy", DiaryStatus::kDamaged},
-      {"header only part", good.substr(0, 100), DiaryStatus::kDamaged},
-      {"count beyond the records", countBeyond, DiaryStatus::kDamaged},
-      {"another version", otherVersion, DiaryStatus::kOtherVersion},
-      {"version without point", noVersionPoint, DiaryStatus::kOtherVersion},
-      {"a record that is no entry", badEntry, DiaryStatus::kDamaged},
-      {"header count no number", badHeader, DiaryStatus::kDamaged},
-      {"another file", std::string(560, 'A'), DiaryStatus::kDamaged},
+      {"part record", good + "xy", Status::Code::kDamaged,
+       "its size is not a whole number of records", 0},
+      {"header only part", good.substr(0, 100), Status::Code::kDamaged,
+       "its size is not a whole number of records", 0},
+      {"count beyond the records", countBeyond, Status::Code::kDamaged,
+       "its header counts 4 entries, it holds 3", 1},
+      {"another version", otherVersion, Status::Code::kOtherVersion, "VERSION 2.0", 1},
+      {"version without point", noVersionPoint, Status::Code::kOtherVersion, "VERSION 1", 1},
+      {"a record that is no entry", badEntry, Status::Code::kDamaged,
+       "a record's date does not exist", 3},
+      {"header count no number", badHeader, Status::Code::kDamaged,
+       "its header's entry count is not a number from 0 to 200000", 1},
+      {"another file", std::string(560, 'A'), Status::Code::kDamaged, "its header is not a diary's",
+       1},
   };
   for (const Case& c : cases) {
     WriteFile(host(), c.bytes);
-    Diary d = Load(c.status);
+    Diary d;
+    const Status loaded = LoadDiary(fs, kSlot, path, "SMIT2", d);
+    EXPECT_EQ(loaded.code(), c.status) << c.what;
+    EXPECT_EQ(loaded.message(), c.message) << c.what;
+    EXPECT_EQ(loaded.record(), c.record) << c.what;
+    EXPECT_FALSE(fs.IsOpen(kSlot));
     // Nothing may be written to it either.
     d.exists = true;
-    DiaryResult r = AppendEntries(fs, kSlot, d, {Weight({2026, 12, 23}, 150)});
+    Status r = AppendEntries(fs, kSlot, d, {Weight({2026, 12, 23}, 150)});
     EXPECT_FALSE(r.ok()) << c.what;
     EXPECT_EQ(ReadFile(host()), c.bytes) << c.what;
   }
@@ -258,22 +268,23 @@ TEST_F(DiaryFileTest, AChangeAnotherProgramOvertookWritesNothing) {
   Diary theirs = Load();
   ASSERT_TRUE(DeleteEntry(fs, kSlot, theirs, 0).ok());
   const std::string now = ReadFile(host());
-  EXPECT_EQ(ReplaceEntry(fs, kSlot, mine, 0, mine.entries[1]).status, DiaryStatus::kChanged);
-  EXPECT_EQ(DeleteEntry(fs, kSlot, mine, 0).status, DiaryStatus::kChanged);
+  EXPECT_EQ(ReplaceEntry(fs, kSlot, mine, 0, mine.entries[1]).code(), Status::Code::kChanged);
+  EXPECT_EQ(DeleteEntry(fs, kSlot, mine, 0).code(), Status::Code::kChanged);
   ASSERT_TRUE(AppendEntries(fs, kSlot, theirs, {Weight({2026, 12, 25}, 150)}).ok());
   const std::string later = ReadFile(host());
-  EXPECT_EQ(AppendEntries(fs, kSlot, mine, {Weight({2026, 12, 24}, 150)}).status,
-            DiaryStatus::kChanged);
+  const Status overtaken = AppendEntries(fs, kSlot, mine, {Weight({2026, 12, 24}, 150)});
+  EXPECT_EQ(overtaken.code(), Status::Code::kChanged);
+  EXPECT_EQ(overtaken.message(), "another program has changed the diary");
   EXPECT_EQ(ReadFile(host()), later);
   EXPECT_EQ(mine.count(), 3);
-  EXPECT_EQ(DeleteEntry(fs, kSlot, mine, 7).status, DiaryStatus::kChanged);
+  EXPECT_EQ(DeleteEntry(fs, kSlot, mine, 7).code(), Status::Code::kChanged);
   // A diary made meanwhile by another program is not overwritten by a first entry.
   Diary fresh;
   fresh.dosPath = "OTHER.LOG";
   fresh.fileId = "OTHER";
   WriteFile(dir / "OTHER.LOG", now);
-  EXPECT_EQ(AppendEntries(fs, kSlot, fresh, {Weight({2026, 12, 24}, 150)}).status,
-            DiaryStatus::kChanged);
+  EXPECT_EQ(AppendEntries(fs, kSlot, fresh, {Weight({2026, 12, 24}, 150)}).code(),
+            Status::Code::kChanged);
   EXPECT_EQ(ReadFile(dir / "OTHER.LOG"), now);
 }
 
@@ -281,7 +292,7 @@ TEST_F(DiaryFileTest, AChangeAnotherProgramOvertookWritesNothing) {
 // is killed there): the diary loads afterwards, holds every entry it held before, and holds
 // the change either whole or not at all.
 TEST_F(DiaryFileTest, AFailureAtEveryWriteLeavesTheDiaryWhole) {
-  using Op = std::function<DiaryResult(Diary&)>;
+  using Op = std::function<Status(Diary&)>;
   struct Case {
     const char* what;
     bool startEmpty;
@@ -313,7 +324,7 @@ TEST_F(DiaryFileTest, AFailureAtEveryWriteLeavesTheDiaryWhole) {
       Diary before = Load();
       Diary d = before;
       test::InjectFault(fs, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-      DiaryResult r = c.op(d);
+      Status r = c.op(d);
       const bool fired = test::FaultFired(fs);
       test::ClearFaults(fs);
       Diary after = Load();
@@ -322,8 +333,8 @@ TEST_F(DiaryFileTest, AFailureAtEveryWriteLeavesTheDiaryWhole) {
         EXPECT_EQ(after.entries, d.entries) << c.what << " k=" << k;
         return false;
       }
-      EXPECT_EQ(r.status, DiaryStatus::kFileError);
-      EXPECT_EQ(r.error, FileError::kDiskFull);
+      EXPECT_EQ(r.code(), Status::Code::kFileFault);
+      EXPECT_EQ(r.fault(), FileError::kDiskFull);
       EXPECT_EQ(d.entries, before.entries) << c.what << " k=" << k;
       EXPECT_EQ(after.entries, before.entries) << c.what << " k=" << k;
       return true;
@@ -345,9 +356,9 @@ TEST_F(DiaryFileTest, TwoProcessesAddingAtOnceLoseNothing) {
       const DiaryEntry e =
           Item({2026, 12, 1 + i % 28}, Meal::kLunch, (who == 0 ? "A" : "B") + std::to_string(i), 1);
       for (;;) {
-        const DiaryResult r = AppendEntries(mine, kSlot, d, {e});
+        const Status r = AppendEntries(mine, kSlot, d, {e});
         if (r.ok()) break;
-        if (r.status != DiaryStatus::kChanged) return 2;
+        if (!r.is(Status::Code::kChanged)) return 2;
         if (!LoadDiary(mine, kSlot, path, "SMIT2", d).ok()) return 3;
       }
     }
@@ -363,7 +374,7 @@ TEST_F(DiaryFileTest, TwoProcessesAddingAtOnceLoseNothing) {
 TEST_F(DiaryFileTest, AFullDiaryTakesNoMore) {
   Diary d = Load();
   d.entries.resize(kMaxDiaryEntries);
-  EXPECT_EQ(AppendEntries(fs, kSlot, d, {Weight({2026, 1, 1}, 1)}).status, DiaryStatus::kFull);
+  EXPECT_EQ(AppendEntries(fs, kSlot, d, {Weight({2026, 1, 1}, 1)}).code(), Status::Code::kFull);
   EXPECT_FALSE(fs.Exists(path));
 }
 

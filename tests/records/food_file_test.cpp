@@ -133,17 +133,14 @@ class FoodFileOps : public ::testing::Test {
 TEST_F(FoodFileOps, CheckTellsUsableDamagedAndIncompatibleFilesApart) {
   FoodFileCheck check;
   Make(2);
-  ASSERT_TRUE(CheckFoodFile(fs, 1, check).ok());
-  EXPECT_EQ(check.state, FoodFileState::kUsable);
+  EXPECT_TRUE(CheckFoodFile(fs, 1, check).ok());
   EXPECT_EQ(check.last(), 3);
   Make(2, 9);
-  ASSERT_TRUE(CheckFoodFile(fs, 1, check).ok());
-  EXPECT_EQ(check.state, FoodFileState::kDamaged);
+  EXPECT_EQ(CheckFoodFile(fs, 1, check).code(), Status::Code::kDamaged);
   EXPECT_EQ(check.last(), 3);
   WriteFile(dir / "F.DAT", "");
   ASSERT_EQ(fs.Open(1, "F.DAT", kFoodRecordLength, OpenMode::kExisting), FileError::kNone);
-  ASSERT_TRUE(CheckFoodFile(fs, 1, check).ok());
-  EXPECT_EQ(check.state, FoodFileState::kIncompatible);
+  EXPECT_EQ(CheckFoodFile(fs, 1, check).code(), Status::Code::kOtherVersion);
 }
 
 TEST_F(FoodFileOps, NamesAreReadOnlyFromTheRecordsTheFileHolds) {
@@ -164,9 +161,9 @@ TEST_F(FoodFileOps, AppendWritesTheFoodBeforeTheHeaderThatCountsIt) {
   Food f = Milk();
   f.name = "NEW";
   test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
-  FileResult r = AppendFood(fs, 1, 3, f);
-  EXPECT_EQ(r.error, FileError::kDiskFull);
-  EXPECT_EQ(r.record, 1);
+  Status r = AppendFood(fs, 1, 3, f);
+  EXPECT_EQ(r.fault(), FileError::kDiskFull);
+  EXPECT_EQ(r.record(), 1);
   EXPECT_EQ(NameOf(4), "NEW");
   EXPECT_EQ(Record(1), EncodeFoodHeader(3));  // nothing counts it yet
   test::ClearFaults(fs);

@@ -67,7 +67,7 @@ TEST(PersonnelFileTest, AppendWritesThePersonBeforeTheHeader) {
             FileError::kNone);
   Person p{"SMITH", "ANN", ScramblePassword("        "), "SMIT2"};
   test::InjectFault(fs, FileSystem::FaultOp::kWrite, 2, FileError::kDiskFull);
-  EXPECT_EQ(AppendPerson(fs, 1, 1, p).record, 1);
+  EXPECT_EQ(AppendPerson(fs, 1, 1, p).record(), 1);
   std::string bytes = ReadFile(dir / "DIETPRS.PRS");
   EXPECT_EQ(RecordOf(bytes, kPersonnelRecordLength, 1), EncodePersonnelHeader(1));
   EXPECT_EQ(RecordOf(bytes, kPersonnelRecordLength, 2), EncodePerson(p));

@@ -65,12 +65,10 @@ int AddEverything(const std::string& dir, int who, const Counts& n, const std::s
       CategoryDirectoryRead seen;
       ReadCategoryDirectory(files, kCatty, seen);
       UserPause(rng);
-      FileResult r;
-      CategoryAppend a =
-          AppendCategory(files, kCatty, cat, static_cast<int>(seen.categories.size()), r);
+      const Status a = AppendCategory(files, kCatty, cat, static_cast<int>(seen.categories.size()));
       files.Close(kCatty);
-      if (a == CategoryAppend::kAppended && r.ok()) break;
-      if (a != CategoryAppend::kChanged) return 13;
+      if (a.ok()) break;
+      if (!a.is(Status::Code::kChanged)) return 13;
       ++refused;
     }
   }
@@ -84,10 +82,10 @@ int AddEverything(const std::string& dir, int who, const Counts& n, const std::s
       FoodFileCheck seen;
       CheckFoodFile(files, kFoods, seen);
       UserPause(rng);
-      FileResult r = AppendFood(files, kFoods, seen.last(), food);
+      Status r = AppendFood(files, kFoods, seen.last(), food);
       files.Close(kFoods);
       if (r.ok()) break;
-      if (r.error != FileError::kChanged) return 21;
+      if (r.fault() != FileError::kChanged) return 21;
       ++refused;
     }
   }
@@ -169,8 +167,7 @@ TEST(RaceTest, TwoProcessesAddingAtOnceLoseNothingAndShareNoIdentifier) {
     ASSERT_EQ(files.Open(2, "FOOD\\DAIRY.DAT", kFoodRecordLength, OpenMode::kExisting),
               FileError::kNone);
     FoodFileCheck foods;
-    CheckFoodFile(files, 2, foods);
-    EXPECT_EQ(foods.state, FoodFileState::kUsable);
+    EXPECT_TRUE(CheckFoodFile(files, 2, foods).ok());
     std::set<std::string> names;
     for (int r = 2; r <= foods.last(); ++r) {
       Food f;

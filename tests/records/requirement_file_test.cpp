@@ -91,8 +91,8 @@ TEST_F(RequirementFileOps, TheSetIsWrittenManualFiguresAllowanceAnswersInThatOrd
   set.lastAnswers.SetInt(1, 5);
   // The third write (record 371) fails: 367 and 368 are written, 369 and 370 not.
   test::InjectFault(fs, FileSystem::FaultOp::kWrite, 3, FileError::kDiskFull);
-  FileResult r = WriteRequirementSet(fs, 1, set);
-  EXPECT_EQ(r.record, kAllowanceRecord);
+  Status r = WriteRequirementSet(fs, 1, set);
+  EXPECT_EQ(r.record(), kAllowanceRecord);
   RequirementSet back;
   ASSERT_TRUE(ReadRequirementSet(fs, 1, back).ok());
   EXPECT_EQ(back.manual.Int(1), 1);
@@ -124,11 +124,10 @@ TEST_F(RequirementFileOps, ASaveWritesOnlyAWholeFileOfThisVersionAndOnlyValuesTh
     };
   };
   RequirementSetUpdate u = UpdateRequirementSet(fs, 1, fill(false));
-  EXPECT_EQ(u.outcome, RequirementUpdate::kNotFilled);
+  EXPECT_EQ(u.result.code(), Status::Code::kInvalid);
   EXPECT_EQ(seen, 77);
   EXPECT_EQ(Bytes(), whole);
   u = UpdateRequirementSet(fs, 1, fill(true));
-  EXPECT_EQ(u.outcome, RequirementUpdate::kWritten);
   EXPECT_TRUE(u.result.ok());
   EXPECT_EQ(RecordOf(Bytes(), 40, kManualRecord).substr(0, 2), "\x34\x08");  // 2100
   for (const std::string& other :
@@ -139,8 +138,7 @@ TEST_F(RequirementFileOps, ASaveWritesOnlyAWholeFileOfThisVersionAndOnlyValuesTh
               FileError::kNone);
     seen = 0;
     u = UpdateRequirementSet(fs, 1, fill(true));
-    EXPECT_EQ(u.outcome, RequirementUpdate::kNotThisFile) << other.size();
-    EXPECT_TRUE(u.result.ok());
+    EXPECT_EQ(u.result.code(), Status::Code::kOtherVersion) << other.size();
     EXPECT_EQ(seen, 0);
     EXPECT_EQ(Bytes(), other);
   }

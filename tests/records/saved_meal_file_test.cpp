@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/version.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
@@ -50,8 +51,7 @@ TEST(SavedMealFile, RecordsRoundTripAndTheirFieldsStandWhereTheLayoutSays) {
   EXPECT_EQ(bytes.substr(33 + 322 + 43, 14), test::Pad(" 4.5", 13) + "O");
   EXPECT_EQ(bytes.substr(3897), "\r\n");
   SavedMeal back;
-  std::string why;
-  ASSERT_TRUE(DecodeSavedMeal(bytes, back, why)) << why;
+  ASSERT_TRUE(DecodeSavedMeal(bytes, back).ok());
   EXPECT_EQ(back, m);
   // What does not fit is not encoded: a thirteenth item, a name too long or empty.
   std::vector<SavedMealItem> many(13, Item("MILK", 8));
@@ -68,8 +68,9 @@ TEST(SavedMealFile, RecordsRoundTripAndTheirFieldsStandWhereTheLayoutSays) {
        {Bad{0, 'Q'}, Bad{31, 'x'}, Bad{32, '9'}, Bad{33 + 56, 'K'}, Bad{3897, ' '}}) {
     std::string broken = bytes;
     broken[b.at] = b.c;
-    EXPECT_FALSE(DecodeSavedMeal(broken, back, why)) << b.at;
-    EXPECT_FALSE(why.empty());
+    const Status decoded = DecodeSavedMeal(broken, back);
+    EXPECT_TRUE(decoded.is(Status::Code::kDamaged)) << b.at;
+    EXPECT_FALSE(decoded.message().empty());
   }
 }
 
@@ -83,20 +84,46 @@ TEST(SavedMealFile, ADamagedOrForeignFileIsRefusedAndAMissingOneIsEmpty) {
   ASSERT_TRUE(EncodeSavedMeal(Meal("A", {Item("MILK", 8)}), meal));
   struct Case {
     std::string bytes;
-    SavedMealsStatus status;
+    Status::Code status;
+    const char* message;  // the words the screens and the tool show
   };
   std::string otherVersion = EncodeSavedMealsHeader(0);
   otherVersion.replace(31, 12, "VERSION 2.0 ");
+  std::string badCount = EncodeSavedMealsHeader(0);
+  badCount.replace(0, 30, test::Pad("1000", 30));
   const Case cases[] = {
-      {"short", SavedMealsStatus::kDamaged},
-      {EncodeSavedMealsHeader(2) + meal, SavedMealsStatus::kDamaged},  // counts more than held
-      {otherVersion, SavedMealsStatus::kOtherVersion},
-      {std::string(kSavedMealRecordLength, 'x'), SavedMealsStatus::kDamaged},
+      {"short", Status::Code::kDamaged, "its size is not a whole number of records"},
+      {EncodeSavedMealsHeader(2) + meal, Status::Code::kDamaged,
+       "its header counts 2 meals, it holds 1"},
+      {otherVersion, Status::Code::kOtherVersion, "VERSION 2.0"},
+      {std::string(kSavedMealRecordLength, 'x'), Status::Code::kDamaged,
+       "its header is not that of a file of saved meals"},
+      {badCount, Status::Code::kDamaged, "its header's meal count is not a number from 0 to 999"},
+      {EncodeSavedMealsHeader(1) + meal.substr(0, 31) + "x" + meal.substr(32),
+       Status::Code::kDamaged, "a meal's name or item count is not a meal's"},
   };
   for (const Case& c : cases) {
     WriteFile(d / "MEALS.DAT", c.bytes);
-    EXPECT_EQ(LoadSavedMeals(fs, 1, "MEALS.DAT", f).status, c.status);
+    const Status r = LoadSavedMeals(fs, 1, "MEALS.DAT", f);
+    EXPECT_EQ(r.code(), c.status) << c.message;
+    EXPECT_EQ(r.message(), c.message);
   }
+}
+
+TEST(SavedMealFile, TheHeaderHoldsTheCountTheVersionAndTheMark) {
+  const std::string h = EncodeSavedMealsHeader(12);
+  ASSERT_EQ(h.size(), static_cast<size_t>(kSavedMealRecordLength));
+  EXPECT_EQ(h.substr(0, 30), test::Pad(" 12", 30));
+  EXPECT_EQ(h.substr(31, 14), test::Pad(std::string(kSuiteVersion), 14));
+  EXPECT_EQ(h.substr(45, 19), "        SAVED MEALS");
+  EXPECT_EQ(h.substr(64, kSavedMealRecordLength - 66),
+            std::string(kSavedMealRecordLength - 66, ' '));
+  EXPECT_EQ(h.substr(kSavedMealRecordLength - 2), "\r\n");
+  long count = 0;
+  std::string version;
+  ASSERT_TRUE(DecodeSavedMealsHeader(h, count, version).ok());
+  EXPECT_EQ(count, 12);
+  EXPECT_EQ(version, kSuiteVersion);
 }
 
 TEST(SavedMealFile, AChangeAnotherProgramMadeFirstIsNotOverwritten) {
@@ -108,11 +135,12 @@ TEST(SavedMealFile, AChangeAnotherProgramMadeFirstIsNotOverwritten) {
   ASSERT_TRUE(AddSavedMeal(fs, 1, mine, Meal("A", {Item("MILK", 8)}), at).ok());
   ASSERT_TRUE(LoadSavedMeals(other, 1, "MEALS.DAT", theirs).ok());
   ASSERT_TRUE(ReplaceSavedMeal(other, 1, theirs, 0, Meal("B", {Item("MILK", 4)})).ok());
-  EXPECT_EQ(ReplaceSavedMeal(fs, 1, mine, 0, Meal("C", {Item("MILK", 2)})).status,
-            SavedMealsStatus::kChanged);
+  EXPECT_EQ(ReplaceSavedMeal(fs, 1, mine, 0, Meal("C", {Item("MILK", 2)})).code(),
+            Status::Code::kChanged);
   ASSERT_TRUE(AddSavedMeal(other, 1, theirs, Meal("D", {Item("MILK", 1)}), at).ok());
-  EXPECT_EQ(AddSavedMeal(fs, 1, mine, Meal("E", {Item("MILK", 1)}), at).status,
-            SavedMealsStatus::kChanged);
+  const Status overtaken = AddSavedMeal(fs, 1, mine, Meal("E", {Item("MILK", 1)}), at);
+  EXPECT_EQ(overtaken.code(), Status::Code::kChanged);
+  EXPECT_EQ(overtaken.message(), "another program has changed the saved meals");
   ASSERT_TRUE(LoadSavedMeals(fs, 1, "MEALS.DAT", mine).ok());
   EXPECT_EQ(mine.meals[0].name, "B");
   EXPECT_EQ(mine.meals[1].name, "D");
@@ -120,7 +148,7 @@ TEST(SavedMealFile, AChangeAnotherProgramMadeFirstIsNotOverwritten) {
 
 // Each change, its k-th write failing and every one after it, for every k until none fails.
 TEST(SavedMealFile, AWriteFailingAnywhereLeavesEveryMealAsBeforeOrAsMeant) {
-  using Change = std::function<SavedMealsResult(FileSystem&, SavedMealsFile&)>;
+  using Change = std::function<Status(FileSystem&, SavedMealsFile&)>;
   struct Case {
     const char* what;
     std::vector<SavedMeal> before;  // the file's meals first (none: no file)
@@ -170,7 +198,7 @@ TEST(SavedMealFile, AWriteFailingAnywhereLeavesEveryMealAsBeforeOrAsMeant) {
         }
       const long writes = fs.writes();
       test::InjectFault(fs, FileSystem::FaultOp::kWrite, k, FileError::kDiskFull, true);
-      const SavedMealsResult r = c.change(fs, f);
+      const Status r = c.change(fs, f);
       test::ClearFaults(fs);
       const bool fired = fs.writes() - writes >= k;
       FileSystem reader(d.path());

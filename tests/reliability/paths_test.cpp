@@ -68,7 +68,7 @@ TEST(TypedFileNamesTest, CategoryFileNamesStayInTheFoodDirectory) {
     const auto before = Tree(n.top.path());
     // The name, a key for a refusal's message, then an empty entry that leaves the operation.
     HeadlessRun run(n.inst, "5{ENTER}TYPED NAME{ENTER}" + name + "{ENTER}x{ENTER}");
-    run.Run([](Platform& p) { RunPantry(p); });
+    run.Run([](Platform& p) { return RunPantry(p); });
     EXPECT_TRUE(run.result.exhausted) << name << "\n" << run.Dump();
     CheckOnlyInside(before, Tree(n.top.path()), "A/B/FOOD", name);
     InstallationContents after = CheckInstallation(n.inst);
@@ -85,7 +85,7 @@ TEST(TypedFileNamesTest, DeviceNamesAreRefusedAsCategoryFileNames) {
     const std::string catty = ReadFile(n.inst + "/FOOD/CATTY.DAT");
     HeadlessRun run(n.inst, std::string("5{ENTER}TYPED NAME{ENTER}") + device + "{ENTER}x{ENTER}");
     run.console.recordFrames = true;
-    run.Run([](Platform& p) { RunPantry(p); });
+    run.Run([](Platform& p) { return RunPantry(p); });
     ASSERT_TRUE(run.result.exhausted) << device;
     bool told = false;
     for (const Screen& s : run.console.frames())
@@ -103,7 +103,7 @@ TEST(TypedFileNamesTest, LastNamesStayInThePersonDirectory) {
     const auto before = Tree(n.top.path());
     // Last name, first name, password; a refusal waits for a key.
     HeadlessRun run(n.inst, "2" + name + "{ENTER}JANE{ENTER}{ENTER}{ENTER}x");
-    run.Run([](Platform& p) { RunNeedcalc(p); });
+    run.Run([](Platform& p) { return RunNeedcalc(p); });
     EXPECT_TRUE(run.result.exhausted) << name << "\n" << run.Dump();
     CheckOnlyInside(before, Tree(n.top.path()), "A/B/PERSONS", name);
     InstallationContents after = CheckInstallation(n.inst);

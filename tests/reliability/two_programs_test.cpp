@@ -20,7 +20,7 @@
 namespace nutra::test {
 namespace {
 
-using Program = std::function<void(Platform&)>;
+using Program = std::function<ProgramEnd(Platform&)>;
 
 // Runs A with its keys; when A waits for key number `at` (from 0), B runs whole with its keys.
 struct Interleaved {

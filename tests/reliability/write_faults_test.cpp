@@ -82,7 +82,7 @@ void PrintTo(const WriteCase& c, std::ostream* os) {
 }
 
 RunResult& RunProgram(HeadlessRun& run, bool pantry) {
-  return run.Run([pantry](Platform& p) { pantry ? RunPantry(p) : RunNeedcalc(p); });
+  return run.Run([pantry](Platform& p) { return pantry ? RunPantry(p) : RunNeedcalc(p); });
 }
 
 class WriteFaultTest : public ::testing::TestWithParam<WriteCase> {};

@@ -186,8 +186,8 @@ class SoakConsole : public TextConsole {
 std::string CheckDiary(const std::string& dir, const Diary& before, const std::string& ownBefore,
                        Diary& after) {
   FileSystem fs(dir);
-  DiaryResult r = LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", after);
-  if (!r.ok()) return "\n  the diary no longer loads: " + r.detail;
+  Status r = LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", after);
+  if (!r.ok()) return "\n  the diary no longer loads: " + r.message();
   if (after.count() < before.count()) return "\n  diary entries lost";
   for (long i = 0; i < before.count(); ++i)
     if (!(after.entries[static_cast<size_t>(i)].date ==

@@ -56,20 +56,20 @@ void WriteNeedsChange(const std::string& dir) {
   FileSystem fs(dir);
   const char* path = "PERSONS\\SMIT2.NDS";
   // Women 19-30 (dri.csv) with her own 1800 kcal and 1500 mg sodium.
-  ASSERT_EQ(records::RecordNeedsInForce(fs, 1, path,
-                                        Needs({2026, 11, 1}, 'N',
-                                              {1800, 130, 0, 46, 25, 1500, 1000, 700, 2600, 310, 18,
-                                               1.1, 14, 700, 1.1, 75, 600},
-                                              "ORNRAORRARRRRRRRR")),
-            FileError::kNone);
+  ASSERT_TRUE(records::RecordNeedsInForce(fs, 1, path,
+                                          Needs({2026, 11, 1}, 'N',
+                                                {1800, 130, 0, 46, 25, 1500, 1000, 700, 2600, 310,
+                                                 18, 1.1, 14, 700, 1.1, 75, 600},
+                                                "ORNRAORRARRRRRRRR"))
+                  .ok());
   // Pregnancy 19-30 with her own 2000 kcal (the requirement file's, as DIETLOG would record it).
-  ASSERT_EQ(records::SaveLifeStageAndChoice(fs, 1, path, 'P', 'D'), FileError::kNone);
-  ASSERT_EQ(records::RecordNeedsInForce(fs, 1, path,
-                                        Needs({2026, 12, 3}, 'P',
-                                              {2000, 175, 0, 71, 28, 1500, 1000, 700, 2900, 350, 27,
-                                               1.4, 18, 770, 1.4, 85, 600},
-                                              "ORNRAORRARRRRRRRR")),
-            FileError::kNone);
+  ASSERT_TRUE(records::SaveLifeStageAndChoice(fs, 1, path, 'P', 'D').ok());
+  ASSERT_TRUE(records::RecordNeedsInForce(fs, 1, path,
+                                          Needs({2026, 12, 3}, 'P',
+                                                {2000, 175, 0, 71, 28, 1500, 1000, 700, 2900, 350,
+                                                 27, 1.4, 18, 770, 1.4, 85, 600},
+                                                "ORNRAORRARRRRRRRR"))
+                  .ok());
   Diary d;
   ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
   DiaryEntry liver;
@@ -175,8 +175,7 @@ TEST(NeedsOverTime, NeedcalcsVitaminAStandsInTheIuColumn) {
   TempDir t;
   WriteNeedsChange(t.path());
   FileSystem fs(t.path());
-  ASSERT_EQ(records::SaveLifeStageAndChoice(fs, 1, "PERSONS\\SMIT2.NDS", 'P', 'N'),
-            FileError::kNone);
+  ASSERT_TRUE(records::SaveLifeStageAndChoice(fs, 1, "PERSONS\\SMIT2.NDS", 'P', 'N').ok());
   ASSERT_EQ(
       fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength, OpenMode::kExisting),
       FileError::kNone);
@@ -303,11 +302,9 @@ TEST_F(NeedsOverTimeReport, FiguresAreThoseOfDietlogsViews) {
   Diary diary;
   ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\SMIT2.LOG", "SMIT2", diary).ok());
   SavedRequirements saved;
-  FileError error = FileError::kNone;
-  ASSERT_EQ(ReadSavedRequirements(fs, 1, "PERSONS\\SMIT2.PRS", saved, error),
-            RequirementsStatus::kOk);
+  ASSERT_TRUE(ReadSavedRequirements(fs, 1, "PERSONS\\SMIT2.PRS", saved).ok());
   records::PersonSettings settings;
-  ASSERT_EQ(records::LoadPersonSettings(fs, 1, "PERSONS\\SMIT2.NDS", settings), FileError::kNone);
+  ASSERT_TRUE(records::LoadPersonSettings(fs, 1, "PERSONS\\SMIT2.NDS", settings).ok());
   const nutrition::PersonNeeds current = CurrentNeeds(saved, settings);
   const DiaryDigest digest = DigestOfDiary(diary, WeightUnit::kPounds);
   TrendInputs in;

@@ -1177,7 +1177,7 @@ TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
   manual.SetInt(15, 1);
   ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kManualRecord, manual).ok());
   fs.Close(1);
-  ASSERT_EQ(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact), FileError::kNone);
+  ASSERT_TRUE(records::SaveExactValues(fs, 1, "PERSONS\\SMIT2.NDS", exact).ok());
 
   ChildRun csv = Tool({"export-diary", "--from", "2027-01-05", t.path()});
   ASSERT_EQ(csv.status, 0) << csv.err;

@@ -32,10 +32,14 @@ TempDir::~TempDir() {
 HeadlessRun::HeadlessRun(const std::string& dir, std::string_view keys)
     : console(ParseKeys(keys)), files(dir) {}
 
-RunResult& HeadlessRun::Run(const std::function<void(Platform&)>& program) {
+RunResult& HeadlessRun::RunProgram(
+    const std::function<std::optional<ProgramEnd>(Platform&)>& program) {
   result = RunResult{};
   try {
-    program(platform);
+    if (std::optional<ProgramEnd> end = program(platform)) {
+      result.ended = true;
+      result.end = *end;
+    }
   } catch (const ProgramEnd& e) {
     result.ended = true;
     result.end = e;

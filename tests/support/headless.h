@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/platform.h"
 #include "platform/program_end.h"
@@ -44,8 +46,20 @@ class HeadlessRun {
   Platform platform{console, files, clock};
   RunResult result;
 
-  // Runs the program until it ends or the keys run dry.
-  RunResult& Run(const std::function<void(Platform&)>& program);
+  // Runs the program until it ends (returning its end, or by EndProgram from within) or the
+  // keys run dry. A body that returns nothing ends only by EndProgram.
+  template <typename Program>
+  RunResult& Run(Program&& program) {
+    return RunProgram([&](Platform& p) -> std::optional<ProgramEnd> {
+      if constexpr (std::is_void_v<std::invoke_result_t<Program&, Platform&>>) {
+        program(p);
+        return std::nullopt;
+      } else {
+        return program(p);
+      }
+    });
+  }
+  RunResult& RunProgram(const std::function<std::optional<ProgramEnd>(Platform&)>& program);
   const Screen& screen() const { return console.screen(); }
   std::string Row(int row) const { return console.screen().RowTrimmed(row); }
   // The text at row, column for length characters.

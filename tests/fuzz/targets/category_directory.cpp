@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessRun run(dir.path(),
                   "{ENTER}{ENTER}6NNNPNPPP1{ENTER}xxNPA{ENTER}62{ENTER}xxA{ENTER}"
                   "64{ENTER}xx{ENTER}{ENTER}5NPA{ENTER}8");
-  RunResult& r = run.Run([](nutra::Platform& p) { nutra::RunPantry(p); });
+  RunResult& r = run.Run([](nutra::Platform& p) { return nutra::RunPantry(p); });
   CheckEnd(r);
   CheckTreeUnchanged(before, dir.path(), r);
   return 0;

@@ -14,7 +14,7 @@ void CheckWith(const std::string& dir, const nutra::ProgramSettings& settings) {
   nutra::test::HeadlessRun run(dir, "x");
   run.Run([&](nutra::Platform& p) {
     nutra::CommonRunState s(p, settings);
-    nutra::ConfigCheck(s);
+    if (nutra::ConfigCheck(s)) return;  // it stays missing
     if (s.config.current && s.config.masterPassword.size() != 8) std::abort();
   });
 }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "{LEFT}AB"
                   "MIL{ENTER}S1{ENTER}Y"
                   "{RIGHT}W150{ENTER}{ESC}3");
-  RunResult& r = run.Run([](Platform& p) { RunDietlog(p); });
+  RunResult& r = run.Run([](Platform& p) { return RunDietlog(p); });
   CheckEnd(r);
   const std::string after = ReadFile(file);
   if (after.size() != bytes.size()) FuzzFailure("the requirement file changed its size", r);

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "W150{ENTER}P"
                   "{DOWN}DY"
                   "G1-1-2026{ENTER}P{ESC}3");
-  RunResult& r = run.Run([](Platform& p) { RunDietlog(p); });
+  RunResult& r = run.Run([](Platform& p) { return RunDietlog(p); });
   CheckEnd(r);
   const std::string after = ReadFile(file);
   if (!taken && after != bytes) FuzzFailure("a refused diary was written", r);

@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HeadlessRun run(dir.path(), "");
   RunResult& r = run.Run([&](nutra::Platform& p) {
     nutra::PantryRunState s(p);
-    nutra::ConfigCheck(s.common);
+    if (nutra::ConfigCheck(s.common)) return;
     nutra::SetFoodFormLabels(s);
-    nutra::LoadCategoryDirectory(s);
+    if (!nutra::LoadCategoryDirectory(s)) return;
     // A notice about the file (missing, damaged, not compatible) waits for a key.
     run.console.AddKeys(nutra::ParseKeys("xx"));
     if (!nutra::OpenCategoryFoodFile(s, 1) || !s.food.usable) return;

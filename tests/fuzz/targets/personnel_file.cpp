@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "{ENTER}{ENTER}1YYYYYY2{ENTER}{ENTER}x{ENTER}0{ENTER}{ENTER}6N{ENTER}"
                   "1YYYYYY3{ENTER}MASTER{ENTER}x{ENTER}0{ENTER}{ENTER}6N{ENTER}"
                   "1YYYYYY25{ENTER}{ENTER}x0{ENTER}{ENTER}7");
-  RunResult& r = run.Run([](nutra::Platform& p) { nutra::RunNeedcalc(p); });
+  RunResult& r = run.Run([](nutra::Platform& p) { return nutra::RunNeedcalc(p); });
   CheckEnd(r);
   CheckTreeUnchanged(before, dir.path(), r);
   return 0;

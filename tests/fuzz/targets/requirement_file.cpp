@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto before = TreePicture(dir.path());
   HeadlessRun run(dir.path(),
                   "{ENTER}{ENTER}6N{ENTER}6Y{ENTER}4{ENTER}{ENTER}6N{ENTER}5{ENTER}{ENTER}7");
-  RunResult& r = run.Run([](nutra::Platform& p) { nutra::RunNeedcalc(p); });
+  RunResult& r = run.Run([](nutra::Platform& p) { return nutra::RunNeedcalc(p); });
   CheckEnd(r);
   const std::string after = ReadFile(file);
   if (after.size() != bytes.size()) FuzzFailure("the save changed the file's size", r);
