@@ -21,6 +21,44 @@ std::string Right(const std::string& t, size_t width) {
   return t.size() >= width ? t : std::string(width - t.size(), ' ') + t;
 }
 
+// Fat against its range: the range, the day's share of energy and where it stands
+// ("    20-35%     31%   AMDR % of energy, in range").
+std::string EnergyShareText(const nutrition::NutrientStanding& st) {
+  std::string text = Right(nutrition::RangeText(st.range), 10);
+  if (!st.sharePercent) return text + std::string(8, ' ');
+  const int pct = ShownPercent(*st.sharePercent);
+  return text + Right((st.shareInexact ? "~" : "") + std::to_string(pct), 7) + "%";
+}
+
+// A nutrient's line: eaten ("\xF2" a lower bound), need, percent and reference, the limit
+// passed; fat against its range.
+std::string NutrientLine(const nutrition::PersonNeeds& needs, const DayTotals& t,
+                         const nutrition::VitaminATotals& vitaminA, int k) {
+  const DayNutrient d = DayNutrientOf(needs, t, vitaminA, k);
+  const nutrition::NutrientStanding& st = d.standing;
+  std::string amount = MaskedNumber(st.amount, "#######.##");
+  if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
+  std::string text =
+      Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) + amount;
+  if (st.range.present) {
+    text += EnergyShareText(st) + "   " + nutrition::NeedSourceText(needs, k);
+    if (st.sharePercent)
+      text += st.met                                                 ? ", in range"
+              : ShownPercent(*st.sharePercent) < st.range.lowPercent ? ", below it"
+                                                                     : ", above it";
+    return text;
+  }
+  text += Right(NeedText(st.need), 10);
+  text +=
+      st.need > 0 ? MaskedNumber(ShownPercent(st.percent), "#######") + "%" : std::string(8, ' ');
+  text += "   " + nutrition::NeedSourceText(needs, k);
+  if (st.aboveLimit)
+    text += "  ABOVE the " +
+            std::string(nutrition::LimitWords(needs.limit[static_cast<size_t>(k)].kind)) + " for " +
+            needs.group + " (" + nutrition::LimitText(needs, k) + ")";
+  return text;
+}
+
 }  // namespace
 
 std::string DayReportText(DietlogRunState& s) {
@@ -55,24 +93,13 @@ std::string DayReportText(DietlogRunState& s) {
   const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
   const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
   line("Nutrient              Eaten      Need        %   Reference");
-  for (int k = 0; k < kNutrientCount; ++k) {
-    const DayNutrient d = DayNutrientOf(needs, t, vitaminA, k);
-    const nutrition::NutrientStanding& st = d.standing;
-    std::string amount = MaskedNumber(st.amount, "#######.##");
-    if (st.unknownItems > 0) amount[amount.find_first_not_of(' ') - 1] = '\xF2';
-    std::string text = Fit(std::string(records::InfoAt(k).diaryLabel) + " (" + d.unit + ")", 18) +
-                       amount + Right(NeedText(st.need), 10);
-    text +=
-        st.need > 0 ? MaskedNumber(ShownPercent(st.percent), "#######") + "%" : std::string(8, ' ');
-    text += "   " + nutrition::NeedSourceText(needs, k);
-    if (st.aboveLimit)
-      text += "  ABOVE the " +
-              std::string(nutrition::LimitWords(needs.limit[static_cast<size_t>(k)].kind)) +
-              " for " + needs.group + " (" + nutrition::LimitText(needs, k) + ")";
-    line(text);
-  }
+  for (int k = 0; k < kNutrientCount; ++k) line(NutrientLine(needs, t, vitaminA, k));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!unknown.empty()) line(unknown);
+  if (AddedNiacinLogged(s, s.day)) {
+    const std::string note = NiacinLimitNote(needs, false);
+    if (!note.empty()) line(note + " (fortified foods, supplements)");
+  }
   if (vitaminA.raeEstimatedItems > 0 && !needs.vitaminAInIu)
     line("~ vitamin A of " + std::to_string(vitaminA.raeEstimatedItems) +
          " items estimated from IU (foods without USDA micrograms)");

@@ -88,6 +88,20 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
     PrintAt(c, kFirstListRow + kListRows - 1, 39, "\x19");
 }
 
+// Fat held against its acceptable range: the range in the need's column, the day's share of
+// energy in the percent's, and where it stands, green within the range (never a warning: a
+// share outside it is no limit passed).
+void DrawEnergyShare(DietlogRunState& s, int row, const nutrition::NutrientStanding& st) {
+  CommonRunState& c = s.common;
+  PrintAt(c, row, 58, Right(nutrition::RangeText(st.range), 7));
+  if (!st.sharePercent) return;
+  const int pct = ShownPercent(*st.sharePercent);
+  const std::string pctText = Right((st.shareInexact ? "~" : "") + std::to_string(pct), 4) + "%";
+  const char* where = st.met ? " in range" : pct < st.range.lowPercent ? " below" : " above";
+  PrintAt(c, row, 65, pctText, st.met ? kHotKey : kNormal);
+  PrintAt(c, row, 70, where, st.met ? kHotKey : kNormal);
+}
+
 // One nutrient row: label, amount eaten (a lower bound "\xF2" when items lack it, "~" when part
 // is an estimate), the need, percent and a bar of ten cells, one per tenth of the need; green
 // once the need is met, red above the limit that applies (the bar gives way to the limit).
@@ -101,6 +115,10 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
   std::string amount = BoundedAmountText(st);
   if (st.unknownItems == 0 && st.estimatedItems > 0) amount[0] = '~';
   PrintAt(c, row, 40, label + amount);
+  if (st.range.present) {
+    DrawEnergyShare(s, row, st);
+    return;
+  }
   PrintAt(c, row, 58, Right(NeedText(st.need), 7));
   const int pct = ShownPercent(st.percent);
   const std::string pctText = (pct > 999 ? ">999" : Right(std::to_string(pct), 4)) + "%";
@@ -118,10 +136,26 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
   Print(c, std::string(static_cast<size_t>(kBarCells - full), kEmptyCell));
 }
 
-// Row 21: the day's weight, then the nutrients above their upper limits in red or, on a day
-// without any, the colours' legend. The status row below stays free for the chosen item and
-// the messages, so that both are seen at once.
-void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
+// The limits passed (red) and the note beside them on row 21 after `used` columns: the note in
+// its short form, and then the limits cut, where both do not fit.
+void LimitsAndNote(CommonRunState& c, size_t used, std::string over, std::string note,
+                   const std::string& shortNote) {
+  const size_t room = used < 79 ? 79 - used : 0;
+  const size_t gap = over.empty() || note.empty() ? 0 : 2;
+  if (over.size() + gap + note.size() > room) note = shortNote;
+  const size_t left = room > note.size() + gap ? room - note.size() - gap : 0;
+  if (over.size() > left) over = left > 3 ? over.substr(0, left - 3) + "..." : "";
+  SetColor(c, kWarning);
+  Print(c, over);
+  SetColor(c, kNormal);
+  Print(c, std::string(gap, ' ') + note.substr(0, room));
+}
+
+// Row 21: the day's weight, then the nutrients above their upper limits in red and the note
+// on niacin's limit or, on a day without either, the colours' legend. The status row below
+// stays free for the chosen item and the messages, so that both are seen at once.
+void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over,
+              const nutrition::PersonNeeds& needs, bool addedNiacin) {
   CommonRunState& c = s.common;
   Locate(c, 21, 1);
   std::string weight;
@@ -130,12 +164,9 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over) {
              (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs") + "   ";
     Print(c, weight);
   }
-  if (!over.empty()) {
-    std::string text = over;
-    if (weight.size() + text.size() > 79) text = text.substr(0, 79 - weight.size() - 3) + "...";
-    SetColor(c, kWarning);
-    Print(c, text);
-    SetColor(c, kNormal);
+  const std::string note = addedNiacin ? NiacinLimitNote(needs, false) : "";
+  if (!over.empty() || !note.empty()) {
+    LimitsAndNote(c, weight.size(), over, note, NiacinLimitNote(needs, true));
   } else {
     SetColor(c, kWarning);
     Print(c, "RED");
@@ -196,7 +227,7 @@ void DrawDay(DietlogRunState& s) {
     DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
                  needs.limit[static_cast<size_t>(k)]);
   // The limits passed stand on the legend's row; the status row is the chosen item's.
-  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA));
+  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA), needs, AddedNiacinLogged(s, s.day));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!s.message.empty()) {
     ShowStatus(s, s.message, s.messageIsWarning);

@@ -7,6 +7,8 @@
 #include "dietlog/day_view.h"
 #include "installation/person_needs.h"
 #include "installation/vitamin_a_companions.h"
+#include "nutrition/fortified_foods.h"
+#include "records/description_file.h"
 
 namespace nutra {
 namespace {
@@ -99,6 +101,55 @@ PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day) {
 nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {
   return CompanionLookupOf(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir,
                            s.vitaminA);
+}
+
+namespace {
+
+// The foods of the category that carry synthetic niacin: by the description file's records (a
+// food renamed since has none) and, for every food, by its name alone.
+const std::set<std::string>& AddedNiacinFoods(DietlogRunState& s, const std::string& category) {
+  auto it = s.addedNiacinFoods.find(category);
+  if (it != s.addedNiacinFoods.end()) return it->second;
+  std::set<std::string> names;
+  std::vector<records::FoodDescription> descriptions;
+  FileSystem& fs = s.common.files();
+  const std::string path = s.common.config.foodDataDir + records::DescriptionFileName(category);
+  if (fs.Open(kDietlogFoodSlot, path, records::kDescriptionRecordLength, OpenMode::kExisting) ==
+      FileError::kNone) {
+    (void)records::ReadDescriptions(fs, kDietlogFoodSlot, descriptions);
+    fs.Close(kDietlogFoodSlot);
+  }
+  for (const records::FoodDescription& d : descriptions)
+    if (nutrition::CarriesSyntheticNiacin(d.name, d.text)) names.insert(d.name);
+  return s.addedNiacinFoods.emplace(category, std::move(names)).first->second;
+}
+
+}  // namespace
+
+bool AddedNiacinLogged(DietlogRunState& s, const CalendarDate& day) {
+  constexpr size_t kNiacin = static_cast<size_t>(records::Nutrient::kVitaminB3);
+  for (long i : EntriesOfDay(s.diary, day)) {
+    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+    if (e.kind != EntryKind::kItem || e.unknown[kNiacin] || !(e.eaten[kNiacin] > 0)) continue;
+    if (nutrition::NamesAddedNiacin(e.foodName) ||
+        AddedNiacinFoods(s, e.categoryFile).count(e.foodName) > 0)
+      return true;
+  }
+  return false;
+}
+
+std::string NiacinLimitNote(const PersonNeeds& p, bool shortForm) {
+  const nutrition::ReferenceLimit& l = p.limit[static_cast<size_t>(records::Nutrient::kVitaminB3)];
+  if (!l.present || l.scope != nutrition::LimitScope::kSyntheticNiacin) return "";
+  if (shortForm) return "Vit B3 UL: synthetic";
+  return "Vit B3 UL " + Plain(l.value) + " is for synthetic niacin, not separable here";
+}
+
+std::string WithNote(std::string text, const std::string& note, const std::string& shortNote,
+                     size_t width) {
+  for (const std::string* n : {&note, &shortNote})
+    if (!n->empty() && text.size() + 2 + n->size() <= width) return text + "  " + *n;
+  return text;
 }
 
 nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day) {

@@ -29,6 +29,16 @@ nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarD
 // The companion look-up of the run (for the views and the print).
 nutrition::CompanionLookup CompanionsOf(DietlogRunState& s);
 
+// Whether an item of the day brings niacin from a food that carries synthetic niacin (its name
+// or USDA description says fortified, enriched, a supplement ...: nutrition/fortified_foods).
+bool AddedNiacinLogged(DietlogRunState& s, const CalendarDate& day);
+// The note for such a day where the group has a niacin limit: it counts the synthetic niacin
+// alone, which the diary's totals do not tell apart (short: in fewer characters). "" otherwise.
+std::string NiacinLimitNote(const nutrition::PersonNeeds& p, bool shortForm);
+// The text with the note two blanks after it, or its short form, where either fits the width.
+std::string WithNote(std::string text, const std::string& note, const std::string& shortNote,
+                     size_t width);
+
 // The day's totals with the item in place of entry `without` (or added, for -1), its vitamin A
 // in µg likewise, and the needs of the day: what the values screen shows beside the item.
 struct DayWithItem {

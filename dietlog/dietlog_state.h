@@ -61,6 +61,9 @@ struct DietlogRunState {
   TrendViewState trendViews;  // the views over time: where they were left
   // The vitamin A companion files read so far, by category file name.
   std::map<std::string, records::VitaminATable> vitaminA;
+  // By category file name, the names of its foods that carry synthetic niacin (fortified,
+  // enriched, supplements), told from their descriptions (<FILE>.DSC) when first asked.
+  std::map<std::string, std::set<std::string>> addedNiacinFoods;
   // The persons (file identifiers) whose password was given in this run: asked once a run.
   std::set<std::string> passwordsGiven;
 };

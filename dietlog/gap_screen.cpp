@@ -9,6 +9,7 @@
 #include "common/console.h"
 #include "dietlog/day_view.h"
 #include "dietlog/diary_changes.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
 #include "dietlog/gap_model.h"
@@ -30,6 +31,8 @@ struct GapScreen {
   int first = 0;     // the first row shown
   bool done = false;
   bool log = false;  // Enter: log the selected food
+  // The day holds a food with synthetic niacin: the note on what niacin's limit counts.
+  std::string niacinNote, niacinShortNote;
 };
 
 std::string Fit(std::string t, size_t width) {
@@ -72,10 +75,13 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   CommonRunState& c = s.common;
   Cls(c);
   DiaryBanner(s, "WHAT FILLS MY GAP");
-  PrintAt(c, 2, 1, LongDateText(s.day));
+  const std::string date = LongDateText(s.day);
   const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
-  PrintAt(c, 2, 79 - static_cast<int>(std::min<size_t>(name.size(), 40)), name.substr(0, 40),
-          kReverse);
+  const size_t nameWidth = std::min<size_t>(name.size(), 40);
+  // Beside the day, what niacin's limit counts where the day holds a food with synthetic
+  // niacin (the list holds no food against that limit).
+  PrintAt(c, 2, 1, WithNote(date, g.niacinNote, g.niacinShortNote, 77 - nameWidth));
+  PrintAt(c, 2, 79 - static_cast<int>(nameWidth), name.substr(0, 40), kReverse);
   std::string filter = g.query.basis == GapBasis::kPer100Kcal ? "per 100 kcal" : "per serving";
   if (g.query.category >= 0)
     filter += ", " + s.catalog.categories[static_cast<size_t>(g.query.category)].displayName;
@@ -306,6 +312,10 @@ void OpenGapList(DietlogRunState& s) {
     eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
   GapScreen g;
   g.foods = CatalogFoodItems(s.catalog);
+  if (AddedNiacinLogged(s, s.day)) {
+    g.niacinNote = NiacinLimitNote(s.person.needs, false);
+    g.niacinShortNote = NiacinLimitNote(s.person.needs, true);
+  }
   while (!g.done) {
     const GapRanking r = RankGapFoods(g.foods, targets, eaten, g.query, before);
     if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;

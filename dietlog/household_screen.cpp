@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "common/console.h"
 #include "common/printer.h"
+#include "dietlog/diary_needs.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "dietlog/person_choice.h"
@@ -63,6 +64,13 @@ std::string WeightText(const PersonWeek& w) {
   return t;
 }
 
+// A nutrient's label beside days counted: vitamin A without its unit, µg RAE for one member
+// and IU for another (whose needs are NEEDCALC's).
+std::string CountLabel(int k) {
+  if (k == static_cast<int>(records::Nutrient::kVitaminA)) return "Vit A";
+  return std::string(records::InfoAt(k).diaryShortLabel);
+}
+
 HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   CommonRunState& c = s.common;
   FileSystem& fs = c.files();
@@ -99,6 +107,12 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   }
   m.digest = DigestOfDiary(*diary, m.unit);
   m.diary = std::move(diary);
+  // Vitamin A in µg RAE against a need in µg RAE, as on the day screen and in the views.
+  const size_t vitaminA = static_cast<size_t>(records::Nutrient::kVitaminA);
+  if (read.ok() && !person.needs.vitaminAInIu) {
+    m.targets.need[vitaminA] = person.needs.need[vitaminA].value;
+    m.digest.MeasureVitaminAInMicrograms(CompanionsOf(s));
+  }
   return m;
 }
 
@@ -133,8 +147,7 @@ void Draw(DietlogRunState& s, const std::vector<HouseholdMember>& members,
   PrintAt(c, 2, 1, SpanTitle(week, c.config.dateForm));
   PrintAt(c, 2, 48, "days met/short/over the limit");
   PrintAt(c, 4, 1, "Days logged");
-  for (int k = 0; k < kNutrientCount; ++k)
-    PrintAt(c, 5 + k, 1, std::string(records::InfoAt(k).diaryShortLabel));
+  for (int k = 0; k < kNutrientCount; ++k) PrintAt(c, 5 + k, 1, CountLabel(k));
   PrintAt(c, 22, 1, "Weight");
   for (int i = 0; i < kColumns; ++i) {
     const int at = h.firstPerson + i;
@@ -265,7 +278,7 @@ void ReportPerson(const HouseholdMember& m, const Period& week, std::vector<std:
   out.push_back("  Nutrient     Days met  short  over the limit");
   for (int k = 0; k < kNutrientCount; ++k) {
     const NutrientWeek& n = w.nutrients[static_cast<size_t>(k)];
-    out.push_back("  " + Fit(std::string(records::InfoAt(k).diaryShortLabel), 11) +
+    out.push_back("  " + Fit(CountLabel(k), 11) +
                   Right(n.hasNeed ? std::to_string(n.met) : "-", 10) +
                   Right(n.hasNeed ? std::to_string(n.short_) : "-", 7) +
                   Right(n.hasLimit ? std::to_string(n.over) : "-", 16));

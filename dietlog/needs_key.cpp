@@ -33,8 +33,10 @@ void DrawKey(DietlogRunState& s) {
     const DayNutrient d = DayNutrientOf(p, DayTotals{}, {}, k);
     std::string source = nutrition::NeedSourceText(p, k);
     if (k == static_cast<int>(records::Nutrient::kVitaminA) && p.vitaminAInIu) source += " (IU)";
-    std::string line = Fit(d.label, 10) + Right(NeedText(d.standing.need), 8) + "  " +
-                       Fit(source, 25) + nutrition::LimitText(p, k);
+    const std::string need = d.standing.range.present ? nutrition::RangeText(d.standing.range)
+                                                      : NeedText(d.standing.need);
+    std::string line =
+        Fit(d.label, 10) + Right(need, 8) + "  " + Fit(source, 25) + nutrition::LimitText(p, k);
     PrintAt(c, 4 + k, 1, line.substr(0, 79));
   }
   PrintAt(c, 21, 1,

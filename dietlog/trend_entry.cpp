@@ -26,8 +26,19 @@ void Open(DietlogRunState& s, std::optional<TrendView> view, PeriodKind span) {
     st.view = *view;
     st.span = span;
   }
-  const DiaryDigest digest = DigestOfDiary(s.diary, ShownWeightUnit(s));
+  DiaryDigest digest = DigestOfDiary(s.diary, ShownWeightUnit(s));
+  if (!s.person.needs.vitaminAInIu) digest.MeasureVitaminAInMicrograms(CompanionsOf(s));
   RunTrendViews(s.common, TrendInputsOf(s, digest), st);
+}
+
+// A day's needs as the views measure them: vitamin A only where the day's need is in the unit
+// the views show it in (µg RAE, or IU against NEEDCALC's needs).
+NutrientAmounts NeedsInViewUnits(const nutrition::PersonNeeds& needs, bool vitaminAInIu) {
+  NutrientAmounts out{};
+  for (size_t k = 0; k < out.size(); ++k) out[k] = needs.need[k].value;
+  const size_t a = static_cast<size_t>(records::Nutrient::kVitaminA);
+  if (needs.vitaminAInIu != vitaminAInIu) out[a] = 0;
+  return out;
 }
 
 }  // namespace
@@ -35,28 +46,32 @@ void Open(DietlogRunState& s, std::optional<TrendView> view, PeriodKind span) {
 TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
   TrendInputs in;
   in.diary = &digest;
+  // Vitamin A in µg RAE as the day screen shows it (from the companion figures, the digest's
+  // conversion), in IU where the needs are NEEDCALC's (its values are IU).
+  const nutrition::PersonNeeds& needs = s.person.needs;
+  const bool inIu = !digest.VitaminAInMicrograms();
   for (int k = 0; k < kTrendNutrients; ++k) {
     const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
     const size_t i = static_cast<size_t>(k);
-    in.nutrients[i] = NutrientLabel{Upper(std::string(info.name)), std::string(info.unit)};
-    // Today's needs and the limits that count food totals, as the day screen holds them; the
-    // views show vitamin A in IU, the unit of the food files' totals, against an IU need only.
-    const nutrition::PersonNeeds& needs = s.person.needs;
-    const bool vitaminA = k == static_cast<int>(records::Nutrient::kVitaminA);
-    in.requirements[i] = vitaminA && !needs.vitaminAInIu ? 0 : needs.need[i].value;
+    in.nutrients[i] = NutrientLabel{Upper(std::string(info.name)), std::string(info.unit), {}};
+    // The limits of today's group where they count the totals shown; vitamin A's counts
+    // preformed retinol, which the digest gives beside the µg RAE.
     const nutrition::ReferenceLimit& limit = needs.limit[i];
-    if (limit.present && limit.scope == nutrition::LimitScope::kAllSources)
+    if (!limit.present) continue;
+    if (limit.scope == nutrition::LimitScope::kAllSources) in.upperLimits[i] = limit.value;
+    if (limit.scope == nutrition::LimitScope::kRetinolOnly && !inIu) {
       in.upperLimits[i] = limit.value;
+      in.nutrients[i].partLimitUnit = "\xE6g retinol";
+    }
   }
+  if (!inIu) in.nutrients[static_cast<size_t>(records::Nutrient::kVitaminA)].unit = "\xE6g RAE";
+  if (const nutrition::EnergyShareRange fat = nutrition::FatRangeOf(needs); fat.present)
+    in.nutrients[static_cast<size_t>(records::Nutrient::kFat)].energyRange =
+        nutrition::RangeText(fat);
+  in.requirements = NeedsInViewUnits(needs, inIu);
   // Each day against the needs of its time.
-  in.requirementsOn = [&s](long serial) {
-    const nutrition::PersonNeeds needs = NeedsOfDay(s, DateOfSerial(serial));
-    NutrientAmounts out{};
-    for (size_t k = 0; k < out.size(); ++k)
-      out[k] = k == static_cast<size_t>(records::Nutrient::kVitaminA) && !needs.vitaminAInIu
-                   ? 0
-                   : needs.need[k].value;
-    return out;
+  in.requirementsOn = [&s, inIu](long serial) {
+    return NeedsInViewUnits(NeedsOfDay(s, DateOfSerial(serial)), inIu);
   };
   in.weightShownIn = ShownWeightUnit(s);
   in.person = s.person.entry.firstName + " " + s.person.entry.lastName;

@@ -45,6 +45,61 @@ std::string NutrientTitle(const NutrientLabel& n) {
   return n.unit.empty() ? n.name : n.name + " (" + n.unit + ")";
 }
 
+namespace {
+
+// The marks and limits of each day's figure; the day values themselves.
+std::vector<DayValue> ReadFigures(const TrendInputs& in, const TrendViewState& state,
+                                  TotalsModel& m) {
+  DayFigures figures;
+  if (in.diary) figures = in.diary->FiguresPerDay(m.period.firstDay, m.period.days, state.nutrient);
+  figures.resize(static_cast<size_t>(m.period.days));
+  std::vector<DayValue> days(figures.size());
+  m.marks.assign(figures.size(), ' ');
+  m.aboveLimit.assign(figures.size(), false);
+  for (size_t i = 0; i < figures.size(); ++i) {
+    if (!figures[i]) continue;
+    const DayFigure& f = *figures[i];
+    days[i] = f.amount;
+    m.marks[i] = MarkOf(f.unknownItems, f.estimatedItems);
+    if (f.unknownItems > 0) ++m.daysLacking;
+    if (f.estimatedItems > 0) ++m.daysEstimated;
+    m.aboveLimit[i] = m.upperLimit && f.limitAmount > *m.upperLimit;
+  }
+  m.summary = Summarize(days, std::nullopt);
+  m.summary.daysAboveLimit =
+      static_cast<int>(std::count(m.aboveLimit.begin(), m.aboveLimit.end(), true));
+  return days;
+}
+
+// A year's months: their averages, their marks and summaries from the year's days.
+void FoldIntoMonths(const std::vector<DayValue>& days, TotalsModel& m) {
+  const int year = DateOfSerial(m.period.firstDay).year;
+  const std::array<DayValue, 12> months = MonthlyAverages(year, days);
+  m.values.assign(months.begin(), months.end());
+  std::vector<char> marks(12, ' ');
+  std::vector<bool> above(12, false);
+  size_t at = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const size_t length = static_cast<size_t>(DaysInMonth(year, month));
+    const size_t i = static_cast<size_t>(month - 1);
+    SpanSummary& s = m.months[i];
+    s = Summarize(std::span<const DayValue>(days).subspan(at, length), std::nullopt);
+    int lacking = 0, estimated = 0;
+    for (size_t d = at; d < at + length; ++d) {
+      lacking += m.marks[d] == kLowerBoundMark ? 1 : 0;
+      estimated += m.marks[d] == kEstimateMark ? 1 : 0;
+      s.daysAboveLimit += m.aboveLimit[d] ? 1 : 0;
+    }
+    marks[i] = MarkOf(lacking, estimated);
+    above[i] = s.daysAboveLimit > 0;
+    at += length;
+  }
+  m.marks = std::move(marks);
+  m.aboveLimit = std::move(above);
+}
+
+}  // namespace
+
 TotalsModel BuildTotals(const TrendInputs& in, const TrendViewState& state) {
   TotalsModel m;
   m.period = ShownPeriod(state);
@@ -58,24 +113,12 @@ TotalsModel BuildTotals(const TrendInputs& in, const TrendViewState& state) {
         m.dayRequirements.push_back(in.requirementsOn(m.period.firstDay + i)[nutrient]);
   }
   m.upperLimit = Limit(in, state.nutrient);
-  std::vector<DayValue> days;
-  if (in.diary) days = in.diary->PerDay(m.period.firstDay, m.period.days, state.nutrient);
-  days.resize(static_cast<size_t>(m.period.days));
-  m.summary = Summarize(days, m.upperLimit);
-  if (m.period.kind == PeriodKind::kYear) {
-    const int year = DateOfSerial(m.period.firstDay).year;
-    const std::array<DayValue, 12> months = MonthlyAverages(year, days);
-    m.values.assign(months.begin(), months.end());
-    size_t at = 0;
-    for (int month = 1; month <= 12; ++month) {
-      const size_t length = static_cast<size_t>(DaysInMonth(year, month));
-      m.months[static_cast<size_t>(month - 1)] =
-          Summarize(std::span<const DayValue>(days).subspan(at, length), m.upperLimit);
-      at += length;
-    }
-  } else {
+  if (in.nutrients[nutrient].partLimitUnit.empty()) m.drawnLimit = m.upperLimit;
+  std::vector<DayValue> days = ReadFigures(in, state, m);
+  if (m.period.kind == PeriodKind::kYear)
+    FoldIntoMonths(days, m);
+  else
     m.values = std::move(days);
-  }
   double top = std::max(m.requirement, 0.0);
   for (const DayValue& v : m.values)
     if (v) top = std::max(top, *v);
@@ -92,6 +135,10 @@ FoodsModel BuildFoods(const TrendInputs& in, const TrendViewState& state) {
   m.foods = RankContributors(items, state.nutrient);
   m.items = static_cast<int>(items.size());
   for (const Contributor& c : m.foods) m.total += c.amount;
+  for (const TrendItem& item : items) {
+    m.unknownItems += item.unknown[static_cast<size_t>(state.nutrient)] ? 1 : 0;
+    m.estimatedItems += item.estimated[static_cast<size_t>(state.nutrient)] ? 1 : 0;
+  }
   return m;
 }
 
@@ -124,6 +171,47 @@ WeightModel BuildWeight(const TrendInputs& in, const TrendViewState& state) {
 
 std::string AmountText(double value) {
   return MaskedNumber(value, "######.#");
+}
+
+std::string MarkedAmountText(double value, char mark) {
+  std::string t = AmountText(value);
+  const size_t first = t.find_first_not_of(' ');
+  if (mark != ' ' && first != std::string::npos && first > 0) t[first - 1] = mark;
+  return t;
+}
+
+char MarkOf(int daysLacking, int daysEstimated) {
+  return daysLacking > 0 ? kLowerBoundMark : daysEstimated > 0 ? kEstimateMark : ' ';
+}
+
+std::string MarksNote(const TotalsModel& m, const std::string& nutrientName) {
+  const auto days = [](int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); };
+  std::string note;
+  if (m.daysLacking > 0)
+    note = std::string(1, kLowerBoundMark) + " some items lack " + nutrientName + " on " +
+           days(m.daysLacking);
+  if (m.daysEstimated > 0)
+    note += std::string(note.empty() ? "" : "; ") + kEstimateMark + " estimated from IU on " +
+            days(m.daysEstimated);
+  return note;
+}
+
+std::string MarksNote(const FoodsModel& m, const std::string& nutrientName) {
+  const auto items = [](int n) { return std::to_string(n) + (n == 1 ? " item" : " items"); };
+  std::string note;
+  if (m.unknownItems > 0)
+    note = std::string(1, kLowerBoundMark) + " " + items(m.unknownItems) +
+           (m.unknownItems == 1 ? " lacks " : " lack ") + nutrientName;
+  if (m.estimatedItems > 0)
+    note += std::string(note.empty() ? "" : "; ") + kEstimateMark + " " + items(m.estimatedItems) +
+            " estimated from IU";
+  return note;
+}
+
+std::string NoNeedText(const NutrientLabel& n) {
+  if (n.energyRange.empty()) return "No daily requirement set for " + n.name;
+  return "No need in grams for " + n.name + ": its range is " + n.energyRange +
+         " of the day's energy";
 }
 
 std::string PercentText(double value, double requirement) {

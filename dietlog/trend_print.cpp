@@ -43,8 +43,10 @@ std::string NeedLine(const TrendInputs& in, const TotalsModel& m, int nutrient) 
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
   std::string line = m.requirement > 0
                          ? "Need" + AmountText(m.requirement) + " " + n.unit + " a day"
-                         : "No daily requirement set";
-  line += m.upperLimit ? "      Upper limit" + AmountText(*m.upperLimit) + " " + n.unit
+                     : n.energyRange.empty() ? "No daily requirement set"
+                                             : NoNeedText(n);
+  line += m.upperLimit ? "      Upper limit" + AmountText(*m.upperLimit) + " " +
+                             (n.partLimitUnit.empty() ? n.unit : n.partLimitUnit)
                        : "      No upper limit";
   return line;
 }
@@ -55,7 +57,9 @@ void SummaryLines(const TrendInputs& in, const TotalsModel& m, int nutrient, Lin
   if (m.summary.daysLogged == 0) {
     out.push_back("No day logged");
   } else {
-    std::string avg = "Average per logged day" + AmountText(m.summary.average) + " " + n.unit;
+    std::string avg = "Average per logged day" +
+                      MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) +
+                      " " + n.unit;
     if (m.requirement > 0) avg += PercentText(m.summary.average, m.requirement) + " of the need";
     out.push_back(avg);
   }
@@ -63,6 +67,8 @@ void SummaryLines(const TrendInputs& in, const TotalsModel& m, int nutrient, Lin
                 std::to_string(m.summary.days));
   if (m.upperLimit)
     out.push_back("Days above the upper limit: " + std::to_string(m.summary.daysAboveLimit));
+  const std::string note = MarksNote(m, n.name);
+  if (!note.empty()) out.push_back(note);
 }
 
 void DayLines(const TrendInputs& in, const TotalsModel& m, Lines& out) {
@@ -76,10 +82,11 @@ void DayLines(const TrendInputs& in, const TotalsModel& m, Lines& out) {
       out.push_back(line + "    not logged");
       continue;
     }
-    const double need = m.RequirementOfDay(static_cast<size_t>(i));  // the day's own need
-    line += AmountText(*v) + " " + PercentText(*v, need);
-    if (m.upperLimit && *v > *m.upperLimit) line += " ABOVE";
-    const std::string bar = BarText(RowBar(*v, need, m.upperLimit, m.scaleTop, kPrintedBarWidth));
+    const size_t at = static_cast<size_t>(i);
+    const double need = m.RequirementOfDay(at);  // the day's own need
+    line += MarkedAmountText(*v, m.marks[at]) + " " + PercentText(*v, need);
+    if (m.aboveLimit[at]) line += " ABOVE";
+    const std::string bar = BarText(RowBar(*v, need, m.drawnLimit, m.scaleTop, kPrintedBarWidth));
     out.push_back(bar.empty() ? line : Column(line, 42) + bar);
   }
 }
@@ -95,10 +102,11 @@ void MonthLines(const TotalsModel& m, Lines& out) {
       out.push_back(line + "    not logged");
       continue;
     }
-    line += AmountText(*v) + " " + PercentText(*v, m.requirement) + "  " +
-            MaskedNumber(month.daysLogged, "###") + " of " + std::to_string(month.days);
+    line += MarkedAmountText(*v, m.marks[static_cast<size_t>(i)]) + " " +
+            PercentText(*v, m.requirement) + "  " + MaskedNumber(month.daysLogged, "###") + " of " +
+            std::to_string(month.days);
     const std::string bar =
-        BarText(RowBar(*v, m.requirement, m.upperLimit, m.scaleTop, kPrintedBarWidth));
+        BarText(RowBar(*v, m.requirement, m.drawnLimit, m.scaleTop, kPrintedBarWidth));
     out.push_back(Column(line, 46) + bar);
   }
 }
@@ -114,12 +122,16 @@ void FoodLines(const TrendInputs& in, const TrendViewState& st, Lines& out) {
   for (size_t i = 0; i < m.foods.size(); ++i) {
     const Contributor& c = m.foods[i];
     out.push_back(Column(MaskedNumber(static_cast<double>(i + 1), "###") + "  " + c.food, 36) +
-                  MaskedNumber(c.items, "#####") + AmountText(c.amount) +
+                  MaskedNumber(c.items, "#####") +
+                  MarkedAmountText(c.amount, MarkOf(c.unknownItems, c.estimatedItems)) +
                   MaskedNumber(RoundHalfEven(c.share * 100), "#####") + "%");
   }
   out.push_back("");
-  out.push_back("Total" + AmountText(m.total) + " " + n.unit + " from " + std::to_string(m.items) +
-                " items of " + std::to_string(m.foods.size()) + " foods");
+  out.push_back("Total" + MarkedAmountText(m.total, MarkOf(m.unknownItems, m.estimatedItems)) +
+                " " + n.unit + " from " + std::to_string(m.items) + " items of " +
+                std::to_string(m.foods.size()) + " foods");
+  const std::string note = MarksNote(m, n.name);
+  if (!note.empty()) out.push_back(note);
 }
 
 std::string Weight(std::optional<double> w) {

@@ -83,23 +83,34 @@ void DrawKeys(CommonRunState& s, TrendView view) {
 }
 
 // The upper-limit line of a summary: how many days went above it, in the warning colours
-// when any did.
-void LimitLine(CommonRunState& s, int row, int col, const TrendInputs& in, const TotalsModel& m,
-               int nutrient) {
+// when any did. Gives the column after it.
+int LimitLine(CommonRunState& s, int row, int col, const TrendInputs& in, const TotalsModel& m,
+              int nutrient) {
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
-  if (!m.upperLimit) {
-    PrintAt(s, row, col, "No upper limit for " + n.name);
-    return;
+  std::string text = "No upper limit for " + n.name;
+  ColorPair colour = kNormal;
+  if (m.upperLimit) {
+    const std::string unit = n.partLimitUnit.empty() ? n.unit : n.partLimitUnit;
+    text = "Days above the upper limit of" + AmountText(*m.upperLimit) + " " + unit + ": " +
+           std::to_string(m.summary.daysAboveLimit);
+    if (m.summary.daysAboveLimit > 0) colour = kWarning;
   }
-  const std::string text = "Days above the upper limit of" + AmountText(*m.upperLimit) + " " +
-                           n.unit + ": " + std::to_string(m.summary.daysAboveLimit);
-  PrintAt(s, row, col, text, m.summary.daysAboveLimit > 0 ? kWarning : kNormal);
+  PrintAt(s, row, col, text, colour);
+  return col + static_cast<int>(text.size());
+}
+
+// A chart's legend on the limit's row, at column 52 or clear of the limit's line.
+void LegendBeside(CommonRunState& s, int row, int after, const std::string& legend) {
+  const int col = std::max(52, after + 2);
+  if (col < 80) PrintAt(s, row, col, legend.substr(0, static_cast<size_t>(80 - col)));
 }
 
 std::string AverageText(const TrendInputs& in, const TotalsModel& m, int nutrient) {
   if (m.summary.daysLogged == 0) return "No day logged";
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
-  std::string text = "Average per logged day" + AmountText(m.summary.average) + " " + n.unit;
+  std::string text = "Average per logged day" +
+                     MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) +
+                     " " + n.unit;
   if (m.requirement > 0) text += PercentText(m.summary.average, m.requirement) + " of the need";
   return text;
 }
@@ -125,11 +136,12 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
       PrintAt(s, row, kRowBarLeft, "not logged");
       continue;
     }
-    const bool above = m.upperLimit && *v > *m.upperLimit;
-    const double need = m.RequirementOfDay(static_cast<size_t>(i));  // the day's own need
-    PrintAt(s, row, 18, AmountText(*v) + " " + PercentText(*v, need), above ? kWarning : kNormal);
+    const size_t at = static_cast<size_t>(i);
+    const double need = m.RequirementOfDay(at);  // the day's own need
+    PrintAt(s, row, 18, MarkedAmountText(*v, m.marks[at]) + " " + PercentText(*v, need),
+            m.aboveLimit[at] ? kWarning : kNormal);
     ChartGrid bar(1, kRowBarWidth);
-    const std::vector<ChartCell> cells = RowBar(*v, need, m.upperLimit, m.scaleTop, kRowBarWidth);
+    const std::vector<ChartCell> cells = RowBar(*v, need, m.drawnLimit, m.scaleTop, kRowBarWidth);
     for (int c = 0; c < kRowBarWidth; ++c) bar.At(0, c) = cells[static_cast<size_t>(c)];
     DrawChart(s, bar, row, kRowBarLeft);
   }
@@ -139,7 +151,7 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
             "Need" + AmountText(m.requirement) + " " + n.unit +
                 " a day: \xDB up to it, \xB0 short of it, \xB1 beyond it");
   else
-    PrintAt(s, 15, 1, "No daily requirement set for " + n.name);
+    PrintAt(s, 15, 1, NoNeedText(n));
   PrintAt(s, 16, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 17, 1, LoggedText(m));
   LimitLine(s, 18, 1, in, m, st.nutrient);
@@ -198,29 +210,28 @@ std::string ChartLegend(const TotalsModel& m, double scaleTop, int rows) {
   std::string text;
   if (m.requirement > 0 && ChartRowOf(m.requirement, scaleTop, rows) >= 0)
     text = "\xB0 need " + figure(m.requirement);
-  if (m.upperLimit && ChartRowOf(*m.upperLimit, scaleTop, rows) >= 0)
-    text += std::string(text.empty() ? "" : "  ") + "\xB1 limit " + figure(*m.upperLimit);
+  if (m.drawnLimit && ChartRowOf(*m.drawnLimit, scaleTop, rows) >= 0)
+    text += std::string(text.empty() ? "" : "  ") + "\xB1 limit " + figure(*m.drawnLimit);
   return text;
 }
 
 void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                     const TotalsModel& m) {
   const double top = ColumnScaleTop(m, kMonthRows);
-  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, top, kMonthRows, 1,
+  ColumnChartLayout layout{m.values, m.requirement, m.drawnLimit, top, kMonthRows, 1,
                            1,        kGridEvery};
   DrawChart(s, ColumnChart(layout), kChartTop, kChartLeft);
   ChartLabels(s, top, kMonthRows);
   DayAxis(s, kChartTop + kMonthRows, m.period.days);
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
-  LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, ChartLegend(m, top, kMonthRows));
+  LegendBeside(s, 19, LimitLine(s, 19, 1, in, m, st.nutrient), ChartLegend(m, top, kMonthRows));
 }
 
 void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewState& st,
                    const TotalsModel& m) {
   const double top = ColumnScaleTop(m, kYearRows);
-  ColumnChartLayout layout{m.values, m.requirement, m.upperLimit, top, kYearRows, 3, 2, kGridEvery};
+  ColumnChartLayout layout{m.values, m.requirement, m.drawnLimit, top, kYearRows, 3, 2, kGridEvery};
   DrawChart(s, ColumnChart(layout), kChartTop, kChartLeft);
   ChartLabels(s, top, kYearRows);
   for (int i = 0; i < 12; ++i) {
@@ -232,8 +243,7 @@ void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewStat
   }
   PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
   PrintAt(s, 18, 60, LoggedText(m));
-  LimitLine(s, 19, 1, in, m, st.nutrient);
-  PrintAt(s, 19, 52, ChartLegend(m, top, kYearRows));
+  LegendBeside(s, 19, LimitLine(s, 19, 1, in, m, st.nutrient), ChartLegend(m, top, kYearRows));
 }
 
 void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& st) {
@@ -247,20 +257,22 @@ void DrawFoods(CommonRunState& s, const TrendInputs& in, const TrendViewState& s
     const int row = 7 + i;
     PrintAt(s, row, 1, MaskedNumber(from + i + 1, "###") + "  " + c.food.substr(0, 30));
     PrintAt(s, row, 36,
-            MaskedNumber(c.items, "#####") + AmountText(c.amount) +
+            MaskedNumber(c.items, "#####") +
+                MarkedAmountText(c.amount, MarkOf(c.unknownItems, c.estimatedItems)) +
                 MaskedNumber(RoundHalfEven(c.share * 100), "#####") + "%");
     ChartGrid bar(1, kFoodBarWidth);
     const std::vector<ChartCell> cells = RowBar(c.share, 0, std::nullopt, 1.0, kFoodBarWidth);
     for (int k = 0; k < kFoodBarWidth; ++k) bar.At(0, k) = cells[static_cast<size_t>(k)];
     DrawChart(s, bar, row, 58);
   }
+  PrintAt(s, 24, 1, MarksNote(m, n.name).substr(0, 79));
   if (m.foods.empty()) {
     PrintAt(s, 8, 6, "No food with any " + n.name + " was logged in this span");
     return;
   }
-  std::string total = "Total" + AmountText(m.total) + " " + n.unit + " from " +
-                      std::to_string(m.items) + " items of " + std::to_string(m.foods.size()) +
-                      " foods";
+  std::string total =
+      "Total" + MarkedAmountText(m.total, MarkOf(m.unknownItems, m.estimatedItems)) + " " + n.unit +
+      " from " + std::to_string(m.items) + " items of " + std::to_string(m.foods.size()) + " foods";
   if (static_cast<int>(m.foods.size()) > kFoodRows)
     total += "; foods " + std::to_string(from + 1) + " to " +
              std::to_string(std::min<size_t>(m.foods.size(), from + kFoodRows)) + " shown";
@@ -375,6 +387,7 @@ void DrawTrendView(CommonRunState& s, const TrendInputs& in, const TrendViewStat
       } else {
         DrawWeekRows(s, in, st, m);
       }
+      PrintAt(s, 24, 1, MarksNote(m, n.name).substr(0, 79));
       break;
     }
     case TrendView::kFoods:
@@ -446,7 +459,10 @@ void RunTrendViews(CommonRunState& s, const TrendInputs& in, TrendViewState& st)
   ColorPair messageColor = kNormal;
   for (;;) {
     DrawTrendView(s, in, st);
-    if (!message.empty()) PrintAt(s, 24, 1, message, messageColor);
+    if (!message.empty()) {
+      Blanks(s, 24, 1, 79);  // over the marks' note
+      PrintAt(s, 24, 1, message, messageColor);
+    }
     message.clear();
     const Key k = WaitKey(s);
     if (k == CharKey(code::kEscape)) return;

@@ -17,7 +17,13 @@ namespace nutra {
 
 struct NutrientLabel {
   std::string name;  // "CALORIES", "SODIUM" ...
-  std::string unit;  // "KCAL", "MG", "G", "IU"
+  std::string unit;  // "KCAL", "MG", "G", "IU", "\xE6g RAE"
+  // Where the upper limit counts a part of the totals only, that part's unit ("\xE6g
+  // retinol"): the days above it are counted from the part, and no limit line is drawn against
+  // the totals.
+  std::string partLimitUnit;
+  // Where the nutrient has a range of the day's energy instead of a need: "20-35%".
+  std::string energyRange;
 };
 
 // What the views show, gathered by the program for the current person.
@@ -28,7 +34,7 @@ struct TrendInputs {
   // The requirements in force on a day (DaySerial), where they changed over time; without it
   // every day has `requirements`.
   std::function<NutrientAmounts(long)> requirementsOn;
-  std::array<std::optional<double>, kTrendNutrients> upperLimits{};
+  std::array<std::optional<double>, kTrendNutrients> upperLimits{};  // today's group's
   WeightUnit weightShownIn = WeightUnit::kPounds;  // the digest's weights: the person's unit
   std::string person;                              // the person's name as shown
   CalendarDate today;

@@ -31,9 +31,8 @@ void AddToDay(DayTotals& t, const DiaryEntry& e);
 DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day,
                            const DayTotalFilter& filter = {});
 
-// The day's totals without reading its entries: from the index of a diary opened through it
-// (which counts no item of unknown value: the day records and the views hold none), else as
-// ComputeDayTotals.
+// The day's totals without reading its entries: from the index of a diary opened through it,
+// else as ComputeDayTotals.
 DayTotals StoredDayTotals(const Diary& d, long day);
 
 // The fields of every record 1 to 366 for the diary and reference date.

@@ -1,5 +1,7 @@
 #include "nutrition/intake_status.h"
 
+#include "nutrition/percent_of_need.h"
+
 namespace nutra::nutrition {
 namespace {
 
@@ -7,6 +9,20 @@ constexpr size_t kVitaminAIu = static_cast<size_t>(Nutrient::kVitaminA);
 
 bool LimitApplies(const ReferenceLimit& l) {
   return l.present && (l.scope == LimitScope::kAllSources || l.scope == LimitScope::kRetinolOnly);
+}
+
+// Fat held against its acceptable range: its kcal (9 a gram) as a share of the day's energy.
+void ShareOfEnergy(const PersonNeeds& p, const DayTotals& t, NutrientStanding& s) {
+  s.range = FatRangeOf(p);
+  if (!s.range.present) return;
+  const size_t kcal = static_cast<size_t>(Nutrient::kCalories);
+  const double energy = t.nutrients[kcal];
+  if (!(energy > 0)) return;
+  s.sharePercent = 100.0 * s.amount * kKcalPerGramFat / energy;
+  s.shareInexact = s.unknownItems > 0 || t.unknownItems[kcal] > 0;
+  // Within the range as the share is shown: a whole percent.
+  const int shown = ShownPercent(*s.sharePercent);
+  s.met = shown >= s.range.lowPercent && shown <= s.range.highPercent;
 }
 
 }  // namespace
@@ -62,6 +78,7 @@ NutrientStanding StandingOf(const PersonNeeds& p, const DayTotals& t, const Vita
     s.percent = 100.0 * s.amount / s.need;
     s.met = s.amount >= s.need;
   }
+  if (k == static_cast<int>(Nutrient::kFat)) ShareOfEnergy(p, t, s);
   const ReferenceLimit& l = p.limit[at];
   if (LimitApplies(l) && !s.energy) {
     s.limitAmount = l.scope == LimitScope::kRetinolOnly ? a.retinolUg : s.amount;

@@ -47,6 +47,11 @@ struct NutrientStanding {
   bool aboveLimit = false;  // the limit that applies to it is passed (certain: a lower bound)
   double limitAmount = 0;   // what the limit was held against (vitamin A: µg retinol)
   bool energy = false;      // calories: over and under, never a limit
+  // Fat without a need in grams: its share of the day's energy against the acceptable range
+  // (met: within it); no share on a day without energy.
+  EnergyShareRange range;
+  std::optional<double> sharePercent;
+  bool shareInexact = false;  // items lack the fat or the energy
 };
 NutrientStanding StandingOf(const PersonNeeds& p, const DayTotals& t, const VitaminATotals& a,
                             int k);

@@ -100,10 +100,27 @@ PersonNeeds NeedsFor(const BodyFigures& body, const NeedcalcSaved& saved, Refere
   return p;
 }
 
+EnergyShareRange FatRangeForAge(double ageYears) {
+  if (ageYears < 1) return {};
+  if (ageYears < 4) return {true, 30, 40};
+  if (ageYears < 19) return {true, 25, 35};
+  return {true, 20, 35};
+}
+
+EnergyShareRange FatRangeOf(const PersonNeeds& p) {
+  if (p.need[static_cast<size_t>(Nutrient::kFat)].source != NeedSource::kNone) return {};
+  return FatRangeForAge(p.body.ageYears);
+}
+
+std::string RangeText(const EnergyShareRange& r) {
+  return Plain(r.lowPercent) + "-" + Plain(r.highPercent) + "%";
+}
+
 std::string NeedSourceText(const PersonNeeds& p, int k) {
   const NutrientNeed& n = p.need[static_cast<size_t>(k)];
   switch (n.source) {
     case NeedSource::kNone:
+      if (k == static_cast<int>(Nutrient::kFat) && FatRangeOf(p).present) return "AMDR % of energy";
       return "none";
     case NeedSource::kDri:
       return std::string(KindName(n.kind)) + " " + p.group;

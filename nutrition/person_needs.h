@@ -60,8 +60,27 @@ struct PersonNeeds {
 
 PersonNeeds NeedsFor(const BodyFigures& body, const NeedcalcSaved& saved, ReferenceChoice choice);
 
+// An acceptable macronutrient distribution range: the share of the day's energy a nutrient
+// should bring, in percent.
+struct EnergyShareRange {
+  bool present = false;
+  double lowPercent = 0;
+  double highPercent = 0;
+};
+// Fat's range (IOM 2005, Dietary Reference Intakes for Energy ... Fat ...): 30-40 % of energy at
+// ages 1-3, 25-35 % at 4-18, 20-35 % from 19, pregnancy and lactation by age alike; none in the
+// first year, whose need is the AI in grams.
+EnergyShareRange FatRangeForAge(double ageYears);
+// The range the person's fat is held against: where fat has no need in grams (today's DRI from
+// the age of 1, or NEEDCALC's requirements without a fat figure), the age's range.
+EnergyShareRange FatRangeOf(const PersonNeeds& p);
+// "20-35%"
+std::string RangeText(const EnergyShareRange& r);
+// Fat's energy: 9 kcal a gram (the Atwater factor the range is stated with).
+inline constexpr double kKcalPerGramFat = 9;
+
 // Short words for the need key: "RDA men 19-30", "AI ages 4-8", "EER low active", "own value",
-// "NEEDCALC 1980 table", "none".
+// "NEEDCALC 1980 table", "AMDR % of energy" (fat's range), "none".
 std::string NeedSourceText(const PersonNeeds& p, int k);
 // "UL 650 all sources", "CDRR 2300 reduce above", "UL 3000 µg retinol only", "" for none.
 std::string LimitText(const PersonNeeds& p, int k);

@@ -20,47 +20,131 @@ DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown) {
   return DiaryDigest(diary, shown);
 }
 
-DayValue DiaryDigest::DiaryDayTotal(const DayEntryList& entries, int nutrient) const {
-  DayValue total;
+namespace {
+
+constexpr size_t kVitaminA = static_cast<size_t>(records::Nutrient::kVitaminA);
+
+void AddItem(DayFigure& f, const TrendItem& item, size_t k) {
+  ++f.items;
+  f.amount += item.amounts[k];
+  if (item.unknown[k]) ++f.unknownItems;
+  if (item.estimated[k]) ++f.estimatedItems;
+}
+
+}  // namespace
+
+TrendItem DiaryDigest::ItemOf(long day, const DiaryEntry& e) const {
+  TrendItem item;
+  item.day = day;
+  item.food = e.foodName;
+  for (size_t i = 0; i < item.amounts.size(); ++i) {
+    item.amounts[i] = e.eaten[i];
+    item.unknown[i] = e.unknown[i];
+  }
+  if (companions_) {
+    const nutrition::ItemVitaminA a = nutrition::VitaminAOfItem(e, companions_(e));
+    item.amounts[kVitaminA] = a.raeUg.value_or(0);
+    item.unknown[kVitaminA] = !a.raeUg;
+    item.estimated[kVitaminA] = a.estimated;
+    item.retinolUg = a.retinolUg.value_or(0);
+    item.retinolUnknown = !a.retinolUg;
+  }
+  return item;
+}
+
+bool DiaryDigest::IndexedFigure(long day, int nutrient, std::optional<DayFigure>& out) const {
+  const size_t k = static_cast<size_t>(nutrient);
+  if (!diary_->indexed || (companions_ && k == kVitaminA)) return false;
+  out.reset();
+  const auto it = diary_->dayTotals.find(day);
+  if (it == diary_->dayTotals.end() || it->second.items == 0) return true;
+  DayFigure& f = out.emplace();
+  f.amount = f.limitAmount = it->second.nutrients[k];
+  f.items = it->second.items;
+  f.unknownItems = f.limitUnknownItems = it->second.unknownItems[k];
+  return true;
+}
+
+std::optional<DayFigure> DiaryDigest::DiaryDayFigure(const DayEntryList& entries,
+                                                     int nutrient) const {
+  std::optional<DayFigure> figure;
+  const size_t k = static_cast<size_t>(nutrient);
+  const bool converted = companions_ && k == kVitaminA;
   for (long index : entries) {
     const DiaryEntry& e = diary_->entries[static_cast<size_t>(index)];
     if (e.kind != EntryKind::kItem) continue;
-    total = total.value_or(0) + static_cast<double>(e.eaten[static_cast<size_t>(nutrient)]);
+    DayFigure& f = figure ? *figure : figure.emplace();
+    if (!converted) {  // the common case, without building the item
+      ++f.items;
+      f.amount += static_cast<double>(e.eaten[k]);
+      if (e.unknown[k]) ++f.unknownItems;
+      continue;
+    }
+    const TrendItem item = ItemOf(0, e);
+    AddItem(f, item, k);
+    f.limitAmount += item.retinolUg;
+    if (item.retinolUnknown) ++f.limitUnknownItems;
   }
-  return total;
+  if (figure && !converted) {
+    figure->limitAmount = figure->amount;
+    figure->limitUnknownItems = figure->unknownItems;
+  }
+  return figure;
 }
 
 DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
   if (nutrient < 0 || nutrient >= kTrendNutrients) return std::nullopt;
-  if (diary_ && diary_->indexed) {
-    const auto it = diary_->dayTotals.find(day);
-    if (it == diary_->dayTotals.end() || it->second.items == 0) return std::nullopt;
-    return it->second.nutrients[static_cast<size_t>(nutrient)];
-  }
   if (diary_) {
-    const auto it = diary_->byDay.find(day);
-    return it == diary_->byDay.end() ? std::nullopt : DiaryDayTotal(it->second, nutrient);
+    std::optional<DayFigure> f;
+    if (!IndexedFigure(day, nutrient, f)) {
+      const auto it = diary_->byDay.find(day);
+      if (it == diary_->byDay.end()) return std::nullopt;
+      f = DiaryDayFigure(it->second, nutrient);
+    }
+    return f ? DayValue(f->amount) : std::nullopt;
   }
   const auto it = totals_.find(day);
   if (it == totals_.end()) return std::nullopt;
   return it->second[static_cast<size_t>(nutrient)];
 }
 
-std::vector<DayValue> DiaryDigest::PerDay(long firstDay, int days, int nutrient) const {
-  std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
+DayFigures DiaryDigest::FiguresPerDay(long firstDay, int days, int nutrient) const {
+  DayFigures out(static_cast<size_t>(std::max(days, 0)));
   if (nutrient < 0 || nutrient >= kTrendNutrients) return out;
-  if (diary_ && diary_->indexed) {
+  std::optional<DayFigure> figure;
+  if (diary_ && IndexedFigure(firstDay, nutrient, figure)) {  // the index's days of the span
     for (auto it = diary_->dayTotals.lower_bound(firstDay);
          it != diary_->dayTotals.end() && it->first < firstDay + days; ++it)
-      if (it->second.items > 0)
-        out[static_cast<size_t>(it->first - firstDay)] =
-            it->second.nutrients[static_cast<size_t>(nutrient)];
+      if (IndexedFigure(it->first, nutrient, figure))
+        out[static_cast<size_t>(it->first - firstDay)] = figure;
     return out;
   }
   if (diary_) {
     for (auto it = diary_->byDay.lower_bound(firstDay);
          it != diary_->byDay.end() && it->first < firstDay + days; ++it)
-      out[static_cast<size_t>(it->first - firstDay)] = DiaryDayTotal(it->second, nutrient);
+      out[static_cast<size_t>(it->first - firstDay)] = DiaryDayFigure(it->second, nutrient);
+    return out;
+  }
+  const size_t k = static_cast<size_t>(nutrient);
+  const auto byDay = [](const TrendItem& item, long day) { return item.day < day; };
+  for (auto it = std::lower_bound(items_.begin(), items_.end(), firstDay, byDay);
+       it != items_.end() && it->day < firstDay + days; ++it) {
+    std::optional<DayFigure>& f = out[static_cast<size_t>(it->day - firstDay)];
+    if (!f) f.emplace();
+    AddItem(*f, *it, k);
+    f->limitAmount = f->amount;
+    f->limitUnknownItems = f->unknownItems;
+  }
+  return out;
+}
+
+std::vector<DayValue> DiaryDigest::PerDay(long firstDay, int days, int nutrient) const {
+  std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
+  if (nutrient < 0 || nutrient >= kTrendNutrients) return out;
+  if (diary_) {
+    const DayFigures figures = FiguresPerDay(firstDay, days, nutrient);
+    for (size_t i = 0; i < figures.size(); ++i)
+      if (figures[i]) out[i] = figures[i]->amount;
     return out;
   }
   for (auto it = totals_.lower_bound(firstDay); it != totals_.end() && it->first < firstDay + days;
@@ -76,11 +160,7 @@ std::span<const TrendItem> DiaryDigest::ItemsBetween(long firstDay, long lastDay
          it != diary_->byDay.end() && it->first <= lastDay; ++it)
       for (long index : it->second) {
         const DiaryEntry& e = diary_->entries[static_cast<size_t>(index)];
-        if (e.kind != EntryKind::kItem) continue;
-        TrendItem& item = span_.emplace_back();
-        item.day = it->first;
-        item.food = e.foodName;
-        for (size_t i = 0; i < item.amounts.size(); ++i) item.amounts[i] = e.eaten[i];
+        if (e.kind == EntryKind::kItem) span_.push_back(ItemOf(it->first, e));
       }
     return span_;
   }
@@ -166,6 +246,8 @@ std::vector<Contributor> RankContributors(std::span<const TrendItem> items, int 
     c.food = item.food;
     c.amount += amount;
     ++c.items;
+    if (item.unknown[static_cast<size_t>(nutrient)]) ++c.unknownItems;
+    if (item.estimated[static_cast<size_t>(nutrient)]) ++c.estimatedItems;
     total += amount;
   }
   for (auto& [name, c] : byFood) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <bitset>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "nutrition/day_total.h"
+#include "nutrition/intake_status.h"
 #include "nutrition/period.h"
 #include "records/diary_file.h"
 
@@ -20,15 +23,33 @@ namespace nutra {
 
 inline constexpr int kTrendNutrients = kNutrientCount;
 
-// One eaten item as the views need it: its day (DaySerial), the food's name and what it brought.
+// One eaten item as the views need it: its day (DaySerial), the food's name and what it brought,
+// with the nutrients it lacks a value of (counted as 0 in amounts) and those only estimated.
 struct TrendItem {
   long day = 0;
   std::string food;
   NutrientAmounts amounts{};
+  std::bitset<kTrendNutrients> unknown;
+  std::bitset<kTrendNutrients> estimated;
+  double retinolUg = 0;  // vitamin A measured in µg: its preformed retinol (what its UL counts)
+  bool retinolUnknown = false;
 };
 
 // A day's value of one nutrient; nothing when no item was logged that day.
 using DayValue = std::optional<double>;
+
+// A day's total of one nutrient with what it is made of: the items lacking the value (the total
+// is a lower bound then) and those whose value is an estimate, and what the nutrient's upper
+// limit counts of it (the total; for vitamin A in µg the preformed retinol).
+struct DayFigure {
+  double amount = 0;
+  int items = 0;
+  int unknownItems = 0;
+  int estimatedItems = 0;
+  double limitAmount = 0;
+  int limitUnknownItems = 0;
+};
+using DayFigures = std::vector<std::optional<DayFigure>>;
 
 // The diary of one person, indexed by day for the views: either built once from all items and
 // weighings, or read from the loaded diary's own index by day, query by query, so that opening
@@ -43,8 +64,18 @@ class DiaryDigest {
   // the diary must outlive the digest and not change while it is used.
   DiaryDigest(const Diary& diary, WeightUnit shown) : diary_(&diary), shown_(shown) {}
 
+  // From now on vitamin A is measured in µg RAE (with the retinol its limit counts): each item's
+  // from its food's companion record, or estimated from its IU (see VitaminAOfItem); without
+  // it, in the IU of the food files. Only a digest of a loaded diary converts.
+  void MeasureVitaminAInMicrograms(nutrition::CompanionLookup find) {
+    companions_ = std::move(find);
+  }
+  bool VitaminAInMicrograms() const { return static_cast<bool>(companions_); }
+
   // The day's total of the nutrient, or nothing when the day has no items.
   DayValue DayTotal(long day, int nutrient) const;
+  // One figure per day of the span, in order; nothing for a day without items.
+  DayFigures FiguresPerDay(long firstDay, int days, int nutrient) const;
   // One value per day of the span, in order.
   std::vector<DayValue> PerDay(long firstDay, int days, int nutrient) const;
   // The items of the days firstDay to lastDay, in diary order (valid until the next call).
@@ -55,9 +86,14 @@ class DiaryDigest {
   size_t items() const;
 
  private:
-  // The total of a day of the diary from its entries, in record order.
-  DayValue DiaryDayTotal(const DayEntryList& entries, int nutrient) const;
+  // The figure of a day of the diary from its entries, in record order.
+  std::optional<DayFigure> DiaryDayFigure(const DayEntryList& entries, int nutrient) const;
+  // The figure of a day from the diary's index, when it tells it (not vitamin A in µg).
+  bool IndexedFigure(long day, int nutrient, std::optional<DayFigure>& out) const;
+  // The item as the views see it (vitamin A converted when asked).
+  TrendItem ItemOf(long day, const DiaryEntry& e) const;
 
+  nutrition::CompanionLookup companions_;
   const Diary* diary_ = nullptr;
   WeightUnit shown_ = WeightUnit::kPounds;
   mutable std::vector<TrendItem> span_;  // the last span of the diary's items asked for
@@ -88,14 +124,16 @@ std::array<DayValue, 12> MonthlyAverages(int year, std::span<const DayValue> yea
 
 struct Contributor {
   std::string food;
-  double amount = 0;  // what the food brought of the nutrient over the span
-  double share = 0;   // of the span's total, 0 to 1
-  int items = 0;      // how many times it was eaten
+  double amount = 0;       // what the food brought of the nutrient over the span
+  double share = 0;        // of the span's total, 0 to 1
+  int items = 0;           // how many times it was eaten
+  int unknownItems = 0;    // of those, items lacking the value (the amount is a lower bound)
+  int estimatedItems = 0;  // items whose value is an estimate
 };
 
 // The foods of the items ranked by what they brought of the nutrient, largest first (equal
-// amounts by name); items of the same food name are added up. Foods that brought nothing are
-// left out.
+// amounts by name); items of the same food name are added up. Foods that brought nothing known
+// are left out.
 std::vector<Contributor> RankContributors(std::span<const TrendItem> items, int nutrient);
 
 // For each day, the mean of the weights logged in the window of days that ends on it; nothing

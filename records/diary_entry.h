@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,23 +74,27 @@ struct DayTotals {
   WeightUnit weightUnit = WeightUnit::kPounds;
 };
 
-// What the diary's index keeps of a day: its totals without the counts of items of unknown
-// value (which only the day shown, from its entries, tells).
+// What the diary's index keeps of a day: its totals, the counts of items of unknown value in
+// 16 bits (a day of more items than that counts 65535).
 struct DayRow {
   std::array<double, kNutrientCount> nutrients{};
   double weight = 0;
   int items = 0;
+  std::array<uint16_t, kNutrientCount> unknownItems{};
   bool hasWeight = false;
   WeightUnit weightUnit = WeightUnit::kPounds;
 };
 
 inline DayRow RowOfTotals(const DayTotals& t) {
-  return DayRow{t.nutrients, t.weight, t.items, t.hasWeight, t.weightUnit};
+  DayRow r{t.nutrients, t.weight, t.items, {}, t.hasWeight, t.weightUnit};
+  for (size_t k = 0; k < r.unknownItems.size(); ++k)
+    r.unknownItems[k] = static_cast<uint16_t>(std::min(t.unknownItems[k], 65535));
+  return r;
 }
-// The day's totals as the row holds them: no item of unknown value counted.
 inline DayTotals TotalsOfRow(const DayRow& r) {
   DayTotals t;
   t.nutrients = r.nutrients;
+  for (size_t k = 0; k < r.unknownItems.size(); ++k) t.unknownItems[k] = r.unknownItems[k];
   t.items = r.items;
   t.hasWeight = r.hasWeight;
   t.weight = r.weight;

@@ -10,10 +10,10 @@ namespace nutra {
 
 namespace {
 
-constexpr char kMagic[] = "NLDX0002";
+constexpr char kMagic[] = "NLDX0003";
 constexpr size_t kChunkHead = 16;
 constexpr long kReadRecords = 1024;  // 64 KB a read
-constexpr size_t kRowBytes = 4 + 4 + 4 + 8 + 8 * kNutrientCount;
+constexpr size_t kRowBytes = 4 + 4 + 4 + 8 + 8 * kNutrientCount + 2 * kNutrientCount;
 
 void Mix(uint64_t& h, uint64_t v) {
   h ^= v;
@@ -45,6 +45,7 @@ class PayloadWriter {
     Word((t.hasWeight ? 1u : 0u) | (t.weightUnit == WeightUnit::kKilograms ? 2u : 0u), 4);
     Word(std::bit_cast<uint64_t>(t.weight), 8);
     for (double v : t.nutrients) Word(std::bit_cast<uint64_t>(v), 8);
+    for (uint16_t n : t.unknownItems) Word(n, 2);
   }
   // The chunk: its head (length, hash) and the payload, padded to whole records.
   std::string Chunk(bool base) const {
@@ -187,6 +188,7 @@ bool ReadRow(Cursor& c, uint64_t& hash, long& day, DayRow& t) {
   t.weightUnit = (flags & 2) != 0 ? WeightUnit::kKilograms : WeightUnit::kPounds;
   t.weight = std::bit_cast<double>(next(8));
   for (double& v : t.nutrients) v = std::bit_cast<double>(next(8));
+  for (uint16_t& n : t.unknownItems) n = static_cast<uint16_t>(next(2));
   return t.items >= 0;
 }
 

@@ -68,6 +68,24 @@ class HouseholdProgramTest : public ::testing::Test {
 constexpr int kAnn = 14, kBob = 27, kCell = 12;                       // their columns
 constexpr int kCalories = 5, kSodium = 10, kIron = 15, kWeight = 22;  // rows
 
+// Vitamin A counts in µg RAE against her RDA of 700 µg (women 31-50), as on the day screen:
+// these items' foods have no companion figures, so 4000 IU on the 24th is an estimated 800 µg
+// (met); the other days hold 0 IU (short). The row names no unit: another member may be
+// measured in IU.
+TEST_F(HouseholdProgramTest, VitaminAIsCountedInMicrogramsAgainstTheNeed) {
+  DiaryEntry carrot = Item({2026, 12, 24}, 0, 0);
+  carrot.eaten[13] = 4000;
+  {
+    Diary d = inst.LoadedDiary();
+    FileSystem fs(inst.dir.path());
+    ASSERT_TRUE(AppendEntries(fs, 3, d, {carrot}).ok());
+  }
+  DietlogRun r(inst, "U");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.run.Text(18, 1, 13), "Vit A        ");
+  EXPECT_EQ(r.run.Text(18, kAnn, kCell), "       1/3/-");
+}
+
 TEST_F(HouseholdProgramTest, EveryPersonsWeekTheProtectedOneOnceThePasswordIsGiven) {
   DietlogRun r(inst, "U");
   ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();

@@ -98,6 +98,7 @@ class DiaryIndexTest : public ::testing::Test {
       const DayTotals got = StoredDayTotals(opened, day);
       EXPECT_EQ(got.nutrients, want.nutrients) << day;
       EXPECT_EQ(got.items, want.items) << day;
+      EXPECT_EQ(got.unknownItems, want.unknownItems) << day;
       EXPECT_EQ(got.hasWeight, want.hasWeight) << day;
       EXPECT_EQ(got.weight, want.weight) << day;
     }

@@ -308,5 +308,32 @@ TEST(PersonNeeds, UnknownPartsAndEstimatesAreCountedApart) {
   EXPECT_EQ(s.unknownItems, 1);
 }
 
+// Fat's acceptable range by age (IOM 2005): the first year has the AI in grams (dri.csv: 31 g
+// at 0-6 months, 30 g at 7-12), then 30-40 % of energy to the fourth birthday, 25-35 % to the
+// nineteenth, 20-35 % after; a person's own fat figure in grams replaces the range.
+TEST(PersonNeeds, FatsRangeOfEnergyByAge) {
+  struct Case {
+    double age;
+    const char* range;  // "" for none
+    double grams;       // the need in grams, 0 for none
+  } cases[] = {
+      {0.25, "", 31},   {0.75, "", 30},      {1, "30-40%", 0},  {3.9, "30-40%", 0},
+      {4, "25-35%", 0}, {18.5, "25-35%", 0}, {19, "20-35%", 0}, {75, "20-35%", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.age);
+    const PersonNeeds p = NeedsOf({Sex::kFemale, c.age, LifeStage::kNone});
+    const EnergyShareRange r = FatRangeOf(p);
+    EXPECT_EQ(r.present ? RangeText(r) : "", c.range);
+    EXPECT_EQ(p.need[static_cast<size_t>(Nutrient::kFat)].value, c.grams);
+  }
+  NeedcalcSaved own;
+  own.manual[EntryOfNutrient(static_cast<int>(Nutrient::kFat))] = 60;  // typed 60 g
+  BodyFigures woman{Sex::kFemale, 45, 60, 1.65, ActivityLevel::kSedentary, LifeStage::kNone};
+  const PersonNeeds p = NeedsFor(woman, own, ReferenceChoice::kCurrentDri);
+  EXPECT_EQ(p.need[static_cast<size_t>(Nutrient::kFat)].value, 60);
+  EXPECT_FALSE(FatRangeOf(p).present);
+}
+
 }  // namespace
 }  // namespace nutra::nutrition
