@@ -33,8 +33,8 @@ TEST(DiaryCost, StartUpWithAYearReadsTheIndexAndTheDayShown) {
   // requirements, the 366 day records), each once.
   const long scanned = kConfigAndPersons + 1 + 2 + 29 + 1 + 372;
   EXPECT_EQ(start.files.reads(), scanned);
-  // From the second start the index stands in for the diary: its header and its 1347 records
-  // of 64 bytes (7300 entries of 4 bytes, 365 days of 156) in two reads of up to 1024; the
+  // From the second start the index stands in for the diary: its header and its 1541 records
+  // of 64 bytes (7300 entries of 4 bytes, 365 days of 190) in two reads of up to 1024; the
   // diary settings (header, settings, needs in force) in one read, the first start made them.
   // The day records disagreed with the diary at first and were rewritten: a second start
   // writes nothing.
