@@ -11,6 +11,7 @@
 #include "base/csv_table.h"
 #include "platform/child_process.h"
 #include "records/diary_file.h"
+#include "tests/suite/tool_run.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -18,11 +19,7 @@ namespace nutra {
 namespace {
 
 using test::TempDir;
-
-ChildRun Tool(std::vector<std::string> args) {
-  args.insert(args.begin(), NUTRALOG_TOOL);
-  return RunChild(args, "", "");
-}
+using test::Tool;
 
 struct Logged {
   long day;  // days after 1 January 2026
