@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "dietlog/amount_entry.h"
 #include "dietlog/day_view.h"
 #include "installation/person_needs.h"
 #include "installation/vitamin_a_companions.h"
@@ -101,6 +102,28 @@ PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day) {
 nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {
   return CompanionLookupOf(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir,
                            s.vitaminA);
+}
+
+GapVitaminA GapVitaminAOf(DietlogRunState& s, const std::vector<FoodItem>& foods) {
+  GapVitaminA g;
+  const PersonNeeds needs = NeedsOfDay(s, s.day);
+  const nutrition::VitaminATotals day = VitaminAOfDiaryDay(s, s.day);
+  const size_t at = static_cast<size_t>(kVitaminA);
+  g.inMicrograms = !needs.vitaminAInIu;
+  if (g.inMicrograms) g.needUg = needs.need[at].value;
+  g.eatenUg = day.raeUg;
+  const nutrition::ReferenceLimit& l = needs.limit[at];
+  if (l.present && l.scope == nutrition::LimitScope::kRetinolOnly) g.retinolLimitUg = l.value;
+  g.retinolEatenUg = day.retinolUg;
+  const nutrition::CompanionLookup find = CompanionsOf(s);
+  g.perServing.reserve(foods.size());
+  for (const FoodItem& f : foods) {
+    DiaryEntry e = ItemOfFood(s, f);
+    e.factor = 1;
+    ScaleEntry(e);
+    g.perServing.push_back(nutrition::VitaminAOfItem(e, find(e)));
+  }
+  return g;
 }
 
 namespace {

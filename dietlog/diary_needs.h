@@ -6,8 +6,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dietlog/dietlog_state.h"
+#include "dietlog/gap_model.h"
 #include "nutrition/intake_status.h"
 
 namespace nutra {
@@ -28,6 +30,9 @@ nutrition::PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& 
 nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day);
 // The companion look-up of the run (for the views and the print).
 nutrition::CompanionLookup CompanionsOf(DietlogRunState& s);
+// Vitamin A of the day shown and of a serving of each food as the gap list seeks and limits
+// it: in µg RAE where the day's need is (as the day screen measures it), the retinol limit.
+GapVitaminA GapVitaminAOf(DietlogRunState& s, const std::vector<FoodItem>& foods);
 
 // Whether an item of the day brings niacin from a food that carries synthetic niacin (its name
 // or USDA description says fortified, enriched, a supplement ...: nutrition/fortified_foods).

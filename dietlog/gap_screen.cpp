@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -33,6 +34,7 @@ struct GapScreen {
   bool log = false;  // Enter: log the selected food
   // The day holds a food with synthetic niacin: the note on what niacin's limit counts.
   std::string niacinNote, niacinShortNote;
+  GapVitaminA vitaminA;  // the day's and the foods' in µg RAE, and the retinol limit
 };
 
 std::string Fit(std::string t, size_t width) {
@@ -51,11 +53,18 @@ std::string Trimmed(std::string t) {
   t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
   return t;
 }
+constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
+
 std::string Label(int k) {
   return std::string(records::InfoAt(k).diaryLabel);
 }
-std::string Unit(int k) {
+std::string Unit(const GapRanking& r, int k) {
+  if (k == kVitaminA && r.vitaminAInMicrograms) return "\xE6g RAE";
   return std::string(records::InfoAt(k).diaryUnit);
+}
+std::string ShortLabel(const GapRanking& r, int k) {
+  if (k == kVitaminA && r.vitaminAInMicrograms) return "Vit A \xE6g";
+  return std::string(records::InfoAt(k).diaryShortLabel);
 }
 
 std::string SoughtText(const GapRanking& r, const GapQuery& q) {
@@ -63,7 +72,7 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
     const size_t k = static_cast<size_t>(q.nutrient);
     if (r.sought.empty()) return Label(q.nutrient) + ": the need is met this day (or none is set)";
     return Label(q.nutrient) + ": " + Trimmed(NutrientAmountText(r.remaining[k])) + " " +
-           Unit(q.nutrient) + " still lacking";
+           Unit(r, q.nutrient) + " still lacking";
   }
   if (r.sought.empty()) return "Every nutrient's need is met this day";
   std::string t = "All short:";
@@ -88,9 +97,8 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   if (g.query.eatenBefore) filter += ", eaten before";
   PrintAt(c, 3, 1, Fit(SoughtText(r, g.query), 79 - filter.size() - 1));
   PrintAt(c, 3, 80 - static_cast<int>(filter.size()), filter, kHotKey);
-  const std::string last = g.query.nutrient >= 0
-                               ? std::string(records::InfoAt(g.query.nutrient).diaryShortLabel)
-                               : std::string("no value");
+  const std::string last =
+      g.query.nutrient >= 0 ? ShortLabel(r, g.query.nutrient) : std::string("no value");
   PrintAt(c, 4, 1,
           Right("No", 3) + " " + Fit("Food", 28) + " " + Fit("Category", 12) + Right("Serving", 8) +
               Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
@@ -104,10 +112,14 @@ std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScre
   std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 28) + " " +
                   Fit(s.catalog.categories[static_cast<size_t>(f.category)].displayName, 12);
   const double per100 = row.share * 100 / std::max(kcal, 1.0);
-  t += Right(PercentText(row.share), 8) + Right(f.unknown.test(0) ? "?" : PercentText(per100), 9);
+  // "~": the share counts vitamin A estimated from the food's IU.
+  const std::string mark = row.estimated ? "~" : "";
+  t += Right(mark + PercentText(row.share), 8) +
+       Right(f.unknown.test(0) ? "?" : mark + PercentText(per100), 9);
   t += Right(f.unknown.test(0) ? "?" : std::to_string(std::lround(kcal)), 6) + " ";
   if (q.nutrient >= 0) {
-    t += Right(NutrientAmountText(f.perServing[static_cast<size_t>(q.nutrient + 2)]), 10);
+    const std::optional<double> v = GapValueOf(g.foods, row.food, q.nutrient, g.vitaminA);
+    t += Right(mark + Trimmed(NutrientAmountText(v.value_or(0))), 10);
   } else if (row.unknownSought > 0) {
     t += Right(std::to_string(row.unknownSought) + " of " + std::to_string(r.sought.size()), 10);
   }
@@ -262,10 +274,12 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
   DrawKeys(c);
   if (!r.rows.empty()) {
-    const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+    const GapRow& row = r.rows[static_cast<size_t>(g.selected)];
+    const FoodItem& f = g.foods[static_cast<size_t>(row.food)];
     ShowStatus(s,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
-                   f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g",
+                   f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g" +
+                   (row.estimated ? "; ~ Vit A from IU" : ""),
                false);
   }
   Locate(c, 24, 80);
@@ -304,7 +318,8 @@ std::vector<bool> FoodsEatenBefore(const FoodCatalog& catalog, const Diary& diar
 void OpenGapList(DietlogRunState& s) {
   if (!s.person.chosen) return;
   EnsureCatalog(s);
-  const NeedsAndLimits targets = NeedsAndLimitsOf(s.person);
+  // The day's own needs and limits, as the day screen holds it against them.
+  const NeedsAndLimits targets = NeedsAndLimitsOf(NeedsOfDay(s, s.day));
   const std::vector<bool> before = FoodsEatenBefore(s.catalog, s.diary);
   const DayTotals totals = ComputeDayTotals(s.diary, s.day);
   std::array<double, kNutrientCount> eaten{};
@@ -312,12 +327,13 @@ void OpenGapList(DietlogRunState& s) {
     eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
   GapScreen g;
   g.foods = CatalogFoodItems(s.catalog);
+  g.vitaminA = GapVitaminAOf(s, g.foods);
   if (AddedNiacinLogged(s, s.day)) {
     g.niacinNote = NiacinLimitNote(s.person.needs, false);
     g.niacinShortNote = NiacinLimitNote(s.person.needs, true);
   }
   while (!g.done) {
-    const GapRanking r = RankGapFoods(g.foods, targets, eaten, g.query, before);
+    const GapRanking r = RankGapFoods(g.foods, targets, eaten, g.query, before, g.vitaminA);
     if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
     Draw(s, r, g);
     ApplyKey(s, ReadKeyOrBreak(s.common), r, g);

@@ -42,6 +42,13 @@ ItemVitaminA VitaminAOfItem(const DiaryEntry& e, const records::VitaminARecord* 
   return out;
 }
 
+std::optional<double> RetinolAtMostUg(const ItemVitaminA& a, std::optional<double> iu) {
+  if (a.retinolUg) return a.retinolUg;
+  if (a.raeUg && !a.estimated) return a.raeUg;
+  if (iu) return *iu * kMostRetinolUgPerIu;
+  return std::nullopt;
+}
+
 VitaminATotals VitaminAOfDay(const Diary& d, const CalendarDate& day, const CompanionLookup& find) {
   VitaminATotals t;
   for (long i : EntriesOfDay(d, day)) {

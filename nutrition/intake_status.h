@@ -26,6 +26,13 @@ struct ItemVitaminA {
 // The item's vitamin A eaten: the companion record's figures per serving times the servings.
 ItemVitaminA VitaminAOfItem(const DiaryEntry& e, const records::VitaminARecord* companion);
 
+// 1 IU of vitamin A is 0.3 µg of retinol, the most retinol any form's IU can stand for.
+inline constexpr double kMostRetinolUgPerIu = 0.3;
+// The most preformed retinol an item can bring, against the retinol upper limit: its retinol
+// where known; else its measured µg RAE (which count the retinol in full); else its IU (iu, none
+// where not known) at 0.3 µg each; none where nothing bounds it.
+std::optional<double> RetinolAtMostUg(const ItemVitaminA& a, std::optional<double> iu);
+
 struct VitaminATotals {
   double raeUg = 0;
   int raeUnknownItems = 0;
