@@ -94,6 +94,15 @@ NutrientStanding StandingOf(const PersonNeeds& p, const DayTotals& t, const Vita
   return s;
 }
 
+std::optional<double> LimitOfTotals(const PersonNeeds& p, int k, bool vitaminAInUg) {
+  if (k < 0 || k >= kNutrientCount) return std::nullopt;
+  const ReferenceLimit& l = p.limit[static_cast<size_t>(k)];
+  if (!l.present) return std::nullopt;
+  if (l.scope == LimitScope::kAllSources) return l.value;
+  if (l.scope == LimitScope::kRetinolOnly && vitaminAInUg) return l.value;
+  return std::nullopt;
+}
+
 std::string_view LimitWords(IntakeKind k) {
   return k == IntakeKind::kCdrr ? "CDRR" : "upper limit";
 }

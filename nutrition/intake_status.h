@@ -63,6 +63,12 @@ struct NutrientStanding {
 NutrientStanding StandingOf(const PersonNeeds& p, const DayTotals& t, const VitaminATotals& a,
                             int k);
 
+// The upper limit a diary's day totals of nutrient k are held against over days (the views, the
+// report): one that counts every source; vitamin A's, which counts preformed retinol alone,
+// where vitamin A is measured in µg (the day's figures then carry its retinol); none for a
+// limit of supplements or synthetic niacin alone.
+std::optional<double> LimitOfTotals(const PersonNeeds& p, int k, bool vitaminAInUg);
+
 // "upper limit" or "CDRR" (the words of a status line).
 std::string_view LimitWords(IntakeKind k);
 
