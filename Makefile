@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 300
 SOAK_KEYS ?= 5000000
 RACE_REPEATS ?= 50
 
-.PHONY: build test run fuzz soak race bench clean
+.PHONY: build test run fuzz fuzz-minimise soak race bench clean
 
 build:
 	cmake --preset release
@@ -28,6 +28,12 @@ fuzz:
 	  n=$${t##*/fuzz_}; mkdir -p build/fuzz/corpus/$$n; \
 	  echo "== $$n"; $$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    build/fuzz/corpus/$$n tests/fuzz/corpus/$$n; done
+
+# The seed corpora cut to the seeds that add coverage (libFuzzer's merge).
+fuzz-minimise:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	sh tests/fuzz/minimise_corpus.sh build/fuzz/bin
 
 soak:
 	cmake --preset test

@@ -164,6 +164,29 @@ FileOutcome OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix,
       s, [&] { return s.files().Open(slot, path, recordLength, mode); }, where);
 }
 
+records::RecordFile OpenUnderRecovery(CommonRunState& s, int slot, std::string_view prefix,
+                                      std::string_view fileName, int recordLength, OpenMode mode,
+                                      std::string_view routine, FileOutcome* outcome) {
+  const FileOutcome o = OpenRecordFile(s, slot, prefix, fileName, recordLength, mode, routine);
+  if (outcome != nullptr) *outcome = o;
+  return records::RecordFile::Adopt(
+      s.files(), slot, o == FileOutcome::kDone ? FileError::kNone : FileError::kNotFound);
+}
+
+records::RecordFile LocateAndOpen(CommonRunState& s, int slot, std::string_view prefix,
+                                  std::string_view fileName, int recordLength, OpenMode mode,
+                                  std::string_view operationTitle, std::string_view routine) {
+  if (FileLocator(s, prefix, fileName, operationTitle) != FileOutcome::kDone) return {};
+  return OpenUnderRecovery(s, slot, prefix, fileName, recordLength, mode, routine);
+}
+
+FileOutcome ReadUnderRecovery(CommonRunState& s, const std::function<FileError()>& read,
+                              std::string_view prefix, std::string_view fileName,
+                              std::string_view routine) {
+  return RunFileOperation(
+      s, read, FileContext{std::string(prefix), std::string(fileName), std::string(routine), 0});
+}
+
 bool TryReadRecord(CommonRunState& s, int slot, long record, std::string& out) {
   FileError e = s.files().Read(slot, record, out);
   if (e == FileError::kNone) return true;

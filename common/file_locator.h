@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/common_state.h"
+#include "records/record_io.h"
 
 namespace nutra {
 
@@ -43,6 +44,20 @@ FileOutcome RunFileOperation(CommonRunState& s, const std::function<FileError()>
 FileOutcome OpenRecordFile(CommonRunState& s, int slot, std::string_view prefix,
                            std::string_view fileName, int recordLength, OpenMode mode,
                            std::string_view routine);
+// OpenRecordFile held by a handle, which closes the file however the caller's operation ends;
+// it holds nothing when the user gave the file up (outcome, when given, says which failure).
+records::RecordFile OpenUnderRecovery(CommonRunState& s, int slot, std::string_view prefix,
+                                      std::string_view fileName, int recordLength, OpenMode mode,
+                                      std::string_view routine, FileOutcome* outcome = nullptr);
+// The file found first (FileLocator, with the operation's purpose), then opened so.
+records::RecordFile LocateAndOpen(CommonRunState& s, int slot, std::string_view prefix,
+                                  std::string_view fileName, int recordLength, OpenMode mode,
+                                  std::string_view operationTitle, std::string_view routine);
+// Runs a read of the installation layer (which opens and closes its own file; read() gives
+// what the open gave) under the recovery: after the dialogue's Enter the whole read is repeated.
+FileOutcome ReadUnderRecovery(CommonRunState& s, const std::function<FileError()>& read,
+                              std::string_view prefix, std::string_view fileName,
+                              std::string_view routine);
 // Reads a record; false when it is not wholly in the file (the caller reports the short file).
 // Any other failure ends the program with the failure report.
 bool TryReadRecord(CommonRunState& s, int slot, long record, std::string& out);

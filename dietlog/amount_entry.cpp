@@ -111,18 +111,19 @@ void ScaleEntry(DiaryEntry& e) {
             : ExactScaledValue(e.factor, e.perServing[static_cast<size_t>(k + 2)]);
 }
 
-DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food) {
+DiaryEntry ItemOfFood(const FoodCatalog& catalog, const FoodItem& food, const CalendarDate& day,
+                      AmountUnit unit) {
   DiaryEntry e;
   e.kind = EntryKind::kItem;
-  e.date = s.day;
-  e.categoryFile = s.catalog.categories[static_cast<size_t>(food.category)].fileName;
+  e.date = day;
+  e.categoryFile = catalog.categories[static_cast<size_t>(food.category)].fileName;
   e.foodRecord = food.record;
   e.foodName = food.name;
   e.perServing = food.perServing;
   e.unknown = food.unknown;
   e.unitsPerServing = food.unitsPerServing;
   e.servingCode = food.servingCode;
-  e.unit = s.lastUnit;
+  e.unit = unit;
   return e;
 }
 

@@ -18,8 +18,10 @@ namespace nutra {
 bool AskAmount(CommonRunState& c, DiaryEntry& e);
 // Fills e's eaten values from its factor and snapshot.
 void ScaleEntry(DiaryEntry& e);
-// A diary item of the food (meal and date set by the caller; amount still to be asked).
-DiaryEntry ItemOfFood(const DietlogRunState& s, const FoodItem& food);
+// A diary item of the catalogue's food on the day, its amount to be asked in `unit` first (the
+// meal set by the caller).
+DiaryEntry ItemOfFood(const FoodCatalog& catalog, const FoodItem& food, const CalendarDate& day,
+                      AmountUnit unit);
 // The values of e beside the day's totals with e (DayWithItemOf: the entry e replaces left
 // out) against the day's needs and limits, then the question; true on Y.
 bool ConfirmValues(CommonRunState& c, const DiaryEntry& e, const DayWithItem& day,

@@ -90,13 +90,14 @@ std::string DayReportText(DietlogRunState& s) {
   }
   if (ItemCount(rows) == 0) line("  Nothing was logged for this day.");
   line();
-  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
-  const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
+  const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
+  const nutrition::VitaminATotals vitaminA =
+      VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(s.common, s.vitaminA));
   line("Nutrient              Eaten      Need        %   Reference");
   for (int k = 0; k < kNutrientCount; ++k) line(NutrientLine(needs, t, vitaminA, k));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!unknown.empty()) line(unknown);
-  if (AddedNiacinLogged(s, s.day)) {
+  if (AddedNiacinLogged(s.common, s.addedNiacinFoods, s.diary, s.day)) {
     const std::string note = NiacinLimitNote(needs, false);
     if (!note.empty()) line(note + " (fortified foods, supplements)");
   }

@@ -25,13 +25,8 @@ constexpr int kBarCells = 10;
 constexpr char kFullCell = '\xDB';
 constexpr char kEmptyCell = '\xFA';
 
-std::string Right(const std::string& t, size_t width) {
-  if (t.size() >= width) return t.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
-
-std::string RelativeDay(const DietlogRunState& s) {
-  const long diff = DaySerial(s.day) - DaySerial(s.today);
+std::string RelativeDay(const CalendarDate& day, const CalendarDate& today) {
+  const long diff = DaySerial(day) - DaySerial(today);
   if (diff == 0) return "(today)";
   if (diff == -1) return "(yesterday)";
   if (diff == 1) return "(tomorrow)";
@@ -39,11 +34,10 @@ std::string RelativeDay(const DietlogRunState& s) {
                   : "(in " + std::to_string(diff) + " days)";
 }
 
-void DrawHeading(DietlogRunState& s) {
-  CommonRunState& c = s.common;
-  DiaryBanner(s, "DAILY FOOD DIARY");
-  const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
-  const std::string date = LongDateText(s.day) + " " + RelativeDay(s);
+void DrawHeading(CommonRunState& c, const std::string& name, const CalendarDate& day,
+                 const CalendarDate& today) {
+  DiaryBanner(c, "DAILY FOOD DIARY");
+  const std::string date = LongDateText(day) + " " + RelativeDay(day, today);
   PrintAt(c, 2, 1, date);
   // The name ends at column 78 and never covers the date: a long one is cut.
   const size_t room = date.size() < 77 ? 77 - date.size() : 0;
@@ -63,9 +57,9 @@ int FirstShownRow(const std::vector<DayItemRow>& rows, int selected) {
   return std::min(at - (kListRows - 2), n - kListRows);
 }
 
-void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
-  CommonRunState& c = s.common;
-  const int first = FirstShownRow(rows, s.selected);
+void DrawItems(CommonRunState& c, const Diary& diary, const std::vector<DayItemRow>& rows,
+               int selected) {
+  const int first = FirstShownRow(rows, selected);
   for (int i = 0; i < kListRows; ++i) {
     const int row = kFirstListRow + i;
     const size_t at = static_cast<size_t>(first + i);
@@ -77,11 +71,11 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
       if (r.calories != 0) PrintAt(c, row, 33, kcal);
       continue;
     }
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(r.entry)];
+    const DiaryEntry& e = diary.entries[static_cast<size_t>(r.entry)];
     std::string line = Right(std::to_string(r.number), 3) + " " + e.foodName.substr(0, 18);
     line.resize(22, ' ');
     line += Right(AmountText(e), 10) + kcal;
-    PrintAt(c, row, 1, line, r.number == s.selected ? kReverse : kNormal);
+    PrintAt(c, row, 1, line, r.number == selected ? kReverse : kNormal);
   }
   if (first > 0) PrintAt(c, kFirstListRow, 39, "\x18");
   if (first + kListRows < static_cast<int>(rows.size()))
@@ -91,8 +85,7 @@ void DrawItems(DietlogRunState& s, const std::vector<DayItemRow>& rows) {
 // Fat held against its acceptable range: the range in the need's column, the day's share of
 // energy in the percent's, and where it stands, green within the range (never a warning: a
 // share outside it is no limit passed).
-void DrawEnergyShare(DietlogRunState& s, int row, const nutrition::NutrientStanding& st) {
-  CommonRunState& c = s.common;
+void DrawEnergyShare(CommonRunState& c, int row, const nutrition::NutrientStanding& st) {
   PrintAt(c, row, 58, Right(nutrition::RangeText(st.range), 7));
   if (!st.sharePercent) return;
   const int pct = ShownPercent(*st.sharePercent);
@@ -106,9 +99,8 @@ void DrawEnergyShare(DietlogRunState& s, int row, const nutrition::NutrientStand
 // is an estimate), the need, percent and a bar of ten cells, one per tenth of the need; green
 // once the need is met, red above the limit that applies (the bar gives way to the limit).
 // Calories have no limit: over and under show plainly.
-void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
+void DrawNutrient(CommonRunState& c, int row, const DayNutrient& d,
                   const nutrition::ReferenceLimit& limit) {
-  CommonRunState& c = s.common;
   const nutrition::NutrientStanding& st = d.standing;
   std::string label = d.label;
   label.resize(10, ' ');
@@ -116,7 +108,7 @@ void DrawNutrient(DietlogRunState& s, int row, const DayNutrient& d,
   if (st.unknownItems == 0 && st.estimatedItems > 0) amount[0] = '~';
   PrintAt(c, row, 40, label + amount);
   if (st.range.present) {
-    DrawEnergyShare(s, row, st);
+    DrawEnergyShare(c, row, st);
     return;
   }
   PrintAt(c, row, 58, Right(NeedText(st.need), 7));
@@ -154,9 +146,8 @@ void LimitsAndNote(CommonRunState& c, size_t used, std::string over, std::string
 // Row 21: the day's weight, then the nutrients above their upper limits in red and the note
 // on niacin's limit or, on a day without either, the colours' legend. The status row below
 // stays free for the chosen item and the messages, so that both are seen at once.
-void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over,
+void DrawFoot(CommonRunState& c, const DayTotals& t, const std::string& over,
               const nutrition::PersonNeeds& needs, bool addedNiacin) {
-  CommonRunState& c = s.common;
   Locate(c, 21, 1);
   std::string weight;
   if (t.hasWeight) {
@@ -179,38 +170,37 @@ void DrawFoot(DietlogRunState& s, const DayTotals& t, const std::string& over,
   }
   struct HotKey {
     int row;
-    const char* key;
-    const char* rest;
+    const char* name;
+    const char* words;
   };
   static constexpr HotKey kKeys[] = {
-      {22, "PgUp PgDn \x1B \x1A", " day"},
-      {22, "T", " today"},
-      {22, "G", " go to date"},
-      {22, "\x18 \x19", " choose an item"},
-      {22, "V", " views"},
-      {22, "F1", " help"},
-      {23, "A", " add"},
-      {23, "E", " amount"},
-      {23, "D", " delete"},
-      {23, "C", " copy a meal"},
-      {23, "W", " weight"},
-      {23, "P", " print"},
-      {23, "N", " needs"},
-      {23, "Esc", " menu"},
+      {22, "PgUp PgDn \x1B \x1A", "day"},
+      {22, "T", "today"},
+      {22, "G", "go to date"},
+      {22, "\x18 \x19", "choose an item"},
+      {22, "V", "views"},
+      {22, "F1", "help"},
+      {23, "A", "add"},
+      {23, "E", "amount"},
+      {23, "D", "delete"},
+      {23, "C", "copy a meal"},
+      {23, "W", "weight"},
+      {23, "P", "print"},
+      {23, "N", "needs"},
+      {23, "Esc", "menu"},
   };
-  int row = 0;
-  for (const HotKey& k : kKeys) {
-    if (k.row != row) {
-      row = k.row;
-      Locate(c, row, 1);
-    } else {
-      Print(c, "  ");
-    }
-    SetColor(c, kHotKey);
-    Print(c, k.key);
-    SetColor(c, kNormal);
-    Print(c, k.rest);
-  }
+  DrawKeyRows(c, kKeys);
+}
+
+// The status row: the message left for the day screen, else the chosen item, else what the
+// day's items lack.
+DayMessage DayStatus(const Diary& diary, const std::vector<DayItemRow>& rows, int selected,
+                     const std::string& unknown) {
+  if (selected <= 0) return {selected == 0 ? unknown : "", false};
+  const DiaryEntry& e = diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, selected))];
+  return {std::to_string(selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
+              e.categoryFile + ")",
+          false};
 }
 
 void DrawDay(DietlogRunState& s) {
@@ -218,41 +208,37 @@ void DrawDay(DietlogRunState& s) {
   Cls(c);
   const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
   if (s.selected > ItemCount(rows)) s.selected = ItemCount(rows);
-  DrawHeading(s);
-  DrawItems(s, rows);
+  DrawHeading(c, s.person.entry.firstName + " " + s.person.entry.lastName, s.day, s.today);
+  DrawItems(c, s.diary, rows, s.selected);
   const DayTotals t = ComputeDayTotals(s.diary, s.day);
-  const nutrition::PersonNeeds needs = NeedsOfDay(s, s.day);
-  const nutrition::VitaminATotals vitaminA = VitaminAOfDiaryDay(s, s.day);
+  const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
+  const nutrition::VitaminATotals vitaminA =
+      VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(c, s.vitaminA));
   for (int k = 0; k < kNutrientCount; ++k)
-    DrawNutrient(s, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
+    DrawNutrient(c, kFirstListRow + k, DayNutrientOf(needs, t, vitaminA, k),
                  needs.limit[static_cast<size_t>(k)]);
   // The limits passed stand on the legend's row; the status row is the chosen item's.
-  DrawFoot(s, t, LimitStatusText(needs, t, vitaminA), needs, AddedNiacinLogged(s, s.day));
-  const std::string unknown = UnknownValuesText(needs, t, vitaminA);
-  if (!s.message.empty()) {
-    ShowStatus(s, s.message, s.messageIsWarning);
-  } else if (s.selected == 0 && !unknown.empty()) {
-    ShowStatus(s, unknown, false);
-  } else if (s.selected > 0) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(EntryOfItemNumber(rows, s.selected))];
-    ShowStatus(s,
-               std::to_string(s.selected) + " " + e.foodName + ", " + AmountText(e) + " (" +
-                   e.categoryFile + ")",
-               false);
-  }
+  DrawFoot(c, t, LimitStatusText(needs, t, vitaminA), needs,
+           AddedNiacinLogged(c, s.addedNiacinFoods, s.diary, s.day));
+  const DayMessage status = !s.message.empty() ? DayMessage{s.message, s.messageIsWarning}
+                                               : DayStatus(s.diary, rows, s.selected,
+                                                           UnknownValuesText(needs, t, vitaminA));
+  if (!status.text.empty()) ShowStatus(c, status.text, status.warning);
   s.message.clear();
   s.messageIsWarning = false;
   Locate(c, 24, 80);
 }
 
-// A day the screen may go to: one the diary holds entries on, or any up to kMostDaysAhead after
-// today (a year typed wrong, 9999 for 2026, would otherwise make a day no one meant).
-bool MayGoTo(DietlogRunState& s, const CalendarDate& d) {
-  if (WithinDaysAhead(d, s.today) || s.diary.byDay.count(DaySerial(d)) > 0) return true;
-  s.message = ShortDate(d, s.common.config.dateForm) + " is more than " +
-              std::to_string(kMostDaysAhead) + " days after today: not a day to log yet.";
+// The day the date names when the screen may show it, else the day it stands on and the refusal.
+void GoTo(DietlogRunState& s, const CalendarDate& d) {
+  std::string refusal;
+  const DayPlace place =
+      PlaceOnDay(s.diary, {s.day, s.selected}, d, s.today, s.common.config.dateForm, refusal);
+  s.day = place.day;
+  s.selected = place.selected;
+  if (refusal.empty()) return;
+  s.message = refusal;
   s.messageIsWarning = true;
-  return false;
 }
 
 void GoToDate(DietlogRunState& s) {
@@ -261,7 +247,7 @@ void GoToDate(DietlogRunState& s) {
   // "2 JANUARY 2027" (hence the long box).
   const std::string prompt =
       std::string("Go to the date (") + DateFormPattern(c.config.dateForm) + "): ";
-  ShowStatus(s, prompt, false);
+  ShowStatus(c, prompt, false);
   const int col = static_cast<int>(prompt.size()) + 1;
   const std::string typed = BoxedEntry(c, 24, col, 80 - col);
   if (typed.empty() || KeyCode(c.lineInput.endingKey) == code::kEscape) return;
@@ -271,16 +257,7 @@ void GoToDate(DietlogRunState& s) {
     s.messageIsWarning = true;
     return;
   }
-  if (!MayGoTo(s, d)) return;
-  s.day = d;
-  s.selected = 0;
-}
-
-void MoveDay(DietlogRunState& s, long days) {
-  const CalendarDate d = AddDays(s.day, days);
-  if (!IsValidDate(d) || !MayGoTo(s, d)) return;
-  s.day = d;
-  s.selected = 0;
+  GoTo(s, d);
 }
 
 // Runs the key of a registered view; false when no view has it.
@@ -294,19 +271,24 @@ bool RunViewKey(DietlogRunState& s, int code) {
   return false;
 }
 
-// The arrows and pages: the day before or after, the item above or below (round the list).
-void ArrowKey(DietlogRunState& s, int scan, int items) {
-  if (scan == scan::kLeft || scan == scan::kPgUp) MoveDay(s, -1);
-  if (scan == scan::kRight || scan == scan::kPgDn) MoveDay(s, 1);
-  if (scan == scan::kUp && items > 0) s.selected = s.selected <= 1 ? items : s.selected - 1;
-  if (scan == scan::kDown && items > 0) s.selected = s.selected >= items ? 1 : s.selected + 1;
+// The arrows and pages: the day before or after, the item above or below.
+void ArrowKey(DietlogRunState& s, int scan) {
+  const DayPlace place{s.day, s.selected};
+  const DayPlace moved = PlaceAfterArrow(place, scan, ItemCount(DayRows(s.diary, s.day)));
+  if (moved.day == place.day) {
+    s.selected = moved.selected;
+    return;
+  }
+  if (IsValidDate(moved.day)) GoTo(s, moved.day);
 }
 
 // E and D: the chosen item's amount changed or the item deleted, once an item is chosen.
-void ChangeOrDelete(DietlogRunState& s, bool change, long entry, int items) {
+void ChangeOrDelete(DietlogRunState& s, bool change) {
+  const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
+  const long entry = EntryOfItemNumber(rows, s.selected);
   if (entry < 0) {
-    s.message = items == 0 ? "This day has no item yet: A adds one."
-                           : "First choose the item with the arrow keys \x18 \x19.";
+    s.message = ItemCount(rows) == 0 ? "This day has no item yet: A adds one."
+                                     : "First choose the item with the arrow keys \x18 \x19.";
     s.messageIsWarning = true;
   } else if (change) {
     ChangeItem(s, entry);
@@ -314,74 +296,79 @@ void ChangeOrDelete(DietlogRunState& s, bool change, long entry, int items) {
     DeleteItem(s, entry);
   }
 }
+void ChangeChosen(DietlogRunState& s) {
+  ChangeOrDelete(s, true);
+}
+void DeleteChosen(DietlogRunState& s) {
+  ChangeOrDelete(s, false);
+}
+void Today(DietlogRunState& s) {
+  s.day = s.today;
+  s.selected = 0;
+}
+
+// The day screen's letters (small letters too) and what each one opens; the views' letters
+// follow in DiaryViews().
+struct DayAction {
+  int code;
+  void (*run)(DietlogRunState& s);
+};
+constexpr DayAction kDayActions[] = {
+    {'T', Today},
+    {'G', GoToDate},
+    {'A', AddItem},
+    {'E', ChangeChosen},
+    {'D', DeleteChosen},
+    {'C', CopyMeal},
+    {'F', LogForSeveralPersons},
+    {'S', OpenSavedMeals},
+    {'W', LogWeight},
+    {'P', PrintDay},
+    {'N', NeedsKey},
+};
 
 // One key of the day screen; false on Escape.
 bool DayKey(DietlogRunState& s, const Key& k) {
-  const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
-  const int items = ItemCount(rows);
   if (IsHelpKey(k, HelpKeys::kF1QuestionMarkAndH)) {
     ShowHelp(s.common, HelpTopic::kDay);
     return true;
   }
   if (IsExtended(k)) {
-    ArrowKey(s, static_cast<unsigned char>(k[1]), items);
+    ArrowKey(s, static_cast<unsigned char>(k[1]));
     return true;
   }
   int code = KeyCode(k);
   if (code >= 'a' && code <= 'z') code -= 32;
-  const long entry = EntryOfItemNumber(rows, s.selected);
-  switch (code) {
-    case code::kEscape:
-      return false;
-    case 'T':
-      s.day = s.today;
-      s.selected = 0;
-      break;
-    case 'G':
-      GoToDate(s);
-      break;
-    case 'A':
-      AddItem(s);
-      break;
-    case 'E':
-    case 'D':
-      ChangeOrDelete(s, code == 'E', entry, items);
-      break;
-    case 'C':
-      CopyMeal(s);
-      break;
-    case 'F':
-      LogForSeveralPersons(s);
-      break;
-    case 'S':
-      OpenSavedMeals(s);
-      break;
-    case 'W':
-      LogWeight(s);
-      break;
-    case 'P':
-      PrintDay(s);
-      break;
-    case 'N':
-      NeedsKey(s);
-      break;
-    default:
-      RunViewKey(s, code);
+  if (code == code::kEscape) return false;
+  for (const DayAction& a : kDayActions) {
+    if (a.code != code) continue;
+    a.run(s);
+    return true;
   }
+  RunViewKey(s, code);
   return true;
 }
 
 }  // namespace
 
-void DiaryBanner(DietlogRunState& s, const std::string& title) {
-  CommonRunState& c = s.common;
+std::string Fit(std::string_view t, size_t width) {
+  std::string out(t.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string Right(const std::string& t, size_t width) {
+  if (t.size() >= width) return t.substr(0, width);
+  return std::string(width - t.size(), ' ') + t;
+}
+
+void DiaryBanner(CommonRunState& c, const std::string& title) {
   PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);
   Print(c, "   ");
   PrintAt(c, 1, 25, title, kBanner);
 }
 
-void ShowStatus(DietlogRunState& s, const std::string& text, bool warning) {
-  CommonRunState& c = s.common;
+void ShowStatus(CommonRunState& c, const std::string& text, bool warning) {
   constexpr size_t kWidth = 79;
   Blanks(c, 24, 1, kWidth);
   const ColorPair colour = warning ? kWarning : kNormal;

@@ -4,8 +4,37 @@
 
 #include "base/numbers.h"
 #include "nutrition/day_total.h"
+#include "platform/keys.h"
+#include "records/day_records.h"
 
 namespace nutra {
+
+std::vector<DiaryEntry> MealItems(const Diary& d, const CalendarDate& day, Meal meal) {
+  std::vector<DiaryEntry> items;
+  for (long i : EntriesOfDay(d, day)) {
+    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
+    if (e.kind == EntryKind::kItem && e.meal == meal) items.push_back(e);
+  }
+  return items;
+}
+
+DayPlace PlaceAfterArrow(const DayPlace& at, int scan, int items) {
+  DayPlace p = at;
+  if (scan == scan::kLeft || scan == scan::kPgUp) p = {AddDays(at.day, -1), 0};
+  if (scan == scan::kRight || scan == scan::kPgDn) p = {AddDays(at.day, 1), 0};
+  if (scan == scan::kUp && items > 0) p.selected = at.selected <= 1 ? items : at.selected - 1;
+  if (scan == scan::kDown && items > 0) p.selected = at.selected >= items ? 1 : at.selected + 1;
+  return p;
+}
+
+DayPlace PlaceOnDay(const Diary& d, const DayPlace& at, const CalendarDate& day,
+                    const CalendarDate& today, DateForm form, std::string& refusal) {
+  refusal.clear();
+  if (WithinDaysAhead(day, today) || d.byDay.count(DaySerial(day)) > 0) return {day, 0};
+  refusal = ShortDate(day, form) + " is more than " + std::to_string(kMostDaysAhead) +
+            " days after today: not a day to log yet.";
+  return at;
+}
 
 std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day) {
   std::vector<DayItemRow> rows;

@@ -1,6 +1,7 @@
 #include "dietlog/diary_changes.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/numbers.h"
 #include "common/console.h"
@@ -9,6 +10,7 @@
 #include "dietlog/day_view.h"
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
+#include "dietlog/food_habits.h"
 #include "installation/diary_store.h"
 
 namespace nutra {
@@ -17,48 +19,6 @@ namespace {
 void Say(DietlogRunState& s, const std::string& text, bool warning) {
   s.message = text;
   s.messageIsWarning = warning;
-}
-
-DiaryStore StoreOf(DietlogRunState& s) {
-  return DiaryStore{s.common.files(),         kDiarySlot, kDietlogSlot, s.diary,
-                    s.person.requirementPath, s.today,    s.reference};
-}
-
-// The diary read again after a change: its selection starts over; when it could not be read,
-// nobody is current.
-void FollowReading(DietlogRunState& s, const DiaryChange& c) {
-  if (!c.readAgain) return;
-  if (c.lost) {
-    s.person.chosen = false;
-    s.diaryState = DiaryState::kRefused;
-  } else {
-    s.selected = 0;
-  }
-}
-
-// The message after a change of the diary.
-void AfterChange(DietlogRunState& s, const DiaryChange& c, const std::string& done) {
-  FollowReading(s, c);
-  if (!c.ok()) {
-    Say(s, RefusalText(c.diary), true);
-    return;
-  }
-  if (c.lost) {
-    Say(s, "The diary cannot be read again after the change; choose the person again.", true);
-    return;
-  }
-  if (!c.dayRecord.ok()) {
-    // The change itself stands; the record is brought in line when the person is opened.
-    Say(s,
-        std::string("Diary changed; day record not written (") +
-            FileErrorWords(c.dayRecord.status.fault()) + "): redone at next start",
-        true);
-    return;
-  }
-  Say(s,
-      c.readAgain ? "Done. Another program had changed this day meanwhile: it is read again."
-                  : done,
-      false);
 }
 
 // The meal question, the meals' names shortened to their letters when the line would not fit.
@@ -72,7 +32,7 @@ std::string MealQuestion(const std::string& prompt, Meal meal) {
 // (then the message says so).
 bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
   CommonRunState& c = s.common;
-  ShowStatus(s, prompt, false);
+  ShowStatus(s.common, prompt, false);
   const int col = static_cast<int>(prompt.size()) + 2;
   const std::string typed = BoxedEntry(c, 24, col, std::max(10, 80 - col));
   if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
@@ -82,16 +42,6 @@ bool AskDate(DietlogRunState& s, const std::string& prompt, CalendarDate& out) {
     return false;
   }
   return true;
-}
-
-// The items of a meal of a day, in the order they were logged.
-std::vector<DiaryEntry> MealItems(const Diary& d, const CalendarDate& day, Meal meal) {
-  std::vector<DiaryEntry> items;
-  for (long i : EntriesOfDay(d, day)) {
-    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
-    if (e.kind == EntryKind::kItem && e.meal == meal) items.push_back(e);
-  }
-  return items;
 }
 
 // How many of the copies the meal already holds: the same food from the same place in the
@@ -112,28 +62,27 @@ size_t ItemsAlreadyThere(const std::vector<DiaryEntry>& copies, std::vector<Diar
 
 }  // namespace
 
-std::string ShownDate(const DietlogRunState& s, const CalendarDate& d) {
-  return ShortDate(d, s.common.config.dateForm);
+std::string ShownDate(const CommonRunState& c, const CalendarDate& d) {
+  return ShortDate(d, c.config.dateForm);
 }
 
-bool AskYes(DietlogRunState& s, const std::string& question) {
-  ShowStatus(s, question + " (Y/N) ", false);
+bool AskYes(CommonRunState& c, const std::string& question) {
+  ShowStatus(c, question + " (Y/N) ", false);
   for (;;) {
-    Key k = WaitKey(s.common);
+    Key k = WaitKey(c);
     if (k == "Y") return true;
     if (k == "N" || k == CharKey(code::kEscape) || k == CharKey(code::kEnter)) return false;
   }
 }
 
-Meal DefaultMeal(const DietlogRunState& s) {
-  const long entry = EntryOfItemNumber(DayRows(s.diary, s.day), s.selected);
-  return entry >= 0 ? s.diary.entries[static_cast<size_t>(entry)].meal : s.lastMeal;
+Meal DefaultMeal(const Diary& diary, const CalendarDate& day, int selected, Meal last) {
+  const long entry = EntryOfItemNumber(DayRows(diary, day), selected);
+  return entry >= 0 ? diary.entries[static_cast<size_t>(entry)].meal : last;
 }
 
-bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal) {
-  CommonRunState& c = s.common;
+bool AskMeal(CommonRunState& c, const std::string& prompt, Meal& meal) {
   for (;;) {
-    ShowStatus(s, MealQuestion(prompt, meal), false);
+    ShowStatus(c, MealQuestion(prompt, meal), false);
     Key k = WaitKey(c);
     if (k == CharKey(code::kEnter)) return true;
     if (k == CharKey(code::kEscape)) return false;
@@ -156,44 +105,84 @@ std::string RefusalText(const Status& r) {
   }
 }
 
+// Refused (nothing changed), the diary not read again (nobody is current), the day record not
+// written, read again after another program's change, or `done`.
+DayMessage MessageAfter(const DiaryChange& c, const std::string& done) {
+  if (!c.ok()) return {RefusalText(c.diary), true};
+  if (c.lost)
+    return {"The diary cannot be read again after the change; choose the person again.", true};
+  if (!c.dayRecord.ok())
+    // The change itself stands; the record is brought in line when the person is opened.
+    return {std::string("Diary changed; day record not written (") +
+                FileErrorWords(c.dayRecord.status.fault()) + "): redone at next start",
+            true};
+  if (c.readAgain)
+    return {"Done. Another program had changed this day meanwhile: it is read again.", false};
+  return {done, false};
+}
+
 namespace {
+
+// Hands one change to the diary store of the current person, then follows it: the diary read
+// again starts the selection over, one that cannot be read leaves nobody current; the day
+// screen's message says how it went.
+DiaryChange StoreChange(DietlogRunState& s, const std::function<DiaryChange(DiaryStore&)>& change,
+                        const std::string& done) {
+  DiaryStore store{s.common.files(),         kDiarySlot, kDietlogSlot, s.diary,
+                   s.person.requirementPath, s.today,    s.reference};
+  const DiaryChange c = change(store);
+  if (c.readAgain && c.lost) {
+    s.person.chosen = false;
+    s.diaryState = DiaryState::kRefused;
+  } else if (c.readAgain) {
+    s.selected = 0;
+  }
+  const DayMessage m = MessageAfter(c, done);
+  s.message = m.text;
+  s.messageIsWarning = m.warning;
+  return c;
+}
 
 // The amount of the food, its values and the question, then the item stored in the meal.
 void StoreFoodIn(DietlogRunState& s, Meal meal, const FoodItem& food) {
-  DiaryEntry e = ItemOfFood(s, food);
+  DiaryEntry e = ItemOfFood(s.catalog, food, s.day, s.lastUnit);
   e.meal = meal;
   if (!AskAmount(s.common, e)) return;
   s.lastUnit = e.unit;
-  if (!ConfirmValues(s.common, e, DayWithItemOf(s, e, -1),
-                     "Store this item in " + std::string(MealName(meal)) + "?")) {
+  const DayWithItem day = DayWithItemOf(s.diary, s.day, NeedsOfDay(s.person, s.day),
+                                        CompanionsOf(s.common, s.vitaminA), e, -1);
+  if (!ConfirmValues(s.common, e, day, "Store this item in " + std::string(MealName(meal)) + "?")) {
     Say(s, "Nothing was stored.", false);
     return;
   }
   s.lastMeal = meal;
-  DiaryStore store = StoreOf(s);
-  const DiaryChange c = AddEntries(store, e.date, {e});
+  const DiaryChange c = StoreChange(
+      s, [&](DiaryStore& store) { return AddEntries(store, e.date, {e}); },
+      "Stored: " + e.foodName + ", " + AmountText(e) + ".");
   if (c.ok() && !(c.readAgain && !c.lost)) {
-    const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
-    for (const DayItemRow& row : rows)
+    for (const DayItemRow& row : DayRows(s.diary, s.day))
       if (row.entry == s.diary.count() - 1) s.selected = row.number;
   }
-  AfterChange(s, c, "Stored: " + e.foodName + ", " + AmountText(e) + ".");
 }
 
 }  // namespace
 
 void AddItem(DietlogRunState& s) {
-  Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Add to which meal?", meal)) return;
+  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
+  if (!AskMeal(s.common, "Add to which meal?", meal)) return;
   FoodItem food;
-  const std::string title = "Add to " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
-  if (!FindFood(s, title, food)) return;
+  const std::string title =
+      "Add to " + std::string(MealName(meal)) + " of " + ShownDate(s.common, s.day);
+  EnsureCatalog(s.common, s.catalog, s.vitaminA);
+  if (!FindFood(s.common, s.catalog, FoodHabitsOf(s.diary, s.catalog, s.today, s.person.chosen),
+                title, food))
+    return;
   StoreFoodIn(s, meal, food);
 }
 
 void AddFoodItem(DietlogRunState& s, const FoodItem& food) {
-  Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Add " + food.name + " to which meal?", meal)) return;
+  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
+  if (!AskMeal(s.common, "Add " + food.name + " to which meal?", meal)) return;
   StoreFoodIn(s, meal, food);
 }
 
@@ -201,35 +190,39 @@ void ChangeItem(DietlogRunState& s, long entry) {
   DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
   if (!AskAmount(s.common, e)) return;
   s.lastUnit = e.unit;
-  if (!ConfirmValues(s.common, e, DayWithItemOf(s, e, entry), "Store the new amount?")) {
+  const DayWithItem day = DayWithItemOf(s.diary, s.day, NeedsOfDay(s.person, s.day),
+                                        CompanionsOf(s.common, s.vitaminA), e, entry);
+  if (!ConfirmValues(s.common, e, day, "Store the new amount?")) {
     Say(s, "The item was not changed.", false);
     return;
   }
-  DiaryStore store = StoreOf(s);
-  AfterChange(s, ChangeEntry(store, entry, e),
-              "Changed: " + e.foodName + ", now " + AmountText(e) + ".");
+  StoreChange(
+      s, [&](DiaryStore& store) { return ChangeEntry(store, entry, e); },
+      "Changed: " + e.foodName + ", now " + AmountText(e) + ".");
 }
 
 void DeleteItem(DietlogRunState& s, long entry) {
   const DiaryEntry e = s.diary.entries[static_cast<size_t>(entry)];
-  if (!AskYes(s, "Delete " + e.foodName + ", " + AmountText(e) + "?")) return;
-  DiaryStore store = StoreOf(s);
-  AfterChange(s, RemoveEntry(store, entry), "Deleted: " + e.foodName + ".");
+  if (!AskYes(s.common, "Delete " + e.foodName + ", " + AmountText(e) + "?")) return;
+  StoreChange(
+      s, [&](DiaryStore& store) { return RemoveEntry(store, entry); },
+      "Deleted: " + e.foodName + ".");
 }
 
 void CopyMeal(DietlogRunState& s) {
   CalendarDate from = AddDays(s.day, -1);
-  if (!AskDate(s, "Copy a meal of which day? (Enter: " + ShownDate(s, from) + ")", from)) return;
-  Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Which meal of " + ShownDate(s, from) + "?", meal)) return;
-  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s, from);
+  if (!AskDate(s, "Copy a meal of which day? (Enter: " + ShownDate(s.common, from) + ")", from))
+    return;
+  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
+  if (!AskMeal(s.common, "Which meal of " + ShownDate(s.common, from) + "?", meal)) return;
+  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s.common, from);
   std::vector<DiaryEntry> copies = MealItems(s.diary, from, meal);
   if (copies.empty()) {
     Say(s, what + " has no item to copy.", true);
     return;
   }
   Meal into = meal;
-  if (!AskMeal(s, what + " into which meal?", into)) return;
+  if (!AskMeal(s.common, what + " into which meal?", into)) return;
   if (from == s.day && into == meal) {
     Say(s, "That is the meal itself: choose another day or another meal.", true);
     return;
@@ -249,10 +242,10 @@ void CopyMeal(DietlogRunState& s) {
   else if (there > 0)
     question = "Copy the " + count + " of " + what + " to " + target + " (" +
                std::to_string(there) + " already there)?";
-  if (!AskYes(s, question)) return;
-  DiaryStore store = StoreOf(s);
-  AfterChange(s, AddEntries(store, s.day, copies),
-              "Copied " + count + " of " + what + (into == meal ? "" : " into " + target) + ".");
+  if (!AskYes(s.common, question)) return;
+  StoreChange(
+      s, [&](DiaryStore& store) { return AddEntries(store, s.day, copies); },
+      "Copied " + count + " of " + what + (into == meal ? "" : " into " + target) + ".");
 }
 
 void LogWeight(DietlogRunState& s) {
@@ -261,7 +254,7 @@ void LogWeight(DietlogRunState& s) {
   const char* unit = metric ? "kilograms" : "pounds";
   const long at = WeightEntryOfDay(s.diary, s.day);
   const std::string prompt = std::string("Weight this day in ") + unit + " (0 removes it):";
-  ShowStatus(s, prompt, false);
+  ShowStatus(s.common, prompt, false);
   Locate(c, 24, static_cast<int>(prompt.size()) + 2);
   c.lineInput.numeric = true;
   c.lineInput.maxLength = 5;
@@ -288,11 +281,12 @@ void LogWeight(DietlogRunState& s) {
     Say(s, "This day has no weight to remove.", false);
     return;
   }
-  DiaryStore store = StoreOf(s);
-  const DiaryChange change = w == 0    ? RemoveEntry(store, at)
-                             : at >= 0 ? ChangeEntry(store, at, e)
-                                       : AddEntries(store, s.day, {e});
-  AfterChange(s, change,
+  const auto change = [&](DiaryStore& store) {
+    return w == 0    ? RemoveEntry(store, at)
+           : at >= 0 ? ChangeEntry(store, at, e)
+                     : AddEntries(store, s.day, {e});
+  };
+  StoreChange(s, change,
               w == 0 ? std::string("The weight of this day was removed.")
                      : "Weight " + NumberText(w).substr(1) + " " + unit + " stored.");
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dietlog/dietlog_state.h"
+#include "installation/diary_store.h"
 
 namespace nutra {
 
@@ -20,14 +21,17 @@ void CopyMeal(DietlogRunState& s);
 void LogWeight(DietlogRunState& s);
 
 // The meal question on row 24 (B, L, D, S; Enter takes `meal`); false on Escape.
-bool AskMeal(DietlogRunState& s, const std::string& prompt, Meal& meal);
-// The meal of the highlighted item, else the meal last added to.
-Meal DefaultMeal(const DietlogRunState& s);
+bool AskMeal(CommonRunState& c, const std::string& prompt, Meal& meal);
+// The meal of item number `selected` of the day, else the meal last added to.
+Meal DefaultMeal(const Diary& diary, const CalendarDate& day, int selected, Meal last);
 // A short date in the form the installation settings choose.
-std::string ShownDate(const DietlogRunState& s, const CalendarDate& d);
+std::string ShownDate(const CommonRunState& c, const CalendarDate& d);
 // A question on row 24 answered with Y (true) or N, Enter, Escape.
-bool AskYes(DietlogRunState& s, const std::string& question);
+bool AskYes(CommonRunState& c, const std::string& question);
 // What a refused diary change tells the user; nothing was changed.
 std::string RefusalText(const Status& r);
+
+// The day screen's message after a change of the diary (`done` when all went well).
+DayMessage MessageAfter(const DiaryChange& c, const std::string& done);
 
 }  // namespace nutra

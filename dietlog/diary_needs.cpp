@@ -24,10 +24,10 @@ std::string Plain(double v) {
   return !t.empty() && t[0] == ' ' ? t.substr(1) : t;
 }
 
-void SettingsTrouble(DietlogRunState& s, FileError e) {
-  s.message = "The diary settings " + s.person.settingsPath + " cannot be used (" +
-              FileErrorWords(e) + "); today's needs are shown.";
-  s.messageIsWarning = true;
+DayMessage SettingsTrouble(const CurrentDiaryPerson& p, FileError e) {
+  return {"The diary settings " + p.settingsPath + " cannot be used (" + FileErrorWords(e) +
+              "); today's needs are shown.",
+          true};
 }
 
 // Adds an item's nutrients and its vitamin A in µg to the day.
@@ -51,74 +51,71 @@ void Count(DayWithItem& d, const DiaryEntry& e, const nutrition::CompanionLookup
 
 }  // namespace
 
-void SetPersonNeeds(DietlogRunState& s) {
-  CurrentDiaryPerson& p = s.person;
-  FileSystem& fs = s.common.files();
-  p.settingsPath = s.common.config.personDataDir + records::SettingsFileName(p.entry.fileId);
+DayMessage SetPersonNeeds(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p) {
+  FileSystem& fs = c.files();
+  DayMessage trouble;
+  p.settingsPath = c.config.personDataDir + records::SettingsFileName(p.entry.fileId);
   if (const Status e = records::LoadPersonSettings(fs, kDietlogSlot, p.settingsPath, p.settings);
       !e.ok()) {
     p.settings = records::PersonSettings{};
-    SettingsTrouble(s, e.fault());
+    trouble = SettingsTrouble(p, e.fault());
   }
   p.needs = CurrentNeeds(p.saved, p.settings);
   // Kept from today when they differ from the last needs kept (read back as the file holds
   // them, so that an unchanged start writes and reads nothing more).
-  const records::NeedsInForce now = nutrition::NeedsRecordOf(p.needs, s.today);
-  const records::NeedsInForce* last = records::NeedsOnDay(p.settings, s.today);
+  const records::NeedsInForce now = nutrition::NeedsRecordOf(p.needs, today);
+  const records::NeedsInForce* last = records::NeedsOnDay(p.settings, today);
   records::NeedsInForce lastFromToday;
   if (last != nullptr) {
     lastFromToday = *last;
-    lastFromToday.from = s.today;
+    lastFromToday.from = today;
   }
-  if (last != nullptr && last->from <= s.today && lastFromToday == records::StoredForm(now)) return;
+  if (last != nullptr && last->from <= today && lastFromToday == records::StoredForm(now))
+    return trouble;
   const Status e = records::RecordNeedsInForce(fs, kDietlogSlot, p.settingsPath, now);
-  if (!e.ok()) {
-    SettingsTrouble(s, e.fault());
-    return;
-  }
+  if (!e.ok()) return SettingsTrouble(p, e.fault());
   // What the file holds now, without reading it again.
   std::vector<records::NeedsInForce>& history = p.settings.history;
-  if (!history.empty() && history.back().from == s.today) history.pop_back();
+  if (!history.empty() && history.back().from == today) history.pop_back();
   history.push_back(records::StoredForm(now));
   p.settings.exists = true;
+  return trouble;
 }
 
-void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
-                         nutrition::ReferenceChoice choice) {
-  const Status e = records::SaveLifeStageAndChoice(
-      s.common.files(), kDietlogSlot, s.person.settingsPath, nutrition::LetterOfLifeStage(stage),
-      nutrition::LetterOfChoice(choice));
-  if (!e.ok()) {
-    SettingsTrouble(s, e.fault());
-    return;
-  }
-  SetPersonNeeds(s);
+DayMessage ChangeNeedsSettings(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p,
+                               nutrition::LifeStage stage, nutrition::ReferenceChoice choice) {
+  const Status e = records::SaveLifeStageAndChoice(c.files(), kDietlogSlot, p.settingsPath,
+                                                   nutrition::LetterOfLifeStage(stage),
+                                                   nutrition::LetterOfChoice(choice));
+  if (!e.ok()) return SettingsTrouble(p, e.fault());
+  return SetPersonNeeds(c, today, p);
 }
 
-PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day) {
-  return NeedsInForceOn(s.person.settings, s.person.needs, day);
+PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day) {
+  return NeedsInForceOn(person.settings, person.needs, day);
 }
 
-nutrition::CompanionLookup CompanionsOf(DietlogRunState& s) {
-  return CompanionLookupOf(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir,
-                           s.vitaminA);
+nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
+                                        std::map<std::string, records::VitaminATable>& read) {
+  return CompanionLookupOf(c.files(), kDietlogFoodSlot, c.config.foodDataDir, read);
 }
 
-GapVitaminA GapVitaminAOf(DietlogRunState& s, const std::vector<FoodItem>& foods) {
+GapVitaminA GapVitaminAOf(const PersonNeeds& needsOfDay, const Diary& diary,
+                          const CalendarDate& day, const FoodCatalog& catalog,
+                          const nutrition::CompanionLookup& find) {
   GapVitaminA g;
-  const PersonNeeds needs = NeedsOfDay(s, s.day);
-  const nutrition::VitaminATotals day = VitaminAOfDiaryDay(s, s.day);
+  const nutrition::VitaminATotals eaten = VitaminAOfDiaryDay(diary, day, find);
   const size_t at = static_cast<size_t>(kVitaminA);
-  g.inMicrograms = !needs.vitaminAInIu;
-  if (g.inMicrograms) g.needUg = needs.need[at].value;
-  g.eatenUg = day.raeUg;
-  const nutrition::ReferenceLimit& l = needs.limit[at];
+  g.inMicrograms = !needsOfDay.vitaminAInIu;
+  if (g.inMicrograms) g.needUg = needsOfDay.need[at].value;
+  g.eatenUg = eaten.raeUg;
+  const nutrition::ReferenceLimit& l = needsOfDay.limit[at];
   if (l.present && l.scope == nutrition::LimitScope::kRetinolOnly) g.retinolLimitUg = l.value;
-  g.retinolEatenUg = day.retinolUg;
-  const nutrition::CompanionLookup find = CompanionsOf(s);
+  g.retinolEatenUg = eaten.retinolUg;
+  const std::vector<FoodItem> foods = CatalogFoodItems(catalog);
   g.perServing.reserve(foods.size());
   for (const FoodItem& f : foods) {
-    DiaryEntry e = ItemOfFood(s, f);
+    DiaryEntry e = ItemOfFood(catalog, f, day, AmountUnit::kServings);
     e.factor = 1;
     ScaleEntry(e);
     g.perServing.push_back(nutrition::VitaminAOfItem(e, find(e)));
@@ -130,13 +127,14 @@ namespace {
 
 // The foods of the category that carry synthetic niacin: by the description file's records (a
 // food renamed since has none) and, for every food, by its name alone.
-const std::set<std::string>& AddedNiacinFoods(DietlogRunState& s, const std::string& category) {
-  auto it = s.addedNiacinFoods.find(category);
-  if (it != s.addedNiacinFoods.end()) return it->second;
+const std::set<std::string>& AddedNiacinFoods(CommonRunState& c, AddedNiacinCache& read,
+                                              const std::string& category) {
+  auto it = read.find(category);
+  if (it != read.end()) return it->second;
   std::set<std::string> names;
   std::vector<records::FoodDescription> descriptions;
-  FileSystem& fs = s.common.files();
-  const std::string path = s.common.config.foodDataDir + records::DescriptionFileName(category);
+  FileSystem& fs = c.files();
+  const std::string path = c.config.foodDataDir + records::DescriptionFileName(category);
   if (fs.Open(kDietlogFoodSlot, path, records::kDescriptionRecordLength, OpenMode::kExisting) ==
       FileError::kNone) {
     (void)records::ReadDescriptions(fs, kDietlogFoodSlot, descriptions);
@@ -144,18 +142,19 @@ const std::set<std::string>& AddedNiacinFoods(DietlogRunState& s, const std::str
   }
   for (const records::FoodDescription& d : descriptions)
     if (nutrition::CarriesSyntheticNiacin(d.name, d.text)) names.insert(d.name);
-  return s.addedNiacinFoods.emplace(category, std::move(names)).first->second;
+  return read.emplace(category, std::move(names)).first->second;
 }
 
 }  // namespace
 
-bool AddedNiacinLogged(DietlogRunState& s, const CalendarDate& day) {
+bool AddedNiacinLogged(CommonRunState& c, AddedNiacinCache& read, const Diary& diary,
+                       const CalendarDate& day) {
   constexpr size_t kNiacin = static_cast<size_t>(records::Nutrient::kVitaminB3);
-  for (long i : EntriesOfDay(s.diary, day)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+  for (long i : EntriesOfDay(diary, day)) {
+    const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
     if (e.kind != EntryKind::kItem || e.unknown[kNiacin] || !(e.eaten[kNiacin] > 0)) continue;
     if (nutrition::NamesAddedNiacin(e.foodName) ||
-        AddedNiacinFoods(s, e.categoryFile).count(e.foodName) > 0)
+        AddedNiacinFoods(c, read, e.categoryFile).count(e.foodName) > 0)
       return true;
   }
   return false;
@@ -175,8 +174,9 @@ std::string WithNote(std::string text, const std::string& note, const std::strin
   return text;
 }
 
-nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day) {
-  return nutrition::VitaminAOfDay(s.diary, day, CompanionsOf(s));
+nutrition::VitaminATotals VitaminAOfDiaryDay(const Diary& diary, const CalendarDate& day,
+                                             const nutrition::CompanionLookup& find) {
+  return nutrition::VitaminAOfDay(diary, day, find);
 }
 
 DayNutrient DayNutrientOf(const PersonNeeds& p, const DayTotals& t,
@@ -239,12 +239,13 @@ std::string UnknownValuesText(const PersonNeeds& p, const DayTotals& t,
   return out;
 }
 
-DayWithItem DayWithItemOf(DietlogRunState& s, const DiaryEntry& item, long without) {
+DayWithItem DayWithItemOf(const Diary& diary, const CalendarDate& day, const PersonNeeds& needs,
+                          const nutrition::CompanionLookup& find, const DiaryEntry& item,
+                          long without) {
   DayWithItem d;
-  d.needs = NeedsOfDay(s, s.day);
-  const nutrition::CompanionLookup find = CompanionsOf(s);
-  for (long i : EntriesOfDay(s.diary, s.day)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
+  d.needs = needs;
+  for (long i : EntriesOfDay(diary, day)) {
+    const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
     if (i != without && e.kind == EntryKind::kItem) Count(d, e, find);
   }
   Count(d, item, find);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,29 +15,38 @@
 
 namespace nutra {
 
-// Reads the person's diary settings and works out s.person.needs from them and s.person.saved;
-// records the needs in force from today when they differ from the last ones kept. A settings
-// file that cannot be read or written leaves the message in s.message.
-void SetPersonNeeds(DietlogRunState& s);
+// Reads the person's diary settings and works out p.needs from them and p.saved; records the
+// needs in force from today when they differ from the last ones kept. A settings file that
+// cannot be read or written is said in the message returned ("" when all went well).
+DayMessage SetPersonNeeds(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p);
 
 // Changes the life stage or the reference and keeps it in the settings, then SetPersonNeeds.
-void ChangeNeedsSettings(DietlogRunState& s, nutrition::LifeStage stage,
-                         nutrition::ReferenceChoice choice);
+DayMessage ChangeNeedsSettings(CommonRunState& c, const CalendarDate& today, CurrentDiaryPerson& p,
+                               nutrition::LifeStage stage, nutrition::ReferenceChoice choice);
 
 // The needs of the day: those in force then (today's for a day after the last change).
-nutrition::PersonNeeds NeedsOfDay(const DietlogRunState& s, const CalendarDate& day);
+nutrition::PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day);
 
-// The day's vitamin A in µg (RAE and retinol), the companion files read once per category.
-nutrition::VitaminATotals VitaminAOfDiaryDay(DietlogRunState& s, const CalendarDate& day);
-// The companion look-up of the run (for the views and the print).
-nutrition::CompanionLookup CompanionsOf(DietlogRunState& s);
-// Vitamin A of the day shown and of a serving of each food as the gap list seeks and limits
-// it: in µg RAE where the day's need is (as the day screen measures it), the retinol limit.
-GapVitaminA GapVitaminAOf(DietlogRunState& s, const std::vector<FoodItem>& foods);
+// The vitamin A companion records of the diary's items, each category's file read once into
+// `read` (by category file name) from the food data directory.
+nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
+                                        std::map<std::string, records::VitaminATable>& read);
+// The day's vitamin A in µg (RAE and retinol).
+nutrition::VitaminATotals VitaminAOfDiaryDay(const Diary& diary, const CalendarDate& day,
+                                             const nutrition::CompanionLookup& find);
+// Vitamin A of the day and of a serving of each of the catalogue's foods (in its order) as the
+// gap list seeks and limits it: in µg RAE where the day's need is (as the day screen measures
+// it), and the retinol limit of the day.
+GapVitaminA GapVitaminAOf(const nutrition::PersonNeeds& needsOfDay, const Diary& diary,
+                          const CalendarDate& day, const FoodCatalog& catalog,
+                          const nutrition::CompanionLookup& find);
 
 // Whether an item of the day brings niacin from a food that carries synthetic niacin (its name
 // or USDA description says fortified, enriched, a supplement ...: nutrition/fortified_foods).
-bool AddedNiacinLogged(DietlogRunState& s, const CalendarDate& day);
+// The foods carrying synthetic niacin of each category read so far (by category file name).
+using AddedNiacinCache = std::map<std::string, std::set<std::string>>;
+bool AddedNiacinLogged(CommonRunState& c, AddedNiacinCache& read, const Diary& diary,
+                       const CalendarDate& day);
 // The note for such a day where the group has a niacin limit: it counts the synthetic niacin
 // alone, which the diary's totals do not tell apart (short: in fewer characters). "" otherwise.
 std::string NiacinLimitNote(const nutrition::PersonNeeds& p, bool shortForm);
@@ -51,7 +61,10 @@ struct DayWithItem {
   nutrition::VitaminATotals vitaminA;
   nutrition::PersonNeeds needs;
 };
-DayWithItem DayWithItemOf(DietlogRunState& s, const DiaryEntry& item, long without);
+DayWithItem DayWithItemOf(const Diary& diary, const CalendarDate& day,
+                          const nutrition::PersonNeeds& needs,
+                          const nutrition::CompanionLookup& find, const DiaryEntry& item,
+                          long without);
 
 // Everything the day screen and the print show of a nutrient on a day.
 struct DayNutrient {

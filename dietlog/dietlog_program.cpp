@@ -57,7 +57,7 @@ void DrawMenu(DietlogRunState& s, const std::vector<MenuLine>& lines) {
     PrintLine(c, "  " + std::to_string(i + 1) + " - " + lines[i].text);
   ShowHotKeyDigits(c, 9, static_cast<int>(lines.size()));
   ShowLegend(c);
-  if (!s.message.empty()) ShowStatus(s, s.message, s.messageIsWarning);
+  if (!s.message.empty()) ShowStatus(s.common, s.message, s.messageIsWarning);
   s.message.clear();
   s.messageIsWarning = false;
   Locate(c, 23, 1);
@@ -105,8 +105,8 @@ ProgramEnd RunDietlog(Platform& platform) {
       const MenuLine& line = lines[static_cast<size_t>(choice - 1)];
       if (line.run == nullptr) return ReturnToCentralMenu(c);
       if (!s.person.chosen && choice != 2) {
-        ShowStatus(s, "Choose a person first (2): the diary is kept for one person at a time.",
-                   true);
+        ShowStatus(s.common,
+                   "Choose a person first (2): the diary is kept for one person at a time.", true);
         Beep(c);
         continue;
       }

@@ -39,6 +39,12 @@ struct CurrentDiaryPerson {
   std::string settingsPath;          // the person data directory and ID.NDS
 };
 
+// A line for the day screen's status row, red when it is a warning; "" none.
+struct DayMessage {
+  std::string text;
+  bool warning = false;
+};
+
 enum class DiaryState { kNone, kUsable, kRefused };
 
 struct DietlogRunState {

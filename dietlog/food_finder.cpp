@@ -1,6 +1,7 @@
 #include "dietlog/food_finder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/search_words.h"
@@ -20,54 +21,33 @@ constexpr int kNameWidth = 30;
 constexpr size_t kMaxText = 30;
 constexpr size_t kRecentFoods = 10;  // offered above the categories
 
-enum class FinderMode { kCategories, kCategoryFoods, kSearch };
-
-struct Finder {
-  FinderMode mode = FinderMode::kCategories;
-  std::string text;
-  std::vector<int> matches;  // foods (search, category foods) or, after the recent ones, categories
-  int recentRows = 0;        // kCategories: the person's recent foods on the first rows
-  FoodHabits habits;
-  int category = -1;  // the category browsed
-  int highlight = 0;
-  bool numberEntry = false;  // Tab: the number box has the keys
-  std::string number;
-  std::string message;  // a refusal shown until the next key
-};
-
 // The person's recent foods, then the categories.
-void ListCategories(const DietlogRunState& s, Finder& f) {
+void ListCategories(const FoodCatalog& catalog, Finder& f) {
   f.mode = FinderMode::kCategories;
   f.matches = f.habits.recent;
   f.recentRows = static_cast<int>(f.matches.size());
-  for (size_t k = 0; k < s.catalog.categories.size(); ++k) f.matches.push_back(static_cast<int>(k));
+  for (size_t k = 0; k < catalog.categories.size(); ++k) f.matches.push_back(static_cast<int>(k));
   f.highlight =
       std::min<int>(f.highlight, std::max<int>(0, static_cast<int>(f.matches.size()) - 1));
 }
 
-void ListCategoryFoods(const DietlogRunState& s, Finder& f, int category) {
+void ListCategoryFoods(const FoodCatalog& catalog, Finder& f, int category) {
   f.mode = FinderMode::kCategoryFoods;
   f.category = category;
   f.matches.clear();
-  for (size_t i = 0; i < s.catalog.foods.size(); ++i)
-    if (s.catalog.foods[i].category == category) f.matches.push_back(static_cast<int>(i));
+  for (size_t i = 0; i < catalog.foods.size(); ++i)
+    if (catalog.foods[i].category == category) f.matches.push_back(static_cast<int>(i));
   f.highlight = 0;
 }
 
-void Search(const DietlogRunState& s, Finder& f) {
+void Search(const FoodCatalog& catalog, Finder& f) {
   f.highlight = 0;
   if (!NameSearch::HasWords(f.text)) {
-    ListCategories(s, f);
+    ListCategories(catalog, f);
     return;
   }
-  f.matches = FindFoods(s.catalog, f.text, f.habits.standing);
+  f.matches = FindFoods(catalog, f.text, f.habits.standing);
   f.mode = FinderMode::kSearch;
-}
-
-std::string Fit(std::string_view t, size_t width) {
-  std::string out(t.substr(0, width));
-  out.resize(width, ' ');
-  return out;
 }
 
 // The legend of the finder's keys on row 22.
@@ -93,8 +73,7 @@ void DrawFinderKeys(CommonRunState& c, const Finder& f) {
 }
 
 // The list's page holding the highlighted row, numbered, with the foods' categories.
-void DrawFinderList(DietlogRunState& s, const Finder& f) {
-  CommonRunState& c = s.common;
+void DrawFinderList(CommonRunState& c, const FoodCatalog& catalog, const Finder& f) {
   const int n = static_cast<int>(f.matches.size());
   const int first = (f.highlight / kRows) * kRows;
   for (int i = 0; i < kRows && first + i < n; ++i) {
@@ -102,11 +81,11 @@ void DrawFinderList(DietlogRunState& s, const Finder& f) {
     const int id = f.matches[static_cast<size_t>(at)];
     std::string line = MaskedNumber(at + 1, "#####") + "  ";
     if (f.mode == FinderMode::kCategories && at >= f.recentRows) {
-      line += s.catalog.categories[static_cast<size_t>(id)].displayName;
+      line += catalog.categories[static_cast<size_t>(id)].displayName;
     } else {
-      const CatalogFood& food = s.catalog.foods[static_cast<size_t>(id)];
+      const CatalogFood& food = catalog.foods[static_cast<size_t>(id)];
       line += Fit(food.name, kNameWidth) + "  " +
-              s.catalog.categories[static_cast<size_t>(food.category)].displayName;
+              catalog.categories[static_cast<size_t>(food.category)].displayName;
     }
     PrintAt(c, kFirstRow + i, 1, Fit(line, 79), at == f.highlight ? kReverse : kNormal);
   }
@@ -121,50 +100,50 @@ void DrawFinderList(DietlogRunState& s, const Finder& f) {
                 std::to_string((n + kRows - 1) / kRows));
 }
 
-std::string FinderHeading(const DietlogRunState& s, const Finder& f) {
+std::string FinderHeading(const FoodCatalog& catalog, const Finder& f) {
   const size_t n = f.matches.size();
   if (f.mode == FinderMode::kCategories)
     return f.recentRows > 0 ? "Type part of a food's name, or choose a recent food or a category:"
                             : "Type part of a food's name, or choose a category to look through:";
   if (f.mode == FinderMode::kCategoryFoods)
-    return "Foods of " + s.catalog.categories[static_cast<size_t>(f.category)].displayName;
+    return "Foods of " + catalog.categories[static_cast<size_t>(f.category)].displayName;
   return std::to_string(n) + (n == 1 ? " food matches" : " foods match");
 }
 
-void DrawFinder(DietlogRunState& s, const Finder& f, const std::string& title) {
-  CommonRunState& c = s.common;
+void DrawFinder(CommonRunState& c, const FoodCatalog& catalog, const Finder& f,
+                const std::string& title) {
   Cls(c);
-  DiaryBanner(s, "FIND A FOOD");
+  DiaryBanner(c, "FIND A FOOD");
   PrintAt(c, 2, 1, title.substr(0, 79));
   PrintAt(c, 3, 1, "Name: ");
   PrintAt(c, 3, 7, Fit(f.text, kMaxText), kReverse);
   PrintAt(c, 3, 40, "No.: ");
   PrintAt(c, 3, 45, Fit(f.number, 4), f.numberEntry ? kReverse : kNormal);
-  PrintAt(c, 4, 1, FinderHeading(s, f).substr(0, 79));
-  DrawFinderList(s, f);
+  PrintAt(c, 4, 1, FinderHeading(catalog, f).substr(0, 79));
+  DrawFinderList(c, catalog, f);
   DrawFinderKeys(c, f);
   if (!f.message.empty())
-    ShowStatus(s, f.message, true);
-  else if (!s.catalog.problems.empty())
-    ShowStatus(s,
-               "Not searched: " + s.catalog.problems.front() +
-                   (s.catalog.problems.size() > 1 ? " ..." : ""),
-               true);
+    ShowStatus(c, f.message, true);
+  else if (!catalog.problems.empty())
+    ShowStatus(
+        c,
+        "Not searched: " + catalog.problems.front() + (catalog.problems.size() > 1 ? " ..." : ""),
+        true);
   if (f.numberEntry)
     Locate(c, 3, 45 + static_cast<int>(f.number.size()));
   else
     Locate(c, 3, 7 + static_cast<int>(std::min(f.text.size(), kMaxText - 1)));
 }
 
-// Takes the row at index; true when it is a food (out is set).
-bool Take(DietlogRunState& s, Finder& f, int index, FoodItem& out) {
+// Takes the row at index; true when it is a food (f.taken is set).
+bool Take(const FoodCatalog& catalog, Finder& f, int index) {
   if (index < 0 || index >= static_cast<int>(f.matches.size())) return false;
   const int id = f.matches[static_cast<size_t>(index)];
   if (f.mode == FinderMode::kCategories && index >= f.recentRows) {
-    ListCategoryFoods(s, f, id);
+    ListCategoryFoods(catalog, f, id);
     return false;
   }
-  out = CatalogFoodItem(s.catalog, id);
+  f.taken = id;
   return true;
 }
 
@@ -174,9 +153,7 @@ void MoveHighlight(Finder& f, int by) {
   f.highlight = std::clamp(f.highlight + by, 0, n - 1);
 }
 
-enum class FinderStep { kGoOn, kTaken, kGiveUp };
-
-FinderStep NumberKey(DietlogRunState& s, Finder& f, int code, FoodItem& out) {
+FinderStep NumberKey(const FoodCatalog& catalog, Finder& f, int code) {
   if (code >= '0' && code <= '9' && f.number.size() < 4) {
     f.number.push_back(static_cast<char>(code));
     return FinderStep::kGoOn;
@@ -188,10 +165,10 @@ FinderStep NumberKey(DietlogRunState& s, Finder& f, int code, FoodItem& out) {
     f.numberEntry = false;
     if (n >= 1 && n <= static_cast<int>(f.matches.size())) {
       f.highlight = n - 1;
-      return Take(s, f, n - 1, out) ? FinderStep::kTaken : FinderStep::kGoOn;
+      return Take(catalog, f, n - 1) ? FinderStep::kTaken : FinderStep::kGoOn;
     }
     f.message = "There is no number " + std::to_string(n) + " in the list";
-    Beep(s.common);
+    return FinderStep::kRefused;
   }
   if (code == code::kTab || code == code::kEscape) {
     f.number.clear();
@@ -200,11 +177,18 @@ FinderStep NumberKey(DietlogRunState& s, Finder& f, int code, FoodItem& out) {
   return FinderStep::kGoOn;
 }
 
-FinderStep FinderKey(DietlogRunState& s, Finder& f, const Key& k, FoodItem& out) {
-  if (IsHelpKey(k, HelpKeys::kF1)) {  // ? and letters are typed into the name
-    ShowHelp(s.common, HelpTopic::kFinder);
-    return FinderStep::kGoOn;
-  }
+}  // namespace
+
+Finder StartFinder(const FoodCatalog& catalog, FoodHabits habits) {
+  Finder f;
+  f.habits = std::move(habits);
+  ListCategories(catalog, f);
+  return f;
+}
+
+FinderStep ApplyFinderKey(const FoodCatalog& catalog, Finder& f, const Key& k) {
+  if (IsHelpKey(k, HelpKeys::kF1)) return FinderStep::kHelp;  // ? and letters are typed
+  f.message.clear();
   if (IsExtended(k)) {
     const int scan = static_cast<unsigned char>(k[1]);
     if (scan == scan::kUp) MoveHighlight(f, -1);
@@ -216,67 +200,73 @@ FinderStep FinderKey(DietlogRunState& s, Finder& f, const Key& k, FoodItem& out)
     return FinderStep::kGoOn;
   }
   const int code = KeyCode(k);
-  if (f.numberEntry) return NumberKey(s, f, code, out);
+  if (f.numberEntry) return NumberKey(catalog, f, code);
   if (code == code::kTab) {
     f.numberEntry = true;
   } else if (code == code::kEnter) {
-    return Take(s, f, f.highlight, out) ? FinderStep::kTaken : FinderStep::kGoOn;
+    return Take(catalog, f, f.highlight) ? FinderStep::kTaken : FinderStep::kGoOn;
   } else if (code == code::kEscape) {
     // Escape steps back one level: a typed name is cleared first, a browsed category goes
     // back to the categories, and only then is the search given up.
     if (!f.text.empty()) {
       f.text.clear();
       f.highlight = 0;
-      ListCategories(s, f);
+      ListCategories(catalog, f);
       return FinderStep::kGoOn;
     }
     if (f.mode != FinderMode::kCategoryFoods) return FinderStep::kGiveUp;
-    ListCategories(s, f);
+    ListCategories(catalog, f);
     f.highlight = f.recentRows + f.category;
   } else if (code == code::kBackspace) {
     if (!f.text.empty()) {
       f.text.pop_back();
-      Search(s, f);
+      Search(catalog, f);
     }
   } else if (code >= 32 && code < 256 && code != 127 && f.text.size() < kMaxText) {
     if (f.mode == FinderMode::kCategoryFoods) f.mode = FinderMode::kCategories;
     f.text.push_back(UpperCp437(static_cast<char>(code)));
-    Search(s, f);
+    Search(catalog, f);
   }
   return FinderStep::kGoOn;
 }
-
-}  // namespace
 
 std::vector<int> FindFoods(const FoodCatalog& catalog, std::string_view text,
                            const std::vector<uint16_t>& standing) {
   return catalog.search.Find(text, standing);
 }
 
-void EnsureCatalog(DietlogRunState& s) {
-  if (!s.catalog.loaded)
-    FileLocator(s.common, s.common.config.foodDataDir, "CATTY.DAT", "keep the food diary");
-  if (!s.catalog.loaded) ShowStatus(s, "Reading the food database", false);
-  // Foods another program or an import added come with their vitamin A companions: those are
-  // read again too.
-  if (RefreshFoodCatalog(s.common.files(), kDietlogFoodSlot, s.common.config.foodDataDir,
-                         s.catalog))
-    s.vitaminA.clear();
+FoodHabits FoodHabitsOf(const Diary& diary, const FoodCatalog& catalog, const CalendarDate& today,
+                        bool personChosen) {
+  return personChosen ? ReadFoodHabits(diary, catalog, today, kRecentFoods) : FoodHabits{};
 }
 
-bool FindFood(DietlogRunState& s, const std::string& title, FoodItem& out) {
-  EnsureCatalog(s);
-  Finder f;
-  if (s.person.chosen) f.habits = ReadFoodHabits(s.diary, s.catalog, s.today, kRecentFoods);
-  ListCategories(s, f);
+void EnsureCatalog(CommonRunState& c, FoodCatalog& catalog, VitaminACompanionCache& companions) {
+  if (!catalog.loaded) FileLocator(c, c.config.foodDataDir, "CATTY.DAT", "keep the food diary");
+  if (!catalog.loaded) ShowStatus(c, "Reading the food database", false);
+  // Foods another program or an import added come with their vitamin A companions: those are
+  // read again too.
+  if (RefreshFoodCatalog(c.files(), kDietlogFoodSlot, c.config.foodDataDir, catalog))
+    companions.clear();
+}
+
+bool FindFood(CommonRunState& c, const FoodCatalog& catalog, FoodHabits habits,
+              const std::string& title, FoodItem& out) {
+  Finder f = StartFinder(catalog, std::move(habits));
   for (;;) {
-    DrawFinder(s, f, title);
+    DrawFinder(c, catalog, f, title);
     f.message.clear();
-    switch (FinderKey(s, f, ReadKeyOrBreak(s.common), out)) {
+    switch (ApplyFinderKey(catalog, f, ReadKeyOrBreak(c))) {
       case FinderStep::kTaken:
+        out = CatalogFoodItem(catalog, f.taken);
         return true;
       case FinderStep::kGiveUp:
         return false;
+      case FinderStep::kHelp:
+        ShowHelp(c, HelpTopic::kFinder);
+        break;
+      case FinderStep::kRefused:
+        Beep(c);
+        break;
       case FinderStep::kGoOn:
         break;
     }

@@ -32,19 +32,8 @@ struct GapScreen {
   int first = 0;     // the first row shown
   bool done = false;
   bool log = false;  // Enter: log the selected food
-  // The day holds a food with synthetic niacin: the note on what niacin's limit counts.
-  std::string niacinNote, niacinShortNote;
-  GapVitaminA vitaminA;  // the day's and the foods' in µg RAE, and the retinol limit
 };
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-std::string Right(const std::string& t, size_t width) {
-  if (t.size() >= width) return t.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
 std::string PercentText(double fraction) {
   const double pct = std::round(fraction * 100);
   return pct > 999 ? ">999%" : std::to_string(static_cast<int>(pct)) + "%";
@@ -80,20 +69,19 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
   return t;
 }
 
-void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
-  CommonRunState& c = s.common;
+void DrawHead(CommonRunState& c, const GapInputs& in, const GapRanking& r, const GapScreen& g) {
   Cls(c);
-  DiaryBanner(s, "WHAT FILLS MY GAP");
-  const std::string date = LongDateText(s.day);
-  const std::string name = s.person.entry.firstName + " " + s.person.entry.lastName;
+  DiaryBanner(c, "WHAT FILLS MY GAP");
+  const std::string date = LongDateText(in.day);
+  const std::string& name = in.person;
   const size_t nameWidth = std::min<size_t>(name.size(), 40);
   // Beside the day, what niacin's limit counts where the day holds a food with synthetic
   // niacin (the list holds no food against that limit).
-  PrintAt(c, 2, 1, WithNote(date, g.niacinNote, g.niacinShortNote, 77 - nameWidth));
+  PrintAt(c, 2, 1, WithNote(date, in.niacinNote, in.niacinShortNote, 77 - nameWidth));
   PrintAt(c, 2, 79 - static_cast<int>(nameWidth), name.substr(0, 40), kReverse);
   std::string filter = g.query.basis == GapBasis::kPer100Kcal ? "per 100 kcal" : "per serving";
   if (g.query.category >= 0)
-    filter += ", " + s.catalog.categories[static_cast<size_t>(g.query.category)].displayName;
+    filter += ", " + in.catalog->categories[static_cast<size_t>(g.query.category)].displayName;
   if (g.query.eatenBefore) filter += ", eaten before";
   PrintAt(c, 3, 1, Fit(SoughtText(r, g.query), 79 - filter.size() - 1));
   PrintAt(c, 3, 80 - static_cast<int>(filter.size()), filter, kHotKey);
@@ -104,13 +92,13 @@ void DrawHead(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
               Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
 }
 
-std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScreen& g, int i) {
+std::string RowText(const GapInputs& in, const GapRanking& r, const GapScreen& g, int i) {
   const GapQuery& q = g.query;
   const GapRow& row = r.rows[static_cast<size_t>(i)];
   const FoodItem& f = g.foods[static_cast<size_t>(row.food)];
   const double kcal = f.perServing[2];
   std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 28) + " " +
-                  Fit(s.catalog.categories[static_cast<size_t>(f.category)].displayName, 12);
+                  Fit(in.catalog->categories[static_cast<size_t>(f.category)].displayName, 12);
   const double per100 = row.share * 100 / std::max(kcal, 1.0);
   // "~": the share counts vitamin A estimated from the food's IU.
   const std::string mark = row.estimated ? "~" : "";
@@ -118,7 +106,7 @@ std::string RowText(const DietlogRunState& s, const GapRanking& r, const GapScre
        Right(f.unknown.test(0) ? "?" : mark + PercentText(per100), 9);
   t += Right(f.unknown.test(0) ? "?" : std::to_string(std::lround(kcal)), 6) + " ";
   if (q.nutrient >= 0) {
-    const std::optional<double> v = GapValueOf(g.foods, row.food, q.nutrient, g.vitaminA);
+    const std::optional<double> v = GapValueOf(g.foods, row.food, q.nutrient, in.vitaminA);
     t += Right(mark + Trimmed(NutrientAmountText(v.value_or(0))), 10);
   } else if (row.unknownSought > 0) {
     t += Right(std::to_string(row.unknownSought) + " of " + std::to_string(r.sought.size()), 10);
@@ -146,11 +134,12 @@ std::string LeftOutText(const GapRanking& r) {
 }
 
 struct GapKey {
-  const char* key;
+  int row;
+  const char* name;  // nullptr: another code of the key before
   const char* words;
   int code;  // capital letter, or the extended scan code with extended set
   bool extended;
-  void (*apply)(DietlogRunState& s, const GapRanking& r, GapScreen& g);
+  void (*apply)(CommonRunState& c, const GapInputs& in, const GapRanking& r, GapScreen& g);
 };
 
 void MoveTo(GapScreen& g, const GapRanking& r, int to) {
@@ -161,10 +150,9 @@ void MoveTo(GapScreen& g, const GapRanking& r, int to) {
   if (g.selected >= g.first + kRows) g.first = g.selected - kRows + 1;
 }
 
-void ChooseNutrient(DietlogRunState& s, const GapRanking&, GapScreen& g) {
-  CommonRunState& c = s.common;
+void ChooseNutrient(CommonRunState& c, const GapInputs&, const GapRanking&, GapScreen& g) {
   Cls(c);
-  DiaryBanner(s, "WHAT FILLS MY GAP");
+  DiaryBanner(c, "WHAT FILLS MY GAP");
   PrintAt(c, 4, 1, "FILL WHICH NUTRIENT?");
   int i = 0;
   for (int k = 0; k < kNutrientCount; ++k) {
@@ -195,88 +183,70 @@ void ChooseNutrient(DietlogRunState& s, const GapRanking&, GapScreen& g) {
   g.selected = g.first = 0;
 }
 
-void ChooseCategory(DietlogRunState& s, const GapRanking&, GapScreen& g) {
-  const int n = static_cast<int>(s.catalog.categories.size());
+void ChooseCategory(CommonRunState&, const GapInputs& in, const GapRanking&, GapScreen& g) {
+  const int n = static_cast<int>(in.catalog->categories.size());
   int next = g.query.category + 1;
-  while (next < n && !s.catalog.categories[static_cast<size_t>(next)].usable) ++next;
+  while (next < n && !in.catalog->categories[static_cast<size_t>(next)].usable) ++next;
   g.query.category = next >= n ? -1 : next;
   g.selected = g.first = 0;
 }
 
-void ToggleBasis(DietlogRunState&, const GapRanking&, GapScreen& g) {
+void ToggleBasis(CommonRunState&, const GapInputs&, const GapRanking&, GapScreen& g) {
   g.query.basis =
       g.query.basis == GapBasis::kPerServing ? GapBasis::kPer100Kcal : GapBasis::kPerServing;
   g.selected = g.first = 0;
 }
-void ToggleEatenBefore(DietlogRunState&, const GapRanking&, GapScreen& g) {
+void ToggleEatenBefore(CommonRunState&, const GapInputs&, const GapRanking&, GapScreen& g) {
   g.query.eatenBefore = !g.query.eatenBefore;
   g.selected = g.first = 0;
 }
-void Up(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void Up(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected - 1);
 }
-void Down(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void Down(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected + 1);
 }
-void PageUp(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void PageUp(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected - kRows);
 }
-void PageDown(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void PageDown(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   MoveTo(g, r, g.selected + kRows);
 }
-void Log(DietlogRunState&, const GapRanking& r, GapScreen& g) {
+void Log(CommonRunState&, const GapInputs&, const GapRanking& r, GapScreen& g) {
   g.log = !r.rows.empty();
 }
-void Leave(DietlogRunState&, const GapRanking&, GapScreen& g) {
+void Leave(CommonRunState&, const GapInputs&, const GapRanking&, GapScreen& g) {
   g.done = true;
 }
 
 // The screen's keys, in the order of the key rows.
 const GapKey kKeys[] = {
-    {"N", " nutrient", 'N', false, ChooseNutrient},
-    {"K", " per serving/100 kcal", 'K', false, ToggleBasis},
-    {"C", " category", 'C', false, ChooseCategory},
-    {"B", " eaten before", 'B', false, ToggleEatenBefore},
-    {"\x18 \x19 PgUp PgDn", " choose", scan::kUp, true, Up},
-    {nullptr, nullptr, scan::kDown, true, Down},
-    {nullptr, nullptr, scan::kPgUp, true, PageUp},
-    {nullptr, nullptr, scan::kPgDn, true, PageDown},
-    {"Enter", " log it", code::kEnter, false, Log},
-    {"Esc", " day", code::kEscape, false, Leave},
-    {"F1", " help", scan::kF1, true, nullptr},
+    {22, "N", "nutrient", 'N', false, ChooseNutrient},
+    {22, "K", "per serving/100 kcal", 'K', false, ToggleBasis},
+    {22, "C", "category", 'C', false, ChooseCategory},
+    {22, "B", "eaten before", 'B', false, ToggleEatenBefore},
+    {23, "\x18 \x19 PgUp PgDn", "choose", scan::kUp, true, Up},
+    {23, nullptr, nullptr, scan::kDown, true, Down},
+    {23, nullptr, nullptr, scan::kPgUp, true, PageUp},
+    {23, nullptr, nullptr, scan::kPgDn, true, PageDown},
+    {23, "Enter", "log it", code::kEnter, false, Log},
+    {23, "Esc", "day", code::kEscape, false, Leave},
+    {23, "F1", "help", scan::kF1, true, nullptr},
 };
 
-void DrawKeys(CommonRunState& c) {
-  Locate(c, 22, 1);
-  int shown = 0;
-  for (const GapKey& k : kKeys) {
-    if (k.key == nullptr) continue;
-    if (shown == 4)
-      Locate(c, 23, 1);
-    else if (shown > 0)
-      Print(c, "  ");
-    SetColor(c, kHotKey);
-    Print(c, k.key);
-    SetColor(c, kNormal);
-    Print(c, k.words);
-    ++shown;
-  }
-}
-
-void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
-  CommonRunState& c = s.common;
-  DrawHead(s, r, g);
+void Draw(CommonRunState& c, const GapInputs& in, const GapRanking& r, const GapScreen& g) {
+  DrawHead(c, in, r, g);
   for (int i = 0; i < kRows && g.first + i < static_cast<int>(r.rows.size()); ++i)
-    PrintAt(c, kFirstRow + i, 1, RowText(s, r, g, g.first + i),
+    PrintAt(c, kFirstRow + i, 1, RowText(in, r, g, g.first + i),
             g.first + i == g.selected ? kReverse : kNormal);
   if (r.rows.empty() && !r.sought.empty())
     PrintAt(c, kFirstRow + 1, 5, "No food fills it without passing a limit.");
   PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
-  DrawKeys(c);
+  DrawKeyRows(c, kKeys);
   if (!r.rows.empty()) {
     const GapRow& row = r.rows[static_cast<size_t>(g.selected)];
     const FoodItem& f = g.foods[static_cast<size_t>(row.food)];
-    ShowStatus(s,
+    ShowStatus(c,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
                    f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g" +
                    (row.estimated ? "; ~ Vit A from IU" : ""),
@@ -285,16 +255,17 @@ void Draw(DietlogRunState& s, const GapRanking& r, const GapScreen& g) {
   Locate(c, 24, 80);
 }
 
-void ApplyKey(DietlogRunState& s, const Key& key, const GapRanking& r, GapScreen& g) {
+void ApplyKey(CommonRunState& c, const GapInputs& in, const Key& key, const GapRanking& r,
+              GapScreen& g) {
   if (IsHelpKey(key, HelpKeys::kF1AndQuestionMark)) {
-    ShowHelp(s.common, HelpTopic::kGap);
+    ShowHelp(c, HelpTopic::kGap);
     return;
   }
   const bool extended = IsExtended(key);
   const int code = extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
   for (const GapKey& k : kKeys) {
     if (k.extended == extended && k.code == code && k.apply != nullptr) {
-      k.apply(s, r, g);
+      k.apply(c, in, r, g);
       return;
     }
   }
@@ -315,35 +286,40 @@ std::vector<bool> FoodsEatenBefore(const FoodCatalog& catalog, const Diary& diar
   return out;
 }
 
+std::optional<FoodItem> RunGapList(CommonRunState& c, const GapInputs& in) {
+  GapScreen g;
+  g.foods = CatalogFoodItems(*in.catalog);
+  while (!g.done) {
+    const GapRanking r =
+        RankGapFoods(g.foods, in.targets, in.eaten, g.query, in.eatenBefore, in.vitaminA);
+    if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
+    Draw(c, in, r, g);
+    ApplyKey(c, in, ReadKeyOrBreak(c), r, g);
+    if (g.log) return g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+  }
+  return std::nullopt;
+}
+
 void OpenGapList(DietlogRunState& s) {
   if (!s.person.chosen) return;
-  EnsureCatalog(s);
+  EnsureCatalog(s.common, s.catalog, s.vitaminA);
+  GapInputs in;
+  in.catalog = &s.catalog;
   // The day's own needs and limits, as the day screen holds it against them.
-  const NeedsAndLimits targets = NeedsAndLimitsOf(NeedsOfDay(s, s.day));
-  const std::vector<bool> before = FoodsEatenBefore(s.catalog, s.diary);
+  const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
+  in.targets = NeedsAndLimitsOf(needs);
+  in.eatenBefore = FoodsEatenBefore(s.catalog, s.diary);
   const DayTotals totals = ComputeDayTotals(s.diary, s.day);
-  std::array<double, kNutrientCount> eaten{};
   for (int k = 0; k < kNutrientCount; ++k)
-    eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
-  GapScreen g;
-  g.foods = CatalogFoodItems(s.catalog);
-  g.vitaminA = GapVitaminAOf(s, g.foods);
-  if (AddedNiacinLogged(s, s.day)) {
-    g.niacinNote = NiacinLimitNote(s.person.needs, false);
-    g.niacinShortNote = NiacinLimitNote(s.person.needs, true);
+    in.eaten[static_cast<size_t>(k)] = totals.nutrients[static_cast<size_t>(k)];
+  in.day = s.day;
+  in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
+  if (AddedNiacinLogged(s.common, s.addedNiacinFoods, s.diary, s.day)) {
+    in.niacinNote = NiacinLimitNote(s.person.needs, false);
+    in.niacinShortNote = NiacinLimitNote(s.person.needs, true);
   }
-  while (!g.done) {
-    const GapRanking r = RankGapFoods(g.foods, targets, eaten, g.query, before, g.vitaminA);
-    if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
-    Draw(s, r, g);
-    ApplyKey(s, ReadKeyOrBreak(s.common), r, g);
-    if (g.log) {
-      const FoodItem food =
-          g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
-      AddFoodItem(s, food);
-      return;
-    }
-  }
+  in.vitaminA = GapVitaminAOf(needs, s.diary, s.day, s.catalog, CompanionsOf(s.common, s.vitaminA));
+  if (const std::optional<FoodItem> food = RunGapList(s.common, in)) AddFoodItem(s, *food);
 }
 
 }  // namespace nutra

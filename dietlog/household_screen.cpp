@@ -28,16 +28,9 @@ struct HouseholdScreen {
   int firstPerson = 0;
   bool done = false;
   bool reload = false;  // a password was given: read that person
+  DayMessage message;   // the print's, until the next key
 };
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-std::string Right(const std::string& t, size_t width) {
-  if (t.size() >= width) return t.substr(0, width);
-  return std::string(width - t.size(), ' ') + t;
-}
 std::string FullName(const PersonEntry& p) {
   return p.firstName + " " + p.lastName;
 }
@@ -71,8 +64,8 @@ std::string CountLabel(int k) {
   return std::string(records::InfoAt(k).diaryShortLabel);
 }
 
-HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
-  CommonRunState& c = s.common;
+HouseholdMember ReadMember(CommonRunState& c, VitaminACompanionCache& companions,
+                           const PersonEntry& p) {
   FileSystem& fs = c.files();
   HouseholdMember m;
   m.entry = p;
@@ -111,23 +104,25 @@ HouseholdMember ReadMember(DietlogRunState& s, const PersonEntry& p) {
   const size_t vitaminA = static_cast<size_t>(records::Nutrient::kVitaminA);
   if (read.ok() && !person.needs.vitaminAInIu) {
     m.targets.need[vitaminA] = person.needs.need[vitaminA].value;
-    m.digest.MeasureVitaminAInMicrograms(CompanionsOf(s));
+    m.digest.MeasureVitaminAInMicrograms(CompanionsOf(c, companions));
   }
   return m;
 }
 
-bool PasswordGiven(const DietlogRunState& s, const PersonEntry& p) {
-  return !HasPassword(p.password) || s.passwordsGiven.count(p.fileId) > 0 ||
-         (s.person.chosen && s.person.entry.fileId == p.fileId);
+bool PasswordGiven(const HouseholdInputs& in, const std::set<std::string>& given,
+                   const PersonEntry& p) {
+  return !HasPassword(p.password) || given.count(p.fileId) > 0 ||
+         (in.currentId && *in.currentId == p.fileId);
 }
 
-std::vector<HouseholdMember> ReadHousehold(DietlogRunState& s) {
+std::vector<HouseholdMember> ReadHousehold(CommonRunState& c, const HouseholdInputs& in,
+                                           const std::set<std::string>& given,
+                                           VitaminACompanionCache& companions) {
   std::vector<HouseholdMember> out;
-  const PersonList list =
-      ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
+  const PersonList list = ReadPersons(c.files(), kDietlogSlot, c.config.personDataDir);
   for (const PersonEntry& p : list.persons) {
-    if (PasswordGiven(s, p)) {
-      out.push_back(ReadMember(s, p));
+    if (PasswordGiven(in, given, p)) {
+      out.push_back(ReadMember(c, companions, p));
     } else {
       HouseholdMember m;
       m.entry = p;
@@ -138,11 +133,10 @@ std::vector<HouseholdMember> ReadHousehold(DietlogRunState& s) {
   return out;
 }
 
-void Draw(DietlogRunState& s, const std::vector<HouseholdMember>& members,
+void Draw(CommonRunState& c, const std::vector<HouseholdMember>& members,
           const HouseholdScreen& h) {
-  CommonRunState& c = s.common;
   Cls(c);
-  DiaryBanner(s, "THE HOUSEHOLD'S WEEK");
+  DiaryBanner(c, "THE HOUSEHOLD'S WEEK");
   const Period week = PeriodAround(PeriodKind::kWeek, h.anchor);
   PrintAt(c, 2, 1, SpanTitle(week, c.config.dateForm));
   PrintAt(c, 2, 48, "days met/short/over the limit");
@@ -176,90 +170,86 @@ void Draw(DietlogRunState& s, const std::vector<HouseholdMember>& members,
 }
 
 struct HouseholdKey {
-  const char* key;
+  int row;
+  const char* name;  // nullptr: another code of the key before
   const char* words;
   int code;
   bool extended;
-  void (*apply)(DietlogRunState& s, const std::vector<HouseholdMember>& m, HouseholdScreen& h);
+  void (*apply)(CommonRunState& c, const HouseholdInputs& in, const std::vector<HouseholdMember>& m,
+                HouseholdScreen& h);
 };
 
-void WeekBefore(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+void WeekBefore(CommonRunState&, const HouseholdInputs&, const std::vector<HouseholdMember>&,
+                HouseholdScreen& h) {
   h.anchor = Moved(h.anchor, PeriodKind::kWeek, -1);
 }
-void WeekAfter(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+void WeekAfter(CommonRunState&, const HouseholdInputs&, const std::vector<HouseholdMember>&,
+               HouseholdScreen& h) {
   h.anchor = Moved(h.anchor, PeriodKind::kWeek, 1);
 }
-void ThisWeek(DietlogRunState& s, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
-  h.anchor = s.today;
+void ThisWeek(CommonRunState&, const HouseholdInputs& in, const std::vector<HouseholdMember>&,
+              HouseholdScreen& h) {
+  h.anchor = in.today;
 }
-void PersonsBefore(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+void PersonsBefore(CommonRunState&, const HouseholdInputs&, const std::vector<HouseholdMember>&,
+                   HouseholdScreen& h) {
   h.firstPerson = std::max(0, h.firstPerson - kColumns);
 }
-void PersonsAfter(DietlogRunState&, const std::vector<HouseholdMember>& m, HouseholdScreen& h) {
+void PersonsAfter(CommonRunState&, const HouseholdInputs&, const std::vector<HouseholdMember>& m,
+                  HouseholdScreen& h) {
   if (h.firstPerson + kColumns < static_cast<int>(m.size())) h.firstPerson += kColumns;
 }
-void PrintWeek(DietlogRunState& s, const std::vector<HouseholdMember>& m, HouseholdScreen& h) {
+void PrintWeek(CommonRunState& c, const HouseholdInputs&, const std::vector<HouseholdMember>& m,
+               HouseholdScreen& h) {
   std::string bytes;
   const Period week = PeriodAround(PeriodKind::kWeek, h.anchor);
-  for (const std::string& line : HouseholdReportLines(s.common, m, week)) bytes += line + "\r\n";
-  const FileError e = AppendToPrinter(s.common, bytes);  // whole or not at all
-  s.message = e == FileError::kNone ? "The household's week was added to the printer file LPT1.TXT."
-                                    : PrinterNotReady(e);
-  s.messageIsWarning = e != FileError::kNone;
+  for (const std::string& line : HouseholdReportLines(c, m, week)) bytes += line + "\r\n";
+  const FileError e = AppendToPrinter(c, bytes);  // whole or not at all
+  h.message = {e == FileError::kNone
+                   ? "The household's week was added to the printer file LPT1.TXT."
+                   : PrinterNotReady(e),
+               e != FileError::kNone};
 }
-void Leave(DietlogRunState&, const std::vector<HouseholdMember>&, HouseholdScreen& h) {
+void Leave(CommonRunState&, const HouseholdInputs&, const std::vector<HouseholdMember>&,
+           HouseholdScreen& h) {
   h.done = true;
 }
 
 const HouseholdKey kKeys[] = {
-    {"\x1B \x1A", " week", scan::kLeft, true, WeekBefore},
-    {nullptr, nullptr, scan::kRight, true, WeekAfter},
-    {nullptr, nullptr, scan::kPgUp, true, WeekBefore},
-    {nullptr, nullptr, scan::kPgDn, true, WeekAfter},
-    {"T", " this week", 'T', false, ThisWeek},
-    {"1-5", " password", 0, false, nullptr},
-    {"\x18 \x19", " persons", scan::kUp, true, PersonsBefore},
-    {nullptr, nullptr, scan::kDown, true, PersonsAfter},
-    {"P", " print", 'P', false, PrintWeek},
-    {"F1", " help", scan::kF1, true, nullptr},
-    {"Esc", " day", code::kEscape, false, Leave},
+    {23, "\x1B \x1A", "week", scan::kLeft, true, WeekBefore},
+    {23, nullptr, nullptr, scan::kRight, true, WeekAfter},
+    {23, nullptr, nullptr, scan::kPgUp, true, WeekBefore},
+    {23, nullptr, nullptr, scan::kPgDn, true, WeekAfter},
+    {23, "T", "this week", 'T', false, ThisWeek},
+    {23, "1-5", "password", 0, false, nullptr},
+    {23, "\x18 \x19", "persons", scan::kUp, true, PersonsBefore},
+    {23, nullptr, nullptr, scan::kDown, true, PersonsAfter},
+    {23, "P", "print", 'P', false, PrintWeek},
+    {23, "F1", "help", scan::kF1, true, nullptr},
+    {23, "Esc", "day", code::kEscape, false, Leave},
 };
 
-void DrawKeys(CommonRunState& c) {
-  Locate(c, 23, 1);
-  bool first = true;
-  for (const HouseholdKey& k : kKeys) {
-    if (k.key == nullptr) continue;
-    if (!first) Print(c, "  ");
-    first = false;
-    SetColor(c, kHotKey);
-    Print(c, k.key);
-    SetColor(c, kNormal);
-    Print(c, k.words);
-  }
-}
-
 // A digit gives the password of the person in that column.
-void GivePassword(DietlogRunState& s, const std::vector<HouseholdMember>& m, HouseholdScreen& h,
-                  int digit) {
+void GivePassword(CommonRunState& c, std::set<std::string>& given,
+                  const std::vector<HouseholdMember>& m, HouseholdScreen& h, int digit) {
   const int at = h.firstPerson + digit - 1;
   if (digit < 1 || digit > kColumns || at >= static_cast<int>(m.size())) return;
   const HouseholdMember& member = m[static_cast<size_t>(at)];
   if (!member.locked) return;
-  if (PasswordGivenOnce(s, member.entry)) h.reload = true;
+  if (PasswordGivenOnce(c, given, member.entry)) h.reload = true;
 }
 
-void ApplyKey(DietlogRunState& s, const Key& key, const std::vector<HouseholdMember>& m,
-              HouseholdScreen& h) {
+void ApplyKey(CommonRunState& c, const HouseholdInputs& in, std::set<std::string>& given,
+              const Key& key, const std::vector<HouseholdMember>& m, HouseholdScreen& h) {
   if (IsHelpKey(key, HelpKeys::kF1AndQuestionMark)) {
-    ShowHelp(s.common, HelpTopic::kHousehold);
+    ShowHelp(c, HelpTopic::kHousehold);
     return;
   }
   const bool extended = IsExtended(key);
   const int code = extended ? static_cast<unsigned char>(key[1]) : CapitalCode(KeyCode(key));
-  if (!extended && code >= '1' && code <= '9') return GivePassword(s, m, h, code - '0');
+  if (!extended && code >= '1' && code <= '9') return GivePassword(c, given, m, h, code - '0');
   for (const HouseholdKey& k : kKeys)
-    if (k.extended == extended && k.code == code && k.apply != nullptr) return k.apply(s, m, h);
+    if (k.extended == extended && k.code == code && k.apply != nullptr) return k.apply(c, in, m, h);
 }
 
 void ReportPerson(const HouseholdMember& m, const Period& week, std::vector<std::string>& out) {
@@ -305,24 +295,30 @@ std::vector<std::string> HouseholdReportLines(const CommonRunState& c,
   return out;
 }
 
-void OpenHouseholdWeek(DietlogRunState& s) {
+void RunHouseholdWeek(CommonRunState& c, const HouseholdInputs& in,
+                      std::set<std::string>& passwordsGiven, VitaminACompanionCache& companions) {
   HouseholdScreen h;
-  h.anchor = s.day;
-  std::vector<HouseholdMember> members = ReadHousehold(s);
+  h.anchor = in.day;
+  std::vector<HouseholdMember> members = ReadHousehold(c, in, passwordsGiven, companions);
   while (!h.done) {
-    Draw(s, members, h);
-    DrawKeys(s.common);
-    if (members.empty()) ShowStatus(s, "No person could be read from the personnel file.", true);
-    if (!s.message.empty()) ShowStatus(s, s.message, s.messageIsWarning);
-    s.message.clear();
-    s.messageIsWarning = false;
-    Locate(s.common, 24, 80);
-    ApplyKey(s, ReadKeyOrBreak(s.common), members, h);
+    Draw(c, members, h);
+    DrawKeyRows(c, kKeys);
+    if (members.empty()) ShowStatus(c, "No person could be read from the personnel file.", true);
+    if (!h.message.text.empty()) ShowStatus(c, h.message.text, h.message.warning);
+    h.message = DayMessage{};
+    Locate(c, 24, 80);
+    ApplyKey(c, in, passwordsGiven, ReadKeyOrBreak(c), members, h);
     if (h.reload) {
-      members = ReadHousehold(s);
+      members = ReadHousehold(c, in, passwordsGiven, companions);
       h.reload = false;
     }
   }
+}
+
+void OpenHouseholdWeek(DietlogRunState& s) {
+  HouseholdInputs in{s.day, s.today, std::nullopt};
+  if (s.person.chosen) in.currentId = s.person.entry.fileId;
+  RunHouseholdWeek(s.common, in, s.passwordsGiven, s.vitaminA);
 }
 
 }  // namespace nutra

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dietlog/dietlog_state.h"
 #include "dietlog/household_model.h"
+#include "installation/vitamin_a_companions.h"
 
 namespace nutra {
 
@@ -28,6 +31,19 @@ std::vector<std::string> HouseholdReportLines(const CommonRunState& c,
                                               const std::vector<HouseholdMember>& members,
                                               const Period& week);
 
+// What the week is shown of: the week of `day`, T goes to today's; the current person's
+// figures are shown without their password (currentId: their file identifier, none when
+// nobody is current).
+struct HouseholdInputs {
+  CalendarDate day;
+  CalendarDate today;
+  std::optional<std::string> currentId;
+};
+// The screen until Escape; a password given in it joins passwordsGiven (asked once a run), the
+// vitamin A companions read join those of the run.
+void RunHouseholdWeek(CommonRunState& c, const HouseholdInputs& in,
+                      std::set<std::string>& passwordsGiven, VitaminACompanionCache& companions);
+// U on the day screen: the week of the day on screen.
 void OpenHouseholdWeek(DietlogRunState& s);
 
 }  // namespace nutra

@@ -11,23 +11,18 @@ namespace {
 using nutrition::LifeStage;
 using nutrition::ReferenceChoice;
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string Right(const std::string& t, size_t width) {
+// Blanks before the text up to width; a longer text stays whole.
+std::string PadLeft(const std::string& t, size_t width) {
   return t.size() >= width ? t : std::string(width - t.size(), ' ') + t;
 }
 
-void DrawKey(DietlogRunState& s) {
-  CommonRunState& c = s.common;
+void DrawKey(CommonRunState& c, const CurrentDiaryPerson& person, const CalendarDate& day) {
   Cls(c);
-  DiaryBanner(s, "NEEDS AND LIMITS");
-  const nutrition::PersonNeeds p = NeedsOfDay(s, s.day);
+  DiaryBanner(c, "NEEDS AND LIMITS");
+  const nutrition::PersonNeeds p = NeedsOfDay(person, day);
   PrintAt(c, 2, 1,
-          Fit(s.person.entry.firstName + " " + s.person.entry.lastName, 24) + " " + p.group +
-              ", the needs of " + ShortDate(s.day, c.config.dateForm));
+          Fit(person.entry.firstName + " " + person.entry.lastName, 24) + " " + p.group +
+              ", the needs of " + ShortDate(day, c.config.dateForm));
   PrintAt(c, 3, 1, "Nutrient      Need  Reference                Limit (what it counts)");
   for (int k = 0; k < kNutrientCount; ++k) {
     const DayNutrient d = DayNutrientOf(p, DayTotals{}, {}, k);
@@ -36,7 +31,7 @@ void DrawKey(DietlogRunState& s) {
     const std::string need = d.standing.range.present ? nutrition::RangeText(d.standing.range)
                                                       : NeedText(d.standing.need);
     std::string line =
-        Fit(d.label, 10) + Right(need, 8) + "  " + Fit(source, 25) + nutrition::LimitText(p, k);
+        Fit(d.label, 10) + PadLeft(need, 8) + "  " + Fit(source, 25) + nutrition::LimitText(p, k);
     PrintAt(c, 4 + k, 1, line.substr(0, 79));
   }
   PrintAt(c, 21, 1,
@@ -65,35 +60,55 @@ LifeStage NextStage(LifeStage st) {
 
 }  // namespace
 
-void NeedsKey(DietlogRunState& s) {
+NeedsKeyAction NeedsKeyActionOf(const Key& k) {
+  if (IsExtended(k)) return NeedsKeyAction::kNone;
+  int code = KeyCode(k);
+  if (code >= 'a' && code <= 'z') code -= 32;
+  return code == code::kEscape ? NeedsKeyAction::kBack
+         : code == 'R'         ? NeedsKeyAction::kReference
+         : code == 'L'         ? NeedsKeyAction::kLifeStage
+                               : NeedsKeyAction::kNone;
+}
+
+NeedsSettingsStep SettingsAfter(NeedsKeyAction a, const nutrition::PersonNeeds& now) {
+  NeedsSettingsStep step{false, now.body.stage, now.choice, ""};
+  if (a == NeedsKeyAction::kReference) {
+    step.change = true;
+    step.choice = now.choice == ReferenceChoice::kCurrentDri ? ReferenceChoice::kNeedcalcSaved
+                                                             : ReferenceChoice::kCurrentDri;
+  } else if (a == NeedsKeyAction::kLifeStage) {
+    if (now.body.sex != nutrition::Sex::kFemale || now.body.ageYears < 9) {
+      step.refusal = "Pregnancy and lactation count for women and girls from 9 only.";
+      return step;
+    }
+    step.change = true;
+    step.stage = NextStage(now.body.stage);
+  }
+  return step;
+}
+
+void RunNeedsKey(CommonRunState& c, const CalendarDate& today, const CalendarDate& day,
+                 CurrentDiaryPerson& person) {
+  DayMessage message;
   for (;;) {
-    DrawKey(s);
-    if (!s.message.empty()) ShowStatus(s, s.message, s.messageIsWarning);
-    s.message.clear();
-    s.messageIsWarning = false;
-    Locate(s.common, 24, 80);
-    Key k = ReadKeyOrBreak(s.common);
-    if (IsExtended(k)) continue;
-    int code = KeyCode(k);
-    if (code >= 'a' && code <= 'z') code -= 32;
-    const nutrition::PersonNeeds& now = s.person.needs;
-    if (code == code::kEscape) return;
-    if (code == 'R') {
-      ChangeNeedsSettings(s, now.body.stage,
-                          now.choice == ReferenceChoice::kCurrentDri
-                              ? ReferenceChoice::kNeedcalcSaved
-                              : ReferenceChoice::kCurrentDri);
-      if (s.message.empty()) s.message = "From today the diary measures against these needs.";
-    } else if (code == 'L') {
-      if (now.body.sex != nutrition::Sex::kFemale || now.body.ageYears < 9) {
-        s.message = "Pregnancy and lactation count for women and girls from 9 only.";
-        s.messageIsWarning = true;
-        continue;
-      }
-      ChangeNeedsSettings(s, NextStage(now.body.stage), now.choice);
-      if (s.message.empty()) s.message = "From today the diary measures against these needs.";
+    DrawKey(c, person, day);
+    if (!message.text.empty()) ShowStatus(c, message.text, message.warning);
+    message = DayMessage{};
+    Locate(c, 24, 80);
+    const NeedsKeyAction a = NeedsKeyActionOf(ReadKeyOrBreak(c));
+    if (a == NeedsKeyAction::kBack) return;
+    const NeedsSettingsStep step = SettingsAfter(a, person.needs);
+    if (!step.refusal.empty()) {
+      message = {step.refusal, true};
+    } else if (step.change) {
+      message = ChangeNeedsSettings(c, today, person, step.stage, step.choice);
+      if (message.text.empty()) message.text = "From today the diary measures against these needs.";
     }
   }
+}
+
+void NeedsKey(DietlogRunState& s) {
+  RunNeedsKey(s.common, s.today, s.day, s.person);
 }
 
 }  // namespace nutra

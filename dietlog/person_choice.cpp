@@ -1,6 +1,8 @@
 #include "dietlog/person_choice.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include "base/numbers.h"
 #include "common/console.h"
@@ -47,22 +49,21 @@ int PrintWrapped(CommonRunState& c, int row, const std::string& text, ColorPair 
 }
 
 // A message screen: the reason in red, what it means, then a key.
-void Refuse(DietlogRunState& s, const std::string& first, const std::string& second) {
-  CommonRunState& c = s.common;
+void Refuse(CommonRunState& c, const std::string& first, const std::string& second) {
   Cls(c);
-  DiaryBanner(s, "DAILY FOOD DIARY");
+  DiaryBanner(c, "DAILY FOOD DIARY");
   const int row = PrintWrapped(c, 8, first, kWarning);
   Locate(c, PrintWrapped(c, row + 1, second, kNormal) + 2, 5);
   PressAnyKey(c);
 }
 
-PersonList LoadPersons(DietlogRunState& s) {
+PersonList LoadPersons(CommonRunState& c) {
   // A missing file gets the suite's disk-swap dialogue first.
-  FileLocator(s.common, s.common.config.personDataDir, "DIETPRS.PRS", "keep the food diary");
-  PersonList list = ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
+  FileLocator(c, c.config.personDataDir, "DIETPRS.PRS", "keep the food diary");
+  PersonList list = ReadPersons(c.files(), kDietlogSlot, c.config.personDataDir);
   if (list.status.ok()) return list;
-  const std::string where = s.common.config.personDataDir + "DIETPRS.PRS";
-  Refuse(s,
+  const std::string where = c.config.personDataDir + "DIETPRS.PRS";
+  Refuse(c,
          list.status.is(Status::Code::kMissing) ? "The personnel file " + where + " is not there."
          : list.status.is(Status::Code::kFileFault)
              ? "The personnel file " + where + " cannot be read (" +
@@ -74,33 +75,31 @@ PersonList LoadPersons(DietlogRunState& s) {
   return list;
 }
 
-bool PasswordAccepted(DietlogRunState& s, const PersonEntry& p) {
+bool PasswordAccepted(CommonRunState& c, std::set<std::string>& given, const PersonEntry& p) {
   if (!HasPassword(p.password)) return true;
-  CommonRunState& c = s.common;
   std::string typed;
   for (bool help = true; help;) {
     Cls(c);
-    DiaryBanner(s, "DAILY FOOD DIARY");
+    DiaryBanner(c, "DAILY FOOD DIARY");
     PrintAt(c, 6, 5, FullName(p) + " is protected by a password.");
     PrintAt(c, 8, 5, "Please put in your password: ");
     PrintAt(c, 23, 1, "F1", kHotKey);
     Print(c, " help");
     help = false;
-    typed = MaskedEntry(s, 8, 34, 8, &help);
+    typed = MaskedEntry(c, 8, 34, 8, &help);
     if (help) ShowHelp(c, HelpTopic::kPassword);
   }
   if (PasswordOpens(p.password, typed, c.config.masterPassword)) {
-    s.passwordsGiven.insert(p.fileId);
+    given.insert(p.fileId);
     return true;
   }
   ShowPasswordRejected(c, ScreenPlace{11, 5}, kWarning);
   return false;
 }
 
-void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
-  CommonRunState& c = s.common;
+void DrawPersonPage(CommonRunState& c, const PersonList& list, int first) {
   Cls(c);
-  DiaryBanner(s, "CHOOSE A PERSON");
+  DiaryBanner(c, "CHOOSE A PERSON");
   PrintAt(c, 3, 1, "No.  First name                Last name");
   const int n = static_cast<int>(list.persons.size());
   for (int i = 0; i < kListRows && first + i < n; ++i) {
@@ -125,24 +124,23 @@ void DrawPersonPage(DietlogRunState& s, const PersonList& list, int first) {
 }
 
 // The person's saved requirements; false (after the message) when there are none to use.
-bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std::string& reqPath,
+bool ReadPersonRequirements(CommonRunState& c, const PersonEntry& p, const std::string& reqPath,
                             SavedRequirements& saved) {
-  CommonRunState& c = s.common;
   FileLocator(c, c.config.personDataDir, RequirementFileName(p), "keep the food diary");
   const Status read = ReadSavedRequirements(c.files(), kDietlogSlot, reqPath, saved);
   switch (read.code()) {
     case Status::Code::kOk:
       return true;
     case Status::Code::kMissing:
-      Refuse(s, FullName(p) + " has no requirement file (" + reqPath + ").",
+      Refuse(c, FullName(p) + " has no requirement file (" + reqPath + ").",
              "Save the person's requirements with NEEDCALC first; nothing was created.");
       return false;
     case Status::Code::kOtherVersion:
-      Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
+      Refuse(c, FullName(p) + "'s requirement file " + reqPath + " is of another version.",
              "The diary cannot be kept against it; nothing was changed.");
       return false;
     case Status::Code::kFileFault:
-      Refuse(s,
+      Refuse(c,
              FullName(p) + "'s requirement file " + reqPath + " cannot be read (" +
                  FileErrorWords(read.fault()) + ").",
              "The diary cannot be kept against it; nothing was changed.");
@@ -150,15 +148,14 @@ bool ReadPersonRequirements(DietlogRunState& s, const PersonEntry& p, const std:
     default:  // damaged
       break;
   }
-  Refuse(s, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
+  Refuse(c, FullName(p) + "'s requirement file " + reqPath + " is damaged (too short).",
          "The diary cannot be kept against it; nothing was changed.");
   return false;
 }
 
 }  // namespace
 
-std::string MaskedEntry(DietlogRunState& s, int row, int col, int width, bool* helpAsked) {
-  CommonRunState& c = s.common;
+std::string MaskedEntry(CommonRunState& c, int row, int col, int width, bool* helpAsked) {
   std::string text;
   for (;;) {
     Blanks(c, row, col, width, kReverse);
@@ -180,21 +177,21 @@ std::string MaskedEntry(DietlogRunState& s, int row, int col, int width, bool* h
   return text;
 }
 
-bool PasswordGivenOnce(DietlogRunState& s, const PersonEntry& p) {
-  return s.passwordsGiven.count(p.fileId) > 0 || PasswordAccepted(s, p);
+bool PasswordGivenOnce(CommonRunState& c, std::set<std::string>& given, const PersonEntry& p) {
+  return given.count(p.fileId) > 0 || PasswordAccepted(c, given, p);
 }
 
-bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
-  CommonRunState& c = s.common;
+bool OpenPerson(CommonRunState& c, const CalendarDate& today, const PersonEntry& p,
+                OpenedPerson& out) {
   FileSystem& fs = c.files();
   if (!FileIdIsSafe(p.fileId)) {
-    Refuse(s, FullName(p) + "'s file identifier cannot name a file.",
+    Refuse(c, FullName(p) + "'s file identifier cannot name a file.",
            "Introduce the person again with NEEDCALC.");
     return false;
   }
   const std::string reqPath = c.config.personDataDir + RequirementFileName(p);
   SavedRequirements saved;
-  if (!ReadPersonRequirements(s, p, reqPath, saved)) return false;
+  if (!ReadPersonRequirements(c, p, reqPath, saved)) return false;
   const std::string diaryPath = c.config.personDataDir + DiaryFileName(p.fileId);
   Diary diary;
   Status r = LoadDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
@@ -204,30 +201,82 @@ bool OpenPerson(DietlogRunState& s, const PersonEntry& p) {
                           : "is damaged: " + r.message();
     if (r.record() > 1) why += " (record " + std::to_string(r.record()) + ")";
     if (r.is(Status::Code::kFileFault)) why = "cannot be read: " + r.message();
-    Refuse(s, "The diary " + diaryPath + " " + why + ".",
+    Refuse(c, "The diary " + diaryPath + " " + why + ".",
            "It is left exactly as it is; nothing is written to it.");
     return false;
   }
-  s.person.chosen = true;
-  s.person.entry = p;
-  s.person.saved = saved;
-  s.person.requirementPath = reqPath;
-  SetPersonNeeds(s);
-  s.diary = std::move(diary);
-  s.diaryState = DiaryState::kUsable;
-  s.day = s.today;
-  s.selected = 0;
-  s.reference = DayRecordReference(s.diary, s.today);
-  const DayRecordWrite sync = SyncDayRecords(fs, kDietlogSlot, reqPath, s.diary, s.reference);
-  s.message =
+  out.person.chosen = true;
+  out.person.entry = p;
+  out.person.saved = saved;
+  out.person.requirementPath = reqPath;
+  SetPersonNeeds(c, today, out.person);
+  out.diary = std::move(diary);
+  out.reference = DayRecordReference(out.diary, today);
+  const DayRecordWrite sync = SyncDayRecords(fs, kDietlogSlot, reqPath, out.diary, out.reference);
+  out.message.text =
       sync.ok() ? (sync.written > 0 ? "The requirement file's day records were rewritten from the "
                                       "diary (" +
                                           std::to_string(sync.written) + " days)."
                                     : "")
                 : std::string("The day records could not be written: ") +
                       FileErrorWords(sync.status.fault());
-  s.messageIsWarning = !sync.ok();
+  out.message.warning = !sync.ok();
   return true;
+}
+
+namespace {
+
+// The person opened becomes the current one, on today's page of the diary.
+bool OpenCurrent(DietlogRunState& s, const PersonEntry& p) {
+  OpenedPerson opened;
+  if (!OpenPerson(s.common, s.today, p, opened)) return false;
+  s.person = std::move(opened.person);
+  s.diary = std::move(opened.diary);
+  s.diaryState = DiaryState::kUsable;
+  s.day = s.today;
+  s.selected = 0;
+  s.reference = opened.reference;
+  s.message = opened.message.text;
+  s.messageIsWarning = opened.message.warning;
+  return true;
+}
+
+}  // namespace
+
+int TurnPersonPage(int first, int persons, bool next) {
+  if (next) return first + kListRows < persons ? first + kListRows : first;
+  return first >= kListRows ? first - kListRows : 0;
+}
+
+std::optional<PersonEntry> AskPersonNumber(CommonRunState& c, const PersonList& list, int& first) {
+  const int n = static_cast<int>(list.persons.size());
+  for (;;) {
+    DrawPersonPage(c, list, first);
+    c.lineInput.numeric = true;
+    c.lineInput.maxLength = 4;
+    c.lineInput.hotKeys = "NP?";
+    c.lineInput.endWhenFull = false;
+    c.lineInput.helpKeyEnds = true;
+    LineInput(c);
+    const std::string entry = c.lineInput.text;
+    if (entry == "?" || IsHelpKey(c.lineInput.endingKey, HelpKeys::kF1)) {
+      ShowHelp(c, HelpTopic::kPersons);
+      continue;
+    }
+    if (entry == "N" || entry == "P") {
+      first = TurnPersonPage(first, n, entry == "N");
+      continue;
+    }
+    if (KeyCode(c.lineInput.endingKey) == code::kEscape) return std::nullopt;
+    const double v = ReadNumber(entry);
+    if (entry.empty() || v == 0) return std::nullopt;
+    // A person is known by the record number NEEDCALC and the tool also show.
+    const int number = static_cast<int>(v);
+    if (v != number) continue;
+    const auto found = std::find_if(list.persons.begin(), list.persons.end(),
+                                    [&](const PersonEntry& p) { return p.record == number; });
+    if (found != list.persons.end()) return *found;
+  }
 }
 
 void ChooseStartPerson(DietlogRunState& s) {
@@ -245,49 +294,19 @@ void ChooseStartPerson(DietlogRunState& s) {
     return;
   }
   PersonEntry p = *found;
-  if (PasswordAccepted(s, p) && OpenPerson(s, p)) return;
+  if (PasswordAccepted(s.common, s.passwordsGiven, p) && OpenCurrent(s, p)) return;
   ChoosePerson(s);
 }
 
 bool ChoosePerson(DietlogRunState& s) {
-  CommonRunState& c = s.common;
-  PersonList list = LoadPersons(s);
+  const PersonList list = LoadPersons(s.common);
   if (!list.status.ok()) return false;
-  const int n = static_cast<int>(list.persons.size());
   int first = 0;
   for (;;) {
-    DrawPersonPage(s, list, first);
-    c.lineInput.numeric = true;
-    c.lineInput.maxLength = 4;
-    c.lineInput.hotKeys = "NP?";
-    c.lineInput.endWhenFull = false;
-    c.lineInput.helpKeyEnds = true;
-    LineInput(c);
-    const std::string entry = c.lineInput.text;
-    if (entry == "?" || IsHelpKey(c.lineInput.endingKey, HelpKeys::kF1)) {
-      ShowHelp(c, HelpTopic::kPersons);
-      continue;
-    }
-    if (entry == "N") {
-      if (first + kListRows < n) first += kListRows;
-      continue;
-    }
-    if (entry == "P") {
-      first = first >= kListRows ? first - kListRows : 0;
-      continue;
-    }
-    if (KeyCode(c.lineInput.endingKey) == code::kEscape) return false;
-    const double v = ReadNumber(entry);
-    if (entry.empty() || v == 0) return false;
-    // A person is known by the record number NEEDCALC and the tool also show.
-    const int number = static_cast<int>(v);
-    if (v != number) continue;
-    const auto found = std::find_if(list.persons.begin(), list.persons.end(),
-                                    [&](const PersonEntry& p) { return p.record == number; });
-    if (found == list.persons.end()) continue;
-    const PersonEntry p = *found;
-    if (!PasswordAccepted(s, p)) continue;
-    if (OpenPerson(s, p)) return true;
+    const std::optional<PersonEntry> p = AskPersonNumber(s.common, list, first);
+    if (!p) return false;
+    if (!PasswordAccepted(s.common, s.passwordsGiven, *p)) continue;
+    if (OpenCurrent(s, *p)) return true;
   }
 }
 

@@ -24,6 +24,9 @@ constexpr int kFirstRow = 5;
 constexpr int kRows = 14;  // rows 5 to 18
 
 struct SavedMealsScreen {
+  const SavedMealsInputs& in;
+  std::set<std::string>& passwordsGiven;
+  SharedMealOutcome out;  // what was changed of the run
   SavedMealsFile file;
   std::vector<long> live;  // the meals listed
   int line = 0;
@@ -31,13 +34,8 @@ struct SavedMealsScreen {
   bool warning = false;
 };
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string Path(DietlogRunState& s) {
-  return SavedMealsPath(s.common.config.personDataDir);
+std::string Path(const CommonRunState& c) {
+  return SavedMealsPath(c.config.personDataDir);
 }
 
 std::string FailureText(const Status& r) {
@@ -59,12 +57,12 @@ std::string FailureText(const Status& r) {
 }
 
 // Reads the file again; false (with the reason in the status) when it cannot be read.
-bool Reload(DietlogRunState& s, SavedMealsScreen& m) {
-  const Status r = LoadSavedMeals(s.common.files(), kDietlogSlot, Path(s), m.file);
+bool Reload(CommonRunState& c, SavedMealsScreen& m) {
+  const Status r = LoadSavedMeals(c.files(), kDietlogSlot, Path(c), m.file);
   m.live = r.ok() ? LiveSavedMeals(m.file) : std::vector<long>{};
   m.line = std::clamp(m.line, 0, std::max(0, static_cast<int>(m.live.size()) - 1));
   if (r.ok()) return true;
-  m.status = Path(s) + ": " + FailureText(r) + ".";
+  m.status = Path(c) + ": " + FailureText(r) + ".";
   m.warning = true;
   return false;
 }
@@ -90,13 +88,12 @@ std::string ItemsText(const SavedMeal& meal) {
   return t;
 }
 
-void Draw(DietlogRunState& s, const SavedMealsScreen& m) {
-  CommonRunState& c = s.common;
+void Draw(CommonRunState& c, const SavedMealsScreen& m) {
   Cls(c);
-  DiaryBanner(s, "SAVED MEALS");
+  DiaryBanner(c, "SAVED MEALS");
   PrintAt(c, 2, 1,
-          "Logged into a meal of " + ShownDate(s, s.day) + " for " + s.person.entry.firstName +
-              " " + s.person.entry.lastName + " (and others)");
+          "Logged into a meal of " + ShownDate(c, m.in.day) + " for " +
+              m.in.current.entry.firstName + " " + m.in.current.entry.lastName + " (and others)");
   PrintAt(c, 3, 1, " No  Name                            Items    kcal");
   const int n = static_cast<int>(m.live.size());
   const int first = std::clamp(m.line - (kRows - 1), 0, std::max(0, n - kRows));
@@ -110,26 +107,12 @@ void Draw(DietlogRunState& s, const SavedMealsScreen& m) {
   }
   if (n == 0) PrintAt(c, kFirstRow, 6, "No meal is saved yet: N saves a meal of this day.");
   if (const SavedMeal* meal = Chosen(m)) PrintAt(c, 20, 1, ItemsText(*meal).substr(0, 79));
-  int row = 0;
-  for (const SavedMealsKey& k : SavedMealsKeys()) {
-    if (k.row != row) {
-      row = k.row;
-      Locate(c, row, 1);
-    } else {
-      Print(c, "  ");
-    }
-    SetColor(c, kHotKey);
-    Print(c, k.name);
-    SetColor(c, kNormal);
-    Print(c, std::string(" ") + k.words);
-  }
+  DrawKeyRows(c, SavedMealsKeys());
 }
 
 // A name typed on row 24 after the prompt; false on Escape or an empty name.
-bool AskName(DietlogRunState& s, const std::string& prompt, std::string& name,
-             SavedMealsScreen& m) {
-  CommonRunState& c = s.common;
-  ShowStatus(s, prompt, false);
+bool AskName(CommonRunState& c, const std::string& prompt, std::string& name, SavedMealsScreen& m) {
+  ShowStatus(c, prompt, false);
   c.lineInput.hotKeys = "";
   const std::string typed = BoxedEntry(c, 24, static_cast<int>(prompt.size()) + 2, 30);
   if (KeyCode(c.lineInput.endingKey) == code::kEscape || typed.empty()) return false;
@@ -140,15 +123,14 @@ bool AskName(DietlogRunState& s, const std::string& prompt, std::string& name,
   return false;
 }
 
-void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
-  Meal meal = DefaultMeal(s);
-  if (!AskMeal(s, "Save which meal of " + ShownDate(s, s.day) + "?", meal)) return;
+void SaveMealOfDay(CommonRunState& c, SavedMealsScreen& m) {
+  const SavedMealsInputs& in = m.in;
+  Meal meal = DefaultMeal(*in.current.diary, in.day, in.selected, in.lastMeal);
+  if (!AskMeal(c, "Save which meal of " + ShownDate(c, in.day) + "?", meal)) return;
   SavedMeal saved;
-  for (long i : EntriesOfDay(s.diary, s.day)) {
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
-    if (e.kind == EntryKind::kItem && e.meal == meal) saved.items.push_back(SavedItemOf(e));
-  }
-  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(s, s.day);
+  for (const DiaryEntry& e : MealItems(*in.current.diary, in.day, meal))
+    saved.items.push_back(SavedItemOf(e));
+  const std::string what = std::string(MealName(meal)) + " of " + ShownDate(c, in.day);
   if (saved.items.empty() ||
       saved.items.size() > static_cast<size_t>(records::kMaxSavedMealItems)) {
     m.status = saved.items.empty()
@@ -158,15 +140,15 @@ void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
     m.warning = true;
     return;
   }
-  if (!AskName(s, "Save " + what + " as:", saved.name, m)) return;
-  if (!Reload(s, m)) return;
+  if (!AskName(c, "Save " + what + " as:", saved.name, m)) return;
+  if (!Reload(c, m)) return;
   const long same = FindSavedMeal(m.file, saved.name);
-  if (same >= 0 && !AskYes(s, saved.name + " is saved already: replace it?")) return;
+  if (same >= 0 && !AskYes(c, saved.name + " is saved already: replace it?")) return;
   long at = same;
-  const Status r = same >= 0 ? ReplaceSavedMeal(s.common.files(), kDietlogSlot, m.file, same, saved)
-                             : AddSavedMeal(s.common.files(), kDietlogSlot, m.file, saved, at);
+  const Status r = same >= 0 ? ReplaceSavedMeal(c.files(), kDietlogSlot, m.file, same, saved)
+                             : AddSavedMeal(c.files(), kDietlogSlot, m.file, saved, at);
   Done(m, r, "Saved " + what + " as " + saved.name + ".");
-  if (r.is(Status::Code::kChanged)) Reload(s, m);
+  if (r.is(Status::Code::kChanged)) Reload(c, m);
   m.live = LiveSavedMeals(m.file);
   for (size_t i = 0; i < m.live.size(); ++i)
     if (m.live[i] == at) m.line = static_cast<int>(i);
@@ -175,15 +157,16 @@ void SaveMealOfDay(DietlogRunState& s, SavedMealsScreen& m) {
 // The screen that changes a saved meal: its keys as a table, the meal being changed.
 enum class ChangeAction { kNone, kUp, kDown, kAmount, kLeaveOut, kRename, kStore, kGiveUp, kHelp };
 struct ChangeKey {
+  int row;
   ChangeAction action;
   const char* name;
   const char* words;
 };
 constexpr ChangeKey kChangeKeys[] = {
-    {ChangeAction::kUp, "\x18 \x19", "item"},    {ChangeAction::kAmount, "E", "amount"},
-    {ChangeAction::kLeaveOut, "X", "leave out"}, {ChangeAction::kRename, "R", "rename"},
-    {ChangeAction::kStore, "Enter", "store"},    {ChangeAction::kGiveUp, "Esc", "give up"},
-    {ChangeAction::kHelp, "F1", "help"},
+    {22, ChangeAction::kUp, "\x18 \x19", "item"},    {22, ChangeAction::kAmount, "E", "amount"},
+    {22, ChangeAction::kLeaveOut, "X", "leave out"}, {22, ChangeAction::kRename, "R", "rename"},
+    {22, ChangeAction::kStore, "Enter", "store"},    {22, ChangeAction::kGiveUp, "Esc", "give up"},
+    {22, ChangeAction::kHelp, "F1", "help"},
 };
 
 ChangeAction ChangeActionOf(const Key& k) {
@@ -214,35 +197,28 @@ struct MealChange {
   std::string status;
 };
 
-void DrawChange(DietlogRunState& s, const MealChange& ch) {
-  CommonRunState& c = s.common;
+void DrawChange(CommonRunState& c, const CalendarDate& day, const MealChange& ch) {
   Cls(c);
-  DiaryBanner(s, "CHANGE A SAVED MEAL");
+  DiaryBanner(c, "CHANGE A SAVED MEAL");
   PrintAt(c, 2, 1, ch.meal.name);
   for (size_t i = 0; i < ch.meal.items.size(); ++i) {
-    const DiaryEntry e = DiaryItemOf(ch.meal.items[i], s.day, Meal::kBreakfast);
+    const DiaryEntry e = DiaryItemOf(ch.meal.items[i], day, Meal::kBreakfast);
     PrintAt(c, 4 + static_cast<int>(i), 1,
             Fit(MaskedNumber(static_cast<double>(i + 1), "###") + "  " + Fit(e.foodName, 31) +
                     Fit(AmountText(e), 12) + MaskedNumber(e.eaten[0], "######") + " kcal",
                 79),
             static_cast<int>(i) == ch.item ? kReverse : kNormal);
   }
-  Locate(c, 22, 1);
-  for (const ChangeKey& k : kChangeKeys) {
-    if (k.action != ChangeAction::kUp) Print(c, "  ");
-    SetColor(c, kHotKey);
-    Print(c, k.name);
-    SetColor(c, kNormal);
-    Print(c, std::string(" ") + k.words);
-  }
-  ShowStatus(s, ch.status, true);
+  DrawKeyRows(c, kChangeKeys);
+  ShowStatus(c, ch.status, true);
 }
 
-void ChangeAmount(DietlogRunState& s, MealChange& ch) {
+void ChangeAmount(CommonRunState& c, SavedMealsScreen& m, MealChange& ch) {
   if (ch.meal.items.empty()) return;
-  DiaryEntry e = DiaryItemOf(ch.meal.items[static_cast<size_t>(ch.item)], s.day, Meal::kBreakfast);
-  if (!AskAmount(s.common, e)) return;
-  s.lastUnit = e.unit;
+  DiaryEntry e =
+      DiaryItemOf(ch.meal.items[static_cast<size_t>(ch.item)], m.in.day, Meal::kBreakfast);
+  if (!AskAmount(c, e)) return;
+  m.out.lastUnit = e.unit;
   ch.meal.items[static_cast<size_t>(ch.item)] = SavedItemOf(e);
 }
 
@@ -256,9 +232,9 @@ void LeaveOut(MealChange& ch) {
   ch.item = std::min(ch.item, n - 2);
 }
 
-void Rename(DietlogRunState& s, SavedMealsScreen& m, MealChange& ch) {
+void Rename(CommonRunState& c, SavedMealsScreen& m, MealChange& ch) {
   std::string name;
-  if (!AskName(s, "New name:", name, m)) {
+  if (!AskName(c, "New name:", name, m)) {
     ch.status = m.status;
     m.status.clear();
     return;
@@ -271,14 +247,14 @@ void Rename(DietlogRunState& s, SavedMealsScreen& m, MealChange& ch) {
 }
 
 // Changes the highlighted meal until Enter stores it or Escape gives up.
-void ChangeMeal(DietlogRunState& s, SavedMealsScreen& m) {
+void ChangeMeal(CommonRunState& c, SavedMealsScreen& m) {
   if (Chosen(m) == nullptr) return;
   MealChange ch{m.live[static_cast<size_t>(m.line)], *Chosen(m), 0, ""};
   for (;;) {
-    DrawChange(s, ch);
+    DrawChange(c, m.in.day, ch);
     ch.status.clear();
     const int n = static_cast<int>(ch.meal.items.size());
-    switch (ChangeActionOf(ReadKeyOrBreak(s.common))) {
+    switch (ChangeActionOf(ReadKeyOrBreak(c))) {
       case ChangeAction::kUp:
         ch.item = MoveSavedMealsLine(ch.item, n, SavedMealsAction::kUp);
         break;
@@ -286,26 +262,25 @@ void ChangeMeal(DietlogRunState& s, SavedMealsScreen& m) {
         ch.item = MoveSavedMealsLine(ch.item, n, SavedMealsAction::kDown);
         break;
       case ChangeAction::kAmount:
-        ChangeAmount(s, ch);
+        ChangeAmount(c, m, ch);
         break;
       case ChangeAction::kLeaveOut:
         LeaveOut(ch);
         break;
       case ChangeAction::kRename:
-        Rename(s, m, ch);
+        Rename(c, m, ch);
         break;
       case ChangeAction::kHelp:
-        ShowHelp(s.common, HelpTopic::kSavedMeals);
+        ShowHelp(c, HelpTopic::kSavedMeals);
         break;
       case ChangeAction::kGiveUp:
         m.status = "The saved meal was not changed.";
         m.warning = false;
         return;
       case ChangeAction::kStore: {
-        const Status r =
-            ReplaceSavedMeal(s.common.files(), kDietlogSlot, m.file, ch.index, ch.meal);
+        const Status r = ReplaceSavedMeal(c.files(), kDietlogSlot, m.file, ch.index, ch.meal);
         Done(m, r, "Changed " + ch.meal.name + ".");
-        if (r.is(Status::Code::kChanged)) Reload(s, m);
+        if (r.is(Status::Code::kChanged)) Reload(c, m);
         return;
       }
       default:
@@ -314,34 +289,39 @@ void ChangeMeal(DietlogRunState& s, SavedMealsScreen& m) {
   }
 }
 
-void DeleteMeal(DietlogRunState& s, SavedMealsScreen& m) {
+void DeleteMeal(CommonRunState& c, SavedMealsScreen& m) {
   const SavedMeal* meal = Chosen(m);
   if (meal == nullptr) return;
   const std::string name = meal->name;
-  if (!AskYes(s, "Delete the saved meal " + name + "?")) return;
+  if (!AskYes(c, "Delete the saved meal " + name + "?")) return;
   const Status r =
-      DeleteSavedMeal(s.common.files(), kDietlogSlot, m.file, m.live[static_cast<size_t>(m.line)]);
+      DeleteSavedMeal(c.files(), kDietlogSlot, m.file, m.live[static_cast<size_t>(m.line)]);
   Done(m, r, "Deleted the saved meal " + name + ".");
-  if (r.is(Status::Code::kChanged)) Reload(s, m);
+  if (r.is(Status::Code::kChanged)) Reload(c, m);
   m.live = LiveSavedMeals(m.file);
   m.line = std::clamp(m.line, 0, std::max(0, static_cast<int>(m.live.size()) - 1));
 }
 
-// True when the meal was stored (the day screen shows the message).
-bool LogMeal(DietlogRunState& s, SavedMealsScreen& m) {
+// True when the meal was stored (the outcome holds the day screen's message).
+bool LogMeal(CommonRunState& c, SavedMealsScreen& m) {
   const SavedMeal* chosen = Chosen(m);
   if (chosen == nullptr) return false;
   const SavedMeal meal = *chosen;
-  Meal into = s.lastMeal;
-  if (!AskMeal(s, "Log " + meal.name + " into which meal of " + ShownDate(s, s.day) + "?", into))
+  Meal into = m.in.lastMeal;
+  if (!AskMeal(c, "Log " + meal.name + " into which meal of " + ShownDate(c, m.in.day) + "?", into))
     return false;
   std::vector<DiaryEntry> items;
   for (const records::SavedMealItem& item : meal.items)
-    items.push_back(DiaryItemOf(item, s.day, into));
-  SharedMeal shared = StartSharedMeal(s, std::move(items), s.day, into, true);
-  if (RunSharedMeal(s, shared, meal.name)) return true;
-  s.message.clear();
-  return false;
+    items.push_back(DiaryItemOf(item, m.in.day, into));
+  SharedMeal shared = StartSharedMeal(c, m.in.current, std::move(items), m.in.day, into, true);
+  const SharedMealOutcome o = RunSharedMeal(c, shared, meal.name, m.in.today, m.passwordsGiven);
+  if (o.lastUnit) m.out.lastUnit = o.lastUnit;
+  if (!o.stored) return false;
+  m.out.stored = true;
+  m.out.message = o.message;
+  m.out.warning = o.warning;
+  m.out.currentLost = o.currentLost;
+  return true;
 }
 
 }  // namespace
@@ -394,39 +374,45 @@ int MoveSavedMealsLine(int line, int lines, SavedMealsAction a) {
   return line;
 }
 
-void OpenSavedMeals(DietlogRunState& s) {
-  SavedMealsScreen m;
-  Reload(s, m);
+SharedMealOutcome RunSavedMeals(CommonRunState& c, const SavedMealsInputs& in,
+                                std::set<std::string>& passwordsGiven) {
+  SavedMealsScreen m{in, passwordsGiven};
+  Reload(c, m);
   for (;;) {
-    Draw(s, m);
-    ShowStatus(s, m.status, m.warning);
+    Draw(c, m);
+    ShowStatus(c, m.status, m.warning);
     m.status.clear();
     m.warning = false;
-    Locate(s.common, 24, 80);
-    const SavedMealsAction a = SavedMealsActionOf(ReadKeyOrBreak(s.common));
+    Locate(c, 24, 80);
+    const SavedMealsAction a = SavedMealsActionOf(ReadKeyOrBreak(c));
     switch (a) {
       case SavedMealsAction::kBack:
-        return;
+        return m.out;
       case SavedMealsAction::kLog:
-        if (LogMeal(s, m)) return;
-        Reload(s, m);
+        if (LogMeal(c, m)) return m.out;
+        Reload(c, m);
         break;
       case SavedMealsAction::kSave:
-        SaveMealOfDay(s, m);
+        SaveMealOfDay(c, m);
         break;
       case SavedMealsAction::kChange:
-        ChangeMeal(s, m);
+        ChangeMeal(c, m);
         break;
       case SavedMealsAction::kDelete:
-        DeleteMeal(s, m);
+        DeleteMeal(c, m);
         break;
       case SavedMealsAction::kHelp:
-        ShowHelp(s.common, HelpTopic::kSavedMeals);
+        ShowHelp(c, HelpTopic::kSavedMeals);
         break;
       default:
         m.line = MoveSavedMealsLine(m.line, static_cast<int>(m.live.size()), a);
     }
   }
+}
+
+void OpenSavedMeals(DietlogRunState& s) {
+  const SavedMealsInputs in{s.day, s.today, s.selected, s.lastMeal, CurrentDinerOf(s)};
+  TakeSharedMealOutcome(s, RunSavedMeals(s.common, in, s.passwordsGiven));
 }
 
 }  // namespace nutra

@@ -5,10 +5,12 @@
 // out), D deletes one. The keys are a table; the list's moves are a pure model.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dietlog/dietlog_state.h"
+#include "dietlog/shared_meal.h"
 #include "platform/keys.h"
 
 namespace nutra {
@@ -25,6 +27,21 @@ SavedMealsAction SavedMealsActionOf(const Key& k);
 // The highlighted line after a move among `lines` lines.
 int MoveSavedMealsLine(int line, int lines, SavedMealsAction a);
 
+// What the screen logs into and saves from: the day on screen, its item chosen there and the
+// meal last added to (the meal of the item, else the last one, is proposed to save; the last
+// one to log into), the current person (their diary, which a saved meal logged goes into with
+// the others').
+struct SavedMealsInputs {
+  CalendarDate day;
+  CalendarDate today;
+  int selected = 0;
+  Meal lastMeal = Meal::kBreakfast;
+  CurrentDiner current;
+};
+// The screen until Escape or a saved meal logged (the outcome's message for the day screen);
+// a password given joins passwordsGiven.
+SharedMealOutcome RunSavedMeals(CommonRunState& c, const SavedMealsInputs& in,
+                                std::set<std::string>& passwordsGiven);
 // S on the day screen.
 void OpenSavedMeals(DietlogRunState& s);
 

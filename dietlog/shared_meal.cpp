@@ -28,19 +28,9 @@ std::string Name(const PersonEntry& p) {
   return p.firstName + " " + p.lastName;
 }
 
-std::string Fit(std::string t, size_t width) {
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string Right(const std::string& t, size_t width) {
-  return t.size() >= width ? t.substr(0, width) : std::string(width - t.size(), ' ') + t;
-}
-
 // Reads the person's requirements and diary; a person who cannot be logged for keeps the
 // reason in problem.
-void OpenDiner(DietlogRunState& s, const SharedMeal& m, Diner& d) {
-  CommonRunState& c = s.common;
+void OpenDiner(CommonRunState& c, const CalendarDate& today, const SharedMeal& m, Diner& d) {
   FileSystem& fs = c.files();
   d.opened = true;
   if (!FileIdIsSafe(d.entry.fileId)) {
@@ -78,7 +68,7 @@ void OpenDiner(DietlogRunState& s, const SharedMeal& m, Diner& d) {
     return;
   }
   d.diary = d.own.get();
-  d.ownReference = DayRecordReference(*d.diary, s.today);
+  d.ownReference = DayRecordReference(*d.diary, today);
   d.reference = &d.ownReference;
   // The person's energy need as the diary measures that person: the needs of the requirement
   // file and the person's diary settings (reference, life stage, own values).
@@ -90,8 +80,7 @@ void OpenDiner(DietlogRunState& s, const SharedMeal& m, Diner& d) {
   SetDefaultPortions(m, d);
 }
 
-void DrawPerson(DietlogRunState& s, const SharedMeal& m, size_t i, int row) {
-  CommonRunState& c = s.common;
+void DrawPerson(CommonRunState& c, const SharedMeal& m, size_t i, int row) {
   const Diner& d = m.diners[i];
   const bool lit = static_cast<int>(i) == m.row;
   std::string line = std::string(d.chosen ? "[X] " : "[ ] ") + MaskedNumber(d.entry.record, "###") +
@@ -138,11 +127,10 @@ std::string PersonStatus(const SharedMeal& m, bool& warning) {
   return t + "; no " + st.limits.limitsName + " passed.";
 }
 
-void DrawShared(DietlogRunState& s, const SharedMeal& m, const std::string& title) {
-  CommonRunState& c = s.common;
+void DrawShared(CommonRunState& c, const SharedMeal& m, const std::string& title) {
   Cls(c);
-  DiaryBanner(s, "A MEAL FOR SEVERAL PERSONS");
-  PrintAt(c, 2, 1, title + " into " + MealName(m.meal) + " of " + ShownDate(s, m.day));
+  DiaryBanner(c, "A MEAL FOR SEVERAL PERSONS");
+  PrintAt(c, 2, 1, title + " into " + MealName(m.meal) + " of " + ShownDate(c, m.day));
   const DiaryEntry& item = m.items[static_cast<size_t>(m.item)];
   PrintAt(c, 3, 1,
           "Item " + std::to_string(m.item + 1) + " of " + std::to_string(m.items.size()) + ": " +
@@ -154,58 +142,59 @@ void DrawShared(DietlogRunState& s, const SharedMeal& m, const std::string& titl
   const int n = static_cast<int>(m.diners.size());
   const int first = std::clamp(m.row - (kPersonRows - 1), 0, std::max(0, n - kPersonRows));
   for (int i = 0; i < kPersonRows && first + i < n; ++i)
-    DrawPerson(s, m, static_cast<size_t>(first + i), kFirstPersonRow + i);
+    DrawPerson(c, m, static_cast<size_t>(first + i), kFirstPersonRow + i);
   if (first > 0) PrintAt(c, kFirstPersonRow, 80, "\x18");
   if (first + kPersonRows < n) PrintAt(c, kFirstPersonRow + kPersonRows - 1, 80, "\x19");
   PrintAt(c, 20, 1, "(last): the portion this person took of the food the last time");
-  int row = 0;
-  for (const SharedKey& k : SharedKeys()) {
-    if (k.row != row) {
-      row = k.row;
-      Locate(c, row, 1);
-    } else {
-      Print(c, "  ");
-    }
-    SetColor(c, kHotKey);
-    Print(c, k.name);
-    SetColor(c, kNormal);
-    Print(c, std::string(" ") + k.words);
-  }
+  DrawKeyRows(c, SharedKeys());
 }
 
-void Toggle(DietlogRunState& s, SharedMeal& m, std::string& status, bool& warning) {
+// The screen's run: the meal, what it may change of the run (the passwords given) and what it
+// changed (the outcome), the status row until the next key.
+struct SharedScreen {
+  SharedMeal& m;
+  const CalendarDate& today;
+  std::set<std::string>& passwordsGiven;
+  SharedMealOutcome out;
+  std::string status;
+  bool warning = false;
+};
+
+void Toggle(CommonRunState& c, SharedScreen& sc) {
+  SharedMeal& m = sc.m;
   Diner& d = m.diners[static_cast<size_t>(m.row)];
   if (d.chosen) {
     d.chosen = false;
     return;
   }
   if (!d.opened) {
-    if (!PasswordGivenOnce(s, d.entry)) return;
-    OpenDiner(s, m, d);
+    if (!PasswordGivenOnce(c, sc.passwordsGiven, d.entry)) return;
+    OpenDiner(c, sc.today, m, d);
   }
   if (!d.problem.empty()) {
-    status = Name(d.entry) + " cannot be logged for: " + d.problem + ".";
-    warning = true;
+    sc.status = Name(d.entry) + " cannot be logged for: " + d.problem + ".";
+    sc.warning = true;
     return;
   }
   if (ChosenDiners(m).size() >= static_cast<size_t>(kMostDiners)) {
-    status = "A meal is logged for at most " + std::to_string(kMostDiners) + " persons at once.";
-    warning = true;
+    sc.status = "A meal is logged for at most " + std::to_string(kMostDiners) + " persons at once.";
+    sc.warning = true;
     return;
   }
   d.chosen = true;
 }
 
-void ChangePortion(DietlogRunState& s, SharedMeal& m, std::string& status, bool& warning) {
+void ChangePortion(CommonRunState& c, SharedScreen& sc) {
+  SharedMeal& m = sc.m;
   Diner& d = m.diners[static_cast<size_t>(m.row)];
   if (d.diary == nullptr || !d.problem.empty()) {
-    status = "First choose the person with Space.";
-    warning = true;
+    sc.status = "First choose the person with Space.";
+    sc.warning = true;
     return;
   }
   DiaryEntry e = EntryFor(m, d, static_cast<size_t>(m.item));
-  if (!AskAmount(s.common, e)) return;
-  s.lastUnit = e.unit;
+  if (!AskAmount(c, e)) return;
+  sc.out.lastUnit = e.unit;
   d.portions[static_cast<size_t>(m.item)] = Portion{e.amount, e.unit, e.factor, false};
 }
 
@@ -249,20 +238,19 @@ std::string LimitsPassedText(const SharedMeal& m, const std::vector<size_t>& hol
 
 // The current person's diary could not be read again after another program changed it:
 // nobody is current any more, as after any change of the day screen.
-void FollowCurrent(DietlogRunState& s, const Diner& d, bool lost) {
-  if (!d.current || !lost) return;
-  s.person.chosen = false;
-  s.diaryState = DiaryState::kRefused;
+void FollowCurrent(SharedMealOutcome& out, const Diner& d, bool lost) {
+  if (d.current && lost) out.currentLost = true;
 }
 
 // Writes every chosen diary or none (installation/shared_log), each in a slot of its own.
-SharedLogResult WriteChosen(DietlogRunState& s, SharedMeal& m, const std::vector<size_t>& chosen) {
+SharedLogResult WriteChosen(CommonRunState& c, const CalendarDate& today, SharedMeal& m,
+                            const std::vector<size_t>& chosen) {
   std::vector<DiaryStore> stores;
   stores.reserve(chosen.size());
   for (size_t k = 0; k < chosen.size(); ++k) {
     Diner& d = m.diners[chosen[k]];
-    stores.push_back(DiaryStore{s.common.files(), kFirstSharedSlot + static_cast<int>(k),
-                                kDietlogSlot, *d.diary, d.requirementPath, s.today, *d.reference});
+    stores.push_back(DiaryStore{c.files(), kFirstSharedSlot + static_cast<int>(k), kDietlogSlot,
+                                *d.diary, d.requirementPath, today, *d.reference});
   }
   std::vector<SharedLogTarget> targets;
   for (size_t k = 0; k < chosen.size(); ++k)
@@ -270,67 +258,84 @@ SharedLogResult WriteChosen(DietlogRunState& s, SharedMeal& m, const std::vector
   return LogForSeveral(targets, m.day);
 }
 
-// Stores the meal; true when some diary holds it (the day screen's message set), false with
-// the status saying whose diary refused it and why when none does.
-bool Store(DietlogRunState& s, SharedMeal& m, std::string& status, bool& warning) {
+// Stores the meal; true when some diary holds it (the outcome's message set), false with the
+// status saying whose diary refused it and why when none does.
+bool Store(CommonRunState& c, SharedScreen& sc) {
+  SharedMeal& m = sc.m;
   const std::vector<size_t> chosen = ChosenDiners(m);
   if (chosen.empty()) {
-    status = "Nobody is marked [X]: Space marks the persons to log the meal for.";
-    warning = true;
+    sc.status = "Nobody is marked [X]: Space marks the persons to log the meal for.";
+    sc.warning = true;
     return false;
   }
-  const SharedLogResult r = WriteChosen(s, m, chosen);
+  const SharedLogResult r = WriteChosen(c, sc.today, m, chosen);
   std::vector<size_t> holding;
   bool dayRecordsWritten = true;
   for (size_t k = 0; k < chosen.size(); ++k) {
     if (!r.holds[k]) continue;
     holding.push_back(chosen[k]);
     dayRecordsWritten = dayRecordsWritten && r.changes[k].dayRecord.ok();
-    FollowCurrent(s, m.diners[chosen[k]], r.changes[k].lost);
+    FollowCurrent(sc.out, m.diners[chosen[k]], r.changes[k].lost);
   }
   if (!r.ok()) {
     Diner& d = m.diners[chosen[static_cast<size_t>(r.refused)]];
     if (r.refusedLost) d.problem = "its diary cannot be read again";
-    FollowCurrent(s, d, r.refusedLost);
-    status = (holding.empty() ? "Nothing was stored: "
-                              : "Stored only for " + NameList(m, holding) + ": ") +
-             Name(d.entry) + "'s diary " + d.diary->dosPath + " refused it: " + RefusedWhy(r) + ".";
-    warning = true;
-    if (holding.empty() && s.person.chosen) return false;
-    s.message = status;
-    s.messageIsWarning = true;
+    FollowCurrent(sc.out, d, r.refusedLost);
+    sc.status = (holding.empty() ? "Nothing was stored: "
+                                 : "Stored only for " + NameList(m, holding) + ": ") +
+                Name(d.entry) + "'s diary " + d.diary->dosPath + " refused it: " + RefusedWhy(r) +
+                ".";
+    sc.warning = true;
+    if (holding.empty() && !sc.out.currentLost) return false;
+    sc.out.message = sc.status;
+    sc.out.warning = true;
     return true;
   }
   const std::string count =
       std::to_string(m.items.size()) + (m.items.size() == 1 ? " item" : " items");
   const std::string over = LimitsPassedText(m, holding);
-  s.message = "Stored " + count + " in " + MealName(m.meal) + " for " + NameList(m, holding) + "." +
-              over +
-              (dayRecordsWritten ? "" : " A day record was not written: redone at next start.");
-  s.messageIsWarning = !over.empty() || !dayRecordsWritten;
+  sc.out.message =
+      "Stored " + count + " in " + MealName(m.meal) + " for " + NameList(m, holding) + "." + over +
+      (dayRecordsWritten ? "" : " A day record was not written: redone at next start.");
+  sc.out.warning = !over.empty() || !dayRecordsWritten;
   return true;
 }
 
 }  // namespace
 
-SharedMeal StartSharedMeal(DietlogRunState& s, std::vector<DiaryEntry> items,
-                           const CalendarDate& day, Meal meal, bool currentChosen) {
+CurrentDiner CurrentDinerOf(DietlogRunState& s) {
+  return CurrentDiner{s.person.entry,           s.person.saved, s.person.needs.need[0].value,
+                      s.person.requirementPath, &s.diary,       &s.reference};
+}
+
+void TakeSharedMealOutcome(DietlogRunState& s, const SharedMealOutcome& o) {
+  if (o.lastUnit) s.lastUnit = *o.lastUnit;
+  if (o.currentLost) {
+    s.person.chosen = false;
+    s.diaryState = DiaryState::kRefused;
+  }
+  s.message = o.message;
+  s.messageIsWarning = o.warning;
+}
+
+SharedMeal StartSharedMeal(CommonRunState& c, const CurrentDiner& now,
+                           std::vector<DiaryEntry> items, const CalendarDate& day, Meal meal,
+                           bool currentChosen) {
   SharedMeal m;
   m.items = std::move(items);
   m.day = day;
   m.meal = meal;
-  const PersonList list =
-      ReadPersons(s.common.files(), kDietlogSlot, s.common.config.personDataDir);
+  const PersonList list = ReadPersons(c.files(), kDietlogSlot, c.config.personDataDir);
   Diner current;
-  current.entry = s.person.entry;
+  current.entry = now.entry;
   current.current = true;
   current.chosen = currentChosen;
   current.opened = true;
-  current.saved = s.person.saved;
-  current.calorieNeed = s.person.needs.need[0].value;
-  current.requirementPath = s.person.requirementPath;
-  current.diary = &s.diary;
-  current.reference = &s.reference;
+  current.saved = now.saved;
+  current.calorieNeed = now.calorieNeed;
+  current.requirementPath = now.requirementPath;
+  current.diary = now.diary;
+  current.reference = now.reference;
   SetDefaultPortions(m, current);
   if (currentChosen) {
     // The amount just given is the current person's portion.
@@ -339,7 +344,7 @@ SharedMeal StartSharedMeal(DietlogRunState& s, std::vector<DiaryEntry> items,
   }
   m.diners.push_back(std::move(current));
   for (const PersonEntry& p : list.persons) {
-    if (p.record == s.person.entry.record && p.fileId == s.person.entry.fileId) continue;
+    if (p.record == now.entry.record && p.fileId == now.entry.fileId) continue;
     Diner d;
     d.entry = p;
     m.diners.push_back(std::move(d));
@@ -347,33 +352,36 @@ SharedMeal StartSharedMeal(DietlogRunState& s, std::vector<DiaryEntry> items,
   return m;
 }
 
-bool RunSharedMeal(DietlogRunState& s, SharedMeal& m, const std::string& title) {
-  std::string status;
-  bool warning = false;
+SharedMealOutcome RunSharedMeal(CommonRunState& c, SharedMeal& m, const std::string& title,
+                                const CalendarDate& today, std::set<std::string>& passwordsGiven) {
+  SharedScreen sc{m, today, passwordsGiven, {}, "", false};
   for (;;) {
-    DrawShared(s, m, title);
-    if (status.empty()) status = PersonStatus(m, warning);
-    ShowStatus(s, status, warning);
-    status.clear();
-    warning = false;
-    Locate(s.common, 24, 80);
-    const SharedAction a = SharedActionOf(ReadKeyOrBreak(s.common));
+    DrawShared(c, m, title);
+    if (sc.status.empty()) sc.status = PersonStatus(m, sc.warning);
+    ShowStatus(c, sc.status, sc.warning);
+    sc.status.clear();
+    sc.warning = false;
+    Locate(c, 24, 80);
+    const SharedAction a = SharedActionOf(ReadKeyOrBreak(c));
     switch (a) {
       case SharedAction::kGiveUp:
-        s.message = "Nothing was stored.";
-        s.messageIsWarning = false;
-        return false;
+        sc.out.message = "Nothing was stored.";
+        sc.out.warning = false;
+        return sc.out;
       case SharedAction::kToggle:
-        Toggle(s, m, status, warning);
+        Toggle(c, sc);
         break;
       case SharedAction::kPortion:
-        ChangePortion(s, m, status, warning);
+        ChangePortion(c, sc);
         break;
       case SharedAction::kStore:
-        if (Store(s, m, status, warning)) return true;
+        if (Store(c, sc)) {
+          sc.out.stored = true;
+          return sc.out;
+        }
         break;
       case SharedAction::kHelp:
-        ShowHelp(s.common, HelpTopic::kSharedMeal);
+        ShowHelp(c, HelpTopic::kSharedMeal);
         break;
       default:
         ApplyMove(m, a);
@@ -381,49 +389,66 @@ bool RunSharedMeal(DietlogRunState& s, SharedMeal& m, const std::string& title) 
   }
 }
 
-void LogForSeveralPersons(DietlogRunState& s) {
-  CommonRunState& c = s.common;
-  ShowStatus(s, "For several persons: A a food, or this day's meal B, L, D or S (Esc gives up) ",
+namespace {
+
+// F's question: A for a dish, or the letter of a meal of the day (`meal` set); false on Escape.
+bool AskWhatToShare(CommonRunState& c, Meal& meal, bool& food) {
+  ShowStatus(c, "For several persons: A a food, or this day's meal B, L, D or S (Esc gives up) ",
              false);
-  Meal meal = DefaultMeal(s);
-  bool food = false;
   for (;;) {
     const Key k = WaitKey(c);
-    if (k == CharKey(code::kEscape)) return;
+    if (k == CharKey(code::kEscape)) return false;
     if (k == "A") {
       food = true;
-      break;
+      return true;
     }
-    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) break;
+    if (!IsExtended(k) && k.size() == 1 && MealOfLetter(k[0], meal)) return true;
   }
+}
+
+// The dish: the food found in the catalogue and the amount of it, in `meal` of `day`; false
+// when the user gave up.
+bool AskDish(CommonRunState& c, const FoodCatalog& catalog, FoodHabits habits,
+             const CalendarDate& day, Meal meal, AmountUnit unit, DiaryEntry& dish) {
+  FoodItem found;
+  if (!FindFood(c, catalog, std::move(habits),
+                "For several persons: " + std::string(MealName(meal)) + " of " + ShownDate(c, day),
+                found))
+    return false;
+  dish = ItemOfFood(catalog, found, day, unit);
+  dish.meal = meal;
+  return AskAmount(c, dish);
+}
+
+}  // namespace
+
+void LogForSeveralPersons(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  Meal meal = DefaultMeal(s.diary, s.day, s.selected, s.lastMeal);
+  bool food = false;
+  if (!AskWhatToShare(c, meal, food)) return;
   std::vector<DiaryEntry> items;
   if (food) {
-    if (!AskMeal(s, "Into which meal?", meal)) return;
-    FoodItem found;
-    if (!FindFood(
-            s, "For several persons: " + std::string(MealName(meal)) + " of " + ShownDate(s, s.day),
-            found))
+    if (!AskMeal(c, "Into which meal?", meal)) return;
+    EnsureCatalog(c, s.catalog, s.vitaminA);
+    DiaryEntry dish;
+    if (!AskDish(c, s.catalog, FoodHabitsOf(s.diary, s.catalog, s.today, s.person.chosen), s.day,
+                 meal, s.lastUnit, dish))
       return;
-    DiaryEntry e = ItemOfFood(s, found);
-    e.meal = meal;
-    if (!AskAmount(s.common, e)) return;
-    s.lastUnit = e.unit;
-    items.push_back(e);
+    s.lastUnit = dish.unit;
+    items.push_back(dish);
   } else {
-    for (long i : EntriesOfDay(s.diary, s.day)) {
-      const DiaryEntry& e = s.diary.entries[static_cast<size_t>(i)];
-      if (e.kind == EntryKind::kItem && e.meal == meal) items.push_back(e);
-    }
+    items = MealItems(s.diary, s.day, meal);
     if (items.empty()) {
       s.message = std::string(MealName(meal)) + " of this day has no item to log for others.";
       s.messageIsWarning = true;
       return;
     }
   }
-  SharedMeal m = StartSharedMeal(s, std::move(items), s.day, meal, food);
-  RunSharedMeal(
-      s, m,
-      food ? m.items[0].foodName : std::string(MealName(meal)) + " of " + s.person.entry.firstName);
+  SharedMeal m = StartSharedMeal(c, CurrentDinerOf(s), std::move(items), s.day, meal, food);
+  const std::string title =
+      food ? m.items[0].foodName : std::string(MealName(meal)) + " of " + s.person.entry.firstName;
+  TakeSharedMealOutcome(s, RunSharedMeal(c, m, title, s.today, s.passwordsGiven));
 }
 
 }  // namespace nutra

@@ -29,7 +29,8 @@ void Open(DietlogRunState& s, std::optional<TrendView> view, PeriodKind span) {
     st.span = span;
   }
   DiaryDigest digest = DigestOfDiary(s.diary, ShownWeightUnit(s));
-  if (!s.person.needs.vitaminAInIu) digest.MeasureVitaminAInMicrograms(CompanionsOf(s));
+  if (!s.person.needs.vitaminAInIu)
+    digest.MeasureVitaminAInMicrograms(CompanionsOf(s.common, s.vitaminA));
   RunTrendViews(s.common, TrendInputsOf(s, digest), st);
 }
 
@@ -68,22 +69,22 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
         nutrition::RangeText(fat);
   in.requirements = NeedsInViewUnits(needs, inIu);
   // Each day against the needs of its time.
-  in.requirementsOn = [&s, inIu](long serial) {
-    return NeedsInViewUnits(NeedsOfDay(s, DateOfSerial(serial)), inIu);
+  in.requirementsOn = [&person = s.person, inIu](long serial) {
+    return NeedsInViewUnits(NeedsOfDay(person, DateOfSerial(serial)), inIu);
   };
   // Each day against the limits of its time; the needs of a day are those of a record of the
   // settings (or today's), so each record's limits are worked out once.
   auto limitsOf =
       std::make_shared<std::map<const void*, std::array<std::optional<double>, kTrendNutrients>>>();
-  in.upperLimitsOn = [&s, inIu, limitsOf](long serial) {
+  in.upperLimitsOn = [&person = s.person, inIu, limitsOf](long serial) {
     const CalendarDate day = DateOfSerial(serial);
-    const void* key = records::NeedsOnDay(s.person.settings, day);
-    const std::vector<records::NeedsInForce>& history = s.person.settings.history;
+    const void* key = records::NeedsOnDay(person.settings, day);
+    const std::vector<records::NeedsInForce>& history = person.settings.history;
     if (history.empty() || day >= history.back().from) key = nullptr;  // today's needs
     auto it = limitsOf->find(key);
     if (it != limitsOf->end()) return it->second;
     std::array<std::optional<double>, kTrendNutrients> limits{};
-    const nutrition::PersonNeeds then = NeedsOfDay(s, day);
+    const nutrition::PersonNeeds then = NeedsOfDay(person, day);
     for (int k = 0; k < kTrendNutrients; ++k)
       limits[static_cast<size_t>(k)] = nutrition::LimitOfTotals(then, k, !inIu);
     return limitsOf->emplace(key, limits).first->second;

@@ -107,16 +107,19 @@ CategoryRead ReadCategory(FileSystem& fs, int slot, std::string_view foodDir,
   return r;
 }
 
+FoodDatabaseRead ReadCategoryList(FileSystem& fs, int slot, std::string_view foodDir) {
+  FoodDatabaseRead r;
+  const records::RecordFile list(fs, slot, std::string(foodDir) + records::kCategoryFileName,
+                                 records::kCategoryRecordLength, OpenMode::kExisting);
+  r.open = list.status();
+  if (r.opened()) r.directory = records::ReadCategoryDirectory(fs, slot, r.list);
+  return r;
+}
+
 FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir,
                                   FoodsRead as) {
-  FoodDatabaseRead r;
-  {
-    const records::RecordFile list(fs, slot, std::string(foodDir) + records::kCategoryFileName,
-                                   records::kCategoryRecordLength, OpenMode::kExisting);
-    r.open = list.status();
-    if (!r.opened()) return r;
-    r.directory = records::ReadCategoryDirectory(fs, slot, r.list);
-  }  // closed: the slot serves each food file in turn
+  // CATTY.DAT is closed again first: the slot serves each food file in turn.
+  FoodDatabaseRead r = ReadCategoryList(fs, slot, foodDir);
   if (!r.usable()) return r;
   for (const records::Category& k : r.list.categories)
     r.categories.push_back(ReadCategory(fs, slot, foodDir, k.fileName, k.displayName, as));

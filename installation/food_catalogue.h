@@ -54,6 +54,8 @@ struct FoodDatabaseRead {
   bool opened() const { return open.ok(); }
   bool usable() const { return opened() && directory.ok() && list.usable(); }
 };
+// Reads CATTY.DAT of the food directory alone (categories stays empty).
+FoodDatabaseRead ReadCategoryList(FileSystem& fs, int slot, std::string_view foodDir);
 // Reads CATTY.DAT of the food directory and every category's food file.
 FoodDatabaseRead ReadFoodDatabase(FileSystem& fs, int slot, std::string_view foodDir,
                                   FoodsRead as = FoodsRead::kDecoded);

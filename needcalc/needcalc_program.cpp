@@ -1,5 +1,8 @@
 #include "needcalc/needcalc_program.h"
 
+#include <iterator>
+#include <string>
+
 #include "common/config_file.h"
 #include "common/console.h"
 #include "common/hand_off.h"
@@ -10,19 +13,40 @@ namespace nutra {
 namespace {
 
 constexpr int kMenuRow = 10;
-constexpr const char* kMenuLines[7] = {
-    "  1  Work A Different Person",           "  2  Introduce A New Person to the System ",
-    "  3  Calculate Your Daily Requirements", "  4  Manual Input of Requirements",
-    "  5  Save Your New Requirements",        "  6  Display Your Requirements",
-    "  7  Return to Central Menu ",
+
+// The menu's choices in order: the line, what it runs, and whether it needs a person whose
+// files could be read (choice 7 returns to the central menu instead).
+struct MenuChoice {
+  const char* line;
+  void (*run)(NeedcalcRunState&);
+  bool needsPerson;
+};
+constexpr MenuChoice kMenu[] = {
+    {"  1  Work A Different Person", SelectPerson, false},
+    {"  2  Introduce A New Person to the System ", AddPerson, false},
+    {"  3  Calculate Your Daily Requirements", RunQuestionnaire, true},
+    {"  4  Manual Input of Requirements", ManualInput, true},
+    {"  5  Save Your New Requirements", SaveRequirements, true},
+    {"  6  Display Your Requirements", ShowRequirements, true},
+    {"  7  Return to Central Menu ", nullptr, true},
+};
+constexpr int kMenuLines = static_cast<int>(std::size(kMenu));
+constexpr int kReturnChoice = 7;
+constexpr int kHighestKey = 8;  // 8 draws the menu again
+
+// What the menu shows of the run.
+struct MenuInputs {
+  std::string person;  // the first and last names, or "NO ONE SELECTED"
+  bool noOneSelected = false;
+  bool unsaved = false;  // figures calculated or typed but not yet saved
 };
 
-bool NoOneSelected(const NeedcalcRunState& s) {
-  return s.currentPerson.firstName == kNoOneSelected;
+MenuInputs MenuInputsOf(const NeedcalcRunState& s) {
+  return MenuInputs{s.currentPerson.firstName + s.currentPerson.lastName,
+                    s.currentPerson.firstName == kNoOneSelected, s.unsavedChanges};
 }
 
-void DrawMenu(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
+void DrawMenu(CommonRunState& c, const MenuInputs& in) {
   c.lineInput.numeric = false;
   c.lineInput.endWhenFull = false;
   Cls(c);
@@ -34,47 +58,22 @@ void DrawMenu(NeedcalcRunState& s) {
   Locate(c, 8, 1);
   Print(c, "Working files for  -");
   SetColor(c, kReverse);
-  PrintLine(c, s.currentPerson.firstName + s.currentPerson.lastName);
+  PrintLine(c, in.person);
   SetColor(c, kNormal);
   Locate(c, kMenuRow, 1);
-  for (int i = 1; i <= 7; ++i) {
+  for (int i = 1; i <= kMenuLines; ++i) {
     ColorPair colour = kNormal;
-    if (i == 1 && NoOneSelected(s)) colour = kWarning;
-    if (i == 5 && s.unsavedChanges) colour = kHotKey;
+    if (i == 1 && in.noOneSelected) colour = kWarning;
+    if (i == 5 && in.unsaved) colour = kHotKey;
     SetColor(c, colour);
-    PrintLine(c, kMenuLines[i - 1]);
+    PrintLine(c, kMenu[i - 1].line);
     SetColor(c, kNormal);
   }
   PrintLine(c);
-  ShowHotKeyDigits(c, kMenuRow, 7);
+  ShowHotKeyDigits(c, kMenuRow, kMenuLines);
   PrintLine(c);
   ShowLegend(c);
   SetColor(c, kNormal);
-}
-
-void RunChoice(NeedcalcRunState& s, int choice) {
-  switch (choice) {
-    case 1:
-      SelectPerson(s);
-      break;
-    case 2:
-      AddPerson(s);
-      break;
-    case 3:
-      RunQuestionnaire(s);
-      break;
-    case 4:
-      ManualInput(s);
-      break;
-    case 5:
-      SaveRequirements(s);
-      break;
-    case 6:
-      ShowRequirements(s);
-      break;
-    default:
-      break;  // 8 has no operation
-  }
 }
 
 }  // namespace
@@ -109,16 +108,18 @@ ProgramEnd StartRequirementsProgram(NeedcalcRunState& s) {
 ProgramEnd RequirementsMenu(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
-    DrawMenu(s);
+    DrawMenu(c, MenuInputsOf(s));
     for (;;) {
       Key key = WaitKey(c);
       int k = KeyCode(key);
       if (k == code::kEnter || k == code::kEscape) break;
       int choice = !IsExtended(key) && k >= '0' && k <= '9' ? k - '0' : 0;
-      if (choice < 1 || choice > 8) continue;
-      if (choice == 7) return ReturnToCentralMenu(c);
-      if (choice > 2 && (NoOneSelected(s) || !s.personReady)) break;
-      RunChoice(s, choice);
+      if (choice < 1 || choice > kHighestKey) continue;
+      if (choice == kReturnChoice) return ReturnToCentralMenu(c);
+      if (choice > kMenuLines) break;
+      const MenuChoice& chosen = kMenu[choice - 1];
+      if (chosen.needsPerson && (MenuInputsOf(s).noOneSelected || !s.personReady)) break;
+      chosen.run(s);
       break;
     }
   }

@@ -51,6 +51,11 @@ struct CalculationFigures {
   float basalPerMinute = 0;
 };
 
+// The requirement set in memory: entries 1 to 20 (index 0 unused).
+using RequirementTable = std::array<RequirementEntry, kRequirementEntries + 1>;
+// The questionnaire in memory: rows 1 to 22 (index 0 unused).
+using QuestionTable = std::array<QuestionRow, kQuestions + 1>;
+
 struct NeedcalcRunState {
   explicit NeedcalcRunState(Platform& p) : common(p, NeedcalcSettings()) {}
 
@@ -59,13 +64,9 @@ struct NeedcalcRunState {
   bool personReady = true;      // false: the person's requirement file could not be used
   bool unsavedChanges = false;  // figures calculated or typed but not yet saved
   int defaultPersonRecord = 0;
-  std::array<QuestionRow, kQuestions + 1> questionnaire{};               // rows 1 to 22
-  std::array<RequirementEntry, kRequirementEntries + 1> requirements{};  // entries 1 to 20
+  QuestionTable questionnaire{};
+  RequirementTable requirements{};
   CalculationFigures figures;
-  // The personnel file as last opened.
-  bool personnelValid = false;  // its header count and version are usable
-  int lastRecord = 0;
-  bool personnelFound = false;  // the last open found the file at all
 };
 
 }  // namespace nutra

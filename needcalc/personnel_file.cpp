@@ -18,7 +18,7 @@
 namespace nutra {
 namespace {
 
-constexpr int kSlot = 1;
+constexpr int kSlot = 1;      // the personnel file's reads, and the requirement file in turn
 constexpr int kLockSlot = 3;  // the personnel file's lock while a person is added
 constexpr size_t kNameWidth = records::kPersonNameWidth;
 constexpr size_t kPasswordWidth = records::kPersonPasswordWidth;
@@ -61,15 +61,6 @@ std::string Letter(std::string_view answer) {
   return std::string(answer.substr(a, b - a + 1));
 }
 
-// Person record r of the open personnel file; false when the file does not hold it.
-bool ReadPerson(NeedcalcRunState& s, int r, Person& person) {
-  CommonRunState& c = s.common;
-  Status read = records::ReadPerson(c.files(), kSlot, r, person);
-  if (!read.ok() && !read.pastEnd())
-    FailureReport(c, read.fault(), FileContext{"", c.files().SlotPath(kSlot), "reading", r});
-  return read.ok();
-}
-
 // Fills the current person from a record: the first name without its trailing blanks and
 // with one blank, so that one blank separates the two names on the menu.
 void MakeCurrent(NeedcalcRunState& s, const Person& p) {
@@ -87,9 +78,8 @@ void ReadCurrentPersonFile(NeedcalcRunState& s) {
 
 // The password question for a person whose stored password is not blank. The person's own
 // password or the suite's master password is accepted; a blank master password opens nothing.
-bool PasswordAccepted(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  if (!HasPassword(s.currentPerson.password)) return true;
+bool PasswordAccepted(CommonRunState& c, std::string_view storedPassword) {
+  if (!HasPassword(storedPassword)) return true;
   Cls(c);
   PrintLine(c, "Password protection implemented.  Please put in your password");
   PrintLine(c);
@@ -98,8 +88,7 @@ bool PasswordAccepted(NeedcalcRunState& s) {
   c.lineInput.concealed = true;
   LineInput(c);
   c.lineInput.concealed = false;
-  if (PasswordOpens(s.currentPerson.password, c.lineInput.text, c.config.masterPassword))
-    return true;
+  if (PasswordOpens(storedPassword, c.lineInput.text, c.config.masterPassword)) return true;
   PrintLine(c);
   PrintLine(c);
   ShowPasswordRejected(c, std::nullopt, kNormal);
@@ -110,8 +99,8 @@ bool PasswordAccepted(NeedcalcRunState& s) {
 // current, with the answers and figures as they were before the reset.
 struct PersonSnapshot {
   CurrentPersonRecord person;
-  std::array<QuestionRow, kQuestions + 1> questionnaire;
-  std::array<RequirementEntry, kRequirementEntries + 1> requirements;
+  QuestionTable questionnaire;
+  RequirementTable requirements;
   CalculationFigures figures;
   bool unsavedChanges;
 };
@@ -132,7 +121,6 @@ void Restore(NeedcalcRunState& s, const PersonSnapshot& p) {
 // A refusal while adding: two empty lines, the reason in Reverse colours, a key.
 void Refuse(NeedcalcRunState& s, std::string_view reason) {
   CommonRunState& c = s.common;
-  c.files().Close(kSlot);
   PrintLine(c);
   PrintLine(c);
   SetColor(c, kReverse);
@@ -169,9 +157,9 @@ Person AskNewPerson(CommonRunState& c) {
 enum class AddCheck { kOk, kRefused, kNoFile };
 
 // Whether the person can be added as the next record of the personnel file: kOk with the
-// person's identifier set, kRefused with the reason, kNoFile when the file was not found (the
-// user has been told).
-AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
+// person's identifier set and the file's last record now, kRefused with the reason, kNoFile
+// when the file was not found (the user has been told).
+AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason, int& lastRecord) {
   auto refuse = [&](std::string why) {
     reason = std::move(why);
     return AddCheck::kRefused;
@@ -181,23 +169,20 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason) {
   // The identifier names a file: its characters must all be possible in a file name.
   if (!IsFileNameSafe(records::FileIdLetters(p.lastName)))
     return refuse("The first four letters of the last name cannot be part of a file name");
-  OpenPersonnelFile(s);
-  if (!s.personnelFound) return AddCheck::kNoFile;
-  if (!s.personnelValid) return refuse("INVALID PERSONNEL FILE");
-  if (s.lastRecord >= kLastPersonRecord)
+  const Personnel file = ReadPersonnelFile(s.common);
+  if (!file.found) return AddCheck::kNoFile;
+  if (!file.valid) return refuse("INVALID PERSONNEL FILE");
+  if (file.lastRecord >= kLastPersonRecord)
     return refuse("The personnel file is full.  No more persons can be added");
-  Person listed;
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    if (!ReadPerson(s, r, listed)) listed = Person{};
-    if (listed.firstName == p.firstName && listed.lastName == p.lastName)
+  for (const PersonRecord& listed : file.persons) {
+    if (listed.person.firstName == p.firstName && listed.person.lastName == p.lastName)
       return refuse("name already in file");
   }
-  p.fileId = records::PersonFileId(p.lastName, s.lastRecord + 1);
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    if (ReadPerson(s, r, listed) && listed.fileId == p.fileId)
-      return refuse("name already in file");
+  lastRecord = file.lastRecord;
+  p.fileId = records::PersonFileId(p.lastName, file.lastRecord + 1);
+  for (const PersonRecord& listed : file.persons) {
+    if (listed.person.fileId == p.fileId) return refuse("name already in file");
   }
-  s.common.files().Close(kSlot);
   if (IsForeignRequirementFile(s, p.fileId))
     return refuse("A file " + RequirementFileName(p.fileId) + " of another version is in the way");
   return AddCheck::kOk;
@@ -238,60 +223,67 @@ bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
 
 }  // namespace
 
-void OpenPersonnelFile(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  c.files().Close(kSlot);
-  s.personnelValid = false;
-  s.personnelFound = false;
+const records::Person* Personnel::Find(int record) const {
+  for (const PersonRecord& p : persons)
+    if (p.record == record) return &p.person;
+  return nullptr;
+}
+
+Personnel ReadPersonnelFile(CommonRunState& c) {
+  Personnel out;
   const std::string& dir = c.config.personDataDir;
-  bool found = FileLocator(c, dir, kPersonnelFileName, "") == FileOutcome::kDone &&
-               OpenRecordFile(c, kSlot, dir, kPersonnelFileName, kPersonnelRecordLength,
-                              OpenMode::kExisting, "OpenPersonnelFile") == FileOutcome::kDone;
+  PersonnelRead read;
+  const bool found = FileLocator(c, dir, kPersonnelFileName, "") == FileOutcome::kDone &&
+                     ReadUnderRecovery(
+                         c,
+                         [&] {
+                           read = ReadPersonnel(c.files(), kSlot, dir + kPersonnelFileName);
+                           return read.open.fault();
+                         },
+                         dir, kPersonnelFileName, "OpenPersonnelFile") == FileOutcome::kDone;
   if (!found) {
     Cls(c);
     PrintLine(c, "Unable to open personnel file. Aborting");
     PressAnyKey(c);
-    return;
+    return out;
   }
-  s.personnelFound = true;
-  records::PersonnelHeader header;
-  bool headerRead = false;
-  Status r = records::ReadPersonnelHeader(c.files(), kSlot, header, headerRead);
-  if (!r.ok())
-    FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(kSlot), "reading", 1});
-  if (!headerRead) {
-    s.lastRecord = 0;
-    return;
-  }
+  out.found = true;
+  const std::string path = dir + kPersonnelFileName;
+  if (!read.header.ok()) FailureReport(c, read.header.fault(), FileContext{"", path, "reading", 1});
+  if (!read.headerRead) return out;
   // A count that is not a record of the file would make the list read, or an added person
   // overwrite, records that are not persons: such a header makes the file invalid.
-  records::RecordBounds bounds =
-      records::PersonnelBounds(header.claimedLast, c.files().RecordCount(kSlot));
-  s.lastRecord = bounds.matches() ? bounds.usable : 0;
-  s.personnelValid = bounds.matches() && header.compatible();
+  out.lastRecord = read.bounds.matches() ? read.bounds.usable : 0;
+  out.valid = read.bounds.matches() && read.headerFields.compatible();
+  if (!out.valid) return out;
+  const Status& failed = read.personFailure;
+  if (!failed.ok() && !failed.pastEnd())
+    FailureReport(c, failed.fault(), FileContext{"", path, "reading", failed.record()});
+  out.persons = std::move(read.persons);
+  return out;
 }
 
 void FindDefaultPerson(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   s.defaultPersonRecord = 0;
-  OpenPersonnelFile(s);
-  if (!s.personnelValid) {
+  const Personnel file = ReadPersonnelFile(c);
+  if (!file.valid) {
     PrintLine(c, "INVALID PERSONNEL FILE");
     return;
   }
   Locate(c, 24, 1);
   Print(c, "Searching for default individual to work");
   ShowNow(c);
-  Person person;
-  for (int r = 2; r <= s.lastRecord; ++r) {
-    if (ReadPerson(s, r, person) && person.fileId == c.config.defaultPersonId)
-      s.defaultPersonRecord = r;
+  const Person* chosen = nullptr;
+  for (const PersonRecord& p : file.persons) {
+    if (p.person.fileId != c.config.defaultPersonId) continue;
+    s.defaultPersonRecord = p.record;
+    chosen = &p.person;
   }
-  if (s.defaultPersonRecord == 0) return;
-  ReadPerson(s, s.defaultPersonRecord, person);
-  MakeCurrent(s, person);
+  if (chosen == nullptr) return;
+  MakeCurrent(s, *chosen);
   // Being the installation's default opens no one's files without their password.
-  if (!PasswordAccepted(s)) {
+  if (!PasswordAccepted(c, s.currentPerson.password)) {
     s.currentPerson = CurrentPersonRecord{};
     s.defaultPersonRecord = 0;
     return;
@@ -299,23 +291,12 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   ReadCurrentPersonFile(s);
 }
 
-void SelectPerson(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  c.files().Close(kSlot);
-  s.unsavedChanges = false;
-  s.personReady = true;
-  OpenPersonnelFile(s);
-  if (!s.personnelValid) {
-    ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);
-    return;
-  }
-  Person p;
+int ChoosePerson(CommonRunState& c, const Personnel& file) {
   for (;;) {
     Cls(c);
     int listed = 0;
-    for (int r = 2; r <= s.lastRecord; ++r) {
-      if (!ReadPerson(s, r, p)) break;
-      PrintLine(c, PrintedNumber(r) + "  " + p.firstName + p.lastName);
+    for (const PersonRecord& p : file.persons) {
+      PrintLine(c, PrintedNumber(p.record) + "  " + p.person.firstName + p.person.lastName);
       if (++listed % kListPause == 0) {
         PrintLine(c);
         YesNoKey(c);
@@ -323,18 +304,30 @@ void SelectPerson(NeedcalcRunState& s) {
     }
     PrintLine(c);
     double n = ReadNumber(ConsoleLineEntry(c, "Who would you like to work ? <CR>", true));
-    if (n == 0) {
-      c.files().Close(kSlot);
-      return;
-    }
-    if (n > s.lastRecord || n < 2) continue;
-    int chosen = static_cast<int>(RoundHalfEven(n));
-    if (!ReadPerson(s, chosen, p)) continue;
+    if (n == 0) return 0;
+    if (n > file.lastRecord || n < 2) continue;
+    const int chosen = static_cast<int>(RoundHalfEven(n));
+    if (file.Find(chosen) != nullptr) return chosen;
+  }
+}
+
+void SelectPerson(NeedcalcRunState& s) {
+  CommonRunState& c = s.common;
+  s.unsavedChanges = false;
+  s.personReady = true;
+  const Personnel file = ReadPersonnelFile(c);
+  if (!file.valid) {
+    ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);
+    return;
+  }
+  for (;;) {
+    const Person* p = file.Find(ChoosePerson(c, file));
+    if (p == nullptr) return;
     Cls(c);
     // A rejected password leaves the person who was current in place.
     CurrentPersonRecord previous = s.currentPerson;
-    MakeCurrent(s, p);
-    if (!PasswordAccepted(s)) {
+    MakeCurrent(s, *p);
+    if (!PasswordAccepted(c, s.currentPerson.password)) {
       s.currentPerson = previous;
       continue;
     }
@@ -354,30 +347,28 @@ namespace {
 // False when the person was not added (the user has been told).
 bool StoreNewPerson(NeedcalcRunState& s, Person p) {
   CommonRunState& c = s.common;
-  if (OpenRecordFile(c, kLockSlot, c.config.personDataDir, records::kPersonnelFileName,
-                     records::kPersonnelRecordLength, OpenMode::kExisting,
-                     "AddPerson") != FileOutcome::kDone)
-    return false;
+  records::RecordFile locked =
+      OpenUnderRecovery(c, kLockSlot, c.config.personDataDir, records::kPersonnelFileName,
+                        records::kPersonnelRecordLength, OpenMode::kExisting, "AddPerson");
+  if (!locked.open()) return false;
   std::string reason;
   AddCheck check = AddCheck::kOk;
   // No key is waited for while the lock is held, but on the failures of a file that vanished.
   const records::PersonAdd add =
-      records::AddPersonWith(c.files(), kLockSlot, [&](int& last, Person& person) {
-        check = CheckNewPerson(s, p, reason);
+      records::AddPersonWith(c.files(), locked.slot(), [&](int& last, Person& person) {
+        check = CheckNewPerson(s, p, reason, last);
         if (check != AddCheck::kOk || !MakeRequirementFile(s, p)) return false;
         p.password = s.currentPerson.password;  // scrambled
-        last = s.lastRecord;
         person = p;
         return true;
       });
   if (!add.result.ok())
-    FailureReport(c, add.result.fault(),
-                  FileContext{"", c.files().SlotPath(kLockSlot), "AddPerson", add.result.record()});
-  const bool made = add.appended();
-  if (made) s.lastRecord += 1;
-  c.files().Close(kLockSlot);
+    FailureReport(
+        c, add.result.fault(),
+        FileContext{"", c.files().SlotPath(locked.slot()), "AddPerson", add.result.record()});
+  locked.Close();
   if (check == AddCheck::kRefused) Refuse(s, reason);
-  return made;
+  return add.appended();
 }
 
 }  // namespace
@@ -387,7 +378,8 @@ void AddPerson(NeedcalcRunState& s) {
   ResetToDefaults(s);
   Person p = AskNewPerson(s.common);
   std::string reason;
-  AddCheck check = CheckNewPerson(s, p, reason);
+  int lastRecord = 0;
+  AddCheck check = CheckNewPerson(s, p, reason, lastRecord);
   if (check != AddCheck::kOk) {
     if (check == AddCheck::kRefused) Refuse(s, reason);
     Restore(s, before);

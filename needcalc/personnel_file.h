@@ -5,7 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "installation/persons.h"
 #include "needcalc/needcalc_state.h"
 #include "records/personnel_file.h"
 
@@ -15,9 +17,23 @@ using records::kLastPersonRecord;
 using records::kPersonnelFileName;
 using records::kPersonnelRecordLength;
 
-// Opens the file as file number 1 and checks its header: s.personnelFound, s.personnelValid
-// (a compatible version whose count lies within the records the file holds) and s.lastRecord.
-void OpenPersonnelFile(NeedcalcRunState& s);
+// The personnel file as NEEDCALC works with it, read once: found at all, valid (a compatible
+// version whose count lies within the records the file holds), its last record and, when
+// valid, its persons in record order.
+struct Personnel {
+  bool found = false;
+  bool valid = false;
+  int lastRecord = 0;
+  std::vector<PersonRecord> persons;
+  // Person record r, or none.
+  const records::Person* Find(int record) const;
+};
+// Reads the personnel file (after "Unable to open personnel file. Aborting" when it is not
+// found); a failed read ends the program with the failure report.
+Personnel ReadPersonnelFile(CommonRunState& c);
+// The persons of the file listed (a key after every 20) and the question who to work, asked
+// again until the answer is 0 (0 is returned) or a person's record number (returned).
+int ChoosePerson(CommonRunState& c, const Personnel& file);
 void FindDefaultPerson(NeedcalcRunState& s);
 void SelectPerson(NeedcalcRunState& s);  // menu choice 1
 void AddPerson(NeedcalcRunState& s);     // menu choice 2

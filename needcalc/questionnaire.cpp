@@ -40,26 +40,25 @@ constexpr Question kQuestionTable[kQuestions] = {
 
 constexpr int kShownQuestions = 9;
 
-FormTable QuestionForm(const NeedcalcRunState& s) {
+FormTable QuestionForm(const QuestionTable& answers) {
   FormTable form;
   for (int i = 1; i <= kShownQuestions; ++i) {
-    const QuestionRow& q = s.questionnaire[static_cast<size_t>(i)];
+    const QuestionRow& q = answers[static_cast<size_t>(i)];
     form.rows.push_back(FormRow{q.question, q.answer});
   }
   return form;
 }
 
-void TakeAnswers(NeedcalcRunState& s, const FormTable& form) {
-  for (int i = 1; i <= kShownQuestions; ++i)
-    s.questionnaire[static_cast<size_t>(i)].answer = form[i].value;
+void TakeAnswers(QuestionTable& answers, const FormTable& form) {
+  for (int i = 1; i <= kShownQuestions; ++i) answers[static_cast<size_t>(i)].answer = form[i].value;
 }
 
 // The calculation on the answers typed so far; the form goes on with the repaired answers.
-void RecalculateFromForm(NeedcalcRunState& s, FormTable& form) {
-  TakeAnswers(s, form);
-  CalculateRequirements(s);
+void RecalculateFromForm(CommonRunState& c, const QuestionnaireWork& w, FormTable& form) {
+  TakeAnswers(w.answers, form);
+  CalculateRequirements(c, w.answers, w.requirements, w.figures);
   for (int i = 1; i <= kShownQuestions; ++i)
-    form[i].value = s.questionnaire[static_cast<size_t>(i)].answer;
+    form[i].value = w.answers[static_cast<size_t>(i)].answer;
 }
 
 }  // namespace
@@ -87,11 +86,17 @@ void ResetToDefaults(NeedcalcRunState& s) {
   }
 }
 
+void EditQuestionnaire(CommonRunState& c, const QuestionnaireWork& w) {
+  CalculateRequirements(c, w.answers, w.requirements, w.figures);
+  FormTable form = QuestionForm(w.answers);
+  EditBesideSideColumn(c, w.requirements, w.unsaved, form,
+                       [&c, &w, &form] { RecalculateFromForm(c, w, form); });
+  TakeAnswers(w.answers, form);
+}
+
 void RunQuestionnaire(NeedcalcRunState& s) {
-  CalculateRequirements(s);
-  FormTable form = QuestionForm(s);
-  EditBesideSideColumn(s, form, [&s, &form] { RecalculateFromForm(s, form); });
-  TakeAnswers(s, form);
+  EditQuestionnaire(
+      s.common, QuestionnaireWork{s.questionnaire, s.requirements, s.figures, s.unsavedChanges});
 }
 
 }  // namespace nutra

@@ -21,9 +21,19 @@ std::string FittedAnswer(int row, std::string_view answer);
 
 // The requirement set reset, the 22 default questions and answers.
 void ResetToDefaults(NeedcalcRunState& s);
-// Menu choice 3, also the last part of adding a person: questions 1 to 9 on the form, calculated
-// on opening, on Ctrl-K and on Enter (the form then shows the answers as the calculation
-// repaired them); the answers as left in the form go back into the table.
+// What the questionnaire form works on: the answers, the requirement table and figures the
+// calculation fills from them, and the mark that any entry sets.
+struct QuestionnaireWork {
+  QuestionTable& answers;
+  RequirementTable& requirements;
+  CalculationFigures& figures;
+  bool& unsaved;
+};
+// Questions 1 to 9 on the form, calculated on opening, on Ctrl-K and on Enter (the form then
+// shows the answers as the calculation repaired them); the answers as left in the form go back
+// into the table.
+void EditQuestionnaire(CommonRunState& c, const QuestionnaireWork& work);
+// Menu choice 3, also the last part of adding a person: the run's questionnaire so.
 void RunQuestionnaire(NeedcalcRunState& s);
 
 }  // namespace nutra

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "common/console.h"
 #include "common/file_locator.h"
+#include "installation/requirements.h"
 #include "needcalc/questionnaire.h"
 #include "nutrition/allowances.h"
 #include "nutrition/person_needs.h"
@@ -17,7 +18,6 @@ namespace nutra {
 namespace {
 
 constexpr int kSlot = 1;
-using records::RequirementRecord;
 using records::TwoCharacters;
 // Answers read back as integers; every other answer is two characters.
 constexpr bool IsNumericRow(int row) {
@@ -26,19 +26,31 @@ constexpr bool IsNumericRow(int row) {
 constexpr int kExerciseRow = 7;
 constexpr int kWeightRow = 4;
 
-// Ends the program with the failure report when an operation on the file failed.
-void CheckResult(CommonRunState& c, const Status& r, std::string_view routine) {
+// Ends the program with the failure report when an operation on the person's file failed.
+void CheckResult(CommonRunState& c, std::string_view fileId, const Status& r,
+                 std::string_view routine) {
   if (r.is(Status::Code::kFileFault))
     FailureReport(c, r.fault(),
-                  FileContext{"", c.files().SlotPath(kSlot), std::string(routine), r.record()});
+                  FileContext{c.config.personDataDir, RequirementFileName(fileId),
+                              std::string(routine), r.record()});
 }
 
-// Reads a record; false when the file does not hold it.
-bool ReadOrFail(CommonRunState& c, int record, RequirementRecord& out) {
-  Status r = records::ReadRequirementRecord(c.files(), kSlot, record, out);
-  if (r.pastEnd()) return false;
-  CheckResult(c, r, "reading");
-  return true;
+// The person's requirement file read under the recovery (the missing-file dialogue first when
+// `locate`); false when it is not there or the user gave it up.
+bool ReadUnderRecovery(CommonRunState& c, std::string_view fileId, bool locate,
+                       RequirementFileRead& read) {
+  if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return false;
+  const std::string& dir = c.config.personDataDir;
+  const std::string name = RequirementFileName(fileId);
+  if (locate && FileLocator(c, dir, name, "") != FileOutcome::kDone) return false;
+  return ReadUnderRecovery(
+             c,
+             [&] {
+               read = ReadRequirementFile(c.files(), kSlot, dir + name);
+               return read.open.fault();
+             },
+             dir, name,
+             locate ? "OpenRequirementFile" : "IsForeignRequirementFile") == FileOutcome::kDone;
 }
 
 // A number text of a stored integer as reading gives it back: " 2243" and two blanks.
@@ -181,61 +193,56 @@ bool StoredInteger(std::string_view numberText, int& out) {
   return StoredInteger(ReadNumber(numberText), out);
 }
 
-bool OpenRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
-  CommonRunState& c = s.common;
-  c.files().Close(kSlot);
-  if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return false;
-  std::string name = RequirementFileName(fileId);
-  if (FileLocator(c, c.config.personDataDir, name, "") != FileOutcome::kDone) return false;
-  return OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
-                        OpenMode::kExisting, "OpenRequirementFile") == FileOutcome::kDone;
+records::RecordFile OpenRequirementFile(CommonRunState& c, std::string_view fileId) {
+  if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return {};
+  return LocateAndOpen(c, kSlot, c.config.personDataDir, RequirementFileName(fileId),
+                       records::kRequirementRecordLength, OpenMode::kExisting, "",
+                       "OpenRequirementFile");
 }
 
 void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
-  c.files().Close(kSlot);
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
   // Made exclusively; a file already of that name is one that no person lists (the caller holds
   // the personnel file's lock and has checked it is of this version): a break left it unfinished.
   const std::string name = RequirementFileName(fileId);
-  FileError made = c.files().Open(kSlot, c.config.personDataDir + name,
-                                  records::kRequirementRecordLength, OpenMode::kCreateNew);
-  OpenMode mode = made == FileError::kAlreadyExists ? OpenMode::kExisting : OpenMode::kCreateNew;
-  if (made != FileError::kNone &&
-      OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
-                     mode, "CreateRequirementFile") != FileOutcome::kDone)
-    return;
-  CheckResult(c, records::StartRequirementFile(c.files(), kSlot), "CreateRequirementFile");
-  c.files().Close(kSlot);
+  records::RecordFile file(c.files(), kSlot, c.config.personDataDir + name,
+                           records::kRequirementRecordLength, OpenMode::kCreateNew);
+  OpenMode mode = file.status().fault() == FileError::kAlreadyExists ? OpenMode::kExisting
+                                                                     : OpenMode::kCreateNew;
+  if (!file.open())
+    file = OpenUnderRecovery(c, kSlot, c.config.personDataDir, name,
+                             records::kRequirementRecordLength, mode, "CreateRequirementFile");
+  if (!file.open()) return;
+  CheckResult(c, fileId, records::StartRequirementFile(c.files(), file.slot()),
+              "CreateRequirementFile");
 }
 
 bool InitRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
-  if (!OpenRequirementFile(s, fileId)) return false;
-  CheckResult(c, records::InitRequirementFile(c.files(), kSlot), "InitRequirementFile");
-  c.files().Close(kSlot);
+  const records::RecordFile file = OpenRequirementFile(c, fileId);
+  if (!file.open()) return false;
+  CheckResult(c, fileId, records::InitRequirementFile(c.files(), file.slot()),
+              "InitRequirementFile");
   return true;
 }
 
 bool IsForeignRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   CommonRunState& c = s.common;
   if (!IsFileNameSafe(fileId)) return false;
-  std::string name = RequirementFileName(fileId);
-  if (!c.files().Exists(c.config.personDataDir + name)) return false;
-  if (OpenRecordFile(c, kSlot, c.config.personDataDir, name, records::kRequirementRecordLength,
-                     OpenMode::kExisting, "IsForeignRequirementFile") != FileOutcome::kDone)
-    return false;
-  RequirementRecord version;
-  bool foreign = ReadOrFail(c, records::kVersionRecord, version) &&
-                 !records::RequirementVersionMatches(version.bytes());
-  c.files().Close(kSlot);
-  return foreign;
+  if (!c.files().Exists(c.config.personDataDir + RequirementFileName(fileId))) return false;
+  RequirementFileRead read;
+  if (!ReadUnderRecovery(c, fileId, false, read)) return false;
+  if (read.version.pastEnd()) return false;
+  CheckResult(c, fileId, read.version, "reading");
+  return !read.versionMatches;
 }
 
 void ReadRequirements(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   CurrentPersonRecord& person = s.currentPerson;
-  if (!OpenRequirementFile(s, person.fileId)) {
+  RequirementFileRead read;
+  if (!ReadUnderRecovery(c, person.fileId, true, read)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not read ");
     s.personReady = false;
@@ -244,20 +251,20 @@ void ReadRequirements(NeedcalcRunState& s) {
     PressAnyKey(c);
     return;
   }
-  RequirementRecord version;
-  if (!ReadOrFail(c, records::kVersionRecord, version)) {
+  if (read.version.pastEnd()) {
     // A file cut short before its version record: nothing in it can be trusted.
     person.firstName = kNoOneSelected;
     person.lastName = "  Damaged file for selected name";
     return;
   }
-  if (!records::RequirementVersionMatches(version.bytes())) {
+  CheckResult(c, person.fileId, read.version, "reading");
+  if (!read.versionMatches) {
     person.firstName = kNoOneSelected;
     person.lastName = "  Bad Version for selected name";
     return;
   }
-  records::RequirementSet set;
-  CheckResult(c, records::ReadRequirementSet(c.files(), kSlot, set), "reading");
+  CheckResult(c, person.fileId, read.set, "reading");
+  const records::RequirementSet& set = read.values;
   // The exact own values the diary settings keep ("1.3"), the table's texts, and vitamin A and
   // D of a file written before their IU were mended, in IU.
   records::PersonSettings settings;
@@ -302,7 +309,8 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   CommonRunState& c = s.common;
   const bool markBefore = s.unsavedChanges;
   s.unsavedChanges = false;
-  if (!OpenRequirementFile(s, s.currentPerson.fileId)) {
+  records::RecordFile file = OpenRequirementFile(c, s.currentPerson.fileId);
+  if (!file.open()) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not saved");
     PressAnyKey(c);
@@ -314,11 +322,12 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   std::array<CodedAnswer, 21> coded;
   Refusal refusal;
   const records::RequirementSetUpdate update = records::UpdateRequirementSet(
-      c.files(), kSlot,
+      c.files(), file.slot(),
       [&](records::RequirementSet& set) { return CodeRequirementSet(s, set, coded, refusal); });
-  CheckResult(c, update.result, update.readFailed ? "reading" : "SaveRequirements");
+  CheckResult(c, s.currentPerson.fileId, update.result,
+              update.readFailed ? "reading" : "SaveRequirements");
   if (update.result.is(Status::Code::kOtherVersion)) {
-    c.files().Close(kSlot);
+    file.Close();
     s.unsavedChanges = markBefore;
     Cls(c);
     PrintLine(c, "The requirement file is damaged or of another version.  Data not saved");
@@ -326,7 +335,7 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
     return SaveOutcome::kRefused;
   }
   if (update.result.is(Status::Code::kInvalid)) {
-    c.files().Close(kSlot);
+    file.Close();
     s.unsavedChanges = true;
     ShowRefusal(s, refusal.what, refusal.value);
     return SaveOutcome::kRefused;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "needcalc/needcalc_state.h"
+#include "records/record_io.h"
 #include "records/requirement_file.h"
 
 namespace nutra {
@@ -21,8 +22,9 @@ using records::RequirementFileName;
 bool StoredInteger(std::string_view numberText, int& out);
 bool StoredInteger(double value, int& out);
 
-// Closes file number 1, finds the file (with the missing-file dialogue) and opens it there.
-bool OpenRequirementFile(NeedcalcRunState& s, std::string_view fileId);
+// Finds the person's requirement file (with the missing-file dialogue) and opens it as file
+// number 1; the handle holds nothing when it is not there or the user gave it up.
+records::RecordFile OpenRequirementFile(CommonRunState& c, std::string_view fileId);
 // Creates the file (an existing one is reused) with record 1 of blanks, and closes it.
 void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId);
 // Writes records 1 to 369 with zeros and the version record; false when the file is missing.

@@ -60,27 +60,35 @@ void ApplyHeightRule(std::string& height, bool metric, bool man) {
 
 }  // namespace
 
-BodyMeasures AnsweredBodyMeasures(const NeedcalcRunState& s) {
-  auto answer = [&s](int row) -> const std::string& {
-    return s.questionnaire[static_cast<size_t>(row)].answer;
+BodyMeasures AnsweredBodyMeasures(const QuestionTable& answers) {
+  auto answer = [&answers](int row) -> const std::string& {
+    return answers[static_cast<size_t>(row)].answer;
   };
   return BodyMeasures{Value(answer(kWeightRow)), Value(answer(kHeightRow)),
                       AnswerLetter(answer(kUnitsRow)) == "Y"};
 }
 
-void SetAllowances(NeedcalcRunState& s, double age, char sex) {
+void SetAllowances(RequirementTable& requirements, double age, char sex) {
   for (int entry : kAllowanceEntries)
-    s.requirements[static_cast<size_t>(entry)].allowance = AllowanceText(age, sex, entry);
+    requirements[static_cast<size_t>(entry)].allowance = AllowanceText(age, sex, entry);
+}
+
+void CalculateRequirements(CommonRunState& c, QuestionTable& answers,
+                           RequirementTable& requirements, CalculationFigures& f) {
+  StatusLine(c, "Calculating");
+  CalculateFromAnswers(answers, requirements, f);
+  Blanks(c, 24, 1, 79);
 }
 
 void CalculateRequirements(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  auto answer = [&s](int row) -> std::string& {
-    return s.questionnaire[static_cast<size_t>(row)].answer;
-  };
-  CalculationFigures& f = s.figures;
-  StatusLine(c, "Calculating");
+  CalculateRequirements(s.common, s.questionnaire, s.requirements, s.figures);
+}
 
+void CalculateFromAnswers(QuestionTable& answers, RequirementTable& requirements,
+                          CalculationFigures& f) {
+  auto answer = [&answers](int row) -> std::string& {
+    return answers[static_cast<size_t>(row)].answer;
+  };
   f.metric = RepairLetter(answer(kUnitsRow), {"Y", "N", ""}, "N") == "Y";
   f.sex = RepairLetter(answer(kSexRow), {"M", "F"}, "M")[0];
   std::string frame = RepairLetter(answer(kFrameRow), {"S", "M", "L", ""}, "M");
@@ -101,7 +109,7 @@ void CalculateRequirements(NeedcalcRunState& s) {
   std::string& age = answer(kAgeRow);
   if (!(Value(age) > 0 && Value(age) <= 140)) age = " 30";
   f.age = Value(age);
-  SetAllowances(s, f.age, f.sex);
+  SetAllowances(requirements, f.age, f.sex);
   float standardCalories = static_cast<float>(StandardCalories(f.age, f.sex));
 
   std::string& weight = answer(kWeightRow);
@@ -119,18 +127,16 @@ void CalculateRequirements(NeedcalcRunState& s) {
   f.basalPerDay = f.basalPerHour * 24;
   float dailyCalories = CalculatedDailyCalories(f.sex, f.frame, f.heightInches, active);
 
-  auto manual = [&s](int i) -> std::string& {
-    return s.requirements[static_cast<size_t>(i)].manual;
+  auto manual = [&requirements](int i) -> std::string& {
+    return requirements[static_cast<size_t>(i)].manual;
   };
   manual(1) = NumberText(WholePart(dailyCalories));
-  s.requirements[1].allowance = NumberText(WholePart(standardCalories));
+  requirements[1].allowance = NumberText(WholePart(standardCalories));
   manual(2) = NumberText(WholePart(f.basalPerDay));
   manual(4) = NumberText(f.metric ? WholePart(f.recommendedWeight / kPoundsPerKilogram)
                                   : f.recommendedWeight);
   f.basalPerMinute = f.basalPerDay / 1440;
   manual(3) = NumberText(WholePart(100 * f.basalPerMinute));
-
-  Blanks(c, 24, 1, 79);
 }
 
 }  // namespace nutra

@@ -9,6 +9,7 @@
 #include "common/file_locator.h"
 #include "common/line_input.h"
 #include "common/paged_list.h"
+#include "installation/food_catalogue.h"
 #include "pantry/food_file.h"
 #include "platform/program_end.h"
 #include "records/file_names.h"
@@ -25,72 +26,70 @@ std::string FoodDir(const PantryRunState& s) {
 // The list's legend, title and prompt, then entries until a category is chosen or the list is
 // left; paging shows the legend again. The list of adding a category asks for no number (its
 // entries take three characters).
-ListChoice CategoryListFromLegend(PantryRunState& s, bool forAddCategory) {
-  CommonRunState& c = s.common;
-  const PagedList list = CategoryList(s);
+ListChoice CategoryListFromLegend(CommonRunState& c, const CategoryDirectory& dir,
+                                  std::string_view title, int& first, bool forAddCategory) {
+  const PagedList list = CategoryList(dir);
   for (;;) {
     ShowListLegend(c);
-    PrintAt(c, 1, 25, s.operationTitle, kBanner);
+    PrintAt(c, 1, 25, title, kBanner);
     if (!forAddCategory) PrintAt(c, 5, 1, "Enter category number:  ");
     ListEntry entry;
     do {
       Blanks(c, 5, 24, 58);
       Locate(c, 5, 24);
-      entry = ReadListEntry(c, list, s.firstShownCategory, forAddCategory ? 3 : 2);
+      entry = ReadListEntry(c, list, first, forAddCategory ? 3 : 2);
     } while (entry.kind == ListEntryKind::kOutOfRange);
     switch (entry.kind) {
       case ListEntryKind::kAbort:
-        return EndListChoice(s, entry, ListResult::kAbort, s.firstShownCategory, 1);
+        return EndListChoice(c, entry, ListResult::kAbort, first, 1);
       case ListEntryKind::kEmpty:
         return ListChoice{ListResult::kEmpty, 0, entry.badNumber};
       case ListEntryKind::kNumber:
-        return EndListChoice(s, entry, ListResult::kNumber, s.firstShownCategory, 1);
+        return EndListChoice(c, entry, ListResult::kNumber, first, 1);
       default:
         break;  // paged: the legend again
     }
   }
 }
 
-void ShowRefusal(PantryRunState& s, std::string_view message) {
-  CommonRunState& c = s.common;
+void ShowRefusal(CommonRunState& c, std::string_view message) {
   PrintAt(c, 4, 1, message);
   Beep(c);
   PressAnyKey(c);
   Blanks(c, 4, 1, 70);
 }
 
-bool DisplayNameInUse(const PantryRunState& s, const std::string& padded) {
-  for (int k = 1; k <= s.categories.count; ++k)
-    if (s.categories.entries[static_cast<size_t>(k)].displayName == padded) return true;
+bool DisplayNameInUse(const CategoryDirectory& dir, const std::string& padded) {
+  for (int k = 1; k <= dir.count; ++k)
+    if (dir.entries[static_cast<size_t>(k)].displayName == padded) return true;
   return false;
 }
 
 // File names are compared without regard to case: the file system finds them so.
-bool FileNameInUse(const PantryRunState& s, const std::string& padded) {
-  for (int k = 1; k <= s.categories.count; ++k)
-    if (Upper(s.categories.entries[static_cast<size_t>(k)].fileName) == Upper(padded)) return true;
+bool FileNameInUse(const CategoryDirectory& dir, const std::string& padded) {
+  for (int k = 1; k <= dir.count; ++k)
+    if (Upper(dir.entries[static_cast<size_t>(k)].fileName) == Upper(padded)) return true;
   return false;
 }
 
-// Asks for the new category's display name until it is not in use; the name padded to 26, or
-// empty when the user left with an empty entry.
-std::string AskDisplayName(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// Asks for the new category's display name until the directory does not hold it; the name
+// padded to 26, or empty when the user left with an empty entry.
+std::string AskDisplayName(CommonRunState& c, const CategoryDirectory& dir) {
   for (;;) {
     PrintAt(c, 2, 1, "What is the display name? max 26 letters");
     const std::string text =
         BoxedEntry(c, 2, 41, static_cast<int>(records::kCategoryDisplayNameWidth));
     if (text.empty()) return "";
     std::string padded = FixedWidth(text, records::kCategoryDisplayNameWidth);
-    if (!DisplayNameInUse(s, padded)) return padded;
-    ShowRefusal(s, "That name already in use");
+    if (!DisplayNameInUse(dir, padded)) return padded;
+    ShowRefusal(c, "That name already in use");
   }
 }
 
-// Asks for the new category's file name until it is one a category may have; the name padded to
-// 8, or empty when the user left with an empty entry.
-std::string AskFileName(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// Asks for the new category's file name until it is one a category may have, that the
+// directory does not hold and no other file of the food directory has; the name padded to 8,
+// or empty when the user left with an empty entry.
+std::string AskFileName(CommonRunState& c, const CategoryDirectory& dir) {
   for (;;) {
     PrintAt(c, 3, 1, "What file name do you want to use? max 8 letters");
     const std::string text =
@@ -107,23 +106,23 @@ std::string AskFileName(PantryRunState& s) {
     bool allowed = true;
     for (char ch : text) allowed = allowed && records::IsFileNameCharacter(ch);
     if (!allowed) {
-      ShowRefusal(s, "File names take letters, digits and !#$%&'()-@^_`{}~ ");
+      ShowRefusal(c, "File names take letters, digits and !#$%&'()-@^_`{}~ ");
       continue;
     }
     if (records::IsDeviceName(text)) {
-      ShowRefusal(s, text + " is the name of a device, not of a file ");
+      ShowRefusal(c, text + " is the name of a device, not of a file ");
       continue;
     }
     std::string padded = FixedWidth(text, records::kCategoryFileNameWidth);
-    if (FileNameInUse(s, padded)) {
-      ShowRefusal(s, "That name already in use");
+    if (FileNameInUse(dir, padded)) {
+      ShowRefusal(c, "That name already in use");
       continue;
     }
     // A file of that name that the directory does not list (or another file of the suite) is
     // never overwritten, unless it holds no food: what a stop while a category was added leaves.
-    if (text != records::kNoFileName && c.files().Exists(FoodDir(s) + text + ".DAT") &&
-        !IsLeftOverFoodFile(s, text + ".DAT")) {
-      ShowRefusal(s, "A file " + text + ".DAT already exists ");
+    if (text != records::kNoFileName && c.files().Exists(c.config.foodDataDir + text + ".DAT") &&
+        !IsLeftOverFoodFile(c, text + ".DAT")) {
+      ShowRefusal(c, "A file " + text + ".DAT already exists ");
       continue;
     }
     return padded;
@@ -137,48 +136,46 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& ref
   CommonRunState& c = s.common;
   const std::string file = name + ".DAT";
   const std::string path = FoodDir(s) + file;
-  FileError made =
-      c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kCreateNew);
-  if (made == FileError::kAlreadyExists && IsLeftOverFoodFile(s, file))
-    made = c.files().Open(kSecondFoodSlot, path, records::kFoodRecordLength, OpenMode::kExisting);
-  if (made == FileError::kAlreadyExists) {
+  records::RecordFile made(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
+                           OpenMode::kCreateNew);
+  if (made.status().fault() == FileError::kAlreadyExists && IsLeftOverFoodFile(c, file))
+    made = records::RecordFile(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
+                               OpenMode::kExisting);
+  if (made.status().fault() == FileError::kAlreadyExists) {
     refusal = "A file " + file + " already exists ";
     return false;
   }
-  if (made != FileError::kNone &&
-      OpenRecordFile(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
-                     OpenMode::kCreateNew, "AddCategory") != FileOutcome::kDone)
-    return false;
-  CheckFoodWrite(s, kSecondFoodSlot, records::CreateFoodFile(c.files(), kSecondFoodSlot),
-                 "AddCategory");
-  c.files().Close(kSecondFoodSlot);
+  if (!made.open())
+    made = OpenUnderRecovery(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
+                             OpenMode::kCreateNew, "AddCategory");
+  if (!made.open()) return false;
+  CheckFoodWrite(c, made, records::CreateFoodFile(c.files(), made.slot()), "AddCategory");
   return true;
 }
 
-// Opens CATTY.DAT in its slot for adding a category; false (after "File not found") when the
-// user gave it up.
-bool OpenDirectoryForAdding(PantryRunState& s) {
+// Opens CATTY.DAT for adding a category; a handle holding nothing (after "File not found") when
+// the user gave it up.
+records::RecordFile OpenDirectoryForAdding(PantryRunState& s) {
   CommonRunState& c = s.common;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, s.operationTitle) == FileOutcome::kDone &&
-      OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "AddCategory") == FileOutcome::kDone)
-    return true;
+  records::RecordFile file =
+      LocateAndOpen(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
+                    OpenMode::kExisting, s.operationTitle, "AddCategory");
+  if (file.open()) return file;
   PrintLine(c, "File not found");
   PressAnyKey(c);
-  return false;
+  return file;
 }
 
 void FailOnDirectory(CommonRunState& c, const Status& r, std::string_view routine) {
   if (r.is(Status::Code::kFileFault))
-    FailureReport(
-        c, r.fault(),
-        FileContext{"", c.files().SlotPath(kDirectorySlot), std::string(routine), r.record()});
+    FailureReport(c, r.fault(),
+                  FileContext{"", c.config.foodDataDir + kCategoryFileName, std::string(routine),
+                              r.record()});
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.
 void RefuseDirectory(PantryRunState& s, const Status& refused) {
   CommonRunState& c = s.common;
-  c.files().Close(kDirectorySlot);
   if (!refused.is(Status::Code::kChanged)) {
     // On the message row, not behind the typed file name where it would run off the row.
     Locate(c, 4, 1);
@@ -186,7 +183,7 @@ void RefuseDirectory(PantryRunState& s, const Status& refused) {
     PressAnyKey(c);
     return;
   }
-  ShowRefusal(s, "CATTY.DAT was changed by another program; nothing was added - add it again ");
+  ShowRefusal(c, "CATTY.DAT was changed by another program; nothing was added - add it again ");
 }
 
 // The directory's header claims more categories than the file holds or than PANTRY works with.
@@ -209,14 +206,10 @@ void ShowDamagedDirectory(CommonRunState& c, const records::RecordBounds& b) {
 
 }  // namespace
 
-bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file) {
-  CommonRunState& c = s.common;
-  if (c.files().Open(kSecondFoodSlot, FoodDir(s) + file, records::kFoodRecordLength,
-                     OpenMode::kExisting) != FileError::kNone)
-    return false;
-  const bool leftOver = records::FoodFileIsLeftOver(c.files(), kSecondFoodSlot);
-  c.files().Close(kSecondFoodSlot);
-  return leftOver;
+bool IsLeftOverFoodFile(CommonRunState& c, const std::string& file) {
+  const records::RecordFile opened(c.files(), kSecondFoodSlot, c.config.foodDataDir + file,
+                                   records::kFoodRecordLength, OpenMode::kExisting);
+  return opened.open() && records::FoodFileIsLeftOver(c.files(), opened.slot());
 }
 
 ProgramEnd CategoryDirectoryMissing() {
@@ -229,20 +222,24 @@ bool LoadCategoryDirectory(PantryRunState& s) {
   WorkingStatus(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
+  FoodDatabaseRead database;
   if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
-      OpenRecordFile(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                     OpenMode::kExisting, "LoadCategoryDirectory") != FileOutcome::kDone)
+      ReadUnderRecovery(
+          c,
+          [&] {
+            database = ReadCategoryList(c.files(), kDirectorySlot, FoodDir(s));
+            return database.open.fault();
+          },
+          FoodDir(s), kCategoryFileName, "LoadCategoryDirectory") != FileOutcome::kDone)
     return false;
-  records::CategoryDirectoryRead read;
-  Status r = records::ReadCategoryDirectory(c.files(), kDirectorySlot, read);
-  FailOnDirectory(c, r, "reading");
+  FailOnDirectory(c, database.directory, "reading");
+  const records::CategoryDirectoryRead& read = database.list;
   dir.count = 0;
   dir.entries.resize(1);
   if (!read.usable()) {
     dir.compatible = false;
     // Directly after the status text on row 24; a line break there would scroll the screen.
     Print(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
-    c.files().Close(kDirectorySlot);
     ShortPause(c, 2000);
     return true;
   }
@@ -250,47 +247,43 @@ bool LoadCategoryDirectory(PantryRunState& s) {
   dir.count = static_cast<int>(read.categories.size());
   dir.damaged = !read.bounds.matches();
   dir.entries.insert(dir.entries.end(), read.categories.begin(), read.categories.end());
-  c.files().Close(kDirectorySlot);
   if (dir.damaged) ShowDamagedDirectory(c, read.bounds);
   Blanks(c, 24, 1, 79);
   return true;
 }
 
-ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+ListChoice EndListChoice(CommonRunState& c, const ListEntry& entry, ListResult result, int& first,
                          int start) {
-  Ingredient* entering = EnteringIngredient(s);
-  if (result == ListResult::kAbort && entering != nullptr)
-    entering->state = IngredientState::kAborted;
-  if (result == ListResult::kNumber) Blanks(s.common, 25, 1, 79);
+  if (result == ListResult::kNumber) Blanks(c, 25, 1, 79);
   first = start;
   const int number = result == ListResult::kNumber ? entry.number : 0;
   return ListChoice{result, number, entry.badNumber};
 }
 
-ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory) {
-  CommonRunState& c = s.common;
+ListChoice ChooseCategory(CommonRunState& c, const CategoryDirectory& dir, std::string_view title,
+                          int& first, bool forAddCategory) {
   Cls(c);
-  DrawCategoryPage(s);
+  DrawCategoryPage(c, dir, first);
   PrintAt(c, 1, 1, "", kBanner);
-  return CategoryListFromLegend(s, forAddCategory);
+  return CategoryListFromLegend(c, dir, title, first, forAddCategory);
 }
 
-ListChoice ChooseCategoryFromLegend(PantryRunState& s) {
-  return CategoryListFromLegend(s, false);
+ListChoice ChooseCategoryFromLegend(CommonRunState& c, const CategoryDirectory& dir,
+                                    std::string_view title, int& first) {
+  return CategoryListFromLegend(c, dir, title, first, false);
 }
 
 void ShowListLegend(CommonRunState& c) {
   ShowHotKeyLegend(c, 2, kListLegend);
 }
 
-PagedList CategoryList(const PantryRunState& s) {
-  return PagedList{1, s.categories.count, [&s](int i) {
-                     return s.categories.entries[static_cast<size_t>(i)].displayName;
-                   }};
+PagedList CategoryList(const CategoryDirectory& dir) {
+  return PagedList{1, dir.count,
+                   [&dir](int i) { return dir.entries[static_cast<size_t>(i)].displayName; }};
 }
 
-void DrawCategoryPage(PantryRunState& s) {
-  DrawListPage(s.common, CategoryList(s), s.firstShownCategory);
+void DrawCategoryPage(CommonRunState& c, const CategoryDirectory& dir, int& first) {
+  DrawListPage(c, CategoryList(dir), first);
 }
 
 namespace {
@@ -303,7 +296,8 @@ std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string&
                                            const std::string& displayName) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
-  if (!OpenDirectoryForAdding(s)) return std::nullopt;
+  records::RecordFile directory = OpenDirectoryForAdding(s);
+  if (!directory.open()) return std::nullopt;
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file that holds no food (the next try of the name
   // takes it) or a record that nothing counts yet.
@@ -313,11 +307,11 @@ std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string&
   std::function<bool()> makeFile;
   if (name != records::kNoFileName) makeFile = [&] { return CreateFoodFile(s, name, refusal); };
   const records::CategoryAdd add =
-      records::AddCategoryWithFile(c.files(), kDirectorySlot, added, dir.count, makeFile);
+      records::AddCategoryWithFile(c.files(), directory.slot(), added, dir.count, makeFile);
   FailOnDirectory(c, add.result, add.readFailed ? "reading" : "AddCategory");
+  directory.Close();  // before any key wait
   if (!add.fileMade) {
-    c.files().Close(kDirectorySlot);
-    if (!refusal.empty()) ShowRefusal(s, refusal);
+    if (!refusal.empty()) ShowRefusal(c, refusal);
     return std::nullopt;
   }
   if (!add.result.ok()) {
@@ -328,7 +322,6 @@ std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string&
   }
   dir.count += 1;
   dir.entries.push_back(added);
-  c.files().Close(kDirectorySlot);
   return std::nullopt;
 }
 
@@ -338,20 +331,22 @@ std::optional<ProgramEnd> AddCategory(PantryRunState& s) {
   CommonRunState& c = s.common;
   CategoryDirectory& dir = s.categories;
   s.operationTitle = "Look at names then return <CR>.";
-  if (ChooseCategory(s, true).result == ListResult::kAbort) return std::nullopt;
+  if (ChooseCategory(c, dir, s.operationTitle, s.firstShownCategory, true).result ==
+      ListResult::kAbort)
+    return std::nullopt;
   Blanks(c, 1, 1, 79);
   if (dir.damaged) {
-    ShowRefusal(s, "CATTY.DAT does not match its header; no category can be added ");
+    ShowRefusal(c, "CATTY.DAT does not match its header; no category can be added ");
     return std::nullopt;
   }
   if (dir.count >= kMaxCategories) {
     ShowRefusal(
-        s, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
+        c, "There are " + std::to_string(kMaxCategories) + " categories, no more can be added ");
     return std::nullopt;
   }
-  std::string displayName = AskDisplayName(s);
+  std::string displayName = AskDisplayName(c, dir);
   if (displayName.empty()) return std::nullopt;
-  std::string fileName = AskFileName(s);
+  std::string fileName = AskFileName(c, dir);
   if (fileName.empty()) return std::nullopt;
   return StoreNewCategory(s, fileName, displayName);
 }

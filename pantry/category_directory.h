@@ -30,25 +30,27 @@ struct ListChoice {
   bool badNumber = false;
 };
 
-// The choice an entry of the category or food list ends with (a number or an abort): an abort
-// gives up the ingredient the recipe builder is entering, a number clears the message row; the
-// list shows its first page (start) next time.
-ListChoice EndListChoice(PantryRunState& s, const ListEntry& entry, ListResult result, int& first,
+// The choice an entry of the category or food list ends with (a number or an abort): a number
+// clears the message row; the list shows its first page (start) next time.
+ListChoice EndListChoice(CommonRunState& c, const ListEntry& entry, ListResult result, int& first,
                          int start);
 
 // Reads CATTY.DAT (at start, and again after another program changed it); false when it stays
 // missing: the program then ends with CategoryDirectoryMissing().
 bool LoadCategoryDirectory(PantryRunState& s);
 ProgramEnd CategoryDirectoryMissing();
-// The category list from a cleared screen. forAddCategory: the list of main menu choice 5
-// (no "Enter category number:" prompt).
-ListChoice ChooseCategory(PantryRunState& s, bool forAddCategory = false);
+// The directory's category list under the title, from a cleared screen; first is the page
+// shown, kept by the caller between visits. forAddCategory: the list of main menu choice 5 (no
+// "Enter category number:" prompt).
+ListChoice ChooseCategory(CommonRunState& c, const CategoryDirectory& dir, std::string_view title,
+                          int& first, bool forAddCategory = false);
 // The second entry point used by the recipe builder: starts at the legend, keeping the screen,
 // the entry settings and the page its caller drew.
-ListChoice ChooseCategoryFromLegend(PantryRunState& s);
-void DrawCategoryPage(PantryRunState& s);
+ListChoice ChooseCategoryFromLegend(CommonRunState& c, const CategoryDirectory& dir,
+                                    std::string_view title, int& first);
+void DrawCategoryPage(CommonRunState& c, const CategoryDirectory& dir, int& first);
 // The categories as a paged list (numbers 1 to the count).
-PagedList CategoryList(const PantryRunState& s);
+PagedList CategoryList(const CategoryDirectory& dir);
 // The legend of the category and food lists on row 2, its hot keys A, N and P in green.
 void ShowListLegend(CommonRunState& c);
 // Main menu choice 5; the end of the program when CATTY.DAT, read again, stays missing.
@@ -57,6 +59,6 @@ std::optional<ProgramEnd> AddCategory(PantryRunState& s);
 // The food file (a name such as "NEWCAT.DAT" in the food data directory) holds no food: it is
 // empty or holds only a header counting none, as a stop while a category was added leaves it.
 // Such a file that no category lists is taken by the next category of that name.
-bool IsLeftOverFoodFile(PantryRunState& s, const std::string& file);
+bool IsLeftOverFoodFile(CommonRunState& c, const std::string& file);
 
 }  // namespace nutra

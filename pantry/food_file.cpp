@@ -17,17 +17,17 @@ std::string FoodDir(const PantryRunState& s) {
   return s.common.config.foodDataDir;
 }
 
-std::string FoodName(const PantryRunState& s, int record) {
-  if (record < 0 || record >= static_cast<int>(s.food.foodNames.size()))
+std::string FoodName(const OpenFood& food, int record) {
+  if (record < 0 || record >= static_cast<int>(food.foodNames.size()))
     return std::string(records::kFoodNameWidth, ' ');
-  return s.food.foodNames[static_cast<size_t>(record)];
+  return food.foodNames[static_cast<size_t>(record)];
 }
 
 }  // namespace
 
 bool OpenCategoryFoodFile(PantryRunState& s, int k) {
   CommonRunState& c = s.common;
-  c.files().Close(kFoodSlot);
+  s.food.file.Close();
   if (k < 0 || k > s.categories.count) k = 0;
   s.food.openFileName = s.categories.entries[static_cast<size_t>(k)].fileName;
   s.food.usable = false;
@@ -43,16 +43,18 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k) {
 }
 
 Status OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                      std::string_view routine, records::FoodFileCheck& check) {
+                      std::string_view routine, records::RecordFile& file,
+                      records::FoodFileCheck& check) {
   CommonRunState& c = s.common;
-  std::string file = TrimRight(storedName) + ".DAT";
-  if (!records::IsCategoryFileName(storedName) ||
-      OpenRecordFile(c, slot, FoodDir(s), file, records::kFoodRecordLength, OpenMode::kExisting,
-                     routine) != FileOutcome::kDone)
-    return Status::Missing();
-  Status r = records::CheckFoodFile(c.files(), slot, check);
+  file.Close();
+  const std::string name = TrimRight(storedName) + ".DAT";
+  if (!records::IsCategoryFileName(storedName)) return Status::Missing();
+  file = OpenUnderRecovery(c, slot, FoodDir(s), name, records::kFoodRecordLength,
+                           OpenMode::kExisting, routine);
+  if (!file.open()) return Status::Missing();
+  Status r = records::CheckFoodFile(c.files(), file.slot(), check);
   if (r.is(Status::Code::kFileFault)) {
-    FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(slot), "reading", r.record()});
+    FailureReport(c, r.fault(), FileContext{"", FoodDir(s) + name, "reading", r.record()});
     return Status::OtherVersion();  // not to be used
   }
   return r;
@@ -67,13 +69,13 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   f.firstShownFood = 2;
   f.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   records::FoodFileCheck check;
-  const Status opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", check);
+  const Status opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", f.file, check);
   if (opened.is(Status::Code::kMissing)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, f.openFileName);
     return false;
   }
   if (opened.is(Status::Code::kOtherVersion)) {
-    ShowNotCompatibleScreen(s);
+    ShowNotCompatibleScreen(s.common);
     return false;
   }
   f.usable = true;
@@ -89,7 +91,8 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
                                  " at most."
                            : DamagedHeaderLine(file, b);
     ShowFoodFileProblem(
-        s, what, "The foods that are there are listed; nothing will be written to this file.");
+        s.common, what,
+        "The foods that are there are listed; nothing will be written to this file.");
   }
   return true;
 }
@@ -99,8 +102,7 @@ std::string DamagedHeaderLine(std::string_view file, const records::RecordBounds
          " records, the file holds " + std::to_string(b.held) + ".";
 }
 
-void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string_view outcome) {
-  CommonRunState& c = s.common;
+void ShowFoodFileProblem(CommonRunState& c, const std::string& what, std::string_view outcome) {
   Cls(c);
   PrintLine(c, what);
   PrintLine(c);
@@ -108,8 +110,7 @@ void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string
   PressAnyKey(c);
 }
 
-void ShowNotCompatibleScreen(PantryRunState& s) {
-  CommonRunState& c = s.common;
+void ShowNotCompatibleScreen(CommonRunState& c) {
   Cls(c);
   PrintLine(c, "This food category is not a current and compatible version.");
   PrintLine(c);
@@ -117,12 +118,7 @@ void ShowNotCompatibleScreen(PantryRunState& s) {
   PressAnyKey(c);
 }
 
-void ShowMissingFileNotice(PantryRunState& s) {
-  ShowMissingFileNotice(s, s.food.openFileName);
-}
-
-void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName) {
-  CommonRunState& c = s.common;
+void ShowMissingFileNotice(CommonRunState& c, std::string_view fileName) {
   Cls(c);
   PrintLine(
       c, "Could not find category " + TrimRight(fileName) + ".DAT" + " so aborting this segment.");
@@ -133,9 +129,8 @@ bool FoodFileReadOnly(const PantryRunState& s) {
   return s.food.damaged;
 }
 
-bool RefuseFullFoodFile(PantryRunState& s, int last) {
+bool RefuseFullFoodFile(CommonRunState& c, int last) {
   if (last < kMaxFoodRecords) return false;
-  CommonRunState& c = s.common;
   Cls(c);
   PrintLine(c, "This category already holds " + std::to_string(kMaxFoodRecords - 1) +
                    " foods, the most a category can hold.");
@@ -150,50 +145,50 @@ void ReadFoodNames(PantryRunState& s) {
   OpenFood& f = s.food;
   Cls(c);
   PrintLine(c, "Reading in food names for category " + f.openFileName);
-  Status r = records::ReadFoodNames(c.files(), kFoodSlot, f.last, f.foodNames);
+  Status r = records::ReadFoodNames(c.files(), f.file.slot(), f.last, f.foodNames);
   if (!r.ok())
     FailureReport(c, r.fault(),
-                  FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record()});
+                  FileContext{"", c.files().SlotPath(f.file.slot()), "reading", r.record()});
 }
 
 Food ReadFood(PantryRunState& s, int record) {
   CommonRunState& c = s.common;
   Food food;
-  Status r = records::ReadFood(c.files(), kFoodSlot, record, food);
+  const int slot = s.food.file.slot();
+  Status r = records::ReadFood(c.files(), slot, record, food);
   if (!r.ok() && !r.pastEnd())
-    FailureReport(c, r.fault(),
-                  FileContext{"", c.files().SlotPath(kFoodSlot), "reading", r.record()});
+    FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(slot), "reading", r.record()});
   return food;
 }
 
-void CheckFoodWrite(PantryRunState& s, int slot, const Status& r, std::string_view routine) {
+void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file, const Status& r,
+                    std::string_view routine) {
   if (r.ok()) return;
-  CommonRunState& c = s.common;
   std::string where(routine);
   if (where.empty()) where = r.record() == 1 ? "SetLastRecordNumber" : "WriteFoodRecord";
-  FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(slot), where, r.record()});
+  FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(file.slot()), where, r.record()});
 }
 
-FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
-                            int& newLast) {
+FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, const Food& food,
+                            std::string_view routine, int& newLast) {
   const records::FoodChange c =
-      records::AppendFoodBehindLast(s.common.files(), slot, kMaxFoodRecords, food);
-  if (c.lockFailed) CheckFoodWrite(s, slot, c.result, "LockFoodFile");
+      records::AppendFoodBehindLast(s.common.files(), file.slot(), kMaxFoodRecords, food);
+  if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
   if (c.result.is(Status::Code::kChanged)) return FoodAppend::kChanged;
   if (c.result.is(Status::Code::kFull)) return FoodAppend::kFull;
-  CheckFoodWrite(s, slot, c.result, routine);
+  CheckFoodWrite(s.common, file, c.result, routine);
   newLast = c.last;
   return FoodAppend::kStored;
 }
 
 bool StoreNewFood(PantryRunState& s, const Food& food) {
   int newLast = 0;
-  switch (AppendBehindLast(s, kFoodSlot, food, "", newLast)) {
+  switch (AppendBehindLast(s, s.food.file, food, "", newLast)) {
     case FoodAppend::kChanged:
-      ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "add the food again");
+      ShowChangedByAnotherProgram(s.common, s.food.openFileName, "stored", "add the food again");
       return false;
     case FoodAppend::kFull:
-      RefuseFullFoodFile(s, kMaxFoodRecords);
+      RefuseFullFoodFile(s.common, kMaxFoodRecords);
       return false;
     case FoodAppend::kStored:
       break;
@@ -203,32 +198,33 @@ bool StoreNewFood(PantryRunState& s, const Food& food) {
 }
 
 bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen) {
-  Status r = records::ReplaceFood(s.common.files(), kFoodSlot, record, food, &seen);
+  const records::RecordFile& file = s.food.file;
+  Status r = records::ReplaceFood(s.common.files(), file.slot(), record, food, &seen);
   if (r.is(Status::Code::kChanged)) {
-    ShowChangedByAnotherProgram(s, s.food.openFileName, "stored", "choose the food again");
+    ShowChangedByAnotherProgram(s.common, s.food.openFileName, "stored", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s, kFoodSlot, r);
+  CheckFoodWrite(s.common, file, r);
   return true;
 }
 
 bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
   // The food that moves into the deleted one's place is the last one the file holds now.
+  const records::RecordFile& file = s.food.file;
   const records::FoodChange c =
-      records::DeleteFoodMovingLastNow(s.common.files(), kFoodSlot, record, seen);
-  if (c.lockFailed) CheckFoodWrite(s, kFoodSlot, c.result, "LockFoodFile");
+      records::DeleteFoodMovingLastNow(s.common.files(), file.slot(), record, seen);
+  if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
   if (c.result.is(Status::Code::kChanged)) {
-    ShowChangedByAnotherProgram(s, s.food.openFileName, "deleted", "choose the food again");
+    ShowChangedByAnotherProgram(s.common, s.food.openFileName, "deleted", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s, kFoodSlot, c.result);
+  CheckFoodWrite(s.common, file, c.result);
   s.food.last = c.last;
   return true;
 }
 
-void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+void ShowChangedByAnotherProgram(CommonRunState& c, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again) {
-  CommonRunState& c = s.common;
   Cls(c);
   PrintLine(c);
   SetColor(c, kWarning);
@@ -241,31 +237,23 @@ void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
 
 namespace {
 
-PagedList FoodList(const PantryRunState& s) {
-  return PagedList{2, s.food.last, [&s](int record) { return FoodName(s, record); }};
-}
-
-// The recipe builder's ingredient that was already given up: no choice is asked for.
-bool EnteringIngredientGivenUp(PantryRunState& s) {
-  const Ingredient* entering = EnteringIngredient(s);
-  return entering != nullptr &&
-         (entering->state == IngredientState::kAborted || TrimRight(entering->name) == "CANCELED");
+PagedList FoodList(const OpenFood& food) {
+  return PagedList{2, food.last, [&food](int record) { return FoodName(food, record); }};
 }
 
 }  // namespace
 
 // S, O and G choose the unit the look-up starts with; A or an empty entry leaves the list.
-ListChoice ChooseFood(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  OpenFood& f = s.food;
-  const PagedList list = FoodList(s);
+ListChoice ChooseFood(CommonRunState& c, OpenFood& f, std::string_view title, AmountUnit& unit,
+                      bool givenUp) {
+  const PagedList list = FoodList(f);
   Cls(c);
-  DrawFoodPage(s);
+  DrawFoodPage(c, f);
   for (;;) {
     ShowListLegend(c);
     PrintAt(c, 1, 1, "", kBanner);
-    PrintAt(c, 1, 40, s.operationTitle, kReverse);
-    if (EnteringIngredientGivenUp(s)) return ListChoice{ListResult::kAbort, 0, false};
+    PrintAt(c, 1, 40, title, kReverse);
+    if (givenUp) return ListChoice{ListResult::kAbort, 0, false};
     ListEntry entry;
     do {
       PrintAt(c, 5, 1, "Enter number");
@@ -275,21 +263,21 @@ ListChoice ChooseFood(PantryRunState& s) {
     } while (entry.kind == ListEntryKind::kOutOfRange);
     switch (entry.kind) {
       case ListEntryKind::kExtraHotKey:
-        s.unitChoice = UnitOfKey(entry.text);
+        unit = UnitOfKey(entry.text);
         break;
       case ListEntryKind::kAbort:
       case ListEntryKind::kEmpty:
-        return EndListChoice(s, entry, ListResult::kAbort, f.firstShownFood, 2);
+        return EndListChoice(c, entry, ListResult::kAbort, f.firstShownFood, 2);
       case ListEntryKind::kNumber:
-        return EndListChoice(s, entry, ListResult::kNumber, f.firstShownFood, 2);
+        return EndListChoice(c, entry, ListResult::kNumber, f.firstShownFood, 2);
       default:
         break;  // paged
     }
   }
 }
 
-void DrawFoodPage(PantryRunState& s) {
-  DrawListPage(s.common, FoodList(s), s.food.firstShownFood);
+void DrawFoodPage(CommonRunState& c, OpenFood& food) {
+  DrawListPage(c, FoodList(food), food.firstShownFood);
 }
 
 }  // namespace nutra

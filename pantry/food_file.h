@@ -22,29 +22,29 @@ bool OpenCategoryFoodFile(PantryRunState& s, int k);
 // read-only (FoodFileReadOnly).
 bool OpenFoodFile(PantryRunState& s, std::string_view fileName);
 
-// Opens a food file by its stored name in a slot and tests its header, showing nothing: the
-// callers tell the user in their own words. kMissing (not found, or no category file name),
-// kOtherVersion, kDamaged (the foods up to check.last() can be read) or ok.
+// Opens a food file by its stored name in a slot, held by `file`, and tests its header, showing
+// nothing: the callers tell the user in their own words. kMissing (not found, or no category
+// file name), kOtherVersion, kDamaged (the foods up to check.last() can be read) or ok.
 Status OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
-                      std::string_view routine, records::FoodFileCheck& check);
+                      std::string_view routine, records::RecordFile& file,
+                      records::FoodFileCheck& check);
 
-// "Could not find category <file>.DAT so aborting this segment." and a key press, for the open
-// file name, or for another category's file name (the copy's target).
-void ShowMissingFileNotice(PantryRunState& s);
-void ShowMissingFileNotice(PantryRunState& s, std::string_view fileName);
-// The screen "This food category is not a current and compatible version." for the open file.
-void ShowNotCompatibleScreen(PantryRunState& s);
+// "Could not find category <file>.DAT so aborting this segment." and a key press, for the file
+// name as the directory stores it.
+void ShowMissingFileNotice(CommonRunState& c, std::string_view fileName);
+// The screen "This food category is not a current and compatible version."
+void ShowNotCompatibleScreen(CommonRunState& c);
 // "<file> is damaged: its header counts N records, the file holds M."
 std::string DamagedHeaderLine(std::string_view file, const records::RecordBounds& b);
 // A damaged food file's screen: the line saying what is wrong, a blank line, the line saying
 // what happens now, and a key press.
-void ShowFoodFileProblem(PantryRunState& s, const std::string& what, std::string_view outcome);
+void ShowFoodFileProblem(CommonRunState& c, const std::string& what, std::string_view outcome);
 // True when the open food file may not be written (its header does not match the records it
 // holds); the user was told so when it was opened.
 bool FoodFileReadOnly(const PantryRunState& s);
 // True (after telling the user, who presses a key) when the open food file already holds the
 // most foods a file can hold, so that nothing can be added to it.
-bool RefuseFullFoodFile(PantryRunState& s, int last);
+bool RefuseFullFoodFile(CommonRunState& c, int last);
 void ReadFoodNames(PantryRunState& s);
 // Food record n of the current food file (blank when the file does not hold it).
 Food ReadFood(PantryRunState& s, int record);
@@ -62,19 +62,23 @@ bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& se
 // as StoreFoodAt.
 bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen);
 enum class FoodAppend { kStored, kChanged, kFull };
-// Appends the food behind the last food the file in the slot holds now, under its lock; kChanged
-// when the file is no longer usable, kFull when it holds the most foods.
-FoodAppend AppendBehindLast(PantryRunState& s, int slot, const Food& food, std::string_view routine,
-                            int& newLast);
+// Appends the food behind the last food the open file holds now, under its lock; kChanged when
+// the file is no longer usable, kFull when it holds the most foods.
+FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, const Food& food,
+                            std::string_view routine, int& newLast);
 // "DAIRY.DAT was changed by another program; nothing was stored - choose the food again", and
 // a key press.
-void ShowChangedByAnotherProgram(PantryRunState& s, std::string_view fileName,
+void ShowChangedByAnotherProgram(CommonRunState& c, std::string_view fileName,
                                  std::string_view nothingDone, std::string_view again);
-// Ends the program with the failure report when a write to the food file in the slot failed.
-void CheckFoodWrite(PantryRunState& s, int slot, const Status& r, std::string_view routine = "");
+// Ends the program with the failure report when a write to the open food file failed.
+void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file, const Status& r,
+                    std::string_view routine = "");
 
-// The food list: a record number 2..L, or abort ("A" or an empty entry).
-ListChoice ChooseFood(PantryRunState& s);
-void DrawFoodPage(PantryRunState& s);
+// The open file's food list under the title, from its page food.firstShownFood: a record number
+// 2..L, or abort ("A" or an empty entry); S, O and G choose the unit a look-up starts with.
+// givenUp: the recipe's ingredient was given up already, so the list is left as soon as drawn.
+ListChoice ChooseFood(CommonRunState& c, OpenFood& food, std::string_view title, AmountUnit& unit,
+                      bool givenUp = false);
+void DrawFoodPage(CommonRunState& c, OpenFood& food);
 
 }  // namespace nutra

@@ -59,8 +59,7 @@ size_t Width(int row) {
   return records::FoodFieldWidth(row);
 }
 
-void RefuseUnfitValue(PantryRunState& s, int row, const std::string& text) {
-  CommonRunState& c = s.common;
+void RefuseUnfitValue(CommonRunState& c, int row, const std::string& text) {
   Cls(c);
   PrintLine(c, "The value for " + RowWord(row) + " (" + NumberText(ReadNumber(text)).substr(1) +
                    ") does not fit in its " + std::to_string(Width(row)) + " places.");
@@ -69,14 +68,24 @@ void RefuseUnfitValue(PantryRunState& s, int row, const std::string& text) {
   PressAnyKey(c);
 }
 
-}  // namespace
-
-void SetFoodFormLabels(PantryRunState& s) {
-  for (const RowText& r : kOtherRows) s.formLabels[static_cast<size_t>(r.row)] = r.label;
+// The labels of rows 1 to 22, made once.
+std::array<std::string, records::kFoodFields + 1> MakeLabels() {
+  std::array<std::string, records::kFoodFields + 1> labels;
+  for (const RowText& r : kOtherRows) labels[static_cast<size_t>(r.row)] = r.label;
   for (int i = 0; i < records::kNutrientCount; ++i) {
     const records::Nutrient n = records::NutrientAt(i);
-    s.formLabels[static_cast<size_t>(records::FieldOfNutrient(n))] = records::InfoOf(n).formLabel;
+    labels[static_cast<size_t>(records::FieldOfNutrient(n))] = records::InfoOf(n).formLabel;
   }
+  return labels;
+}
+
+}  // namespace
+
+const std::string& FoodFormLabel(int row) {
+  static const std::array<std::string, records::kFoodFields + 1> kLabels = MakeLabels();
+  static const std::string kNone;
+  if (row < 1 || row > records::kFoodFields) return kNone;
+  return kLabels[static_cast<size_t>(row)];
 }
 
 Food NewFoodValues() {
@@ -89,25 +98,23 @@ Food NewFoodValues() {
   return food;
 }
 
-Food EditFoodForm(PantryRunState& s, Food food) {
+Food EditFoodForm(CommonRunState& c, Food food) {
   FormTable form;
   form.footer = {"TAB WILL TAKE YOU TO BEGINNING OF NEXT LINE",
                  "CARRIAGE RETURN <CR> FINISHES INPUTS"};
   for (int i = 1; i <= records::kFoodFields; ++i)
-    form.rows.push_back(
-        FormRow{s.formLabels[static_cast<size_t>(i)], FixedWidth(Field(food, i), Width(i))});
-  EditForm(s.common, form);
+    form.rows.push_back(FormRow{FoodFormLabel(i), FixedWidth(Field(food, i), Width(i))});
+  EditForm(c, form);
   for (int i = 1; i <= records::kFoodFields; ++i) Field(food, i) = form[i].value;
   // Zero filling: a value that reads as 0 (also one without digits) becomes "0" and blanks.
   for (int i = records::kOuncesField; i <= records::kFoodFields; ++i) {
     if (ReadNumber(Field(food, i)) == 0) Field(food, i) = FixedWidth("0     ", Width(i));
   }
-  if (ReadNumber(food.servingCode) == 0) ChooseServingType(s, food);
+  if (ReadNumber(food.servingCode) == 0) ChooseServingType(c, food);
   return food;
 }
 
-void ChooseServingType(PantryRunState& s, Food& food) {
-  CommonRunState& c = s.common;
+void ChooseServingType(CommonRunState& c, Food& food) {
   Cls(c);
   Locate(c, 4, 1);
   for (int i = 1; i <= kServingTypeCount; i += 2) {
@@ -146,7 +153,7 @@ void ChooseServingType(PantryRunState& s, Food& food) {
   }
 }
 
-bool PrepareFoodForStore(PantryRunState& s, Food& food, double divisor) {
+bool PrepareFoodForStore(CommonRunState& c, Food& food, double divisor) {
   std::array<bool, records::kFoodFields + 1> made{};  // rows whose text the program made
   // Serving weight in ounces and grams, each completed from the other.
   switch (CompleteServingWeight(food.ounces, food.grams)) {
@@ -176,7 +183,7 @@ bool PrepareFoodForStore(PantryRunState& s, Food& food, double divisor) {
     std::string& text = Field(food, i);
     std::string fitted;
     if (!FitNumberText(text, Width(i), fitted)) {
-      RefuseUnfitValue(s, i, text);
+      RefuseUnfitValue(c, i, text);
       return false;
     }
     text = fitted;

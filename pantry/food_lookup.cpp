@@ -32,18 +32,13 @@ int ServingCode(const Food& food) {
   return v >= 0 && v <= 99 && v == static_cast<int>(v) ? static_cast<int>(v) : -1;
 }
 
-std::string Label(const PantryRunState& s, int field) {
-  return s.formLabels[static_cast<size_t>(field)];
-}
-
 void ShowServingSizeHelp(CommonRunState& c) {
   for (int row = 8; row <= 23; ++row) Blanks(c, row, 1, 79);
   PrintServingSizeGuide(c);
 }
 
 // The three unit rows with the hot-key letters, the chosen one highlighted.
-void DrawUnitRows(PantryRunState& s) {
-  CommonRunState& c = s.common;
+void DrawUnitRows(CommonRunState& c, AmountUnit unit) {
   static constexpr std::array<const char*, 3> kLetters = {"S", "O", "G"};
   static constexpr std::array<const char*, 3> kRests = {"ervings", "unces  ", "rams   "};
   static constexpr std::array<const char*, 3> kHighlights = {"ervings", "unces ", "rams   "};
@@ -53,21 +48,41 @@ void DrawUnitRows(PantryRunState& s) {
     PrintAt(c, row, 5, kLetters[static_cast<size_t>(u)], kHotKey);
     Print(c, kRests[static_cast<size_t>(u)]);
   }
-  const int chosen = static_cast<int>(s.unitChoice);
+  const int chosen = static_cast<int>(unit);
   PrintAt(c, 3 + chosen, 6, kHighlights[static_cast<size_t>(chosen)], kReverse);
 }
 
-void ShowRefusal(PantryRunState& s, const std::string& text) {
-  Blanks(s.common, kMessageRow, 1, 64);
-  PrintAt(s.common, kMessageRow, 1, text);
-  Beep(s.common);
+void ShowRefusal(CommonRunState& c, const std::string& text) {
+  Blanks(c, kMessageRow, 1, 64);
+  PrintAt(c, kMessageRow, 1, text);
+  Beep(c);
 }
 
-enum class AmountResult { kAmount, kAbort };
+// The hot keys of the amount entry and what each does; any other entry is an amount.
+enum class AmountKeyAction { kAbort, kNothing, kUnit };
+struct AmountKey {
+  const char* key;
+  AmountKeyAction action;
+};
+constexpr AmountKey kAmountKeys[] = {
+    {"A", AmountKeyAction::kAbort},   {"N", AmountKeyAction::kNothing},
+    {"P", AmountKeyAction::kNothing}, {"S", AmountKeyAction::kUnit},
+    {"O", AmountKeyAction::kUnit},    {"G", AmountKeyAction::kUnit},
+};
 
-// The amount screen: asks for the amount and its unit until it gives a serving factor.
-AmountResult AskAmount(PantryRunState& s, const Food& food, float& factor) {
-  CommonRunState& c = s.common;
+std::string AmountHotKeys() {
+  std::string keys;
+  for (const AmountKey& k : kAmountKeys) keys += k.key;
+  return keys;
+}
+
+const AmountKey* AmountKeyOf(const std::string& entry) {
+  for (const AmountKey& k : kAmountKeys)
+    if (entry == k.key) return &k;
+  return nullptr;
+}
+
+void DrawAmountScreen(CommonRunState& c, const Food& food) {
   Cls(c);
   for (int row = 2; row <= 5; ++row) Blanks(c, row, 1, 79);
   PrintAt(c, 2, 14, "Standard Serving Sizes for " + food.name);
@@ -77,38 +92,59 @@ AmountResult AskAmount(PantryRunState& s, const Food& food, float& factor) {
   PrintAt(c, 4, 14, PrintedNumber(Value(food.ounces)));
   PrintAt(c, 5, 14, PrintedNumber(Value(food.grams)));
   ShowServingSizeHelp(c);
+}
+
+// The amount typed on the chosen unit's row.
+std::string ReadAmountEntry(CommonRunState& c, AmountUnit unit) {
+  int row = 3 + static_cast<int>(unit);
+  Blanks(c, row, 1, 3);
+  PrintAt(c, row, 1, "0");
+  Locate(c, row, 1);
+  c.lineInput.numeric = true;
+  c.lineInput.maxLength = 3;
+  c.lineInput.hotKeys = AmountHotKeys();
+  LineInput(c);
+  return c.lineInput.text;
+}
+
+}  // namespace
+
+ScaledFood ScaleFood(const Food& food, float factor) {
+  ScaledFood out;
+  for (int i = kFirstShownField; i <= kLastShownField; ++i)
+    out.values[static_cast<size_t>(i)] = ScaledValue(factor, Value(records::FoodField(food, i)));
+  out.caloriesPerOunce =
+      CaloriesPerOunce(Value(food.nutrient(records::Nutrient::kCalories)), Value(food.ounces));
+  return out;
+}
+
+AmountResult AskAmount(CommonRunState& c, const Food& food, AmountUnit& unit, float& factor) {
+  DrawAmountScreen(c, food);
   bool redrawUnits = true;
   for (;;) {
-    if (redrawUnits) DrawUnitRows(s);
+    if (redrawUnits) DrawUnitRows(c, unit);
     redrawUnits = false;
-    int row = 3 + static_cast<int>(s.unitChoice);
-    Blanks(c, row, 1, 3);
-    PrintAt(c, row, 1, "0");
-    Locate(c, row, 1);
-    c.lineInput.numeric = true;
-    c.lineInput.maxLength = 3;
-    c.lineInput.hotKeys = "ANPSOG";
-    LineInput(c);
-    const std::string& entry = c.lineInput.text;
-    if (entry == "S" || entry == "O" || entry == "G") {
-      s.unitChoice = UnitOfKey(entry);
-      Blanks(c, kMessageRow, 1, 64);
-      redrawUnits = true;
+    const std::string entry = ReadAmountEntry(c, unit);
+    if (const AmountKey* k = AmountKeyOf(entry)) {
+      if (k->action == AmountKeyAction::kAbort) return AmountResult::kAbort;
+      if (k->action == AmountKeyAction::kUnit) {
+        unit = UnitOfKey(entry);
+        Blanks(c, kMessageRow, 1, 64);
+        redrawUnits = true;
+      }
       continue;
     }
-    if (entry == "N" || entry == "P") continue;
-    if (entry == "A") return AmountResult::kAbort;
     float amount = static_cast<float>(ReadNumber(entry));
-    const bool grams = s.unitChoice == AmountUnit::kGrams;
+    const bool grams = unit == AmountUnit::kGrams;
     float weight = Value(grams ? food.grams : food.ounces);
-    ServingFactor f = ComputeServingFactor(s.unitChoice, amount, weight);
+    ServingFactor f = ComputeServingFactor(unit, amount, weight);
     if (f.status == FactorStatus::kNoWeight) {
-      ShowRefusal(s, grams ? "No grams per serving stored: choose another unit"
+      ShowRefusal(c, grams ? "No grams per serving stored: choose another unit"
                            : "No ounces per serving stored: choose another unit");
       continue;
     }
     if (f.status == FactorStatus::kTooMany) {
-      ShowRefusal(s, "That is more than 327.67 servings: enter a smaller amount");
+      ShowRefusal(c, "That is more than 327.67 servings: enter a smaller amount");
       continue;
     }
     factor = f.factor;
@@ -116,48 +152,39 @@ AmountResult AskAmount(PantryRunState& s, const Food& food, float& factor) {
   }
 }
 
-void ShowResult(PantryRunState& s, const Food& food, float factor) {
-  CommonRunState& c = s.common;
-  std::array<float, kLastShownField + 1> scaled{};
-  for (int i = kFirstShownField; i <= kLastShownField; ++i) {
-    auto k = static_cast<size_t>(i);
-    scaled[k] = ScaledValue(factor, Value(records::FoodField(food, i)));
-    s.runningTotals[k] += scaled[k];
-  }
+void ShowScaledResult(CommonRunState& c, const Food& food, const ScaledFood& scaled,
+                      const RunningTotals& totals) {
   Cls(c);
-  PrintAt(c, 1, 1, Label(s, records::kNameField));
+  PrintAt(c, 1, 1, FoodFormLabel(records::kNameField));
   PrintAt(c, 1, 29, food.name);
   PrintAt(c, 2, 1, "Calories per ounce ");
-  Print(c, MaskedNumber(CaloriesPerOunce(Value(food.nutrient(records::Nutrient::kCalories)),
-                                         Value(food.ounces)),
-                        "####.#"));
+  Print(c, MaskedNumber(scaled.caloriesPerOunce, "####.#"));
   PrintAt(c, 3, 50, "TOTALS");
   for (int i = kFirstShownField; i <= kLastShownField; ++i) {
     auto k = static_cast<size_t>(i);
     int row = i + 2;
-    PrintAt(c, row, 1, Label(s, i));
-    PrintAt(c, row, 40, MaskedNumber(scaled[k], "######.##"));
+    PrintAt(c, row, 1, FoodFormLabel(i));
+    PrintAt(c, row, 40, MaskedNumber(scaled.values[k], "######.##"));
     // The weights are not added up; every nutrient is.
     if (i >= records::kFirstNutrientField)
-      PrintAt(c, row, 55, MaskedNumber(s.runningTotals[k], "######.##"));
+      PrintAt(c, row, 55, MaskedNumber(totals[k], "######.##"));
   }
   Locate(c, 23, 1);
   PressAnyKey(c);
 }
 
-}  // namespace
-
 void LookAtFood(PantryRunState& s) {
   s.operationTitle = "Look at individual food item";
-  ListChoice category = ChooseCategory(s);
+  ListChoice category =
+      ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
   if (category.result != ListResult::kNumber) return;
   if (!OpenCategoryFoodFile(s, category.number)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return;
   }
   if (!s.food.usable) return;
   ReadFoodNames(s);
-  ListChoice food = ChooseFood(s);
+  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
   if (food.result != ListResult::kNumber) return;
   ShowScaledFood(s, food.number);
 }
@@ -171,11 +198,14 @@ void ShowScaledFood(PantryRunState& s, int record, int slot) {
   }
   Food food = ReadFood(s, record);
   float factor = 0;
-  if (AskAmount(s, food, factor) == AmountResult::kAbort) {
+  if (AskAmount(s.common, food, s.unitChoice, factor) == AmountResult::kAbort) {
     if (ingredient != nullptr) ingredient->state = IngredientState::kAborted;
     return;
   }
-  ShowResult(s, food, factor);
+  const ScaledFood scaled = ScaleFood(food, factor);
+  for (int i = kFirstShownField; i <= kLastShownField; ++i)
+    s.runningTotals[static_cast<size_t>(i)] += scaled.values[static_cast<size_t>(i)];
+  ShowScaledResult(s.common, food, scaled, s.runningTotals);
 }
 
 }  // namespace nutra

@@ -15,7 +15,8 @@ namespace {
 
 // A category chosen in the list: false for an abort or an empty entry.
 bool ChooseOneCategory(PantryRunState& s, int& category) {
-  ListChoice choice = ChooseCategory(s);
+  ListChoice choice =
+      ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
   if (choice.result != ListResult::kNumber) return false;
   category = choice.number;
   return true;
@@ -25,7 +26,7 @@ bool ChooseOneCategory(PantryRunState& s, int& category) {
 // (missing file, other version, or a file that may not be written when writing is wanted).
 bool OpenForOperation(PantryRunState& s, int category, bool writes) {
   if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return false;
   }
   if (!s.food.usable) return false;
@@ -33,8 +34,7 @@ bool OpenForOperation(PantryRunState& s, int category, bool writes) {
 }
 
 // Asks for the number of servings a new food makes; at least 1.
-double AskServings(PantryRunState& s) {
-  CommonRunState& c = s.common;
+double AskServings(CommonRunState& c) {
   Cls(c);
   PrintLine(c);
   PrintLine(c);
@@ -46,20 +46,21 @@ double AskServings(PantryRunState& s) {
   return d < 1 ? 1 : d;
 }
 
-// Opens the copy's target as the second food file and tests it; returns its last record, or 0
-// (after telling the user) when nothing can be copied to it. Nothing is written here.
-int OpenCopyTarget(PantryRunState& s, int category) {
+// Opens the copy's target as the second food file, held by `target`, and tests it; returns its
+// last record, or 0 (after telling the user) when nothing can be copied to it. Nothing is
+// written here.
+int OpenCopyTarget(PantryRunState& s, int category, records::RecordFile& target) {
   CommonRunState& c = s.common;
-  c.files().Close(kSecondFoodSlot);
+  target.Close();
   const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimRight(stored) + ".DAT";
   records::FoodFileCheck check;
   Status opened = Status::Missing();
   if (records::IsCategoryFileName(stored) &&
       FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
-    opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", check);
+    opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", target, check);
   if (opened.is(Status::Code::kMissing)) {
-    ShowMissingFileNotice(s, stored);
+    ShowMissingFileNotice(c, stored);
     return 0;
   }
   if (opened.is(Status::Code::kOtherVersion)) {
@@ -71,11 +72,11 @@ int OpenCopyTarget(PantryRunState& s, int category) {
   // A header beyond what PANTRY works with but within the file is a full file, not a damaged one.
   const bool beyondLimit = check.bounds.beyondLimit(kMaxFoodRecords);
   if (opened.is(Status::Code::kDamaged) && !beyondLimit) {
-    ShowFoodFileProblem(s, DamagedHeaderLine(file, check.bounds), "Nothing was copied.");
+    ShowFoodFileProblem(c, DamagedHeaderLine(file, check.bounds), "Nothing was copied.");
     return 0;
   }
   int last = check.last();
-  if (RefuseFullFoodFile(s, last)) return 0;
+  if (RefuseFullFoodFile(c, last)) return 0;
   return last;
 }
 
@@ -89,14 +90,14 @@ void ModifyFood(PantryRunState& s) {
   if (!OpenForOperation(s, category, true)) return;
   ReadFoodNames(s);
   for (;;) {
-    ListChoice food = ChooseFood(s);
+    ListChoice food = ChooseFood(c, s.food, s.operationTitle, s.unitChoice);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
     const Food seen = ReadFood(s, r);
     Food values = seen;
     do {
-      values = EditFoodForm(s, values);
-    } while (!PrepareFoodForStore(s, values, s.servingsDivisor));
+      values = EditFoodForm(c, values);
+    } while (!PrepareFoodForStore(c, values, s.servingsDivisor));
     if (!StoreFoodAt(s, r, values, seen)) {
       // The list again, as the file holds it now.
       if (!OpenForOperation(s, category, true)) return;
@@ -117,12 +118,12 @@ void AddFood(PantryRunState& s) {
   if (!ChooseOneCategory(s, category)) return;
   if (!OpenForOperation(s, category, true)) return;
   for (;;) {
-    if (RefuseFullFoodFile(s, s.food.last)) return;
+    if (RefuseFullFoodFile(s.common, s.food.last)) return;
     Food values = NewFoodValues();
     for (;;) {
-      values = EditFoodForm(s, values);
-      s.servingsDivisor = AskServings(s);
-      if (PrepareFoodForStore(s, values, s.servingsDivisor)) break;
+      values = EditFoodForm(c, values);
+      s.servingsDivisor = AskServings(c);
+      if (PrepareFoodForStore(c, values, s.servingsDivisor)) break;
     }
     // The record is written before the header counts it.
     if (!StoreNewFood(s, values)) return;
@@ -140,24 +141,26 @@ void CopyFood(PantryRunState& s) {
   if (!OpenForOperation(s, source, false)) return;
   ReadFoodNames(s);
   s.operationTitle = "Food to copy? Put in the number";
-  ListChoice food = ChooseFood(s);
+  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
   if (food.result != ListResult::kNumber) return;
   Food copy = ReadFood(s, food.number);
   s.operationTitle = "File to copy food to? Put in the number";
   int target = 0;
   if (!ChooseOneCategory(s, target)) return;
   s.operationTitle = "";
-  const int last = OpenCopyTarget(s, target);
+  records::RecordFile targetFile;
+  const int last = OpenCopyTarget(s, target, targetFile);
   if (last == 0) return;
   // The copy first, then the header that counts it, behind the last food the target holds now.
   int newLast = 0;
-  switch (AppendBehindLast(s, kSecondFoodSlot, copy, "CopyFood", newLast)) {
+  switch (AppendBehindLast(s, targetFile, copy, "CopyFood", newLast)) {
     case FoodAppend::kChanged:
-      ShowChangedByAnotherProgram(s, s.categories.entries[static_cast<size_t>(target)].fileName,
+      ShowChangedByAnotherProgram(s.common,
+                                  s.categories.entries[static_cast<size_t>(target)].fileName,
                                   "copied", "copy the food again");
       break;
     case FoodAppend::kFull:
-      RefuseFullFoodFile(s, kMaxFoodRecords);
+      RefuseFullFoodFile(s.common, kMaxFoodRecords);
       break;
     case FoodAppend::kStored:
       break;
@@ -170,7 +173,7 @@ void DeleteFood(PantryRunState& s) {
   int category = 0;
   if (!ChooseOneCategory(s, category)) return;
   if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return;
   }
   for (;;) {
@@ -183,7 +186,7 @@ void DeleteFood(PantryRunState& s) {
     }
     if (FoodFileReadOnly(s)) return;
     ReadFoodNames(s);
-    ListChoice food = ChooseFood(s);
+    ListChoice food = ChooseFood(c, s.food, s.operationTitle, s.unitChoice);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
     Food victim = ReadFood(s, r);

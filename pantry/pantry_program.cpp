@@ -1,5 +1,8 @@
 #include "pantry/pantry_program.h"
 
+#include <iterator>
+#include <optional>
+
 #include "base/numbers.h"
 #include "common/config_file.h"
 #include "common/console.h"
@@ -16,16 +19,32 @@ namespace {
 
 constexpr const char* kTitle = "ADD/MODIFY A FOOD ITEM";
 
-constexpr const char* kMenuLines[] = {
-    "  1 - Modify a food",
-    "  2 - Add a food to a category",
-    "  3 - Copy foods from one category to another category",
-    "  4 - Delete a food from a category",
-    "  5 - Add a new food category",
-    "  6 - Look at an individual food item  (values not stored)",
-    "  7 - Enter ingrediants to build a recipe for your personnal file",
-    "  8 - Return to Central Menu ",
+// An operation that never ends the program, as a menu choice.
+template <void (*Operation)(PantryRunState&)>
+std::optional<ProgramEnd> Continuing(PantryRunState& s) {
+  Operation(s);
+  return std::nullopt;
+}
+
+// The menu's choices in order: the line and what it runs, which gives the end of the program
+// when it ends it (choice 8 returns to the central menu).
+struct MenuChoice {
+  const char* line;
+  std::optional<ProgramEnd> (*run)(PantryRunState&);
 };
+constexpr MenuChoice kMenu[] = {
+    {"  1 - Modify a food", Continuing<ModifyFood>},
+    {"  2 - Add a food to a category", Continuing<AddFood>},
+    {"  3 - Copy foods from one category to another category", Continuing<CopyFood>},
+    {"  4 - Delete a food from a category", Continuing<DeleteFood>},
+    {"  5 - Add a new food category", AddCategory},
+    {"  6 - Look at an individual food item  (values not stored)", Continuing<LookAtFood>},
+    {"  7 - Enter ingrediants to build a recipe for your personnal file",
+     Continuing<RecipeBuilder>},
+    {"  8 - Return to Central Menu ", nullptr},
+};
+constexpr int kMenuLines = static_cast<int>(std::size(kMenu));
+constexpr int kReturnChoice = 8;
 
 void StartScreen(PantryRunState& s) {
   CommonRunState& c = s.common;
@@ -45,22 +64,20 @@ void ResetForMenu(PantryRunState& s) {
   s.unitChoice = AmountUnit::kServings;
   s.servingsDivisor = 1;
   s.ingredientCount = 0;
-  s.enteringSlot = 0;
   s.common.lineInput.numeric = false;
   s.common.lineInput.endWhenFull = false;
 }
 
-void DrawMenu(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// The menu; a category directory of another version adds the line that says so.
+void DrawMenu(CommonRunState& c, bool directoryCompatible) {
   Cls(c);
-  ResetForMenu(s);
   ShowBanner(c, 15);
   PrintAt(c, 4, 14, kTitle, kBanner);
   Locate(c, 7, 1);
   PrintLine(c, "What do you want to do?");
-  for (const char* line : kMenuLines) PrintLine(c, line);
-  if (!s.categories.compatible) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
-  ShowHotKeyDigits(c, 8, 8);
+  for (const MenuChoice& choice : kMenu) PrintLine(c, choice.line);
+  if (!directoryCompatible) PrintLine(c, "MASTER FOOD FILE BAD VERSION");
+  ShowHotKeyDigits(c, 8, kMenuLines);
   ShowLegend(c);
   SetColor(c, kNormal);
   PrintLine(c);
@@ -69,31 +86,8 @@ void DrawMenu(PantryRunState& s) {
 // The end of the program when the choice ends it (the return to the central menu, a category
 // directory that stays missing).
 std::optional<ProgramEnd> RunChoice(PantryRunState& s, int choice) {
-  switch (choice) {
-    case 1:
-      ModifyFood(s);
-      break;
-    case 2:
-      AddFood(s);
-      break;
-    case 3:
-      CopyFood(s);
-      break;
-    case 4:
-      DeleteFood(s);
-      break;
-    case 5:
-      return AddCategory(s);
-    case 6:
-      LookAtFood(s);
-      break;
-    case 7:
-      RecipeBuilder(s);
-      break;
-    default:
-      return ReturnToCentralMenu(s.common);
-  }
-  return std::nullopt;
+  if (choice == kReturnChoice) return ReturnToCentralMenu(s.common);
+  return kMenu[choice - 1].run(s);
 }
 
 }  // namespace
@@ -107,17 +101,17 @@ ProgramEnd RunPantry(Platform& platform) {
   if (std::optional<ProgramEnd> end = ConfigCheck(c)) return *end;
   if (std::optional<ProgramEnd> end = AbortUnlessConfigCurrent(c)) return *end;
   WorkingStatus(c, "Reading In Variables");
-  SetFoodFormLabels(s);
   if (!LoadCategoryDirectory(s)) return CategoryDirectoryMissing();
   for (;;) {
-    DrawMenu(s);
+    ResetForMenu(s);
+    DrawMenu(c, s.categories.compatible);
     for (;;) {
       Key k = ReadKeyOrBreak(c);
       if (k == CharKey(code::kEnter)) break;
       int choice = IsExtended(k) ? 0 : static_cast<int>(ReadNumber(k));
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') choice = 0;
-      if (!s.categories.compatible && choice != 8) break;
-      if (choice < 1 || choice > 8) continue;
+      if (!s.categories.compatible && choice != kReturnChoice) break;
+      if (choice < 1 || choice > kMenuLines) continue;
       Cls(c);
       if (std::optional<ProgramEnd> end = RunChoice(s, choice)) return *end;
       break;

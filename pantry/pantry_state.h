@@ -13,6 +13,7 @@
 #include "records/category_file.h"
 #include "records/fixed_text.h"
 #include "records/food_file.h"
+#include "records/record_io.h"
 
 namespace nutra {
 
@@ -22,6 +23,10 @@ using records::kMaxCategories;
 using records::kMaxFoodRecords;
 
 inline constexpr int kMaxIngredients = 200;
+
+// What the look-ups and a recipe have added up, indexed by the food record's field: the weights
+// and the nutrients (ounces to Vit. D).
+using RunningTotals = std::array<float, records::kLastNutrientField + 1>;
 
 struct CategoryDirectory {
   int count = 0;
@@ -33,6 +38,7 @@ struct CategoryDirectory {
 };
 
 struct OpenFood {
+  records::RecordFile file;            // open while the operation works on it
   std::string openFileName;            // as stored in the directory, or "PERSITM"
   int last = 1;                        // L, the last record in use
   bool usable = false;                 // the file was found and is of a compatible version
@@ -73,22 +79,12 @@ struct PantryRunState {
   OpenFood food;
   // Look-ups and recipes.
   AmountUnit unitChoice = AmountUnit::kServings;  // the unit a look-up starts with
-  // Indexed by the food record's field: the weights and the nutrients (ounces to Vit. D).
-  std::array<float, records::kLastNutrientField + 1> runningTotals{};
+  RunningTotals runningTotals{};
   double servingsDivisor = 1;  // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};
-  int enteringSlot = 0;  // the ingredient the recipe builder is entering (0: none)
   RecipeAnswers recipe;  // the recipe builder's naming answers, used by the store
-  // The food form's labels (rows 1 to 22), set at start.
-  std::array<std::string, 23> formLabels;
 };
-
-// The ingredient the recipe builder is entering, or none.
-inline Ingredient* EnteringIngredient(PantryRunState& s) {
-  if (s.enteringSlot < 1 || s.enteringSlot > kMaxIngredients) return nullptr;
-  return &s.ingredients[static_cast<size_t>(s.enteringSlot)];
-}
 
 }  // namespace nutra

@@ -95,9 +95,9 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       Blanks(c, 4, 1, 79);
       Blanks(c, 5, 1, 79);
       ShowHotKeyLegend(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods Categories");
-      s.enteringSlot = slot;
-      ListChoice choice = ChooseCategoryFromLegend(s);
-      s.enteringSlot = 0;
+      ListChoice choice =
+          ChooseCategoryFromLegend(c, s.categories, s.operationTitle, s.firstShownCategory);
+      if (choice.result == ListResult::kAbort) ing.state = IngredientState::kAborted;
       if (choice.result == ListResult::kNumber && choice.badNumber) continue;
       if (choice.result != ListResult::kNumber) {
         Blanks(c, 3, 1, 79);
@@ -145,7 +145,7 @@ void Review(PantryRunState& s, EntryEnd how) {
 // be used.
 bool OpenForSearch(PantryRunState& s, int category) {
   if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s);
+    ShowMissingFileNotice(s.common, s.food.openFileName);
     return false;
   }
   if (!s.food.usable) return false;
@@ -156,9 +156,9 @@ bool OpenForSearch(PantryRunState& s, int category) {
 // The food list and the amount for ingredient slot k of the open file. False when the food
 // list was left without a choice.
 bool FindIngredient(PantryRunState& s, int k) {
-  s.enteringSlot = k;
-  ListChoice food = ChooseFood(s);
-  s.enteringSlot = 0;
+  const Ingredient& ing = Slot(s, k);
+  const bool givenUp = ing.state == IngredientState::kAborted || IsCanceled(ing);
+  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice, givenUp);
   if (food.result != ListResult::kNumber) {
     Slot(s, k).state = IngredientState::kAborted;
     return false;
@@ -202,7 +202,7 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
     Blanks(c, 4, 1, 79);
     PrintAt(c, 4, 1, "Enter category number:  ");
     Locate(c, 4, 24);
-    ListEntry entry = ReadListEntry(c, CategoryList(s), s.firstShownCategory, 2);
+    ListEntry entry = ReadListEntry(c, CategoryList(s.categories), s.firstShownCategory, 2);
     switch (entry.kind) {
       case ListEntryKind::kPaged:
         continue;
@@ -225,7 +225,7 @@ bool SecondSearch(PantryRunState& s) {
     if (Slot(s, k).state != IngredientState::kAborted) continue;
     for (SlotSearch result = SlotSearch::kAgain; result == SlotSearch::kAgain;) {
       Cls(s.common);
-      DrawCategoryPage(s);
+      DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
       result = SearchSlotInChosenCategory(s, k);
       if (result == SlotSearch::kLeave) return false;
     }
@@ -246,8 +246,8 @@ std::string NumericAnswer(CommonRunState& c, int row, int boxWidth, int maxLengt
   return text;
 }
 
-void NameRecipe(PantryRunState& s) {
-  CommonRunState& c = s.common;
+// The naming questions over the list of serving types.
+RecipeAnswers NameRecipe(CommonRunState& c) {
   Cls(c);
   for (int code = 1; code <= kServingTypeCount; code += 2) {
     int row = 10 + (code - 1) / 2;
@@ -262,36 +262,44 @@ void NameRecipe(PantryRunState& s) {
   PrintAt(c, 3, 1, "How many servings will it make?");
   PrintAt(c, 5, 1, "How many items per serving");
   PrintAt(c, 7, 1, "What is the serving type");
-  s.recipe.name = BoxedEntry(c, 2, 1, static_cast<int>(records::kFoodNameWidth));
-  s.recipe.servings = NumericAnswer(c, 4, 3, 3);
-  s.recipe.items = NumericAnswer(c, 6, 3, 3);
-  s.recipe.servingType = NumericAnswer(c, 8, 2, 3);
+  RecipeAnswers answers;
+  answers.name = BoxedEntry(c, 2, 1, static_cast<int>(records::kFoodNameWidth));
+  answers.servings = NumericAnswer(c, 4, 3, 3);
+  answers.items = NumericAnswer(c, 6, 3, 3);
+  answers.servingType = NumericAnswer(c, 8, 2, 3);
+  return answers;
 }
 
-void ShowSummary(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  auto servings = static_cast<float>(ReadNumber(s.recipe.servings));
-  constexpr int kFirst = records::kOuncesField, kLast = records::kLastNutrientField;
-  for (int i = kFirst; i <= kLast; ++i) {
-    float& total = s.runningTotals[static_cast<size_t>(i)];
+constexpr int kFirstTotal = records::kOuncesField, kLastTotal = records::kLastNutrientField;
+
+// The recipe's totals divided down to one of the servings it makes.
+RunningTotals PerServingTotals(const RunningTotals& totals, const RecipeAnswers& answers) {
+  auto servings = static_cast<float>(ReadNumber(answers.servings));
+  RunningTotals out = totals;
+  for (int i = kFirstTotal; i <= kLastTotal; ++i) {
+    float& total = out[static_cast<size_t>(i)];
     total = PerServingValue(total, servings);
   }
-  const auto& t = s.runningTotals;
+  return out;
+}
+
+// The recipe as named, with its values per serving, and a key.
+void ShowSummary(CommonRunState& c, const RecipeAnswers& answers, const RunningTotals& t) {
   const auto calories = static_cast<size_t>(records::FieldOfNutrient(records::Nutrient::kCalories));
   Cls(c);
-  PrintAt(c, 1, 1, s.formLabels[records::kNameField]);
-  PrintAt(c, 1, 29, FixedWidth(s.recipe.name, records::kFoodNameWidth));
+  PrintAt(c, 1, 1, FoodFormLabel(records::kNameField));
+  PrintAt(c, 1, 29, FixedWidth(answers.name, records::kFoodNameWidth));
   PrintAt(c, 2, 1, "Calories per ounce ");
   Print(c, MaskedNumber(CaloriesPerOunce(t[calories], t[records::kOuncesField]), "####.#"));
   PrintAt(c, 2, 40, "TOTALS");
-  for (int i = kFirst; i <= kLast; ++i) {
-    PrintAt(c, i + 1, 1, s.formLabels[static_cast<size_t>(i)]);
+  for (int i = kFirstTotal; i <= kLastTotal; ++i) {
+    PrintAt(c, i + 1, 1, FoodFormLabel(i));
     PrintAt(c, i + 1, 40, MaskedNumber(t[static_cast<size_t>(i)], "######.##"));
   }
-  PrintAt(c, 22, 1, s.formLabels[records::kUnitsField]);
-  PrintAt(c, 22, 40, FixedWidth(s.recipe.items, records::kFoodUnitsWidth));
-  PrintAt(c, 23, 1, s.formLabels[records::kServingCodeField]);
-  double code = ReadNumber(FixedWidth(s.recipe.servingType, records::kServingCodeWidth));
+  PrintAt(c, 22, 1, FoodFormLabel(records::kUnitsField));
+  PrintAt(c, 22, 40, FixedWidth(answers.items, records::kFoodUnitsWidth));
+  PrintAt(c, 23, 1, FoodFormLabel(records::kServingCodeField));
+  double code = ReadNumber(FixedWidth(answers.servingType, records::kServingCodeWidth));
   PrintAt(c, 23, 40, ServingTypeName(code >= 0 && code <= 99 ? static_cast<int>(code) : -1));
   PrintAt(c, 24, 1, "Press Any Key to Continue");
   WaitKey(c);
@@ -306,25 +314,25 @@ void RecipeBuilder(PantryRunState& s) {
   s.ingredientCount = 0;
   s.unitChoice = AmountUnit::kServings;
   s.runningTotals.fill(0);
-  s.enteringSlot = 0;
   SetColor(c, kNormal);
   Cls(c);
-  DrawCategoryPage(s);
+  DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
   for (;;) {
     EntryEnd how = EnterIngredients(s);
     if (s.ingredientCount == 0) return;
     Review(s, how);
     if (how == EntryEnd::kSearch) break;
     Cls(c);
-    DrawCategoryPage(s);
+    DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
   }
   FirstSearch(s);
   bool anyAborted = false;
   for (int k = 1; k <= s.ingredientCount; ++k)
     anyAborted = anyAborted || Slot(s, k).state == IngredientState::kAborted;
   if (anyAborted && !SecondSearch(s)) return;
-  NameRecipe(s);
-  ShowSummary(s);
+  s.recipe = NameRecipe(c);
+  s.runningTotals = PerServingTotals(s.runningTotals, s.recipe);
+  ShowSummary(c, s.recipe, s.runningTotals);
   StoreRecipe(s);
 }
 

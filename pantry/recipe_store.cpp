@@ -23,8 +23,7 @@ std::string FieldWord(int field) {
   return field == records::kOuncesField ? "ounces" : "grams";
 }
 
-void NotSavedScreen(PantryRunState& s, const std::string& first, const std::string& second) {
-  CommonRunState& c = s.common;
+void NotSavedScreen(CommonRunState& c, const std::string& first, const std::string& second) {
   Cls(c);
   Beep(c);
   PrintLine(c, first);
@@ -37,13 +36,13 @@ void NotSavedScreen(PantryRunState& s, const std::string& first, const std::stri
 
 }  // namespace
 
-RecipeRecord BuildRecipeRecord(const PantryRunState& s) {
+RecipeRecord BuildRecipeRecord(const RecipeAnswers& answers, const RunningTotals& perServing) {
   RecipeRecord out;
   Food& f = out.food;
-  f.name = FixedWidth(s.recipe.name, records::kFoodNameWidth);
+  f.name = FixedWidth(answers.name, records::kFoodNameWidth);
   for (int i = kFirstTotalField; i <= kLastTotalField; ++i) {
     std::string text;
-    float value = s.runningTotals[static_cast<size_t>(i)];
+    float value = perServing[static_cast<size_t>(i)];
     if (!std::isfinite(value) ||
         !FitNumberText(NumberText(value), records::FoodFieldWidth(i), text)) {
       if (out.unfitField == 0) out.unfitField = i;
@@ -51,8 +50,8 @@ RecipeRecord BuildRecipeRecord(const PantryRunState& s) {
     }
     records::FoodField(f, i) = FixedWidth(text, records::FoodFieldWidth(i));
   }
-  f.units = FixedWidth(s.recipe.items, records::kFoodUnitsWidth);
-  f.servingCode = FixedWidth(s.recipe.servingType, records::kServingCodeWidth);
+  f.units = FixedWidth(answers.items, records::kFoodUnitsWidth);
+  f.servingCode = FixedWidth(answers.servingType, records::kServingCodeWidth);
   return out;
 }
 
@@ -69,17 +68,17 @@ void StoreRecipe(PantryRunState& s) {
   // The personal file comes with the installation; it is never created here.
   std::string path = c.config.foodDataDir + file;
   if (!c.files().Exists(path) || c.files().IsDirectory(path)) {
-    NotSavedScreen(s, "The personal food file " + file + " cannot be found",
+    NotSavedScreen(c, "The personal food file " + file + " cannot be found",
                    "in the food data directory " + c.config.foodDataDir);
     return;
   }
   if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
   if (FoodFileReadOnly(s)) return;                  // told when it was opened
-  if (RefuseFullFoodFile(s, s.food.last)) return;
-  RecipeRecord recipe = BuildRecipeRecord(s);
+  if (RefuseFullFoodFile(c, s.food.last)) return;
+  RecipeRecord recipe = BuildRecipeRecord(s.recipe, s.runningTotals);
   if (recipe.unfitField != 0) {
     auto value = s.runningTotals[static_cast<size_t>(recipe.unfitField)];
-    NotSavedScreen(s,
+    NotSavedScreen(c,
                    "The " + FieldWord(recipe.unfitField) + " per serving," + NumberText(value) +
                        ", need more than 5 characters.",
                    "Divide the recipe into more servings to store it.");

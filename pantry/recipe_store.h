@@ -17,6 +17,6 @@ struct RecipeRecord {
 // Field 1 the recipe name, fields 2 to 20 the per-serving totals as number texts fitted into
 // 5 characters without changing their magnitude, field 21 the items per serving, field 22 the
 // first two characters of the serving type.
-RecipeRecord BuildRecipeRecord(const PantryRunState& s);
+RecipeRecord BuildRecipeRecord(const RecipeAnswers& answers, const RunningTotals& perServing);
 
 }  // namespace nutra

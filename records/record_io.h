@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -16,28 +17,61 @@
 
 namespace nutra::records {
 
-// A record file open in a slot for the length of one operation: opened when made, closed (and
-// with it any lock taken through the slot released) when it goes, whichever way the operation
-// ends.
+// A record file open in a slot for the length of one operation: opened when made (or taken
+// over from a caller that opened the slot itself), closed (and with it any lock taken through
+// the slot released) when it goes or is closed, whichever way the operation ends. A handle
+// moved from holds nothing; a default-made one holds nothing either.
 class RecordFile {
  public:
+  RecordFile() = default;
   RecordFile(FileSystem& files, int slot, std::string_view dosPath, int recordLength, OpenMode mode)
-      : files_(files), slot_(slot) {
-    status_ = Status::Fault(files_.Open(slot_, dosPath, recordLength, mode));
+      : files_(&files), slot_(slot) {
+    status_ = Status::Fault(files_->Open(slot_, dosPath, recordLength, mode));
   }
-  ~RecordFile() { files_.Close(slot_); }
+  // Takes over the slot the caller opened; `opened` is what that open gave (a failed open
+  // leaves the handle holding nothing, with that failure).
+  static RecordFile Adopt(FileSystem& files, int slot, FileError opened) {
+    RecordFile f;
+    f.files_ = &files;
+    f.slot_ = slot;
+    f.status_ = Status::Fault(opened);
+    return f;
+  }
+  ~RecordFile() { Close(); }
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
-  // Ok when the file is open; else the open's fault.
+  RecordFile(RecordFile&& other) noexcept { TakeFrom(other); }
+  // A handle made on the same slot has already replaced (closed) what this one held.
+  RecordFile& operator=(RecordFile&& other) noexcept {
+    if (this == &other) return *this;
+    if (other.files_ != files_ || other.slot_ != slot_) Close();
+    TakeFrom(other);
+    return *this;
+  }
+  // Closes the file now; the handle then holds nothing.
+  void Close() {
+    if (open()) files_->Close(slot_);
+    files_ = nullptr;
+    status_ = Status::Missing();
+  }
+  // Ok when the file is open; else the open's fault (missing for a handle that holds nothing).
   const Status& status() const { return status_; }
-  bool open() const { return status_.ok(); }
-  FileSystem& files() const { return files_; }
+  bool open() const { return files_ != nullptr && status_.ok(); }
+  FileSystem& files() const { return *files_; }
   int slot() const { return slot_; }
 
  private:
-  FileSystem& files_;
-  int slot_;
-  Status status_;
+  void TakeFrom(RecordFile& other) {
+    files_ = other.files_;
+    slot_ = other.slot_;
+    status_ = std::move(other.status_);
+    other.files_ = nullptr;
+    other.status_ = Status::Missing();
+  }
+
+  FileSystem* files_ = nullptr;
+  int slot_ = 0;
+  Status status_ = Status::Missing();
 };
 
 // Record n (from 1); a record not wholly in the file is kPastEnd.

@@ -28,7 +28,6 @@ using records::SavedMealItem;
 constexpr const char* kFixedColumns[] = {
     "meal",     "category_file",     "food_record",  "food",   "amount", "unit",
     "servings", "units_per_serving", "serving_code", "ounces", "grams"};
-constexpr int kFixed = 11;
 
 std::vector<std::string> Heading() {
   std::vector<std::string> h(std::begin(kFixedColumns), std::end(kFixedColumns));

@@ -3,10 +3,12 @@
 // their colours, the upper limits), the keys that move between days, and the way back.
 #include <gtest/gtest.h>
 
+#include "dietlog/day_view.h"
 #include "records/config_file.h"
 #include "records/personnel_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
 #include "tests/dietlog/year_diary.h"
+#include "tests/support/diary_entries.h"
 
 namespace nutra::test {
 namespace {
@@ -191,6 +193,53 @@ TEST(DietlogDayScreen, ALongNameNeverCoversTheDate) {
   EXPECT_EQ(r.Row(2), date + " " + (first + " " + last).substr(0, 77 - date.size()));
   EXPECT_EQ(r.run.screen().At(2, 41).bg, 0);
   EXPECT_EQ(r.run.screen().At(2, 78).bg, 7);
+}
+
+// The day screen's place on its own: the arrows and pages move by a day (the choice starts
+// over) or by an item round the list; a day more than 31 days after today is refused unless the
+// diary holds entries on it.
+TEST(DietlogDayPlace, ArrowsMoveTheDayOrTheItemAndFarDaysAreRefused) {
+  const CalendarDate today{2026, 12, 22};
+  struct Case {
+    int scan;
+    DayPlace at;
+    int items;
+    DayPlace after;
+  };
+  const Case cases[] = {
+      {scan::kLeft, {today, 2}, 3, {{2026, 12, 21}, 0}},
+      {scan::kPgUp, {{2027, 1, 1}, 0}, 0, {{2026, 12, 31}, 0}},
+      {scan::kRight, {{2026, 12, 31}, 1}, 3, {{2027, 1, 1}, 0}},
+      {scan::kPgDn, {{2028, 2, 28}, 0}, 0, {{2028, 2, 29}, 0}},
+      {scan::kUp, {today, 0}, 3, {today, 3}},  // from no item up to the last
+      {scan::kUp, {today, 1}, 3, {today, 3}},
+      {scan::kUp, {today, 3}, 3, {today, 2}},
+      {scan::kDown, {today, 3}, 3, {today, 1}},
+      {scan::kDown, {today, 0}, 3, {today, 1}},
+      {scan::kDown, {today, 0}, 0, {today, 0}},  // a day without items
+      {scan::kHome, {today, 2}, 3, {today, 2}},
+  };
+  for (const Case& k : cases) {
+    const DayPlace p = PlaceAfterArrow(k.at, k.scan, k.items);
+    EXPECT_EQ(p.day, k.after.day) << k.scan << " " << DateText(k.at.day);
+    EXPECT_EQ(p.selected, k.after.selected) << k.scan << " " << k.at.selected;
+  }
+
+  const Diary diary = DiaryOf({Eaten({2027, 3, 1}, {})});
+  std::string refusal;
+  const DayPlace at{today, 2};
+  const DayPlace last = PlaceOnDay(diary, at, {2027, 1, 22}, today, DateForm::kIso, refusal);
+  EXPECT_EQ(last.day, (CalendarDate{2027, 1, 22}));  // the 31st day after today
+  EXPECT_EQ(last.selected, 0);
+  EXPECT_EQ(refusal, "");
+  const DayPlace far = PlaceOnDay(diary, at, {2027, 1, 23}, today, DateForm::kIso, refusal);
+  EXPECT_EQ(far.day, today);
+  EXPECT_EQ(far.selected, 2);
+  EXPECT_EQ(refusal, "2027-01-23 is more than 31 days after today: not a day to log yet.");
+  const DayPlace logged =
+      PlaceOnDay(diary, at, {2027, 3, 1}, today, DateForm::kMonthFirst, refusal);
+  EXPECT_EQ(logged.day, (CalendarDate{2027, 3, 1}));  // far ahead, but the diary holds it
+  EXPECT_EQ(refusal, "");
 }
 
 TEST(DietlogDayScreen, KeysMoveBetweenDays) {

@@ -2,6 +2,8 @@
 // item, copying a meal, the day's weight and printing, with the bytes they leave in the diary
 // and in the day records of the requirement file; bad input, a full disk and a damaged diary
 // change nothing.
+#include "dietlog/diary_changes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +26,25 @@ constexpr int kYesterday = 356;
 
 std::string DayRecord(const DietlogInstallation& inst, int n) {
   return RecordOf(inst.Requirements("SMIT2"), kReqRecord, n);
+}
+
+// The day screen's message after a change that went through: the change's own words, or that
+// the diary was read again beside another program's change, or that it cannot be read again.
+TEST(DietlogChangeMessages, WhatTheDayScreenSaysAfterAChange) {
+  DiaryChange done;
+  EXPECT_EQ(MessageAfter(done, "Stored: MILK, WHOLE, 8 oz.").text, "Stored: MILK, WHOLE, 8 oz.");
+  EXPECT_FALSE(MessageAfter(done, "x").warning);
+  DiaryChange again;
+  again.readAgain = true;
+  EXPECT_EQ(MessageAfter(again, "x").text,
+            "Done. Another program had changed this day meanwhile: it is read again.");
+  EXPECT_FALSE(MessageAfter(again, "x").warning);
+  DiaryChange lost;
+  lost.readAgain = true;
+  lost.lost = true;
+  EXPECT_EQ(MessageAfter(lost, "x").text,
+            "The diary cannot be read again after the change; choose the person again.");
+  EXPECT_TRUE(MessageAfter(lost, "x").warning);
 }
 
 TEST(DietlogChanges, AddingAnItemStoresItsSnapshotAndTheDayRecord) {

@@ -11,12 +11,16 @@
 namespace nutra::test {
 namespace {
 
-FoodCatalog Catalog(const std::vector<std::string>& names) {
+// The foods, each of the category of its number in `categories` (the first by default).
+FoodCatalog Catalog(const std::vector<std::string>& names,
+                    const std::vector<int>& categories = {}) {
   FoodCatalog c;
   c.categories.push_back(FoodCategory{"X", "X", true});
-  for (const std::string& n : names) {
+  c.categories.push_back(FoodCategory{"Y", "Y", true});
+  for (size_t i = 0; i < names.size(); ++i) {
     CatalogFood f;
-    f.name = n;
+    f.name = names[i];
+    f.category = i < categories.size() ? categories[i] : 0;
     c.foods.push_back(f);
   }
   std::vector<NameSearch::Entry> entries;
@@ -39,6 +43,75 @@ TEST(FoodMatching, EveryWordInAnyOrderCaseIgnoredWordBeginningsBeforeInsides) {
       {"ilk who", {0}},
   };
   for (const Case& k : cases) EXPECT_EQ(FindFoods(c, k.text), k.matches) << k.text;
+}
+
+// The finder's keys on its own, without a screen: what each one lists, takes or refuses.
+Key Enter() {
+  return CharKey(code::kEnter);
+}
+Key Escape() {
+  return CharKey(code::kEscape);
+}
+FinderStep Type(const FoodCatalog& c, Finder& f, const std::string& text) {
+  FinderStep step = FinderStep::kGoOn;
+  for (char ch : text) step = ApplyFinderKey(c, f, Key(1, ch));
+  return step;
+}
+
+TEST(DietlogFinderModel, RecentFoodsThenCategoriesAndTheNameNarrowsTheList) {
+  const FoodCatalog c = Catalog({"MILK, WHOLE", "APPLE, RAW", "MILLET, COOKED"}, {0, 1, 1});
+  FoodHabits habits;
+  habits.recent = {2};
+  Finder f = StartFinder(c, habits);
+  EXPECT_EQ(f.mode, FinderMode::kCategories);
+  EXPECT_EQ(f.recentRows, 1);
+  EXPECT_EQ(f.matches, (std::vector<int>{2, 0, 1}));  // MILLET, then the categories X and Y
+  EXPECT_EQ(Type(c, f, "mil"), FinderStep::kGoOn);
+  EXPECT_EQ(f.text, "MIL");
+  EXPECT_EQ(f.mode, FinderMode::kSearch);
+  EXPECT_EQ(f.matches, (std::vector<int>{0, 2}));
+  EXPECT_EQ(ApplyFinderKey(c, f, ExtendedKey(scan::kDown)), FinderStep::kGoOn);
+  EXPECT_EQ(ApplyFinderKey(c, f, Enter()), FinderStep::kTaken);
+  EXPECT_EQ(f.taken, 2);
+  // Backspace to nothing lists the recent food and the categories again.
+  for (int i = 0; i < 3; ++i) ApplyFinderKey(c, f, CharKey(code::kBackspace));
+  EXPECT_EQ(f.mode, FinderMode::kCategories);
+  EXPECT_EQ(f.matches, (std::vector<int>{2, 0, 1}));
+}
+
+TEST(DietlogFinderModel, ACategoryIsBrowsedAndEscapeStepsBackOneLevelAtATime) {
+  const FoodCatalog c = Catalog({"MILK, WHOLE", "APPLE, RAW", "MILLET, COOKED"}, {0, 1, 1});
+  Finder f = StartFinder(c, {});
+  ApplyFinderKey(c, f, ExtendedKey(scan::kEnd));  // the last row: category Y
+  EXPECT_EQ(ApplyFinderKey(c, f, Enter()), FinderStep::kGoOn);
+  EXPECT_EQ(f.mode, FinderMode::kCategoryFoods);
+  EXPECT_EQ(f.matches, (std::vector<int>{1, 2}));
+  EXPECT_EQ(ApplyFinderKey(c, f, Escape()), FinderStep::kGoOn);  // back to the categories,
+  EXPECT_EQ(f.mode, FinderMode::kCategories);
+  EXPECT_EQ(f.highlight, 1);  // Y highlighted
+  Type(c, f, "apple");
+  EXPECT_EQ(ApplyFinderKey(c, f, Escape()), FinderStep::kGoOn);  // the name cleared first
+  EXPECT_EQ(f.text, "");
+  EXPECT_EQ(ApplyFinderKey(c, f, Escape()), FinderStep::kGiveUp);
+}
+
+TEST(DietlogFinderModel, TabAndANumberTakeItsRowAndANumberNotListedIsRefused) {
+  const FoodCatalog c = Catalog({"MILK, WHOLE", "APPLE, RAW", "MILLET, COOKED"}, {0, 1, 1});
+  Finder f = StartFinder(c, {});
+  Type(c, f, "mil");
+  ApplyFinderKey(c, f, CharKey(code::kTab));
+  EXPECT_TRUE(f.numberEntry);
+  Type(c, f, "9");
+  EXPECT_EQ(ApplyFinderKey(c, f, Enter()), FinderStep::kRefused);
+  EXPECT_EQ(f.message, "There is no number 9 in the list");
+  EXPECT_FALSE(f.numberEntry);
+  EXPECT_EQ(f.text, "MIL");  // the digits went to the number box, not the name
+  ApplyFinderKey(c, f, CharKey(code::kTab));
+  Type(c, f, "2");
+  EXPECT_EQ(ApplyFinderKey(c, f, Enter()), FinderStep::kTaken);
+  EXPECT_EQ(f.taken, 2);
+  EXPECT_EQ(f.message, "");
+  EXPECT_EQ(ApplyFinderKey(c, f, ExtendedKey(scan::kF1)), FinderStep::kHelp);
 }
 
 // The fixture with a food of the personal category.

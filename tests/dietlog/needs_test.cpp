@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
+#include "dietlog/needs_key.h"
 #include "records/description_file.h"
 #include "records/person_settings_file.h"
 #include "records/vitamin_a_file.h"
@@ -13,6 +14,52 @@
 
 namespace nutra::test {
 namespace {
+
+// The key's letters on their own: R turns the reference over, L steps the life stage round
+// (none, pregnant, lactating) for women and girls from 9 only, anything else changes nothing.
+TEST(DietlogNeedsKeyModel, TheLettersChooseTheSettingsOfTheNextNeeds) {
+  using nutrition::LifeStage;
+  using nutrition::ReferenceChoice;
+  using nutrition::Sex;
+  struct Case {
+    const char* key;
+    Sex sex;
+    double age;
+    LifeStage stage;
+    ReferenceChoice choice;
+    bool change;
+    LifeStage nextStage;
+    ReferenceChoice nextChoice;
+    bool refused;
+  };
+  const auto dri = ReferenceChoice::kCurrentDri, saved = ReferenceChoice::kNeedcalcSaved;
+  const Case cases[] = {
+      {"R", Sex::kMale, 30, LifeStage::kNone, dri, true, LifeStage::kNone, saved, false},
+      {"r", Sex::kFemale, 30, LifeStage::kPregnant, saved, true, LifeStage::kPregnant, dri, false},
+      {"L", Sex::kFemale, 30, LifeStage::kNone, dri, true, LifeStage::kPregnant, dri, false},
+      {"l", Sex::kFemale, 9, LifeStage::kPregnant, saved, true, LifeStage::kLactating, saved,
+       false},
+      {"L", Sex::kFemale, 30, LifeStage::kLactating, dri, true, LifeStage::kNone, dri, false},
+      {"L", Sex::kFemale, 8, LifeStage::kNone, dri, false, LifeStage::kNone, dri, true},
+      {"L", Sex::kMale, 30, LifeStage::kNone, dri, false, LifeStage::kNone, dri, true},
+      {"X", Sex::kFemale, 30, LifeStage::kNone, dri, false, LifeStage::kNone, dri, false},
+  };
+  for (const Case& k : cases) {
+    nutrition::PersonNeeds now;
+    now.body.sex = k.sex;
+    now.body.ageYears = k.age;
+    now.body.stage = k.stage;
+    now.choice = k.choice;
+    const NeedsSettingsStep step = SettingsAfter(NeedsKeyActionOf(k.key), now);
+    EXPECT_EQ(step.change, k.change) << k.key << " " << k.age;
+    EXPECT_EQ(step.refusal.empty(), !k.refused) << k.key << " " << k.age;
+    if (!k.change) continue;
+    EXPECT_EQ(step.stage, k.nextStage) << k.key << " " << k.age;
+    EXPECT_EQ(step.choice, k.nextChoice) << k.key << " " << k.age;
+  }
+  EXPECT_EQ(NeedsKeyActionOf(CharKey(code::kEscape)), NeedsKeyAction::kBack);
+  EXPECT_EQ(NeedsKeyActionOf(ExtendedKey(scan::kUp)), NeedsKeyAction::kNone);
+}
 
 // A food record's nutrient field k (0 to 16) starts at 40 + 5k.
 std::string WithValue(std::string record, int k, std::string_view text) {

@@ -5,12 +5,29 @@
 
 #include <sstream>
 
+#include "dietlog/person_choice.h"
 #include "needcalc/needcalc_program.h"
 #include "suite/nutralog_tool.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
 namespace nutra::test {
 namespace {
+
+// The list's pages of 15: N turns to the next page while there is one, P back to the first.
+TEST(DietlogPersonPages, NAndPTurnThePagesWithinTheList) {
+  struct Case {
+    int first, persons;
+    bool next;
+    int turned;
+  };
+  const Case cases[] = {
+      {0, 31, true, 15}, {15, 31, true, 30},  {30, 31, true, 30}, {0, 15, true, 0},
+      {0, 0, true, 0},   {30, 31, false, 15}, {15, 31, false, 0}, {0, 31, false, 0},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(TurnPersonPage(k.first, k.persons, k.next), k.turned)
+        << k.first << " of " << k.persons << (k.next ? " N" : " P");
+}
 
 // Persons: ANN SMITH (SMIT2, password "ROSE" when asked for), BOB JONES (JONE3).
 void WritePersons(const DietlogInstallation& inst, const std::string& annPassword,

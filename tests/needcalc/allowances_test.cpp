@@ -51,7 +51,7 @@ const BracketCase kBrackets[] = {
 TEST(AllowancesTest, EveryBracketWithItsBounds) {
   for (const BracketCase& c : kBrackets) {
     RequirementsFixture f;
-    SetAllowances(f.s, c.age, c.sex);
+    SetAllowances(f.s.requirements, c.age, c.sex);
     EXPECT_EQ(Allowances(f), c.row) << c.sex << " " << c.age;
   }
 }
@@ -62,7 +62,7 @@ TEST(AllowancesTest, EntriesWithoutAllowanceAndTheManualColumnKeepWhatTheyHeld) 
     f.Entry(i).allowance = "kept";
     f.Entry(i).manual = "manual " + std::to_string(i);
   }
-  SetAllowances(f.s, 30, 'M');
+  SetAllowances(f.s.requirements, 30, 'M');
   for (int i : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(f.Entry(i).allowance, "kept") << i;
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(f.Entry(i).manual, "manual " + std::to_string(i));
 }

@@ -34,7 +34,7 @@ TEST(SideColumnTest, KeysAndMasksAtColumns66To79) {
   f.Entry(12).manual = "-5";
   f.Entry(20).manual = "25  00";
   PrintAt(f.s.common, 1, 60, std::string(21, 'X'));
-  ShowSideColumn(f.s);
+  ShowSideColumn(f.s.common, f.s.requirements);
   EXPECT_EQ(f.run.Text(1, 60, 21), "XXXXXXRECCAL  2243  X");
   EXPECT_EQ(f.run.Text(3, 66, 14), "100BMR   119  ");
   // Seven-character keys lose their last character under the number field's first place.
@@ -261,6 +261,42 @@ TEST(ReportTest, PrinterFailingMidwayStopsTheReport) {
   EXPECT_FALSE(r.exhausted);
   EXPECT_EQ(f.Printer(), "\r\n" + std::string(14, ' ') + "NUTRALOG  VERSION 1.1A\r\n");
   EXPECT_EQ(f.run.Row(6), "    Printer not ready");
+}
+
+// The report's lines as a model, without a screen: the printer's lines are the screen's with
+// the heading in front and a blank line behind the name and the weight lines; a label that
+// reaches column 40 puts its figures at column 40 of the next line.
+TEST(ReportLinesTest, ScreenAndPrinterLinesAndALabelReachingTheFigures) {
+  RequirementsFixture f;
+  CalculateRequirements(f.s);
+  const ReportInputs in{"ANN SMITH", BodyMeasures{130, 64, false}, &f.s.requirements};
+  const std::vector<std::string> screen = ReportLines(in, nullptr);
+  ASSERT_EQ(screen.size(), 21u);
+  EXPECT_EQ(screen[0], "Suggested Daily Requirements  ANN SMITH");
+  EXPECT_EQ(screen[1], "WT= 130 lbs.  HT= 64 Inches              Manual    RDA");
+  const ReportHeading heading{"NUTRALOG", "NOTICE", "14:05:09", "12-22-2026"};
+  const std::vector<std::string> printed = ReportLines(in, &heading);
+  const std::vector<std::string> front = {"",
+                                          Pad("", 14) + "NUTRALOG",
+                                          Pad("", 7) + "NOTICE",
+                                          "",
+                                          "Print Out as of 14:05:09   on 12-22-2026",
+                                          ""};
+  ASSERT_EQ(printed.size(), front.size() + screen.size() + 2);
+  EXPECT_TRUE(std::equal(front.begin(), front.end(), printed.begin()));
+  EXPECT_EQ(printed[6], screen[0]);
+  EXPECT_EQ(printed[7], "");
+  EXPECT_EQ(printed[8], screen[1]);
+  EXPECT_EQ(printed[9], "");
+  EXPECT_TRUE(std::equal(screen.begin() + 2, screen.end(), printed.begin() + 10));
+
+  f.Entry(1).label = std::string(39, 'L');  // ends at column 39: the figures follow
+  EXPECT_EQ(ReportLines(in, nullptr)[2], std::string(39, 'L') + "  2243.0  2700.0");
+  f.Entry(1).label = std::string(40, 'L');
+  const std::vector<std::string> wrapped = ReportLines(in, nullptr);
+  ASSERT_EQ(wrapped.size(), 22u);
+  EXPECT_EQ(wrapped[2], std::string(40, 'L'));
+  EXPECT_EQ(wrapped[3], Line("", "  2243.0", "  2700.0"));
 }
 
 // Through the whole program, with the default person ANN SMITH whose file holds the answers

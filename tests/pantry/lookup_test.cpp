@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "common/console.h"
+#include "pantry/food_form.h"
+#include "pantry/food_lookup.h"
+#include "records/food_file.h"
 #include "tests/pantry/lookup_fixture.h"
 
 namespace nutra::test {
@@ -57,6 +60,24 @@ TEST(LookAtFood, ServingFactorAndScalingExamples) {
     EXPECT_EQ(run.Text(c.row, 40, 9), c.shown) << c.what << "\n" << run.h.Dump();
     EXPECT_EQ(run.Row(23), "Press any key") << c.what;
   }
+}
+
+// The scaling as a model: every shown field from the ounces on is scaled, the weights too (the
+// recipe's total weight is their sum), and the calories per ounce are those stored.
+TEST(LookAtFood, ScaleFoodScalesTheWeightsAndNutrientsAndKeepsTheCaloriesPerOunce) {
+  Food food = NewFoodValues();
+  records::FoodField(food, records::kOuncesField) = "2";
+  records::FoodField(food, records::kGramsField) = "56.7";
+  food.nutrient(records::Nutrient::kCalories) = "100";
+  food.nutrient(records::Nutrient::kSodium) = "0.129";
+  const ScaledFood scaled = ScaleFood(food, 1.5f);
+  EXPECT_FLOAT_EQ(scaled.values[records::kOuncesField], 3.0f);
+  EXPECT_FLOAT_EQ(scaled.values[records::kGramsField], 85.05f);
+  EXPECT_FLOAT_EQ(scaled.values[records::FieldOfNutrient(records::Nutrient::kCalories)], 150.0f);
+  // 0.1935 is cut to whole hundredths.
+  EXPECT_FLOAT_EQ(scaled.values[records::FieldOfNutrient(records::Nutrient::kSodium)], 0.19f);
+  EXPECT_FLOAT_EQ(scaled.caloriesPerOunce, 50.0f);
+  EXPECT_FLOAT_EQ(ScaleFood(food, 0).values[records::kOuncesField], 0.0f);
 }
 
 TEST(LookAtFood, AmountScreenLayout) {

@@ -24,14 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunResult& r = run.Run([&](nutra::Platform& p) {
     nutra::PantryRunState s(p);
     if (nutra::ConfigCheck(s.common)) return;
-    nutra::SetFoodFormLabels(s);
     if (!nutra::LoadCategoryDirectory(s)) return;
     // A notice about the file (missing, damaged, not compatible) waits for a key.
     run.console.AddKeys(nutra::ParseKeys("xx"));
     if (!nutra::OpenCategoryFoodFile(s, 1) || !s.food.usable) return;
     nutra::ReadFoodNames(s);
     run.console.AddKeys(nutra::ParseKeys("NNNPPNA"));
-    nutra::ChooseFood(s);
+    nutra::ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
     static const char* kAmounts[] = {"1", "2.5", "0", "327", ".01", "-3"};
     static const char* kUnits[] = {"S", "O", "G"};
     for (int record = 2; record <= s.food.last; ++record) {
