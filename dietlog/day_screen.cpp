@@ -391,6 +391,11 @@ void DayScreen(DietlogRunState& s) {
   CommonRunState& c = s.common;
   for (;;) {
     DrawDay(s);
+    // Once a key: a diary that keeps changing under it is still shown.
+    if (FollowChangedDiary(s)) {
+      if (!s.person.chosen) return;
+      DrawDay(s);
+    }
     if (!DayKey(s, ReadKeyOrBreak(c)) || !s.person.chosen) return;
   }
 }

@@ -38,7 +38,7 @@ DayPlace PlaceOnDay(const Diary& d, const DayPlace& at, const CalendarDate& day,
 
 std::vector<DayItemRow> DayRows(const Diary& d, const CalendarDate& day) {
   std::vector<DayItemRow> rows;
-  const std::vector<long>& entries = EntriesOfDay(d, day);
+  const DayEntryList& entries = EntriesOfDay(d, day);
   int number = 0;
   for (int m = 0; m < kMeals; ++m) {
     const Meal meal = static_cast<Meal>(m);

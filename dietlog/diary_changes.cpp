@@ -11,6 +11,7 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/food_finder.h"
 #include "dietlog/food_habits.h"
+#include "installation/diary_index.h"
 #include "installation/diary_store.h"
 
 namespace nutra {
@@ -289,6 +290,20 @@ void LogWeight(DietlogRunState& s) {
   StoreChange(s, change,
               w == 0 ? std::string("The weight of this day was removed.")
                      : "Weight " + NumberText(w).substr(1) + " " + unit + " stored.");
+}
+
+bool FollowChangedDiary(DietlogRunState& s) {
+  if (!s.person.chosen || !s.diary.entries.stale()) return false;
+  Diary d;
+  if (!OpenIndexedDiary(s.common.files(), kDiarySlot, s.diary.dosPath, s.diary.fileId, d).ok()) {
+    s.person.chosen = false;
+    s.diaryState = DiaryState::kRefused;
+    return true;
+  }
+  s.diary = std::move(d);
+  s.selected = 0;
+  Say(s, "Another program has changed the diary: it is read again.", true);
+  return true;
 }
 
 }  // namespace nutra

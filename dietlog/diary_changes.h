@@ -28,6 +28,10 @@ Meal DefaultMeal(const Diary& diary, const CalendarDate& day, int selected, Meal
 std::string ShownDate(const CommonRunState& c, const CalendarDate& d);
 // A question on row 24 answered with Y (true) or N, Enter, Escape.
 bool AskYes(CommonRunState& c, const std::string& question);
+// A diary another program changed under this one (an entry asked for was no longer as the
+// diary's index said) read again, with a message: true when it was. When it cannot be read,
+// nobody is current.
+bool FollowChangedDiary(DietlogRunState& s);
 // What a refused diary change tells the user; nothing was changed.
 std::string RefusalText(const Status& r);
 

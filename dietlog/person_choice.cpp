@@ -13,6 +13,7 @@
 #include "dietlog/dietlog_screens.h"
 #include "dietlog/help_screens.h"
 #include "installation/diary_days.h"
+#include "installation/diary_index.h"
 #include "installation/persons.h"
 
 namespace nutra {
@@ -194,7 +195,7 @@ bool OpenPerson(CommonRunState& c, const CalendarDate& today, const PersonEntry&
   if (!ReadPersonRequirements(c, p, reqPath, saved)) return false;
   const std::string diaryPath = c.config.personDataDir + DiaryFileName(p.fileId);
   Diary diary;
-  Status r = LoadDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
+  Status r = OpenIndexedDiary(fs, kDiarySlot, diaryPath, p.fileId, diary);
   if (!r.ok()) {
     std::string why = r.is(Status::Code::kOtherVersion)
                           ? "is of another version (" + r.message() + ")"

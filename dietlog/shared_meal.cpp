@@ -22,7 +22,7 @@ namespace {
 constexpr int kFirstPersonRow = 6;
 constexpr int kPersonRows = 13;  // rows 6 to 18
 constexpr int kFirstSharedSlot = kDiarySlot + 1;
-constexpr int kMostDiners = kFileSlots - kDiarySlot;
+constexpr int kMostDiners = kSharedDiarySlots - kDiarySlot;
 
 std::string Name(const PersonEntry& p) {
   return p.firstName + " " + p.lastName;

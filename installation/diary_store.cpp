@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "installation/diary_days.h"
+#include "installation/diary_index.h"
 
 namespace nutra {
 namespace {
@@ -10,8 +11,12 @@ namespace {
 // The diary as another program left it; false when it cannot be read now.
 bool ReadAgain(DiaryStore& store) {
   Diary d;
-  if (!LoadDiary(store.files, store.diarySlot, store.diary.dosPath, store.diary.fileId, d).ok())
-    return false;
+  const Status r =
+      store.diary.indexed
+          ? OpenIndexedDiary(store.files, store.diarySlot, store.diary.dosPath, store.diary.fileId,
+                             d)
+          : LoadDiary(store.files, store.diarySlot, store.diary.dosPath, store.diary.fileId, d);
+  if (!r.ok()) return false;
   store.diary = std::move(d);
   return true;
 }
@@ -31,6 +36,7 @@ DiaryChange CompleteChange(DiaryStore& store, Status written, const CalendarDate
     }
     return c;
   }
+  FollowDiaryIndex(store.files, store.diary);
   if (!DayMatchesFile(store.files, store.diarySlot, store.diary, day)) {
     c.readAgain = true;
     if (!ReadAgain(store)) {

@@ -23,9 +23,17 @@ struct DayTotalFilter {
   long leaveOut = -1;        // the entry (index) not counted, e.g. the one being changed
 };
 
+// The entry added to its day's totals: an item's nutrients, or the day's weight (the last one
+// holds); a deleted item adds nothing.
+void AddToDay(DayTotals& t, const DiaryEntry& e);
+
 // The day's items (deleted ones left out) in record order, and its weight (the last one holds).
 DayTotals ComputeDayTotals(const Diary& d, const CalendarDate& day,
                            const DayTotalFilter& filter = {});
+
+// The day's totals without reading its entries: from the index of a diary opened through it,
+// else as ComputeDayTotals.
+DayTotals StoredDayTotals(const Diary& d, long day);
 
 // The fields of every record 1 to 366 for the diary and reference date.
 DayRecordTable ExpectedDayRecords(const Diary& d, const CalendarDate& reference);

@@ -64,7 +64,20 @@ TrendItem DiaryDigest::ItemOf(long day, const DiaryEntry& e) const {
   return item;
 }
 
-std::optional<DayFigure> DiaryDigest::DiaryDayFigure(const std::vector<long>& entries,
+bool DiaryDigest::IndexedFigure(long day, int nutrient, std::optional<DayFigure>& out) const {
+  const size_t k = static_cast<size_t>(nutrient);
+  if (!diary_->indexed || (companions_ && k == kVitaminA)) return false;
+  out.reset();
+  const auto it = diary_->dayTotals.find(day);
+  if (it == diary_->dayTotals.end() || it->second.items == 0) return true;
+  DayFigure& f = out.emplace();
+  f.amount = f.limitAmount = it->second.nutrients[k];
+  f.items = it->second.items;
+  f.unknownItems = f.limitUnknownItems = it->second.unknownItems[k];
+  return true;
+}
+
+std::optional<DayFigure> DiaryDigest::DiaryDayFigure(const DayEntryList& entries,
                                                      int nutrient) const {
   std::optional<DayFigure> figure;
   const size_t k = static_cast<size_t>(nutrient);
@@ -94,9 +107,12 @@ std::optional<DayFigure> DiaryDigest::DiaryDayFigure(const std::vector<long>& en
 DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
   if (nutrient < 0 || nutrient >= kTrendNutrients) return std::nullopt;
   if (diary_) {
-    const auto it = diary_->byDay.find(day);
-    if (it == diary_->byDay.end()) return std::nullopt;
-    const std::optional<DayFigure> f = DiaryDayFigure(it->second, nutrient);
+    std::optional<DayFigure> f;
+    if (!IndexedFigure(day, nutrient, f)) {
+      const auto it = diary_->byDay.find(day);
+      if (it == diary_->byDay.end()) return std::nullopt;
+      f = DiaryDayFigure(it->second, nutrient);
+    }
     return f ? DayValue(f->amount) : std::nullopt;
   }
   const auto it = totals_.find(day);
@@ -107,6 +123,14 @@ DayValue DiaryDigest::DayTotal(long day, int nutrient) const {
 DayFigures DiaryDigest::FiguresPerDay(long firstDay, int days, int nutrient) const {
   DayFigures out(static_cast<size_t>(std::max(days, 0)));
   if (nutrient < 0 || nutrient >= kTrendNutrients) return out;
+  std::optional<DayFigure> figure;
+  if (diary_ && IndexedFigure(firstDay, nutrient, figure)) {  // the index's days of the span
+    for (auto it = diary_->dayTotals.lower_bound(firstDay);
+         it != diary_->dayTotals.end() && it->first < firstDay + days; ++it)
+      if (IndexedFigure(it->first, nutrient, figure))
+        out[static_cast<size_t>(it->first - firstDay)] = figure;
+    return out;
+  }
   if (diary_) {
     for (auto it = diary_->byDay.lower_bound(firstDay);
          it != diary_->byDay.end() && it->first < firstDay + days; ++it)
@@ -160,6 +184,14 @@ std::span<const TrendItem> DiaryDigest::ItemsBetween(long firstDay, long lastDay
 
 std::vector<DayValue> DiaryDigest::Weights(long firstDay, int days) const {
   std::vector<DayValue> out(static_cast<size_t>(std::max(days, 0)));
+  if (diary_ && diary_->indexed) {
+    for (auto it = diary_->dayTotals.lower_bound(firstDay);
+         it != diary_->dayTotals.end() && it->first < firstDay + days; ++it)
+      if (it->second.hasWeight)
+        out[static_cast<size_t>(it->first - firstDay)] =
+            ConvertWeight(it->second.weight, it->second.weightUnit, shown_);
+    return out;
+  }
   if (diary_) {
     for (auto it = diary_->byDay.lower_bound(firstDay);
          it != diary_->byDay.end() && it->first < firstDay + days; ++it)
@@ -182,7 +214,7 @@ size_t DiaryDigest::items() const {
   size_t n = 0;
   for (const auto& [day, entries] : diary_->byDay)
     for (long index : entries)
-      if (diary_->entries[static_cast<size_t>(index)].kind == EntryKind::kItem) ++n;
+      if (diary_->entries.KindOf(static_cast<size_t>(index)) == EntryKind::kItem) ++n;
   return n;
 }
 

@@ -87,7 +87,9 @@ class DiaryDigest {
 
  private:
   // The figure of a day of the diary from its entries, in record order.
-  std::optional<DayFigure> DiaryDayFigure(const std::vector<long>& entries, int nutrient) const;
+  std::optional<DayFigure> DiaryDayFigure(const DayEntryList& entries, int nutrient) const;
+  // The figure of a day from the diary's index, when it tells it (not vitamin A in µg).
+  bool IndexedFigure(long day, int nutrient, std::optional<DayFigure>& out) const;
   // The item as the views see it (vitamin A converted when asked).
   TrendItem ItemOf(long day, const DiaryEntry& e) const;
 

@@ -528,15 +528,30 @@ bool FileSystem::Exists(std::string_view dosPath) const {
   return HostExists(HostPath(dosPath));
 }
 
-FileStamp FileSystem::Stamp(std::string_view dosPath) const {
-  struct stat st {};
+namespace {
+
+FileStamp StampOf(const struct stat& st) {
   FileStamp stamp;
-  if (::lstat(HostPath(dosPath).c_str(), &st) != 0) return stamp;
   stamp.exists = true;
   stamp.size = static_cast<long long>(st.st_size);
   stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  stamp.changedNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
   stamp.inode = static_cast<unsigned long long>(st.st_ino);
   return stamp;
+}
+
+}  // namespace
+
+FileStamp FileSystem::Stamp(std::string_view dosPath) const {
+  struct stat st {};
+  if (::lstat(HostPath(dosPath).c_str(), &st) != 0) return {};
+  return StampOf(st);
+}
+
+FileStamp FileSystem::SlotStamp(int slot) const {
+  struct stat st {};
+  if (!IsOpen(slot) || ::fstat(slots_[slot].fd, &st) != 0) return {};
+  return StampOf(st);
 }
 
 bool FileSystem::IsDirectory(std::string_view dosPath) const {

@@ -53,6 +53,7 @@ struct FileStamp {
   bool exists = false;
   long long size = 0;
   long long modifiedNs = 0;
+  long long changedNs = 0;  // the inode's change time, which no program can set back
   unsigned long long inode = 0;
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
@@ -63,8 +64,12 @@ struct DirEntry {
 };
 
 // Slots 1 to 3 hold the programs' files; the slots after them let one change hold the locks of
-// several diaries at once (a meal logged for several persons).
-inline constexpr int kFileSlots = 16;
+// several diaries at once (a meal logged for several persons); the last two belong to the
+// diary's index file and to the entries a diary reads on first use.
+inline constexpr int kFileSlots = 18;
+inline constexpr int kDiaryIndexSlot = kFileSlots - 1;
+inline constexpr int kDiaryEntrySlot = kFileSlots;
+inline constexpr int kSharedDiarySlots = kFileSlots - 2;  // slots 4 on for several diaries
 
 class FileSystem {
  public:
@@ -132,6 +137,8 @@ class FileSystem {
   bool Exists(std::string_view dosPath) const;
   // The file's stamp (exists false when nothing is there); a link is not followed.
   FileStamp Stamp(std::string_view dosPath) const;
+  // The stamp of the file open in the slot (exists false when the slot is closed).
+  FileStamp SlotStamp(int slot) const;
   bool IsDirectory(std::string_view dosPath) const;
   FileError MakeDirectory(std::string_view dosPath);
   // Appends the bytes to the file (created when absent), straight to the file.

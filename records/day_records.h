@@ -26,17 +26,6 @@ inline constexpr int kDayRecords = 366;
 using DayRecordFieldList = std::array<int16_t, 20>;
 using DayRecordTable = std::array<DayRecordFieldList, kDayRecords + 1>;
 
-// A day's totals (nutrition/day_total adds them up), from which its record is made.
-struct DayTotals {
-  std::array<double, kNutrientCount> nutrients{};  // exact sums of the items' values as eaten
-  // Per nutrient, the items whose value is unknown: a total with any is a lower bound.
-  std::array<int, kNutrientCount> unknownItems{};
-  int items = 0;
-  bool hasWeight = false;
-  double weight = 0;
-  WeightUnit weightUnit = WeightUnit::kPounds;
-};
-
 // 1 to 366 for a valid date.
 int DayRecordOf(const CalendarDate& d);
 // The date record n (1 to 366) holds for the reference date; false when it holds none (29

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "records/diary_index_file.h"
 #include "records/marked_header.h"
 #include "records/record_io.h"
 #include "records/version.h"
@@ -42,7 +43,7 @@ const records::MarkedFileFormat kDiaryFormat{kDiaryRecordLength,
 static_assert(kEatenAt + kNutrientCount * kNumberWidth <= kLineEndAt);
 static_assert(kPerServingAt + kServingValues * kNumberWidth == kUnitsAt);
 
-const std::vector<long> kNoEntries;
+const DayEntryList kNoEntries;
 
 void Put(std::string& rec, size_t at, std::string_view text, size_t width) {
   std::string f(text.substr(0, width));
@@ -70,12 +71,6 @@ std::string BlankRecord() {
   return records::BlankMarkedRecord(kDiaryFormat);
 }
 
-// Room for the entries and for a good many more, so that adding to a long diary does not move
-// every entry it holds.
-void ReserveEntries(Diary& d, long count) {
-  d.entries.reserve(static_cast<size_t>(count + count / 8 + 64));
-}
-
 // The diary opened for a change (created when d holds no file yet); closed, and with it the
 // lock, when the change is done: never across a key wait.
 records::RecordFile OpenedForChange(FileSystem& fs, int slot, const Diary& d) {
@@ -97,18 +92,41 @@ Status LockForChange(const records::RecordFile& file, const Diary& d) {
   return CheckLocked(file.files(), file.slot(), file.status().fault(), d, -1);
 }
 
+}  // namespace
+
+uint64_t FileTailHash(FileSystem& fs, int slot, long count) {
+  std::string header, last;
+  (void)fs.Read(slot, 1, header);
+  if (count > 0) (void)fs.Read(slot, DiaryRecordOfEntry(count - 1), last);
+  return DiaryTailHash(header + last);
+}
+
+namespace {
+
+// The file's stamp after this program's write, and whether the file was as this program knew
+// it just before (d.stampBefore).
+void NoteWritten(FileSystem& fs, int slot, Diary& d, long count, long from, long n) {
+  d.stampFollowed = d.exists && d.stampBefore == d.stamp;
+  d.stamp = fs.SlotStamp(slot);
+  d.tailBefore = d.tail;
+  d.tail = FileTailHash(fs, slot, count);
+  d.countBefore = d.count();
+  d.writtenFrom = from;
+  d.written = n;
+}
+
 // Entry index taken out of its day's list, or put into it in record order.
 void Unindex(Diary& d, const CalendarDate& day, long index) {
   auto it = d.byDay.find(DaySerial(day));
   if (it == d.byDay.end()) return;
-  std::vector<long>& list = it->second;
+  DayEntryList& list = it->second;
   list.erase(std::remove(list.begin(), list.end(), index), list.end());
   if (list.empty()) d.byDay.erase(it);
 }
 
 void Index(Diary& d, const CalendarDate& day, long index) {
-  std::vector<long>& list = d.byDay[DaySerial(day)];
-  list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+  DayEntryList& list = d.byDay[DaySerial(day)];
+  list.insert(std::lower_bound(list.begin(), list.end(), index), static_cast<int>(index));
 }
 
 // Checks that entry index still holds what d holds.
@@ -130,8 +148,10 @@ Status WriteInPlace(FileSystem& fs, int slot, Diary& d, long index, const DiaryE
     Status c = LockForChange(file, d);
     if (c.ok()) c = CheckEntry(fs, slot, d, index);
     if (!c.ok()) return c;
+    d.stampBefore = fs.SlotStamp(slot);
     FileError w = fs.Write(slot, DiaryRecordOfEntry(index), bytes);
     if (w != FileError::kNone) return Status::Fault(w, DiaryRecordOfEntry(index));
+    NoteWritten(fs, slot, d, d.count(), index, 1);
     return {};
   }();  // the file closed, and with it the lock
   if (!r.ok()) return r;
@@ -294,8 +314,8 @@ Status DiaryRecordReader::Record(long index, std::string_view& out) {
   if (index < 0 || index >= count_)
     return Status::Damaged("a record is beyond the diary's count", DiaryRecordOfEntry(index));
   if (first_ < 0 || index < first_ || index >= first_ + held_) {
-    const long first = index - index % kBlockRecords;
-    const long wanted = std::min(kBlockRecords, count_ - first);
+    const long first = aligned_ ? index - index % blockRecords_ : index;
+    const long wanted = std::min(blockRecords_, count_ - first);
     if (lockEachBlock_) (void)fs_.Lock(slot_);
     FileError e = fs_.ReadRecords(slot_, DiaryRecordOfEntry(first), wanted, block_);
     if (lockEachBlock_) fs_.Unlock(slot_);
@@ -329,7 +349,8 @@ Status LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string
   Status r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
   if (!r.ok()) return r;
   if (d.exists) {
-    ReserveEntries(d, count);
+    d.stamp = fs.SlotStamp(slot);
+    d.tail = FileTailHash(fs, slot, count);
     DiaryRecordReader reader(fs, slot, count);
     for (long i = 0; i < count && r.ok(); ++i) {
       d.entries.emplace_back();
@@ -343,15 +364,61 @@ Status LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string
   return r;
 }
 
+namespace {
+
+// Each day's list made at its final size first, when the days lie within a span that a table
+// of counts covers; false (nothing done) when they do not.
+bool IndexDiaryInSpan(Diary& d, const std::vector<int>& days, const std::vector<EntryKind>& kinds) {
+  const size_t n = days.size();
+  long first = 0, last = -1;
+  for (size_t i = 0; i < n; ++i) {
+    if (kinds[i] == EntryKind::kDeleted) continue;
+    if (last < first) first = last = days[i];
+    first = std::min(first, static_cast<long>(days[i]));
+    last = std::max(last, static_cast<long>(days[i]));
+  }
+  if (last - first > 4 * 366 * 30) return false;
+  std::vector<int> counts(static_cast<size_t>(last - first + 1), 0);
+  for (size_t i = 0; i < n; ++i)
+    if (kinds[i] != EntryKind::kDeleted) ++counts[static_cast<size_t>(days[i] - first)];
+  std::vector<DayEntryList*> lists(counts.size(), nullptr);
+  for (size_t k = 0; k < counts.size(); ++k) {
+    if (counts[k] == 0) continue;
+    auto it = d.byDay.emplace_hint(d.byDay.end(), first + static_cast<long>(k), DayEntryList{});
+    it->second.reserve(static_cast<size_t>(counts[k]));
+    lists[k] = &it->second;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (kinds[i] != EntryKind::kDeleted)
+      lists[static_cast<size_t>(days[i] - first)]->push_back(static_cast<int>(i));
+  return true;
+}
+
+}  // namespace
+
 void IndexDiary(Diary& d) {
   d.byDay.clear();
+  const std::vector<int>* days = nullptr;
+  const std::vector<EntryKind>* kinds = nullptr;
+  if (d.entries.Unread(days, kinds)) {
+    if (IndexDiaryInSpan(d, *days, *kinds)) return;
+  } else {
+    std::vector<int> held(static_cast<size_t>(d.count()));
+    std::vector<EntryKind> heldKinds(held.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+      held[i] = static_cast<int>(d.entries.DayOf(i));
+      heldKinds[i] = d.entries.KindOf(i);
+    }
+    if (IndexDiaryInSpan(d, held, heldKinds)) return;
+  }
   for (long i = 0; i < d.count(); ++i) {
-    const DiaryEntry& e = d.entries[static_cast<size_t>(i)];
-    if (e.kind != EntryKind::kDeleted) d.byDay[DaySerial(e.date)].push_back(i);
+    const size_t at = static_cast<size_t>(i);
+    if (d.entries.KindOf(at) != EntryKind::kDeleted)
+      d.byDay[d.entries.DayOf(at)].push_back(static_cast<int>(i));
   }
 }
 
-const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day) {
+const DayEntryList& EntriesOfDay(const Diary& d, const CalendarDate& day) {
   auto it = d.byDay.find(DaySerial(day));
   return it == d.byDay.end() ? kNoEntries : it->second;
 }
@@ -359,7 +426,7 @@ const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day) {
 long WeightEntryOfDay(const Diary& d, const CalendarDate& day) {
   long found = -1;
   for (long i : EntriesOfDay(d, day))
-    if (d.entries[static_cast<size_t>(i)].kind == EntryKind::kWeight) found = i;
+    if (d.entries.KindOf(static_cast<size_t>(i)) == EntryKind::kWeight) found = i;
   return found;
 }
 
@@ -377,8 +444,8 @@ Status AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<Diary
   return r;
 }
 
-Status OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
-                          const std::vector<DiaryEntry>& add, int lockWaitMs) {
+Status OpenDiaryForAppend(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add,
+                          int lockWaitMs) {
   if (d.count() + static_cast<long>(add.size()) > kMaxDiaryEntries)
     return Status::Full("the diary holds " + std::to_string(d.count()) +
                         " entries, the most it can hold is " + std::to_string(kMaxDiaryEntries));
@@ -387,7 +454,9 @@ Status OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
     if (!EncodeDiaryEntry(e, bytes)) return Status::Damaged("a value is too large to be stored");
   const FileError e = fs.Open(slot, d.dosPath, kDiaryRecordLength,
                               d.exists ? OpenMode::kExisting : OpenMode::kCreate);
-  return CheckLocked(fs, slot, e, d, lockWaitMs);
+  Status r = CheckLocked(fs, slot, e, d, lockWaitMs);
+  if (r.ok()) d.stampBefore = fs.SlotStamp(slot);
+  return r;
 }
 
 Status WriteBehindCount(FileSystem& fs, int slot, const Diary& d,
@@ -411,10 +480,12 @@ Status CountAppended(FileSystem& fs, int slot, Diary& d, const std::vector<Diary
   const long newCount = d.count() + static_cast<long>(add.size());
   const FileError w = fs.Write(slot, 1, EncodeDiaryHeader(newCount, d.fileId));
   if (w != FileError::kNone) return Status::Fault(w, 1);
+  NoteWritten(fs, slot, d, newCount, d.count(), static_cast<long>(add.size()));
   d.exists = true;
   for (const DiaryEntry& e : add) {
     d.entries.push_back(e);
-    if (e.kind != EntryKind::kDeleted) d.byDay[DaySerial(e.date)].push_back(d.count() - 1);
+    if (e.kind != EntryKind::kDeleted)
+      d.byDay[DaySerial(e.date)].push_back(static_cast<int>(d.count() - 1));
   }
   return {};
 }
@@ -428,6 +499,43 @@ Status DeleteEntry(FileSystem& fs, int slot, Diary& d, long index) {
   DiaryEntry e = d.entries[static_cast<size_t>(index)];
   e.kind = EntryKind::kDeleted;
   return WriteInPlace(fs, slot, d, index, e);
+}
+
+namespace {
+
+// The entries of a diary opened through its index, read in blocks on first use; the file is
+// opened for a block's read and closed again.
+class DiaryFileSource : public DiaryEntrySource {
+ public:
+  DiaryFileSource(FileSystem& fs, int slot, std::string dosPath, long count)
+      : fs_(fs),
+        slot_(slot),
+        dosPath_(std::move(dosPath)),
+        reader_(fs, slot, count, false, kBlockRecords, false) {}
+
+  // A day's entries, logged together, mostly share one block of this many records.
+  static constexpr long kBlockRecords = 64;
+  bool Read(long index, DiaryEntry& out) override {
+    if (reader_.Holds(index)) return reader_.Entry(index, out).ok();
+    if (fs_.Open(slot_, dosPath_, kDiaryRecordLength, OpenMode::kExisting) != FileError::kNone)
+      return false;
+    const bool read = reader_.Entry(index, out).ok();
+    fs_.Close(slot_);
+    return read;
+  }
+
+ private:
+  FileSystem& fs_;
+  int slot_;
+  std::string dosPath_;
+  DiaryRecordReader reader_;
+};
+
+}  // namespace
+
+std::shared_ptr<DiaryEntrySource> DiaryFileEntries(FileSystem& fs, int slot,
+                                                   std::string_view dosPath, long count) {
+  return std::make_shared<DiaryFileSource>(fs, slot, std::string(dosPath), count);
 }
 
 bool DayMatchesFile(FileSystem& fs, int slot, const Diary& d, const CalendarDate& day) {

@@ -11,73 +11,46 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/calendar.h"
 #include "platform/file_system.h"
-#include "records/amount_unit.h"
-#include "records/nutrients.h"
+#include "records/diary_entries.h"
+#include "records/diary_entry.h"
 #include "records/status.h"
 
 namespace nutra {
 
-inline constexpr int kDiaryRecordLength = 560;
-inline constexpr long kMaxDiaryEntries = 200000;  // 27 years of 20 items a day
-inline constexpr const char* kDiaryExtension = ".LOG";
-inline constexpr const char* kDiaryMark = "FOOD DIARY";
-using records::kNutrientCount;             // calories ... vitamin D, the suite's order
-inline constexpr int kServingValues = 19;  // ounces, grams per serving, then the 17 nutrients
-
-enum class Meal : int { kBreakfast = 0, kLunch = 1, kDinner = 2, kSnack = 3 };
-inline constexpr int kMeals = 4;
-char MealLetter(Meal m);       // B L D S
-const char* MealName(Meal m);  // "BREAKFAST" "LUNCH" "DINNER" "SNACKS"
-bool MealOfLetter(char c, Meal& out);
-
-char UnitLetter(AmountUnit u);       // S O G
-const char* UnitName(AmountUnit u);  // "servings" "oz" "g"
-bool UnitOfLetter(char c, AmountUnit& out);
-
-enum class WeightUnit { kPounds, kKilograms };
-
-enum class EntryKind { kItem, kWeight, kDeleted };
-
-// One record of the diary. An item (and a deleted item, which keeps what it held) uses every
-// field but the weight; a weight uses the date and the weight.
-struct DiaryEntry {
-  EntryKind kind = EntryKind::kItem;
-  CalendarDate date;
-  Meal meal = Meal::kBreakfast;
-  std::string categoryFile;  // the category's file name (up to 8 characters), "PERSITM" too
-  int foodRecord = 0;        // the food's record number in that file
-  std::string foodName;      // up to 30 characters, trailing blanks removed
-  double amount = 0;         // as typed, in the unit
-  AmountUnit unit = AmountUnit::kServings;
-  float factor = 0;  // the amount in servings of the food
-  // The food's stored values of one serving when it was logged: ounces, grams, 17 nutrients.
-  std::array<float, kServingValues> perServing{};
-  std::string unitsPerServing;                // 3 characters as stored
-  std::string servingCode;                    // 2 characters as stored
-  std::array<float, kNutrientCount> eaten{};  // the nutrients of the amount eaten
-  // Bit k: nutrient k of the food was not analysed (a blank in the food file), so its value per
-  // serving and eaten is unknown (held as 0, stored as a blank field), never a zero.
-  std::bitset<kNutrientCount> unknown;
-  double weight = 0;  // kWeight
-  WeightUnit weightUnit = WeightUnit::kPounds;
-  friend bool operator==(const DiaryEntry&, const DiaryEntry&) = default;
-};
+// The indexes of a day's entries (an int each: a diary holds at most kMaxDiaryEntries).
+using DayEntryList = std::vector<int>;
 
 // The diary in memory: entries[i] is record i + 2. byDay lists, per day (DaySerial), the
-// indexes of its entries in record order, deleted ones left out.
+// indexes of its entries in record order, deleted ones left out. A diary opened through its
+// index (installation/diary_index) holds its entries unread until asked for, and dayTotals
+// the totals of every day from the index; a diary loaded whole holds no dayTotals.
 struct Diary {
   std::string dosPath;  // the person data directory and the file name
   std::string fileId;   // the person's identifier, trailing blanks removed
   bool exists = false;  // the file is there (it is created with the first entry)
-  std::vector<DiaryEntry> entries;
-  std::map<long, std::vector<long>> byDay;
+  DiaryEntries entries;
+  std::map<long, DayEntryList> byDay;
+  DayRowTable dayTotals;
+  // The file's stamp when this program last read or wrote it, and whether its last write
+  // found the file as this program knew it (no other program's change between).
+  FileStamp stamp;
+  bool stampFollowed = true;
+  FileStamp stampBefore;  // the file's stamp just before this program's last write
+  uint64_t tail = 0;      // DiaryTailHash of the file as stamped
+  uint64_t tailBefore = 0;
+  long countBefore = 0;  // the entries before this program's last write
+  long writtenFrom = 0;  // the entries this program's last write wrote
+  long written = 0;
+  bool indexed = false;  // opened through its index: dayTotals holds every day's totals
   long count() const { return static_cast<long>(entries.size()); }
 };
 
@@ -106,6 +79,9 @@ Status DecodeDiaryEntry(std::string_view record, DiaryEntry& out);
 Status OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool& exists,
                        long& count);
 
+// DiaryTailHash of the open diary's header and last entry (count entries).
+uint64_t FileTailHash(FileSystem& fs, int slot, long count);
+
 // Gives up the lock OpenDiaryToRead took, the diary staying open: other programs may change it
 // again while the caller reads on (a DiaryRecordReader with lockEachBlock).
 void EndLockedDiaryRead(FileSystem& fs, int slot);
@@ -116,18 +92,30 @@ void EndLockedDiaryRead(FileSystem& fs, int slot);
 class DiaryRecordReader {
  public:
   static constexpr long kBlockRecords = 256;
-  DiaryRecordReader(FileSystem& fs, int slot, long count, bool lockEachBlock = false)
-      : fs_(fs), slot_(slot), count_(count), lockEachBlock_(lockEachBlock) {}
+  // blockRecords, aligned: blocks start at multiples of it; else at the entry asked for (a
+  // day's entries, asked for from its first, then come in one read).
+  DiaryRecordReader(FileSystem& fs, int slot, long count, bool lockEachBlock = false,
+                    long blockRecords = kBlockRecords, bool aligned = true)
+      : fs_(fs),
+        slot_(slot),
+        count_(count),
+        lockEachBlock_(lockEachBlock),
+        blockRecords_(blockRecords),
+        aligned_(aligned) {}
   // The 560 bytes of entry index (0 to count - 1), valid until the next call.
   Status Record(long index, std::string_view& out);
   // The same, decoded; a record that is no entry is kDamaged with its record number.
   Status Entry(long index, DiaryEntry& out);
+  // Whether entry index is in the block read last (read again without the file).
+  bool Holds(long index) const { return first_ >= 0 && index >= first_ && index < first_ + held_; }
 
  private:
   FileSystem& fs_;
   int slot_;
   long count_;
   bool lockEachBlock_;
+  long blockRecords_;
+  bool aligned_;
   std::string block_;
   long first_ = -1;  // the entry index of the block's first record
   long held_ = 0;    // the entries the block holds
@@ -137,10 +125,14 @@ class DiaryRecordReader {
 // is an empty diary (exists false). Every record is read once, a block of records at a time.
 Status LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
                  Diary& out);
+// The entries of the diary file at dosPath (count of them), each read when first asked for;
+// the file is opened in the slot for each block of records read and closed again.
+std::shared_ptr<DiaryEntrySource> DiaryFileEntries(FileSystem& fs, int slot,
+                                                   std::string_view dosPath, long count);
 // Rebuilds byDay from the entries.
 void IndexDiary(Diary& d);
 // The indexes of the day's entries (items and weight) in record order; empty when none.
-const std::vector<long>& EntriesOfDay(const Diary& d, const CalendarDate& day);
+const DayEntryList& EntriesOfDay(const Diary& d, const CalendarDate& day);
 // The index of the day's weight entry, or -1.
 long WeightEntryOfDay(const Diary& d, const CalendarDate& day);
 // The latest day with an entry, or false when the diary holds none.
@@ -168,8 +160,8 @@ Status AppendEntries(FileSystem& fs, int slot, Diary& d, const std::vector<Diary
 // Opens the diary, takes its lock within lockWaitMs (a fault kLocked when another program
 // keeps it) and checks under it that it still holds what d holds; the entries are
 // checked first (room for them, values that fit), before the file is opened.
-Status OpenDiaryForAppend(FileSystem& fs, int slot, const Diary& d,
-                          const std::vector<DiaryEntry>& add, int lockWaitMs);
+Status OpenDiaryForAppend(FileSystem& fs, int slot, Diary& d, const std::vector<DiaryEntry>& add,
+                          int lockWaitMs);
 // Writes the entries' records behind the header's count (and the header of a new file, which
 // counts none): they are not yet part of the diary, and a kill here loses nothing of it.
 Status WriteBehindCount(FileSystem& fs, int slot, const Diary& d,

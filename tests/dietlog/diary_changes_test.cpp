@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "needcalc/needcalc_program.h"
 #include "platform/special_files.h"
@@ -637,6 +639,52 @@ TEST(DietlogChanges, NeedcalcStillReadsAndSavesTheSameFile) {
   ASSERT_TRUE(again.Go().exhausted);
   EXPECT_EQ(again.Row(24), "");
   EXPECT_EQ(inst.Requirements("SMIT2"), saved);
+}
+
+}  // namespace
+}  // namespace nutra::test
+
+namespace nutra::test {
+namespace {
+
+// A program outside the suite moves yesterday's apple to the day before in place while DIETLOG
+// shows today: the diary's index still lists it under yesterday, so asking for yesterday finds
+// the record changed; the diary is read again and said so, and the apple is on its new day.
+TEST(DietlogChanges, ADiaryChangedOutsideTheSuiteWhileShownIsReadAgain) {
+  DietlogInstallation inst;
+  {
+    // The apple first, so that today's milk is read without it.
+    DietlogRun first(inst,
+                     "{LEFT}AL"
+                     "APP{ENTER}"
+                     "S1{ENTER}"
+                     "YT" +
+                         kAddMilk);
+    ASSERT_TRUE(first.Go().exhausted) << first.run.Dump();
+  }
+  ASSERT_TRUE(std::filesystem::exists(inst.dir / "PERSONS/SMIT2.LDX"));
+  DietlogRun r(inst, "{LEFT}{LEFT}");
+  r.run.console.onKeyWait = [&](const Screen&, size_t key) {
+    if (key != 0) return;
+    std::fstream f(inst.dir / "PERSONS/SMIT2.LOG", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(560 + 1);  // the first entry's date
+    f.write("20261220", 8);
+  };
+  r.run.console.recordFrames = true;
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  bool told = false, yesterdayEmpty = false;
+  for (const Screen& f : r.run.console.frames()) {
+    told = told || f.RowTrimmed(24) == "Another program has changed the diary: it is read again.";
+    yesterdayEmpty =
+        yesterdayEmpty || (f.RowTrimmed(2).find("21 DECEMBER 2026") != std::string::npos &&
+                           f.RowTrimmed(24).find("read again") != std::string::npos &&
+                           f.RowTrimmed(5).find("APPLE") == std::string::npos);
+  }
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(yesterdayEmpty);
+  EXPECT_NE(r.run.screen().RowTrimmed(2).find("20 DECEMBER 2026"), std::string::npos)
+      << r.run.Dump();
+  EXPECT_NE(r.run.Dump().find("APPLE"), std::string::npos) << r.run.Dump();
 }
 
 }  // namespace

@@ -19,30 +19,36 @@ namespace {
 // DIETFIG.DAT's four records and the personnel file's header and two persons.
 constexpr long kConfigAndPersons = 4 + 3;
 
-TEST(DiaryCost, StartUpWithAYearReadsEveryRecordOnce) {
+TEST(DiaryCost, StartUpWithAYearReadsTheIndexAndTheDayShown) {
   TempDir dir;
   WriteStandardInstallation(dir.path());
   WriteYearDiary(dir.path(), {2026, 12, 22});
   HeadlessRun start(dir.path(), "");
   ASSERT_TRUE(start.Run(RunDietlog).exhausted);
   ASSERT_EQ(start.Row(4).substr(0, 9), "BREAKFAST") << start.Dump();
-  // The diary's header, then its 7300 entries in 29 reads of up to 256 records (28 whole
-  // blocks and one of 132); the requirement file's 372 records (the version, the five of the
-  // person's requirements, the 366 day records), each once; the diary settings (header,
-  // settings, needs in force) in one read from the second start, the first makes it.
-  const long once = kConfigAndPersons + 1 + 29 + 372;
-  const long withSettings = once + 1;
+  // The diary has no index yet: its header, the header and last record again (the state the
+  // index is written for), its 7300 entries in 29 reads of up to 256 records (28 whole blocks
+  // and one of 132), the day shown once more when its entries are asked for (one read of up to 64
+  // records); the requirement file's 372 records (the version, the five of the person's
+  // requirements, the 366 day records), each once.
+  const long scanned = kConfigAndPersons + 1 + 2 + 29 + 1 + 372;
+  EXPECT_EQ(start.files.reads(), scanned);
+  // From the second start the index stands in for the diary: its header and its 1541 records
+  // of 64 bytes (7300 entries of 4 bytes, 365 days of 190) in two reads of up to 1024; the
+  // diary settings (header, settings, needs in force) in one read, the first start made them.
   // The day records disagreed with the diary at first and were rewritten: a second start
-  // reads the same and writes nothing.
+  // writes nothing.
+  const long indexed = kConfigAndPersons + 1 + 2 + 1 + 2 + 1 + 1 + 372;
   HeadlessRun again(dir.path(), "");
   ASSERT_TRUE(again.Run(RunDietlog).exhausted);
-  EXPECT_EQ(again.files.reads(), withSettings);
+  EXPECT_EQ(again.files.reads(), indexed);
   EXPECT_EQ(again.files.writes(), 0);
-  EXPECT_EQ(start.files.reads(), once);
-
+  // A day's entries come in one read of up to 64 records from its first: the day before reads
+  // its own and today's, the day before that its own and the next's; going forward and back
+  // to today reads nothing more.
   HeadlessRun moving(dir.path(), "{LEFT}{LEFT}{DOWN}{DOWN}{RIGHT}{PGUP}{PGDN}T");
   ASSERT_TRUE(moving.Run(RunDietlog).exhausted);
-  EXPECT_EQ(moving.files.reads(), withSettings);
+  EXPECT_EQ(moving.files.reads(), indexed + 2);
 }
 
 TEST(DiaryCost, TheFoodDatabaseAtItsLimitsIsReadOnceAtTheFirstSearch) {

@@ -171,7 +171,7 @@ TEST_F(DiaryFileTest, MissingIsEmptyAndTheFileIsMadeAtTheFirstEntryHeaderLast) {
   Diary back = Load();
   ASSERT_EQ(back.count(), 3);
   EXPECT_EQ(back.entries[1].foodName, "SOUP");
-  EXPECT_EQ(EntriesOfDay(back, {2026, 12, 22}), (std::vector<long>{1, 2}));
+  EXPECT_EQ(EntriesOfDay(back, {2026, 12, 22}), (DayEntryList{1, 2}));
   EXPECT_EQ(WeightEntryOfDay(back, {2026, 12, 22}), 2);
   EXPECT_EQ(WeightEntryOfDay(back, {2026, 12, 21}), -1);
   CalendarDate latest;
@@ -258,7 +258,7 @@ TEST_F(DiaryFileTest, ReplaceAndDeleteWriteOneRecordInPlace) {
   Diary back = Load();
   EXPECT_EQ(back.entries[0].amount, 2);
   EXPECT_EQ(back.entries[1].kind, EntryKind::kDeleted);
-  EXPECT_EQ(EntriesOfDay(back, {2026, 12, 22}), (std::vector<long>{2}));
+  EXPECT_EQ(EntriesOfDay(back, {2026, 12, 22}), (DayEntryList{2}));
   EXPECT_EQ(back.entries, d.entries);
 }
 
