@@ -224,4 +224,17 @@ std::string PercentText(double value, double requirement) {
   return MaskedNumber(ShownPercent(value / requirement * 100), "####") + "%";
 }
 
+std::string AverageText(const TotalsModel& m, const NutrientLabel& n) {
+  if (m.summary.daysLogged == 0) return "No day logged";
+  std::string text = "Average per logged day" +
+                     MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) +
+                     " " + n.unit;
+  if (m.requirement > 0) {
+    const std::string percent = PercentText(m.summary.average, m.requirement);
+    if (percent.front() != ' ') text += ' ';
+    text += percent + " of the need";
+  }
+  return text;
+}
+
 }  // namespace nutra
