@@ -1029,14 +1029,9 @@ TEST(NutralogTool, ANonAsciiPersonsNameIsUtf8InEveryMessage) {
   ASSERT_TRUE(records::WriteRecord(fs, 1, 2, records::EncodePerson(anna)).ok());
   fs.Close(1);
   ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\x9ALL2.PRS"));  // the old byte name
-  Diary d;
-  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\M\x9ALL2.LOG", "M\x9ALL2", d).ok());
-  DiaryEntry weight;
-  weight.kind = EntryKind::kWeight;
-  weight.date = {2026, 12, 1};
-  weight.weight = 63.1f;
-  weight.weightUnit = WeightUnit::kKilograms;
-  ASSERT_TRUE(AppendEntries(fs, 1, d, {weight}).ok());
+  ASSERT_TRUE(test::AddToDiary(t.path(), "M\x9ALL2",
+                               {test::Weighed({2026, 12, 1}, 63.1f, WeightUnit::kKilograms)})
+                  .ok());
   ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\xC3\x9CLL2.LOG"));  // a new name: UTF-8
 
   ChildRun list = Tool({"persons", t.path()});
@@ -1113,9 +1108,6 @@ namespace {
 TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
   TempDir t;
   WritePersons(t.path());
-  FileSystem fs(t.path());
-  Diary d;
-  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
   DiaryEntry stew;
   stew.date = {2027, 1, 5};
   stew.categoryFile = "PERSITM";
@@ -1125,7 +1117,8 @@ TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
   stew.factor = 1;
   stew.eaten[0] = 300;
   stew.unknown.set(16);  // vitamin D not analysed
-  ASSERT_TRUE(AppendEntries(fs, 3, d, {stew}).ok());
+  ASSERT_TRUE(test::AddToDiary(t.path(), "SMIT2", {stew}).ok());
+  FileSystem fs(t.path());
   std::array<std::string, 21> exact;
   exact[15] = "1.3";  // thiamin typed 1.3 in NEEDCALC; the requirement file holds 1
   ASSERT_TRUE(fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength,
