@@ -179,20 +179,11 @@ std::string FileSystem::HostPath(std::string_view dosPath) const {
       host = exact;
       continue;
     }
-    if (HostExists(base + comp)) {  // a name written as code page 437 bytes
+    if (base + comp != exact && HostExists(base + comp)) {  // a name in code page 437 bytes
       host = base + comp;
       continue;
     }
-    std::string found;
-    if (DIR* d = ::opendir(host.c_str())) {
-      while (dirent* e = ::readdir(d)) {
-        if (SameIgnoringCase(DosNameOf(e->d_name), comp) || SameIgnoringCase(e->d_name, comp)) {
-          found = e->d_name;
-          break;
-        }
-      }
-      ::closedir(d);
-    }
+    const std::string found = NameIgnoringCase(host, comp);
     if (found.empty()) {
       missing = true;
       host = exact;
@@ -203,6 +194,45 @@ std::string FileSystem::HostPath(std::string_view dosPath) const {
   // Keep a trailing slash so that a directory path stays one.
   if (!s.empty() && s.back() == '/' && host.back() != '/') host += '/';
   return host;
+}
+
+namespace {
+
+long long NsOf(const struct timespec& t) {
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// A listing may be kept only while its directory's change time is older than the listing by
+// more than the coarsest clock a file system stamps with: a change in the same tick as the
+// listing could otherwise leave the stamps as they were.
+constexpr long long kSettledNs = 2000000000LL;
+
+}  // namespace
+
+std::string FileSystem::NameIgnoringCase(const std::string& hostDir, std::string_view name) const {
+  struct stat st {};
+  if (::stat(hostDir.c_str(), &st) != 0) return "";
+  ListedDirectory& l = listed_;
+  const bool same = l.settled && l.hostDir == hostDir && l.inode == st.st_ino &&
+                    l.modifiedNs == NsOf(st.st_mtim) && l.changedNs == NsOf(st.st_ctim);
+  if (!same) {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    l = ListedDirectory{hostDir,
+                        static_cast<unsigned long long>(st.st_ino),
+                        NsOf(st.st_mtim),
+                        NsOf(st.st_ctim),
+                        false,
+                        {}};
+    l.settled = NsOf(now) - std::max(l.modifiedNs, l.changedNs) > kSettledNs;
+    DIR* d = ::opendir(hostDir.c_str());
+    if (d == nullptr) return "";
+    while (dirent* e = ::readdir(d)) l.names.push_back({e->d_name, DosNameOf(e->d_name)});
+    ::closedir(d);
+  }
+  for (const auto& [hostName, dosName] : l.names)
+    if (SameIgnoringCase(dosName, name) || SameIgnoringCase(hostName, name)) return hostName;
+  return "";
 }
 
 FileError FileSystem::CheckFault(FaultOp op) {

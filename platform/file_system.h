@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace nutra {
@@ -173,6 +174,19 @@ class FileSystem {
     bool readable;
     bool writable;
   };
+  // One directory's names as last listed (host name, the DOS name it stands for), kept while
+  // the directory's stamps say no name came or went since, so that names looked for in another
+  // case (or missing) cost a stat, not a listing each.
+  struct ListedDirectory {
+    std::string hostDir;
+    unsigned long long inode = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+    bool settled = false;  // old enough to be trusted at the next look-up
+    std::vector<std::pair<std::string, std::string>> names;
+  };
+  // The host name in hostDir that stands for name whatever its case, or "" when none does.
+  std::string NameIgnoringCase(const std::string& hostDir, std::string_view name) const;
   FileError CheckFault(FaultOp op);
   // ::open, retried on EINTR, with the emulated modes applied; never blocking, and never
   // through a symbolic link unless followLink.
@@ -183,6 +197,7 @@ class FileSystem {
   std::array<Slot, kFileSlots + 1> slots_{};
   FaultSource faultSource_;
   std::vector<EmulatedMode> modes_;
+  mutable ListedDirectory listed_;
   std::function<bool()> lockWaitInterrupted_;
   long opens_ = 0;
   long writes_ = 0;

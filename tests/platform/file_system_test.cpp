@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "platform/process.h"
 #include "tests/support/file_faults.h"
@@ -24,6 +26,27 @@ TEST(FileSystemTest, DosPathsFindFilesWhateverTheirCase) {
   EXPECT_EQ(fs.HostPath("food\\NEW.DAT"), d / "food/NEW.DAT");  // a new file keeps its name
   EXPECT_EQ(fs.HostPath("C:\\tmp"), "/tmp");
   EXPECT_EQ(fs.Probe("FOOD\\Catty.Dat"), FileError::kNone);
+}
+
+// A directory's listing is kept between look-ups of names in another case (or missing ones)
+// while no name came or went: names that come, go or change case right after a look-up of a
+// directory that has long been quiet are found as they are.
+TEST(FileSystemTest, NamesInAnotherCaseAreFoundAsTheyComeAndGo) {
+  TempDir d;
+  WriteFile(d / "FOOD/catty.dat", "x");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the directory quiet
+  FileSystem fs(d.path());
+  EXPECT_EQ(fs.HostPath("FOOD\\CATTY.RAE"), d / "FOOD/CATTY.RAE");
+  EXPECT_EQ(fs.HostPath("FOOD\\CATTY.DAT"), d / "FOOD/catty.dat");
+  WriteFile(d / "FOOD/catty.rae", "y");
+  EXPECT_EQ(fs.HostPath("FOOD\\CATTY.RAE"), d / "FOOD/catty.rae");
+  std::filesystem::rename(d / "FOOD/catty.rae", d / "FOOD/Catty.Rae");
+  EXPECT_EQ(fs.HostPath("FOOD\\CATTY.RAE"), d / "FOOD/Catty.Rae");
+  EXPECT_EQ(fs.Probe("FOOD\\CATTY.RAE"), FileError::kNone);
+  std::filesystem::remove(d / "FOOD/Catty.Rae");
+  EXPECT_EQ(fs.HostPath("FOOD\\CATTY.RAE"), d / "FOOD/CATTY.RAE");
+  EXPECT_EQ(fs.Probe("FOOD\\CATTY.RAE"), FileError::kNotFound);
+  EXPECT_EQ(fs.HostPath("FOOD\\CATTY.DAT"), d / "FOOD/catty.dat");
 }
 
 TEST(FileSystemTest, MissingFileAndMissingDirectoryAreToldApart) {
