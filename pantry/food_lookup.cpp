@@ -178,12 +178,12 @@ void LookAtFood(PantryRunState& s) {
   ListChoice category =
       ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
   if (category.result != ListResult::kNumber) return;
-  if (!OpenCategoryFoodFile(s, category.number)) {
+  if (!OpenCategoryFoodFile(s.common, s.categories, category.number, s.operationTitle, s.food)) {
     ShowMissingFileNotice(s.common, s.food.openFileName);
     return;
   }
   if (!s.food.usable) return;
-  ReadFoodNames(s);
+  ReadFoodNames(s.common, s.food);
   ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
   if (food.result != ListResult::kNumber) return;
   ShowScaledFood(s, food.number);
@@ -196,7 +196,7 @@ void ShowScaledFood(PantryRunState& s, int record, int slot) {
     if (ingredient->state == IngredientState::kAborted || ingredient->name == "CANCELED") return;
     ingredient->state = IngredientState::kHandled;
   }
-  Food food = ReadFood(s, record);
+  Food food = ReadFood(s.common, s.food, record);
   float factor = 0;
   if (AskAmount(s.common, food, s.unitChoice, factor) == AmountResult::kAbort) {
     if (ingredient != nullptr) ingredient->state = IngredientState::kAborted;

@@ -62,7 +62,6 @@ void StartScreen(PantryRunState& s) {
 void ResetForMenu(PantryRunState& s) {
   s.searchFlags.fill(false);
   s.unitChoice = AmountUnit::kServings;
-  s.servingsDivisor = 1;
   s.ingredientCount = 0;
   s.common.lineInput.numeric = false;
   s.common.lineInput.endWhenFull = false;

@@ -80,7 +80,6 @@ struct PantryRunState {
   // Look-ups and recipes.
   AmountUnit unitChoice = AmountUnit::kServings;  // the unit a look-up starts with
   RunningTotals runningTotals{};
-  double servingsDivisor = 1;  // divides amounts entered as percentages
   std::array<Ingredient, kMaxIngredients + 1> ingredients{};
   int ingredientCount = 0;
   std::array<bool, kMaxCategories + 1> searchFlags{};

@@ -144,12 +144,12 @@ void Review(PantryRunState& s, EntryEnd how) {
 // Opens category c's food file and reads its names; false (after the notices) when it cannot
 // be used.
 bool OpenForSearch(PantryRunState& s, int category) {
-  if (!OpenCategoryFoodFile(s, category)) {
+  if (!OpenCategoryFoodFile(s.common, s.categories, category, s.operationTitle, s.food)) {
     ShowMissingFileNotice(s.common, s.food.openFileName);
     return false;
   }
   if (!s.food.usable) return false;
-  ReadFoodNames(s);
+  ReadFoodNames(s.common, s.food);
   return true;
 }
 
@@ -333,7 +333,7 @@ void RecipeBuilder(PantryRunState& s) {
   s.recipe = NameRecipe(c);
   s.runningTotals = PerServingTotals(s.runningTotals, s.recipe);
   ShowSummary(c, s.recipe, s.runningTotals);
-  StoreRecipe(s);
+  StoreRecipe(s.common, s.recipe, s.runningTotals, s.food);
 }
 
 }  // namespace nutra

@@ -8,6 +8,9 @@
 namespace nutra {
 
 void RecipeBuilder(PantryRunState& s);
-void StoreRecipe(PantryRunState& s);
+// Asks whether to store the recipe and appends it, made of the answers and the per-serving
+// totals, to the personal food file, opened as the current food file.
+void StoreRecipe(CommonRunState& c, const RecipeAnswers& answers, const RunningTotals& perServing,
+                 OpenFood& food);
 
 }  // namespace nutra

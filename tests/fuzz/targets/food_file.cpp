@@ -27,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!nutra::LoadCategoryDirectory(s)) return;
     // A notice about the file (missing, damaged, not compatible) waits for a key.
     run.console.AddKeys(nutra::ParseKeys("xx"));
-    if (!nutra::OpenCategoryFoodFile(s, 1) || !s.food.usable) return;
-    nutra::ReadFoodNames(s);
+    if (!nutra::OpenCategoryFoodFile(s.common, s.categories, 1, s.operationTitle, s.food) ||
+        !s.food.usable)
+      return;
+    nutra::ReadFoodNames(s.common, s.food);
     run.console.AddKeys(nutra::ParseKeys("NNNPPNA"));
     nutra::ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
     static const char* kAmounts[] = {"1", "2.5", "0", "327", ".01", "-3"};
