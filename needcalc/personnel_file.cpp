@@ -73,7 +73,7 @@ void MakeCurrent(NeedcalcRunState& s, const Person& p) {
 // Reads the requirement file of the person just made current.
 void ReadCurrentPersonFile(NeedcalcRunState& s) {
   s.currentPerson.fileId = TrimRight(s.currentPerson.fileId);
-  ReadRequirements(s);
+  if (!ReadRequirements(s.common, s.currentPerson, RequirementsOf(s))) s.personReady = false;
 }
 
 // The password question for a person whose stored password is not blank. The person's own
@@ -183,7 +183,7 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason, int
   for (const PersonRecord& listed : file.persons) {
     if (listed.person.fileId == p.fileId) return refuse("name already in file");
   }
-  if (IsForeignRequirementFile(s, p.fileId))
+  if (IsForeignRequirementFile(s.common, p.fileId))
     return refuse("A file " + RequirementFileName(p.fileId) + " of another version is in the way");
   return AddCheck::kOk;
 }
@@ -201,7 +201,7 @@ bool AskRequirements(NeedcalcRunState& s, const Person& p) {
     s.requirements[i].manual = s.requirements[i].allowance;
   if (Letter(s.questionnaire[6].answer) == "Y")
     s.requirements[kSodium].manual = NumberText(ReadNumber(s.requirements[kSodium].manual) - 25);
-  return RequirementsCanBeStored(s);
+  return RequirementsCanBeStored(s.common, RequirementsOf(s));
 }
 
 // The person's requirement file, made and filled with the answers and figures. False when that
@@ -209,16 +209,17 @@ bool AskRequirements(NeedcalcRunState& s, const Person& p) {
 bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
   CommonRunState& c = s.common;
   s.currentPerson.fileId = p.fileId;
-  CreateRequirementFile(s, p.fileId);
+  CreateRequirementFile(c, p.fileId);
   ShowNotice(s);
   ShowNow(c);  // the notice stands while the new file is filled
-  if (!InitRequirementFile(s, p.fileId)) {
+  if (!InitRequirementFile(c, p.fileId)) {
     PrintLine(c, "CAN'T FIND FILE");
     PressAnyKey(c);
     return false;
   }
   s.currentPerson.password = ScramblePassword(p.password);
-  return SaveRequirementsWithOutcome(s) == SaveOutcome::kSaved;
+  return SaveRequirementsWithOutcome(c, p.fileId, RequirementsOf(s), s.unsavedChanges) ==
+         SaveOutcome::kSaved;
 }
 
 }  // namespace
