@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "dietlog/amount_entry.h"
 #include "dietlog/day_view.h"
 #include "installation/person_needs.h"
 #include "installation/vitamin_a_companions.h"
@@ -97,6 +98,29 @@ PersonNeeds NeedsOfDay(const CurrentDiaryPerson& person, const CalendarDate& day
 nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
                                         std::map<std::string, records::VitaminATable>& read) {
   return CompanionLookupOf(c.files(), kDietlogFoodSlot, c.config.foodDataDir, read);
+}
+
+GapVitaminA GapVitaminAOf(const PersonNeeds& needsOfDay, const Diary& diary,
+                          const CalendarDate& day, const FoodCatalog& catalog,
+                          const nutrition::CompanionLookup& find) {
+  GapVitaminA g;
+  const nutrition::VitaminATotals eaten = VitaminAOfDiaryDay(diary, day, find);
+  const size_t at = static_cast<size_t>(kVitaminA);
+  g.inMicrograms = !needsOfDay.vitaminAInIu;
+  if (g.inMicrograms) g.needUg = needsOfDay.need[at].value;
+  g.eatenUg = eaten.raeUg;
+  const nutrition::ReferenceLimit& l = needsOfDay.limit[at];
+  if (l.present && l.scope == nutrition::LimitScope::kRetinolOnly) g.retinolLimitUg = l.value;
+  g.retinolEatenUg = eaten.retinolUg;
+  const std::vector<FoodItem> foods = CatalogFoodItems(catalog);
+  g.perServing.reserve(foods.size());
+  for (const FoodItem& f : foods) {
+    DiaryEntry e = ItemOfFood(catalog, f, day, AmountUnit::kServings);
+    e.factor = 1;
+    ScaleEntry(e);
+    g.perServing.push_back(nutrition::VitaminAOfItem(e, find(e)));
+  }
+  return g;
 }
 
 namespace {

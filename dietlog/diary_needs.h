@@ -7,8 +7,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dietlog/dietlog_state.h"
+#include "dietlog/gap_model.h"
 #include "nutrition/intake_status.h"
 
 namespace nutra {
@@ -32,6 +34,12 @@ nutrition::CompanionLookup CompanionsOf(CommonRunState& c,
 // The day's vitamin A in µg (RAE and retinol).
 nutrition::VitaminATotals VitaminAOfDiaryDay(const Diary& diary, const CalendarDate& day,
                                              const nutrition::CompanionLookup& find);
+// Vitamin A of the day and of a serving of each of the catalogue's foods (in its order) as the
+// gap list seeks and limits it: in µg RAE where the day's need is (as the day screen measures
+// it), and the retinol limit of the day.
+GapVitaminA GapVitaminAOf(const nutrition::PersonNeeds& needsOfDay, const Diary& diary,
+                          const CalendarDate& day, const FoodCatalog& catalog,
+                          const nutrition::CompanionLookup& find);
 
 // Whether an item of the day brings niacin from a food that carries synthetic niacin (its name
 // or USDA description says fortified, enriched, a supplement ...: nutrition/fortified_foods).

@@ -2,16 +2,38 @@
 
 #include <algorithm>
 
+#include "records/nutrients.h"
+
 namespace nutra {
 namespace {
+
+constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
 
 double ValueOf(const FoodItem& f, int k) {
   return f.perServing[static_cast<size_t>(k + 2)];
 }
 
+nutrition::ItemVitaminA VitaminAOfFood(const GapVitaminA& a, int n) {
+  const size_t at = static_cast<size_t>(n);
+  return at < a.perServing.size() ? a.perServing[at] : nutrition::ItemVitaminA{};
+}
+
+// Whether a serving keeps the retinol upper limit; none where it is not known to.
+std::optional<bool> KeepsRetinolLimit(const FoodItem& f, int n, const GapVitaminA& a) {
+  const nutrition::ItemVitaminA food = VitaminAOfFood(a, n);
+  std::optional<double> iu;
+  if (!f.unknown.test(static_cast<size_t>(kVitaminA))) iu = ValueOf(f, kVitaminA);
+  const std::optional<double> most = nutrition::RetinolAtMostUg(food, iu);
+  if (most && a.retinolEatenUg + *most <= a.retinolLimitUg) return true;
+  if (food.retinolUg) return false;  // its very retinol passes the limit
+  return std::nullopt;               // only a bound passes it: not known to be safe
+}
+
 // Whether a serving of the food keeps every limit: counts it as left out otherwise.
-bool KeepsLimits(const FoodItem& f, const NeedsAndLimits& t,
-                 const std::array<double, kNutrientCount>& eaten, GapRanking& out) {
+bool KeepsLimits(const std::vector<FoodItem>& foods, int n, const NeedsAndLimits& t,
+                 const std::array<double, kNutrientCount>& eaten, const GapVitaminA& a,
+                 GapRanking& out) {
+  const FoodItem& f = foods[static_cast<size_t>(n)];
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);
     if (t.limit[i] <= 0) continue;
@@ -25,7 +47,17 @@ bool KeepsLimits(const FoodItem& f, const NeedsAndLimits& t,
       return false;
     }
   }
-  return true;
+  if (a.retinolLimitUg <= 0) return true;
+  const std::optional<bool> keeps = KeepsRetinolLimit(f, n, a);
+  if (!keeps) {
+    ++out.unknownLimit;
+    return false;
+  }
+  if (!*keeps) {
+    ++out.overLimit;
+    ++out.overLimitOf[static_cast<size_t>(kVitaminA)];
+  }
+  return *keeps;
 }
 
 bool Included(const std::vector<FoodItem>& foods, int i, const GapQuery& q,
@@ -37,22 +69,45 @@ bool Included(const std::vector<FoodItem>& foods, int i, const GapQuery& q,
   return true;
 }
 
+// What the day still lacks, nutrient by nutrient, and the nutrients sought.
+void Remaining(const NeedsAndLimits& targets, const std::array<double, kNutrientCount>& eaten,
+               const GapQuery& query, const GapVitaminA& a, GapRanking& out) {
+  out.vitaminAInMicrograms = a.inMicrograms;
+  for (int k = 0; k < kNutrientCount; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    const bool micrograms = k == kVitaminA && a.inMicrograms;
+    const double need = micrograms ? a.needUg : targets.need[i];
+    const double had = micrograms ? a.eatenUg : eaten[i];
+    if (need > had) out.remaining[i] = need - had;
+    const bool chosen = query.nutrient < 0 ? IsGapNutrient(k) : k == query.nutrient;
+    if (chosen && out.remaining[i] > 0) out.sought.push_back(k);
+  }
+}
+
 }  // namespace
 
 bool IsGapNutrient(int k) {
   return k > 0 && k < kNutrientCount && k != 2 && k != 5;
 }
 
+std::optional<double> GapValueOf(const std::vector<FoodItem>& foods, int n, int k,
+                                 const GapVitaminA& vitaminA, bool* estimated) {
+  if (estimated != nullptr) *estimated = false;
+  if (k == kVitaminA && vitaminA.inMicrograms) {
+    const nutrition::ItemVitaminA a = VitaminAOfFood(vitaminA, n);
+    if (estimated != nullptr) *estimated = a.estimated;
+    return a.raeUg;
+  }
+  const FoodItem& f = foods[static_cast<size_t>(n)];
+  if (f.unknown.test(static_cast<size_t>(k))) return std::nullopt;
+  return ValueOf(f, k);
+}
+
 GapRanking RankGapFoods(const std::vector<FoodItem>& foods, const NeedsAndLimits& targets,
                         const std::array<double, kNutrientCount>& eaten, const GapQuery& query,
-                        const std::vector<bool>& eatenBefore) {
+                        const std::vector<bool>& eatenBefore, const GapVitaminA& vitaminA) {
   GapRanking out;
-  for (int k = 0; k < kNutrientCount; ++k) {
-    const size_t i = static_cast<size_t>(k);
-    if (targets.need[i] > eaten[i]) out.remaining[i] = targets.need[i] - eaten[i];
-    const bool chosen = query.nutrient < 0 ? IsGapNutrient(k) : k == query.nutrient;
-    if (chosen && out.remaining[i] > 0) out.sought.push_back(k);
-  }
+  Remaining(targets, eaten, query, vitaminA, out);
   if (out.sought.empty()) return out;
   const bool per100 = query.basis == GapBasis::kPer100Kcal;
   for (int n = 0; n < static_cast<int>(foods.size()); ++n) {
@@ -60,15 +115,18 @@ GapRanking RankGapFoods(const std::vector<FoodItem>& foods, const NeedsAndLimits
     const FoodItem& f = foods[static_cast<size_t>(n)];
     GapRow row{n, 0, 0, 0};
     for (int k : out.sought) {
-      if (f.unknown.test(static_cast<size_t>(k))) {
+      bool estimated = false;
+      const std::optional<double> value = GapValueOf(foods, n, k, vitaminA, &estimated);
+      if (!value) {
         ++row.unknownSought;  // not analysed: fills nothing we know of
         continue;
       }
-      row.share += std::min(ValueOf(f, k) / out.remaining[static_cast<size_t>(k)], 1.0);
+      row.estimated = row.estimated || (estimated && *value > 0);
+      row.share += std::min(*value / out.remaining[static_cast<size_t>(k)], 1.0);
     }
     row.share /= static_cast<double>(out.sought.size());
     if (row.share <= 0) continue;
-    if (!KeepsLimits(f, targets, eaten, out)) continue;
+    if (!KeepsLimits(foods, n, targets, eaten, vitaminA, out)) continue;
     if (per100 && f.unknown.test(0)) {
       ++out.unknownLimit;
       continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -41,11 +42,18 @@ std::string Trimmed(std::string t) {
   t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
   return t;
 }
+constexpr int kVitaminA = static_cast<int>(records::Nutrient::kVitaminA);
+
 std::string Label(int k) {
   return std::string(records::InfoAt(k).diaryLabel);
 }
-std::string Unit(int k) {
+std::string Unit(const GapRanking& r, int k) {
+  if (k == kVitaminA && r.vitaminAInMicrograms) return "\xE6g RAE";
   return std::string(records::InfoAt(k).diaryUnit);
+}
+std::string ShortLabel(const GapRanking& r, int k) {
+  if (k == kVitaminA && r.vitaminAInMicrograms) return "Vit A \xE6g";
+  return std::string(records::InfoAt(k).diaryShortLabel);
 }
 
 std::string SoughtText(const GapRanking& r, const GapQuery& q) {
@@ -53,7 +61,7 @@ std::string SoughtText(const GapRanking& r, const GapQuery& q) {
     const size_t k = static_cast<size_t>(q.nutrient);
     if (r.sought.empty()) return Label(q.nutrient) + ": the need is met this day (or none is set)";
     return Label(q.nutrient) + ": " + Trimmed(NutrientAmountText(r.remaining[k])) + " " +
-           Unit(q.nutrient) + " still lacking";
+           Unit(r, q.nutrient) + " still lacking";
   }
   if (r.sought.empty()) return "Every nutrient's need is met this day";
   std::string t = "All short:";
@@ -77,9 +85,8 @@ void DrawHead(CommonRunState& c, const GapInputs& in, const GapRanking& r, const
   if (g.query.eatenBefore) filter += ", eaten before";
   PrintAt(c, 3, 1, Fit(SoughtText(r, g.query), 79 - filter.size() - 1));
   PrintAt(c, 3, 80 - static_cast<int>(filter.size()), filter, kHotKey);
-  const std::string last = g.query.nutrient >= 0
-                               ? std::string(records::InfoAt(g.query.nutrient).diaryShortLabel)
-                               : std::string("no value");
+  const std::string last =
+      g.query.nutrient >= 0 ? ShortLabel(r, g.query.nutrient) : std::string("no value");
   PrintAt(c, 4, 1,
           Right("No", 3) + " " + Fit("Food", 28) + " " + Fit("Category", 12) + Right("Serving", 8) +
               Right("/100kcal", 9) + Right("kcal", 6) + " " + Right(last, 10));
@@ -93,10 +100,14 @@ std::string RowText(const GapInputs& in, const GapRanking& r, const GapScreen& g
   std::string t = Right(std::to_string(i + 1), 3) + " " + Fit(f.name, 28) + " " +
                   Fit(in.catalog->categories[static_cast<size_t>(f.category)].displayName, 12);
   const double per100 = row.share * 100 / std::max(kcal, 1.0);
-  t += Right(PercentText(row.share), 8) + Right(f.unknown.test(0) ? "?" : PercentText(per100), 9);
+  // "~": the share counts vitamin A estimated from the food's IU.
+  const std::string mark = row.estimated ? "~" : "";
+  t += Right(mark + PercentText(row.share), 8) +
+       Right(f.unknown.test(0) ? "?" : mark + PercentText(per100), 9);
   t += Right(f.unknown.test(0) ? "?" : std::to_string(std::lround(kcal)), 6) + " ";
   if (q.nutrient >= 0) {
-    t += Right(NutrientAmountText(f.perServing[static_cast<size_t>(q.nutrient + 2)]), 10);
+    const std::optional<double> v = GapValueOf(g.foods, row.food, q.nutrient, in.vitaminA);
+    t += Right(mark + Trimmed(NutrientAmountText(v.value_or(0))), 10);
   } else if (row.unknownSought > 0) {
     t += Right(std::to_string(row.unknownSought) + " of " + std::to_string(r.sought.size()), 10);
   }
@@ -233,10 +244,12 @@ void Draw(CommonRunState& c, const GapInputs& in, const GapRanking& r, const Gap
   PrintAt(c, 21, 1, Fit(LeftOutText(r), 79));
   DrawKeyRows(c, kKeys);
   if (!r.rows.empty()) {
-    const FoodItem& f = g.foods[static_cast<size_t>(r.rows[static_cast<size_t>(g.selected)].food)];
+    const GapRow& row = r.rows[static_cast<size_t>(g.selected)];
+    const FoodItem& f = g.foods[static_cast<size_t>(row.food)];
     ShowStatus(c,
                std::to_string(g.selected + 1) + " of " + std::to_string(r.rows.size()) + ": " +
-                   f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g",
+                   f.name + ", one serving " + Trimmed(NutrientAmountText(f.perServing[1])) + " g" +
+                   (row.estimated ? "; ~ Vit A from IU" : ""),
                false);
   }
   Locate(c, 24, 80);
@@ -277,7 +290,8 @@ std::optional<FoodItem> RunGapList(CommonRunState& c, const GapInputs& in) {
   GapScreen g;
   g.foods = CatalogFoodItems(*in.catalog);
   while (!g.done) {
-    const GapRanking r = RankGapFoods(g.foods, in.targets, in.eaten, g.query, in.eatenBefore);
+    const GapRanking r =
+        RankGapFoods(g.foods, in.targets, in.eaten, g.query, in.eatenBefore, in.vitaminA);
     if (g.selected >= static_cast<int>(r.rows.size())) g.selected = g.first = 0;
     Draw(c, in, r, g);
     ApplyKey(c, in, ReadKeyOrBreak(c), r, g);
@@ -291,7 +305,9 @@ void OpenGapList(DietlogRunState& s) {
   EnsureCatalog(s.common, s.catalog, s.vitaminA);
   GapInputs in;
   in.catalog = &s.catalog;
-  in.targets = NeedsAndLimitsOf(s.person);
+  // The day's own needs and limits, as the day screen holds it against them.
+  const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
+  in.targets = NeedsAndLimitsOf(needs);
   in.eatenBefore = FoodsEatenBefore(s.catalog, s.diary);
   const DayTotals totals = ComputeDayTotals(s.diary, s.day);
   for (int k = 0; k < kNutrientCount; ++k)
@@ -302,6 +318,7 @@ void OpenGapList(DietlogRunState& s) {
     in.niacinNote = NiacinLimitNote(s.person.needs, false);
     in.niacinShortNote = NiacinLimitNote(s.person.needs, true);
   }
+  in.vitaminA = GapVitaminAOf(needs, s.diary, s.day, s.catalog, CompanionsOf(s.common, s.vitaminA));
   if (const std::optional<FoodItem> food = RunGapList(s.common, in)) AddFoodItem(s, *food);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dietlog/dietlog_state.h"
+#include "dietlog/gap_model.h"
 #include "dietlog/needs_and_limits.h"
 
 namespace nutra {
@@ -28,6 +29,7 @@ struct GapInputs {
   std::string person;
   // The day holds a food with synthetic niacin: the note on what niacin's limit counts.
   std::string niacinNote, niacinShortNote;
+  GapVitaminA vitaminA;  // the day's and the foods' in µg RAE, and the retinol limit
 };
 // The list until Escape (none) or Enter on a food (that food, to be logged).
 std::optional<FoodItem> RunGapList(CommonRunState& c, const GapInputs& in);

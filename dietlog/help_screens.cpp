@@ -266,10 +266,11 @@ const std::vector<HelpPage>& Pages() {
            "  F1  ?   this help                       Esc  the day screen",
            "",
            "A food that would take a nutrient over its upper limit (sodium: over",
-           "2300 mg, its CDRR) is left out. A value the food file leaves blank was",
-           "not analysed: it fills nothing, and a food with a limited nutrient not",
-           "analysed is left out too, as it is not known to be safe. Row 21 counts",
-           "the foods left out. Calories, fat and sodium are never sought.",
+           "2300 mg, its CDRR; vitamin A: its retinol) is left out. A value the food",
+           "file leaves blank was not analysed: it fills nothing, and a food with a",
+           "limited nutrient not analysed is left out too, as it is not known to be",
+           "safe. Row 21 counts them. Calories, fat and sodium are never sought.",
+           "Vitamin A is in \xE6g RAE as the day screen counts it (~: from the IU).",
        }},
   };
   return kPages;

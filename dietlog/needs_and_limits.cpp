@@ -5,7 +5,10 @@
 namespace nutra {
 
 NeedsAndLimits NeedsAndLimitsOf(const CurrentDiaryPerson& person) {
-  const nutrition::PersonNeeds& needs = person.needs;
+  return NeedsAndLimitsOf(person.needs);
+}
+
+NeedsAndLimits NeedsAndLimitsOf(const nutrition::PersonNeeds& needs) {
   NeedsAndLimits t;
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);

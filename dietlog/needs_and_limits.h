@@ -17,6 +17,8 @@ struct NeedsAndLimits {
   std::array<std::string, kNutrientCount> limitName;  // "UL", "CDRR"
 };
 
+NeedsAndLimits NeedsAndLimitsOf(const nutrition::PersonNeeds& needs);
+// Today's.
 NeedsAndLimits NeedsAndLimitsOf(const CurrentDiaryPerson& person);
 
 }  // namespace nutra

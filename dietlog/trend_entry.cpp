@@ -1,6 +1,8 @@
 #include "dietlog/trend_entry.h"
 
 #include <cctype>
+#include <map>
+#include <memory>
 
 #include "base/text.h"
 #include "dietlog/diary_needs.h"
@@ -58,13 +60,9 @@ TrendInputs TrendInputsOf(const CurrentDiaryPerson& person, const DiaryDigest& d
     in.nutrients[i] = NutrientLabel{Upper(std::string(info.name)), std::string(info.unit), {}};
     // The limits of today's group where they count the totals shown; vitamin A's counts
     // preformed retinol, which the digest gives beside the µg RAE.
-    const nutrition::ReferenceLimit& limit = needs.limit[i];
-    if (!limit.present) continue;
-    if (limit.scope == nutrition::LimitScope::kAllSources) in.upperLimits[i] = limit.value;
-    if (limit.scope == nutrition::LimitScope::kRetinolOnly && !inIu) {
-      in.upperLimits[i] = limit.value;
+    in.upperLimits[i] = nutrition::LimitOfTotals(needs, k, !inIu);
+    if (in.upperLimits[i] && needs.limit[i].scope == nutrition::LimitScope::kRetinolOnly)
       in.nutrients[i].partLimitUnit = "\xE6g retinol";
-    }
   }
   if (!inIu) in.nutrients[static_cast<size_t>(records::Nutrient::kVitaminA)].unit = "\xE6g RAE";
   if (const nutrition::EnergyShareRange fat = nutrition::FatRangeOf(needs); fat.present)
@@ -74,6 +72,23 @@ TrendInputs TrendInputsOf(const CurrentDiaryPerson& person, const DiaryDigest& d
   // Each day against the needs of its time.
   in.requirementsOn = [&person, inIu](long serial) {
     return NeedsInViewUnits(NeedsOfDay(person, DateOfSerial(serial)), inIu);
+  };
+  // Each day against the limits of its time; the needs of a day are those of a record of the
+  // settings (or today's), so each record's limits are worked out once.
+  auto limitsOf =
+      std::make_shared<std::map<const void*, std::array<std::optional<double>, kTrendNutrients>>>();
+  in.upperLimitsOn = [&person, inIu, limitsOf](long serial) {
+    const CalendarDate day = DateOfSerial(serial);
+    const void* key = records::NeedsOnDay(person.settings, day);
+    const std::vector<records::NeedsInForce>& history = person.settings.history;
+    if (history.empty() || day >= history.back().from) key = nullptr;  // today's needs
+    auto it = limitsOf->find(key);
+    if (it != limitsOf->end()) return it->second;
+    std::array<std::optional<double>, kTrendNutrients> limits{};
+    const nutrition::PersonNeeds then = NeedsOfDay(person, day);
+    for (int k = 0; k < kTrendNutrients; ++k)
+      limits[static_cast<size_t>(k)] = nutrition::LimitOfTotals(then, k, !inIu);
+    return limitsOf->emplace(key, limits).first->second;
   };
   in.weightShownIn = ShownWeightUnit(person);
   in.person = person.entry.firstName + " " + person.entry.lastName;

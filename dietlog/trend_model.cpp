@@ -13,8 +13,11 @@ namespace {
 
 constexpr int kWeightWindow = 7;
 
-std::optional<double> Limit(const TrendInputs& in, int nutrient) {
-  return in.upperLimits[static_cast<size_t>(nutrient)];
+// The nutrient's upper limit in force on a day.
+LimitOnDay LimitsOn(const TrendInputs& in, int nutrient) {
+  const size_t k = static_cast<size_t>(nutrient);
+  if (in.upperLimitsOn) return [&in, k](long day) { return in.upperLimitsOn(day)[k]; };
+  return [&in, k](long) { return in.upperLimits[k]; };
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ std::vector<DayValue> ReadFigures(const TrendInputs& in, const TrendViewState& s
   figures.resize(static_cast<size_t>(m.period.days));
   std::vector<DayValue> days(figures.size());
   m.marks.assign(figures.size(), ' ');
-  m.aboveLimit.assign(figures.size(), false);
+  // Each day against its own limit, as the report counts them.
+  m.aboveLimit = DaysAboveLimit(figures, m.period.firstDay, LimitsOn(in, state.nutrient));
   for (size_t i = 0; i < figures.size(); ++i) {
     if (!figures[i]) continue;
     const DayFigure& f = *figures[i];
@@ -63,7 +67,6 @@ std::vector<DayValue> ReadFigures(const TrendInputs& in, const TrendViewState& s
     m.marks[i] = MarkOf(f.unknownItems, f.estimatedItems);
     if (f.unknownItems > 0) ++m.daysLacking;
     if (f.estimatedItems > 0) ++m.daysEstimated;
-    m.aboveLimit[i] = m.upperLimit && f.limitAmount > *m.upperLimit;
   }
   m.summary = Summarize(days, std::nullopt);
   m.summary.daysAboveLimit =
@@ -112,7 +115,9 @@ TotalsModel BuildTotals(const TrendInputs& in, const TrendViewState& state) {
       for (int i = 0; i < m.period.days; ++i)
         m.dayRequirements.push_back(in.requirementsOn(m.period.firstDay + i)[nutrient]);
   }
-  m.upperLimit = Limit(in, state.nutrient);
+  // The limit shown: the one in force on the span's last day (up to today), as its need.
+  const long shownDay = std::min(m.period.firstDay + m.period.days - 1, DaySerial(in.today));
+  m.upperLimit = LimitsOn(in, state.nutrient)(shownDay);
   if (in.nutrients[nutrient].partLimitUnit.empty()) m.drawnLimit = m.upperLimit;
   std::vector<DayValue> days = ReadFigures(in, state, m);
   if (m.period.kind == PeriodKind::kYear)
@@ -217,6 +222,19 @@ std::string NoNeedText(const NutrientLabel& n) {
 std::string PercentText(double value, double requirement) {
   if (!(requirement > 0)) return "    ";
   return MaskedNumber(ShownPercent(value / requirement * 100), "####") + "%";
+}
+
+std::string AverageText(const TotalsModel& m, const NutrientLabel& n) {
+  if (m.summary.daysLogged == 0) return "No day logged";
+  std::string text = "Average per logged day" +
+                     MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) +
+                     " " + n.unit;
+  if (m.requirement > 0) {
+    const std::string percent = PercentText(m.summary.average, m.requirement);
+    if (percent.front() != ' ') text += ' ';
+    text += percent + " of the need";
+  }
+  return text;
 }
 
 }  // namespace nutra

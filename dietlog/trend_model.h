@@ -80,6 +80,9 @@ std::string MarksNote(const FoodsModel& m, const std::string& nutrientName);
 // nutrient has a range of energy instead, "No need in grams for FAT: its range is 20-35% of the
 // day's energy".
 std::string NoNeedText(const NutrientLabel& n);
+// A span's average line: "Average per logged day  1800.0 KCAL  80% of the need", or "No day
+// logged". A percent of four figures keeps a blank before it.
+std::string AverageText(const TotalsModel& m, const NutrientLabel& n);
 // "  91%": the percentage in four places and the sign of the requirement; blanks when there is no
 // requirement.
 std::string PercentText(double value, double requirement);

@@ -54,15 +54,7 @@ std::string NeedLine(const TrendInputs& in, const TotalsModel& m, int nutrient) 
 void SummaryLines(const TrendInputs& in, const TotalsModel& m, int nutrient, Lines& out) {
   const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
   out.push_back("");
-  if (m.summary.daysLogged == 0) {
-    out.push_back("No day logged");
-  } else {
-    std::string avg = "Average per logged day" +
-                      MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) +
-                      " " + n.unit;
-    if (m.requirement > 0) avg += PercentText(m.summary.average, m.requirement) + " of the need";
-    out.push_back(avg);
-  }
+  out.push_back(AverageText(m, n));
   out.push_back("Days logged " + std::to_string(m.summary.daysLogged) + " of " +
                 std::to_string(m.summary.days));
   if (m.upperLimit)

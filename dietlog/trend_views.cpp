@@ -105,16 +105,6 @@ void LegendBeside(CommonRunState& s, int row, int after, const std::string& lege
   if (col < 80) PrintAt(s, row, col, legend.substr(0, static_cast<size_t>(80 - col)));
 }
 
-std::string AverageText(const TrendInputs& in, const TotalsModel& m, int nutrient) {
-  if (m.summary.daysLogged == 0) return "No day logged";
-  const NutrientLabel& n = in.nutrients[static_cast<size_t>(nutrient)];
-  std::string text = "Average per logged day" +
-                     MarkedAmountText(m.summary.average, MarkOf(m.daysLacking, m.daysEstimated)) +
-                     " " + n.unit;
-  if (m.requirement > 0) text += PercentText(m.summary.average, m.requirement) + " of the need";
-  return text;
-}
-
 std::string LoggedText(const TotalsModel& m) {
   return "Days logged " + std::to_string(m.summary.daysLogged) + " of " +
          std::to_string(m.summary.days);
@@ -152,7 +142,7 @@ void DrawWeekRows(CommonRunState& s, const TrendInputs& in, const TrendViewState
                 " a day: \xDB up to it, \xB0 short of it, \xB1 beyond it");
   else
     PrintAt(s, 15, 1, NoNeedText(n));
-  PrintAt(s, 16, 1, AverageText(in, m, st.nutrient));
+  PrintAt(s, 16, 1, AverageText(m, in.nutrients[static_cast<size_t>(st.nutrient)]));
   PrintAt(s, 17, 1, LoggedText(m));
   LimitLine(s, 18, 1, in, m, st.nutrient);
 }
@@ -223,7 +213,7 @@ void DrawMonthChart(CommonRunState& s, const TrendInputs& in, const TrendViewSta
   DrawChart(s, ColumnChart(layout), kChartTop, kChartLeft);
   ChartLabels(s, top, kMonthRows);
   DayAxis(s, kChartTop + kMonthRows, m.period.days);
-  PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
+  PrintAt(s, 18, 1, AverageText(m, in.nutrients[static_cast<size_t>(st.nutrient)]));
   PrintAt(s, 18, 60, LoggedText(m));
   LegendBeside(s, 19, LimitLine(s, 19, 1, in, m, st.nutrient), ChartLegend(m, top, kMonthRows));
 }
@@ -241,7 +231,7 @@ void DrawYearChart(CommonRunState& s, const TrendInputs& in, const TrendViewStat
     if (v)
       PrintAt(s, kChartTop + kYearRows + 1, col - 1, MaskedNumber(*v, *v < 100 ? "##.#" : "####"));
   }
-  PrintAt(s, 18, 1, AverageText(in, m, st.nutrient));
+  PrintAt(s, 18, 1, AverageText(m, in.nutrients[static_cast<size_t>(st.nutrient)]));
   PrintAt(s, 18, 60, LoggedText(m));
   LegendBeside(s, 19, LimitLine(s, 19, 1, in, m, st.nutrient), ChartLegend(m, top, kYearRows));
 }

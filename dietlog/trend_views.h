@@ -35,6 +35,9 @@ struct TrendInputs {
   // every day has `requirements`.
   std::function<NutrientAmounts(long)> requirementsOn;
   std::array<std::optional<double>, kTrendNutrients> upperLimits{};  // today's group's
+  // The upper limits in force on a day (DaySerial), each day held against its own; without it
+  // every day has `upperLimits`.
+  std::function<std::array<std::optional<double>, kTrendNutrients>(long)> upperLimitsOn;
   WeightUnit weightShownIn = WeightUnit::kPounds;  // the digest's weights: the person's unit
   std::string person;                              // the person's name as shown
   CalendarDate today;

@@ -42,6 +42,13 @@ ItemVitaminA VitaminAOfItem(const DiaryEntry& e, const records::VitaminARecord* 
   return out;
 }
 
+std::optional<double> RetinolAtMostUg(const ItemVitaminA& a, std::optional<double> iu) {
+  if (a.retinolUg) return a.retinolUg;
+  if (a.raeUg && !a.estimated) return a.raeUg;
+  if (iu) return *iu * kMostRetinolUgPerIu;
+  return std::nullopt;
+}
+
 VitaminATotals VitaminAOfDay(const Diary& d, const CalendarDate& day, const CompanionLookup& find) {
   VitaminATotals t;
   for (long i : EntriesOfDay(d, day)) {
@@ -85,6 +92,15 @@ NutrientStanding StandingOf(const PersonNeeds& p, const DayTotals& t, const Vita
     s.aboveLimit = s.limitAmount > l.value;
   }
   return s;
+}
+
+std::optional<double> LimitOfTotals(const PersonNeeds& p, int k, bool vitaminAInUg) {
+  if (k < 0 || k >= kNutrientCount) return std::nullopt;
+  const ReferenceLimit& l = p.limit[static_cast<size_t>(k)];
+  if (!l.present) return std::nullopt;
+  if (l.scope == LimitScope::kAllSources) return l.value;
+  if (l.scope == LimitScope::kRetinolOnly && vitaminAInUg) return l.value;
+  return std::nullopt;
 }
 
 std::string_view LimitWords(IntakeKind k) {

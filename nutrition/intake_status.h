@@ -26,6 +26,13 @@ struct ItemVitaminA {
 // The item's vitamin A eaten: the companion record's figures per serving times the servings.
 ItemVitaminA VitaminAOfItem(const DiaryEntry& e, const records::VitaminARecord* companion);
 
+// 1 IU of vitamin A is 0.3 µg of retinol, the most retinol any form's IU can stand for.
+inline constexpr double kMostRetinolUgPerIu = 0.3;
+// The most preformed retinol an item can bring, against the retinol upper limit: its retinol
+// where known; else its measured µg RAE (which count the retinol in full); else its IU (iu, none
+// where not known) at 0.3 µg each; none where nothing bounds it.
+std::optional<double> RetinolAtMostUg(const ItemVitaminA& a, std::optional<double> iu);
+
 struct VitaminATotals {
   double raeUg = 0;
   int raeUnknownItems = 0;
@@ -55,6 +62,12 @@ struct NutrientStanding {
 };
 NutrientStanding StandingOf(const PersonNeeds& p, const DayTotals& t, const VitaminATotals& a,
                             int k);
+
+// The upper limit a diary's day totals of nutrient k are held against over days (the views, the
+// report): one that counts every source; vitamin A's, which counts preformed retinol alone,
+// where vitamin A is measured in µg (the day's figures then carry its retinol); none for a
+// limit of supplements or synthetic niacin alone.
+std::optional<double> LimitOfTotals(const PersonNeeds& p, int k, bool vitaminAInUg);
 
 // "upper limit" or "CDRR" (the words of a status line).
 std::string_view LimitWords(IntakeKind k);

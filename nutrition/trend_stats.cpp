@@ -20,6 +20,18 @@ DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown) {
   return DiaryDigest(diary, shown);
 }
 
+std::vector<bool> DaysAboveLimit(const DayFigures& figures, long firstDay,
+                                 const LimitOnDay& limitOn) {
+  std::vector<bool> out(figures.size(), false);
+  if (!limitOn) return out;
+  for (size_t i = 0; i < figures.size(); ++i) {
+    if (!figures[i]) continue;
+    const std::optional<double> limit = limitOn(firstDay + static_cast<long>(i));
+    out[i] = limit && figures[i]->limitAmount > *limit;
+  }
+  return out;
+}
+
 namespace {
 
 constexpr size_t kVitaminA = static_cast<size_t>(records::Nutrient::kVitaminA);

@@ -106,6 +106,15 @@ class DiaryDigest {
 // the unit shown.
 DiaryDigest DigestOfDiary(const Diary& diary, WeightUnit shown);
 
+// The upper limit in force on a day (DaySerial) that the day's figure is held against; nothing
+// where none is.
+using LimitOnDay = std::function<std::optional<double>(long day)>;
+// For each day of the figures (the first is firstDay), whether it is above the limit in force
+// on it: a day with items whose limitAmount (its total; vitamin A in µg: its retinol) passes
+// that day's own limit. The amount is a lower bound where items lack it: a certain excess.
+std::vector<bool> DaysAboveLimit(const DayFigures& figures, long firstDay,
+                                 const LimitOnDay& limitOn);
+
 struct SpanSummary {
   int days = 0;        // days in the span
   int daysLogged = 0;  // days with at least one item

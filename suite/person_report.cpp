@@ -133,16 +133,14 @@ ExitStatus WriteReport(const ReportOptions& options, ToolStreams io) {
   const NeedsHistory needs(saved, settings, std::min(std::max(first, last), today));
   page.needs = needs.On(std::min(std::max(first, last), today));
   const WeightUnit unit = saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
+  // The views' digest of the diary, measuring vitamin A as they do.
   VitaminACompanionCache cache;
-  VitaminACount vitaminA;
-  const DiaryDigest digest =
-      needs.vitaminAInUg()
-          ? MicrogramDigestOf(diary, unit,
-                              CompanionLookupOf(inst.files, kCompanionSlot, inst.foodDir, cache),
-                              first, last, vitaminA)
-          : DigestOfDiary(diary, unit);
-  page.figures = BuildReport(digest, needs, vitaminA, first, last, nutrients, unit, today);
-  AddUnknownNotes(diary, needs, vitaminA, page.figures);
+  DiaryDigest digest = DigestOfDiary(diary, unit);
+  if (needs.vitaminAInUg())
+    digest.MeasureVitaminAInMicrograms(
+        CompanionLookupOf(inst.files, kCompanionSlot, inst.foodDir, cache));
+  page.figures = BuildReport(digest, needs, first, last, nutrients, unit, today);
+  AddUnknownNotes(digest, needs, page.figures);
   page.made = Today();
   if (!options.target.output.empty() && AmongDataFiles(inst, options.target.output))
     return Fail(io, kCommand, options.target.output + ": is among the installation's data files");

@@ -24,35 +24,38 @@ std::vector<ReportSpan> SpansOf(PeriodKind kind, long firstDay, long lastDay) {
   return out;
 }
 
-// What the figures are worked from: the digest, the needs of each day, each day's preformed
-// retinol (vitamin A's upper limit counts it alone) and today.
+// What the figures are worked from: the digest (vitamin A in µg RAE, with its retinol, where the
+// needs measure it so), the needs of each day and today.
 struct Source {
   const DiaryDigest& digest;
   const NeedsHistory& needs;
-  const VitaminACount& vitaminA;
   long today = 0;
 };
 
-// The day's value is above the limit that applies to it: the nutrient's own total, or for
-// vitamin A the day's retinol (a lower bound where items lack it, so a certain excess).
-bool AboveLimit(const Source& src, const ReportNeed& n, long day, const DayValue& value) {
-  if (n.limit) return value && *value > *n.limit;
-  if (!n.retinolLimit) return false;
-  const auto it = src.vitaminA.retinolUg.find(day);
-  return it != src.vitaminA.retinolUg.end() && it->second > *n.retinolLimit;
+// The limit each day's figure of the nutrient is held against: that day's own (vitamin A in µg:
+// the retinol limit, which the digest's figure counts).
+LimitOnDay LimitsOf(const Source& src, size_t k) {
+  return [&src, k](long day) {
+    const ReportNeed& n = src.needs.On(day)[k];
+    return n.limit ? n.limit : n.retinolLimit;
+  };
 }
 
 void FillSpan(const Source& src, int nutrient, ReportSpan& s) {
   const size_t k = static_cast<size_t>(nutrient);
-  s.values = src.digest.PerDay(s.firstDay, static_cast<int>(s.lastDay - s.firstDay + 1), nutrient);
+  const int days = static_cast<int>(s.lastDay - s.firstDay + 1);
+  const DayFigures figures = src.digest.FiguresPerDay(s.firstDay, days, nutrient);
+  s.values.assign(figures.size(), std::nullopt);
+  for (size_t i = 0; i < figures.size(); ++i)
+    if (figures[i]) s.values[i] = figures[i]->amount;
   s.summary = Summarize(s.values, std::nullopt);
+  s.dayAbove = DaysAboveLimit(figures, s.firstDay, LimitsOf(src, k));
+  s.summary.daysAboveLimit =
+      static_cast<int>(std::count(s.dayAbove.begin(), s.dayAbove.end(), true));
   for (long day = s.firstDay; day <= s.lastDay; ++day) {
     const ReportNeed& n = src.needs.On(day)[k];
     s.dayNeeds.push_back(n.value);
     s.dayLimits.push_back(n.limit);
-    const bool above = AboveLimit(src, n, day, s.values[static_cast<size_t>(day - s.firstDay)]);
-    s.dayAbove.push_back(above);
-    s.summary.daysAboveLimit += above ? 1 : 0;
     s.limited = s.limited || n.limit || n.retinolLimit;
   }
   s.need = src.needs.On(std::min(s.lastDay, src.today))[k].value;
@@ -194,22 +197,21 @@ ReportDay DayOf(const Source& src, long day) {
   ReportDay d;
   d.day = day;
   d.items = static_cast<int>(src.digest.ItemsBetween(day, day).size());
-  const ReportNeeds& n = src.needs.On(day);
   for (int k = 0; k < kNutrientCount; ++k) {
     const size_t i = static_cast<size_t>(k);
-    const DayValue total = src.digest.DayTotal(day, k);
-    d.totals[i] = total.value_or(0);
-    d.aboveLimit[i] = d.items > 0 && AboveLimit(src, n[i], day, total);
+    const DayFigures figure = src.digest.FiguresPerDay(day, 1, k);
+    d.totals[i] = figure[0] ? figure[0]->amount : 0;
+    d.aboveLimit[i] = DaysAboveLimit(figure, day, LimitsOf(src, i))[0];
   }
   return d;
 }
 
 }  // namespace
 
-ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs,
-                          const VitaminACount& vitaminA, long firstDay, long lastDay,
-                          const std::vector<int>& nutrients, WeightUnit unit, long today) {
-  const Source src{digest, needs, vitaminA, today};
+ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs, long firstDay,
+                          long lastDay, const std::vector<int>& nutrients, WeightUnit unit,
+                          long today) {
+  const Source src{digest, needs, today};
   ReportFigures r;
   r.firstDay = firstDay;
   r.lastDay = std::max(firstDay, lastDay);
@@ -234,68 +236,36 @@ ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs,
   return r;
 }
 
-void AddUnknownNotes(const Diary& diary, const NeedsHistory& needs, const VitaminACount& vitaminA,
-                     ReportFigures& r) {
-  constexpr size_t kA = static_cast<size_t>(records::Nutrient::kVitaminA);
+void AddUnknownNotes(const DiaryDigest& digest, const NeedsHistory& needs, ReportFigures& r) {
+  constexpr int kA = static_cast<int>(records::Nutrient::kVitaminA);
   std::array<int, kNutrientCount> lacking{};
-  int items = 0;
-  for (auto it = diary.byDay.lower_bound(r.firstDay);
-       it != diary.byDay.end() && it->first <= r.lastDay; ++it)
-    for (long i : it->second) {
-      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
-      if (e.kind != EntryKind::kItem) continue;
-      ++items;
-      for (size_t k = 0; k < lacking.size(); ++k) lacking[k] += e.unknown[k] ? 1 : 0;
+  int items = 0, estimated = 0, retinolUnknown = 0;
+  for (int k = 0; k < kNutrientCount; ++k)
+    for (const std::optional<DayFigure>& f : digest.FiguresPerDay(r.firstDay, r.days(), k)) {
+      if (!f) continue;
+      lacking[static_cast<size_t>(k)] += f->unknownItems;
+      if (k != kA) continue;
+      items += f->items;
+      estimated += f->estimatedItems;
+      retinolUnknown += f->limitUnknownItems;
     }
-  if (r.vitaminAInUg) lacking[kA] = vitaminA.unknown;
   for (int k = 0; k < kNutrientCount; ++k)
     if (const int n = lacking[static_cast<size_t>(k)]; n > 0)
       r.notes.push_back(Label(k) + ": " + std::to_string(n) + " of " + std::to_string(items) +
                         " items lack a value the food data does not know; its totals are at "
                         "least those shown.");
-  const ReportNeed& a = needs.On(r.needDay)[kA];
-  if (a.retinolLimit && vitaminA.retinolUnknown > 0)
+  const ReportNeed& a = needs.On(r.needDay)[static_cast<size_t>(kA)];
+  if (a.retinolLimit && r.vitaminAInUg && retinolUnknown > 0)
     r.notes.push_back("Vit A: its upper limit of " + Plain(*a.retinolLimit) +
                       " µg counts each day's preformed retinol alone (from the foods' "
                       "companion records; carotenes never count), and " +
-                      std::to_string(vitaminA.retinolUnknown) + " of " + std::to_string(items) +
+                      std::to_string(retinolUnknown) + " of " + std::to_string(items) +
                       " items have no retinol figure: a day is shown above it only where the "
                       "retinol known passes it.");
-  if (r.vitaminAInUg && vitaminA.estimated > 0)
-    r.notes.push_back("Vit A: " + std::to_string(vitaminA.estimated) + " of " +
-                      std::to_string(items) +
+  if (r.vitaminAInUg && estimated > 0)
+    r.notes.push_back("Vit A: " + std::to_string(estimated) + " of " + std::to_string(items) +
                       " items are estimated from their IU at 0.2 µg RAE each (foods without "
                       "the food data's µg figures, such as those typed in PANTRY).");
-}
-
-DiaryDigest MicrogramDigestOf(const Diary& diary, WeightUnit shown,
-                              const nutrition::CompanionLookup& companions, long firstDay,
-                              long lastDay, VitaminACount& count) {
-  constexpr size_t kA = static_cast<size_t>(records::Nutrient::kVitaminA);
-  std::vector<TrendItem> items;
-  std::map<long, double> weights;
-  count = {};
-  // The weights of the days before the range too: the moving average looks back a week.
-  for (auto it = diary.byDay.lower_bound(firstDay - (kWeightWindow - 1));
-       it != diary.byDay.end() && it->first <= lastDay; ++it)
-    for (long i : it->second) {
-      const DiaryEntry& e = diary.entries[static_cast<size_t>(i)];
-      if (e.kind == EntryKind::kWeight)
-        weights[it->first] = ConvertWeight(e.weight, e.weightUnit, shown);
-      if (e.kind != EntryKind::kItem || it->first < firstDay) continue;
-      TrendItem& item = items.emplace_back();
-      item.day = it->first;
-      item.food = e.foodName;
-      for (size_t k = 0; k < item.amounts.size(); ++k) item.amounts[k] = e.eaten[k];
-      const nutrition::ItemVitaminA a =
-          nutrition::VitaminAOfItem(e, companions ? companions(e) : nullptr);
-      item.amounts[kA] = a.raeUg.value_or(0);
-      count.unknown += a.raeUg ? 0 : 1;
-      count.estimated += a.estimated ? 1 : 0;
-      count.retinolUg[it->first] += a.retinolUg.value_or(0);
-      count.retinolUnknown += a.retinolUg ? 0 : 1;
-    }
-  return DiaryDigest(std::move(items), std::move(weights));
 }
 
 bool LoggedDays(const Diary& diary, long& first, long& last) {

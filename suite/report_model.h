@@ -69,34 +69,18 @@ struct ReportFigures {
 
 inline constexpr int kReportTopFoods = 10;
 
-// Vitamin A of the range's items in µg: how many lack µg RAE, how many are estimates from their
-// IU (foods without the food data's µg figures), each day's preformed retinol (µg, the part its
-// upper limit counts) and how many items lack that.
-struct VitaminACount {
-  int unknown = 0;
-  int estimated = 0;
-  std::map<long, double> retinolUg;  // by day (DaySerial)
-  int retinolUnknown = 0;
-};
-
 // The figures over the days firstDay..lastDay (DaySerial) for the nutrients asked for (0 to 16),
-// each day against the needs in force then; today (DaySerial) caps the day of a span's need.
-ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs,
-                          const VitaminACount& vitaminA, long firstDay, long lastDay,
-                          const std::vector<int>& nutrients, WeightUnit unit, long today);
+// each day against the needs and limits in force then; today (DaySerial) caps the day of a
+// span's need. The digest is DIETLOG's views' own: vitamin A in µg RAE (with its retinol) where
+// it was asked to measure it so (DiaryDigest::MeasureVitaminAInMicrograms).
+ReportFigures BuildReport(const DiaryDigest& digest, const NeedsHistory& needs, long firstDay,
+                          long lastDay, const std::vector<int>& nutrients, WeightUnit unit,
+                          long today);
 
 // Notes on the values the food data did not know: per nutrient, how many of the range's items
-// lack it, so that their totals are lower bounds (vitamin A in µg RAE: the count given, and the
-// items estimated).
-void AddUnknownNotes(const Diary& diary, const NeedsHistory& needs, const VitaminACount& vitaminA,
-                     ReportFigures& figures);
-
-// The digest of the diary with each item's vitamin A in µg RAE (from its food's companion
-// record, else estimated from its IU; none known counts 0), counting the items of the days
-// firstDay..lastDay that lack it or are estimated; the weights converted to the unit shown.
-DiaryDigest MicrogramDigestOf(const Diary& diary, WeightUnit shown,
-                              const nutrition::CompanionLookup& companions, long firstDay,
-                              long lastDay, VitaminACount& count);
+// lack it, so that their totals are lower bounds (vitamin A in µg: also the items estimated from
+// IU and those without a retinol figure).
+void AddUnknownNotes(const DiaryDigest& digest, const NeedsHistory& needs, ReportFigures& figures);
 
 // The first and last day the diary holds an item or a weight; false for an empty diary.
 bool LoggedDays(const Diary& diary, long& first, long& last);

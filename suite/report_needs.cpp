@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "installation/person_needs.h"
+#include "nutrition/intake_status.h"
 
 namespace nutra::suite {
 namespace {
@@ -37,10 +38,12 @@ ReportNeeds ReportNeedsOf(const nutrition::PersonNeeds& p, bool vitaminAInUg) {
       if (k == kVitaminA && p.vitaminAInIu && vitaminAInUg) n.text += " IU";
       if (comparable) n.value = need.value;
     }
-    if (limit.present && limit.scope == nutrition::LimitScope::kAllSources && comparable)
-      n.limit = limit.value;
-    if (limit.present && limit.scope == nutrition::LimitScope::kRetinolOnly && vitaminAInUg)
-      n.retinolLimit = limit.value;
+    // The limit the totals are held against, as the views hold them.
+    const std::optional<double> held = nutrition::LimitOfTotals(p, k, vitaminAInUg);
+    if (held && limit.scope == nutrition::LimitScope::kRetinolOnly)
+      n.retinolLimit = held;
+    else if (held && comparable)
+      n.limit = held;
   }
   return out;
 }

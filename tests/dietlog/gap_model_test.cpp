@@ -170,5 +170,106 @@ TEST(GapModel, FoodsEatenBeforeOnly) {
   EXPECT_EQ(r.overLimit, 1);
 }
 
+// Vitamin A: one serving of each food, its IU (the food field) and its µg from the companion
+// record or estimated from the IU (USDA ABBREV.txt per 100 g times the grams: carrots 11124
+// 128 g, beef liver 13327 82 g, Greek yogurt 01276 150 g; the soups typed by hand).
+struct VitaminAFood {
+  const char* name;
+  std::optional<double> iu;
+  nutrition::ItemVitaminA ug;
+};
+const VitaminAFood kVitaminAFoods[] = {
+    {"LIVER", 21392, {6350.1, 6337.0}},
+    {"CARROT", 21384, {1068.8, 0}},
+    {"YOGURT", 19.5, {1.5, std::nullopt}},      // retinol not analysed: at most its 1.5 µg RAE
+    {"SOUP", 2000, {400, std::nullopt, true}},  // retinol at most 600 µg
+    {"BIG SOUP", 12000, {2400, std::nullopt, true}},  // retinol at most 3600 µg
+    {"STEW", std::nullopt, {}},                       // vitamin A not analysed at all
+    {"PLAIN", 0, {0, std::nullopt, true}},            // none: fills nothing, retinol 0
+};
+
+struct VitaminACase {
+  const char* what;
+  bool micrograms;
+  double need, eaten, retinolEaten;
+  std::vector<std::string> expected;
+  std::vector<double> shares;
+  int overLimit, unknownLimit;
+  std::vector<bool> estimated;
+};
+
+TEST(GapModel, VitaminAInMicrogramsRaeAndItsRetinolLimit) {
+  std::vector<FoodItem> foods;
+  GapVitaminA a;
+  a.retinolLimitUg = 3000;  // women 31-50
+  for (const VitaminAFood& f : kVitaminAFoods) {
+    FoodItem item;
+    item.name = f.name;
+    item.perServing[2 + 13] = static_cast<float>(f.iu.value_or(0));
+    if (!f.iu) item.unknown.set(13);
+    foods.push_back(item);
+    a.perServing.push_back(f.ug);
+  }
+  const VitaminACase cases[] = {
+      // A cup of whole milk eaten (112.24 µg RAE, 109.8 retinol): 587.76 of 700 lacking. The
+      // liver's 6337 µg retinol passes 3000; the big soup's could (at most 3600).
+      {"a cup of milk eaten",
+       true,
+       700,
+       112.24,
+       109.8,
+       {"CARROT", "SOUP", "YOGURT"},
+       {1, 400 / 587.76, 1.5 / 587.76},
+       1,
+       1,
+       {false, true, false}},
+      // 2500 µg retinol eaten: the soup's 600 at most could pass it too, the yogurt's 1.5 not.
+      {"much retinol eaten",
+       true,
+       700,
+       112.24,
+       2500,
+       {"CARROT", "YOGURT"},
+       {1, 1.5 / 587.76},
+       1,
+       2,
+       {false, false}},
+      // NEEDCALC's 4000 IU: the foods' IU against 4000 - 395.3 = 3604.7 IU lacking; the retinol
+      // limit still holds.
+      {"a need in IU",
+       false,
+       4000,
+       395.3,
+       109.8,
+       {"CARROT", "SOUP", "YOGURT"},
+       {1, 2000 / 3604.7, 19.5 / 3604.7},
+       1,
+       1,
+       {false, false, false}},
+  };
+  for (const VitaminACase& c : cases) {
+    NeedsAndLimits t;
+    std::array<double, kNutrientCount> eaten{};
+    a.inMicrograms = c.micrograms;
+    a.needUg = c.micrograms ? c.need : 0;
+    a.eatenUg = c.micrograms ? c.eaten : 0;
+    t.need[13] = c.micrograms ? 0 : c.need;
+    eaten[13] = c.micrograms ? 0 : c.eaten;
+    a.retinolEatenUg = c.retinolEaten;
+    const GapRanking r = RankGapFoods(foods, t, eaten, {13}, {}, a);
+    std::vector<std::string> names;
+    for (const GapRow& row : r.rows) names.push_back(foods[static_cast<size_t>(row.food)].name);
+    EXPECT_EQ(names, c.expected) << c.what;
+    for (size_t i = 0; i < r.rows.size() && i < c.shares.size(); ++i) {
+      EXPECT_NEAR(r.rows[i].share, c.shares[i], 1e-6) << c.what << " row " << i;
+      EXPECT_EQ(r.rows[i].estimated, c.estimated[i]) << c.what << " row " << i;
+    }
+    EXPECT_EQ(r.overLimit, c.overLimit) << c.what;
+    EXPECT_EQ(r.overLimitOf[13], c.overLimit) << c.what;
+    EXPECT_EQ(r.unknownLimit, c.unknownLimit) << c.what;
+    EXPECT_EQ(r.vitaminAInMicrograms, c.micrograms) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace nutra

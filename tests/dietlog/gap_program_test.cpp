@@ -1,11 +1,13 @@
 // The gap list through the whole of DIETLOG on the headless console: ANN SMITH (iron need
 // 10 mg) on 22 December 2026 with 4 mg iron and 1000 mg sodium eaten, and on 21 December at
 // the sodium limit (2300 mg); L on the day screen lists the foods, Enter logs the chosen one.
+// Vitamin A is sought in µg RAE and its retinol held to the upper limit, as on the day screen.
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
 #include "records/category_file.h"
 #include "records/food_file.h"
+#include "records/vitamin_a_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
 
 namespace nutra::test {
@@ -151,6 +153,84 @@ TEST_F(GapProgramTest, HelpAndBackToTheSameList) {
   DietlogRun back(inst, "LNK{F1}x");
   ASSERT_TRUE(back.Go().exhausted) << back.run.Dump();
   EXPECT_EQ(back.Row(5).substr(0, 14), "  1 BEEF LIVER");
+}
+
+// A personal food of every nutrient 1 a serving but vitamin A, whose IU text is iu ("" for a
+// blank field: not analysed).
+std::string VitaminAFood(const char* name, std::string_view iu) {
+  std::string record = FoodRecordFixture({name, 8, 240, 90});
+  record.replace(40 + 5 * 13, 5, Pad(iu, 5));
+  return record;
+}
+
+// Ann, a woman of 45 (women 31-50: RDA 700 µg RAE, UL 3000 µg retinol), has had a cup of whole
+// milk: 244 g of USDA 01077 (per 100 g 162 IU, 46 µg RAE, 45 µg retinol) is 395.3 IU,
+// 112.24 µg RAE and 109.8 µg retinol; 700 - 112.24 = 587.76 µg RAE still lacking. The other
+// foods, one serving each (ABBREV.txt per 100 g times the grams):
+// - carrots 11124, 128 g: 16706 IU, 835 µg RAE, 0 retinol -> 21384 IU, 1068.8 µg RAE, 0: fills
+//   it all (100 %);
+// - beef liver 13327, 82 g: 21392 IU, 6350.1 µg RAE, 6337.0 retinol: 109.8 + 6337.0 passes
+//   3000, left out over the limit;
+// - Greek yogurt 01276, 150 g: 19.5 IU, 1.5 µg RAE, retinol not analysed: at most its 1.5 µg
+//   RAE of retinol, safe; 1.5 / 587.76 = 0.26 %;
+// - MY SOUP, typed in PANTRY (no µg): 2000 IU, estimated 400 µg RAE (~68 %: 400 / 587.76),
+//   its retinol at most 2000 x 0.3 = 600 µg: 109.8 + 600 within 3000, listed;
+// - BIG SOUP, likewise 12000 IU: at most 3600 µg retinol, not known to keep the limit;
+// - ODD STEW, its vitamin A not analysed: fills nothing, not listed.
+TEST(GapProgramVitaminA, SoughtInMicrogramsRaeWithTheRetinolLimit) {
+  DietlogInstallation inst;
+  const std::vector<std::string> foods = {VitaminAFood("MILK, 3.25% FAT", "395.3"),
+                                          VitaminAFood("CARROTS, RAW", "21384"),
+                                          VitaminAFood("BEEF LIVER", "21392"),
+                                          VitaminAFood("GREEK YOGURT", "19.5"),
+                                          VitaminAFood("MY SOUP", "2000"),
+                                          VitaminAFood("BIG SOUP", "12000"),
+                                          VitaminAFood("ODD STEW", "")};
+  std::string bytes =
+      Pad(" " + std::to_string(foods.size() + 1), 31) + Pad("VERSION 1.1A", 99) + "\r\n";
+  for (const std::string& f : foods) bytes += f;
+  WriteFile(inst.dir / "FOOD/PERSITM.DAT", bytes);
+  {
+    FileSystem fs(inst.dir.path());
+    int written = 0;
+    ASSERT_TRUE(records::WriteVitaminARecords(fs, 1, "FOOD\\PERSITM.RAE",
+                                              {{"MILK, 3.25% FAT", "395.3", 112.24, 109.8},
+                                               {"CARROTS, RAW", "21384", 1068.8, 0},
+                                               {"BEEF LIVER", "21392", 6350.1, 6337.0},
+                                               {"GREEK YOGURT", "19.5", 1.5, std::nullopt}},
+                                              written)
+                    .ok());
+  }
+  // N N: vitamin A, the day screen's fourteenth nutrient.
+  DietlogRun r(inst, "AS3.25{ENTER}S1{ENTER}YLNN");
+  ASSERT_TRUE(r.Go().exhausted) << r.run.Dump();
+  EXPECT_EQ(r.Row(3).substr(0, 33), "Vit A: 587.8 \xE6g RAE still lacking");
+  EXPECT_EQ(r.run.Text(4, 70, 10), "  Vit A \xE6g");
+  struct Listed {
+    const char* food;
+    const char* share;   // of what is lacking, per serving
+    const char* amount;  // µg RAE a serving, "~" an estimate from IU
+  };
+  const Listed listed[] = {{"CARROTS, RAW", "    100%", "    1068.8"},
+                           {"MY SOUP", "    ~68%", "    ~400.0"},
+                           {"MILK, 3.25% FAT", "     19%", "     112.2"},
+                           {"GREEK YOGURT", "      0%", "      1.50"}};
+  for (int i = 0; i < 4; ++i) {
+    const Listed& l = listed[i];
+    EXPECT_EQ(r.Row(5 + i).substr(4, 28), Pad(l.food, 28)) << i;
+    EXPECT_EQ(r.run.Text(5 + i, 46, 8), l.share) << l.food;
+    EXPECT_EQ(r.run.Text(5 + i, 70, 10), l.amount) << l.food;
+  }
+  // Below them the standard foods' 1 IU (~0.2 µg); never the liver, the big soup, the stew.
+  for (int row = 9; row <= 20; ++row)
+    for (const char* absent : {"BEEF LIVER", "BIG SOUP", "ODD STEW"})
+      EXPECT_EQ(r.Row(row).find(absent), std::string::npos) << r.Row(row);
+  EXPECT_EQ(r.Row(21), "Left out: 1 over a limit (Vit A), 1 not analysed for a limit");
+  // The soup chosen: the status line says its figure is an estimate.
+  DietlogRun soup(inst, "LNN{DOWN}");
+  ASSERT_TRUE(soup.Go().exhausted) << soup.run.Dump();
+  EXPECT_NE(soup.Row(24).find("MY SOUP, one serving 240.0 g; ~ Vit A from IU"), std::string::npos)
+      << soup.Row(24);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "common/console.h"
 #include "dietlog/dietlog_settings.h"
+#include "dietlog/trend_model.h"
 #include "dietlog/trend_print.h"
 #include "platform/cp437.h"
 #include "tests/support/headless.h"
@@ -114,6 +115,30 @@ std::string Repeat(const std::string& s, int n) {
 
 bool Red(const HeadlessRun& r, int row, int col) {
   return r.screen().At(row, col).fg == kWarning.fg;
+}
+
+// The average line keeps a blank between the unit and a percent of every width: 1900 mg of a
+// 75 mg need is 2533 %, worked by hand.
+TEST(TrendAverageText, ThePercentStandsApartFromTheUnitAtEveryWidth) {
+  struct Case {
+    int daysLogged;
+    double average, requirement;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, 0, 75, "No day logged"},
+      {5, 1800, 2250, "Average per logged day  1800.0 KCAL  80% of the need"},
+      {5, 1900, 880, "Average per logged day  1900.0 KCAL 216% of the need"},
+      {5, 1900, 75, "Average per logged day  1900.0 KCAL 2533% of the need"},
+      {5, 1900, 0, "Average per logged day  1900.0 KCAL"},
+  };
+  for (const Case& c : cases) {
+    TotalsModel m;
+    m.summary.daysLogged = c.daysLogged;
+    m.summary.average = c.average;
+    m.requirement = c.requirement;
+    EXPECT_EQ(AverageText(m, {"CALORIES", "KCAL"}), c.expected) << c.requirement;
+  }
 }
 
 TEST_F(TrendViewsTest, WeekRowsShowEachDayAgainstTheRequirementAcrossTheTurnOfTheYear) {
