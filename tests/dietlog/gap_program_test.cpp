@@ -9,6 +9,7 @@
 #include "records/food_file.h"
 #include "records/vitamin_a_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/support/diary_entries.h"
 
 namespace nutra::test {
 namespace {
@@ -44,16 +45,7 @@ std::string FoodFile(const std::vector<GapFood>& foods) {
 }
 
 DiaryEntry Porridge(CalendarDate d, float iron, float sodium) {
-  DiaryEntry e;
-  e.date = d;
-  e.meal = Meal::kBreakfast;
-  e.categoryFile = "MEATS";
-  e.foodRecord = 3;
-  e.foodName = "HAM, CURED";
-  e.amount = 1;
-  e.factor = 1;
-  e.unitsPerServing = "001";
-  e.servingCode = "01";
+  DiaryEntry e = Serving(d, Meal::kBreakfast, "MEATS", 3, "HAM, CURED");
   e.eaten[0] = 300;
   e.eaten[10] = iron;
   e.eaten[5] = sodium;
@@ -73,12 +65,9 @@ class GapProgramTest : public ::testing::Test {
                                           {"SEAWEED, DRIED", 10, 30, 4, 0, true},
                                           {"TOFU, FIRM", 100, 70, 2, 0, false},
                                           {"CUCUMBER", 100, 15, 0.3, 2, false}}));
-    FileSystem fs(inst.dir.path());
-    Diary d;
-    d.dosPath = "PERSONS\\SMIT2.LOG";
-    d.fileId = "SMIT2";
-    const Status r = AppendEntries(
-        fs, 3, d, {Porridge({2026, 12, 22}, 4, 1000), Porridge({2026, 12, 21}, 4, 2300)});
+    const Status r =
+        AddToDiary(inst.dir.path(), "SMIT2",
+                   {Porridge({2026, 12, 22}, 4, 1000), Porridge({2026, 12, 21}, 4, 2300)});
     EXPECT_TRUE(r.ok());
   }
   DietlogInstallation inst;

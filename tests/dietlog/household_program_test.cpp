@@ -8,33 +8,16 @@
 #include "records/config_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
 #include "tests/needcalc/needcalc_fixture.h"
+#include "tests/support/diary_entries.h"
 
 namespace nutra::test {
 namespace {
 
 DiaryEntry Item(CalendarDate d, float iron, float sodium) {
-  DiaryEntry e;
-  e.date = d;
-  e.categoryFile = "DAIRY";
-  e.foodRecord = 2;
-  e.foodName = "MILK, WHOLE";
-  e.amount = 1;
-  e.factor = 1;
-  e.unitsPerServing = "001";
-  e.servingCode = "01";
+  DiaryEntry e = Serving(d, Meal::kBreakfast, "DAIRY", 2, "MILK, WHOLE");
   e.eaten[0] = 300;
   e.eaten[10] = iron;
   e.eaten[5] = sodium;
-  return e;
-}
-
-DiaryEntry Weighed(CalendarDate d, double pounds) {
-  DiaryEntry e;
-  e.kind = EntryKind::kWeight;
-  e.date = d;
-  e.weight = pounds;
-  e.unitsPerServing = "   ";
-  e.servingCode = "  ";
   return e;
 }
 
@@ -56,11 +39,7 @@ class HouseholdProgramTest : public ::testing::Test {
     Write("JONE3", {Item({2026, 12, 23}, 20, 500)});
   }
   void Write(const std::string& id, const std::vector<DiaryEntry>& entries) {
-    FileSystem fs(inst.dir.path());
-    Diary d;
-    d.dosPath = "PERSONS\\" + id + ".LOG";
-    d.fileId = id;
-    EXPECT_TRUE(AppendEntries(fs, 3, d, entries).ok());
+    EXPECT_TRUE(AddToDiary(inst.dir.path(), id, entries).ok());
   }
   DietlogInstallation inst;
 };

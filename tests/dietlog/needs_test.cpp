@@ -15,6 +15,14 @@
 namespace nutra::test {
 namespace {
 
+// Ann's requirement file as NEEDCALC saves it for a woman of the age.
+RequirementFixture Woman(int age) {
+  RequirementFixture r;
+  r.answers[1] = "F ";
+  r.answers[5] = Int16Bytes(age);
+  return r;
+}
+
 // The key's letters on their own: R turns the reference over, L steps the life stage round
 // (none, pregnant, lactating) for women and girls from 9 only, anything else changes nothing.
 TEST(DietlogNeedsKeyModel, TheLettersChooseTheSettingsOfTheNextNeeds) {
@@ -129,9 +137,7 @@ TEST(DietlogNeeds, FifteenItemsOfATenthAndAHalfAddUpExactly) {
 // settings 1.3, and the diary measures against 1.3 ("own value" in the key).
 TEST(DietlogNeeds, AnOwnValueWithDecimalsIsTheNeed) {
   DietlogInstallation inst;
-  RequirementFixture ann;
-  ann.answers[1] = "F ";
-  ann.answers[5] = Int16Bytes(45);
+  RequirementFixture ann = Woman(45);
   ann.manual[15] = 1;
   ann.allowance[15] = 1;
   inst.WriteRequirements("SMIT2", ann);
@@ -181,9 +187,7 @@ TEST(DietlogNeeds, VitaminAInMicrogramsFromTheCompanionFile) {
 // requirements instead (an old file's vitamin D of 5 µg is 200 IU), and the choice is kept.
 TEST(DietlogNeeds, TheKeyShowsTheReferencesAndChoosesNeedcalcsRequirements) {
   DietlogInstallation inst;
-  RequirementFixture ann;
-  ann.answers[1] = "F ";
-  ann.answers[5] = Int16Bytes(45);
+  RequirementFixture ann = Woman(45);
   ann.manual[20] = 5;  // saved before vitamin D was mended: 5 µg, the allowance's copy
   ann.allowance[20] = 5;
   inst.WriteRequirements("SMIT2", ann);
@@ -206,9 +210,7 @@ TEST(DietlogNeeds, TheKeyShowsTheReferencesAndChoosesNeedcalcsRequirements) {
 // A day before a change of needs keeps the needs it had.
 TEST(DietlogNeeds, APastDayKeepsTheNeedsOfItsTime) {
   DietlogInstallation inst;
-  RequirementFixture ann;
-  ann.answers[1] = "F ";
-  ann.answers[5] = Int16Bytes(45);
+  RequirementFixture ann = Woman(45);
   ann.manual[18] = 0;
   ann.allowance[18] = 1;  // riboflavin: the table's "1.2" for a woman of 45 in NEEDCALC
   inst.WriteRequirements("SMIT2", ann);
@@ -230,9 +232,7 @@ TEST(DietlogNeeds, APastDayKeepsTheNeedsOfItsTime) {
 // 21st, measured then against the DRI's 700 µg RAE, shows no percent of a need in another unit.
 TEST(DietlogNeeds, AViewHoldsADayAgainstANeedOnlyInItsOwnUnit) {
   DietlogInstallation inst;
-  RequirementFixture ann;
-  ann.answers[1] = "F ";
-  ann.answers[5] = Int16Bytes(45);
+  RequirementFixture ann = Woman(45);
   ann.manual[17] = 0;
   ann.allowance[17] = 4000;
   inst.WriteRequirements("SMIT2", ann);
@@ -344,10 +344,7 @@ TEST(DietlogNeeds, FatIsHeldAgainstItsShareOfEnergy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.age) + " " + c.foods);
     DietlogInstallation inst;
-    RequirementFixture ann;
-    ann.answers[1] = "F ";
-    ann.answers[5] = Int16Bytes(c.age);
-    inst.WriteRequirements("SMIT2", ann);
+    inst.WriteRequirements("SMIT2", Woman(c.age));
     WritePersonalFoods(
         inst,
         {WithValue(WithValue(FoodRecordFixture({"QMILK WHOLE", 8.6, 244, 148.8}), 0, "148.8"), kFat,
@@ -411,10 +408,7 @@ TEST(DietlogNeeds, ADayWithAFortifiedFoodNotesWhatNiacinsLimitCounts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.age) + " " + c.foods);
     DietlogInstallation inst;
-    RequirementFixture ann;
-    ann.answers[1] = "F ";
-    ann.answers[5] = Int16Bytes(c.age);
-    inst.WriteRequirements("SMIT2", ann);
+    inst.WriteRequirements("SMIT2", Woman(c.age));
     WritePersonalFoods(inst,
                        {WithValue(FoodRecordFixture({"QFLAKES", 1, 28, 100}), kNiacin, "6.7"),
                         WithValue(FoodRecordFixture({"QOATS", 1, 40, 150}), kNiacin, ".4"),

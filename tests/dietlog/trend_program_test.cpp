@@ -9,33 +9,15 @@
 #include "common/console.h"
 #include "platform/cp437.h"
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/support/diary_entries.h"
 
 namespace nutra::test {
 namespace {
 
 DiaryEntry Eaten(CalendarDate d, Meal meal, const char* food, float calories, float sodium) {
-  DiaryEntry e;
-  e.date = d;
-  e.meal = meal;
-  e.categoryFile = "DAIRY";
-  e.foodRecord = 2;
-  e.foodName = food;
-  e.amount = 1;
-  e.factor = 1;
-  e.unitsPerServing = "  1";
-  e.servingCode = " 1";
+  DiaryEntry e = Serving(d, meal, "DAIRY", 2, food);
   e.eaten[0] = calories;
   e.eaten[5] = sodium;
-  return e;
-}
-
-DiaryEntry Weighed(CalendarDate d, double pounds) {
-  DiaryEntry e;
-  e.kind = EntryKind::kWeight;
-  e.date = d;
-  e.weight = pounds;
-  e.unitsPerServing = "   ";
-  e.servingCode = "  ";
   return e;
 }
 
@@ -53,11 +35,7 @@ class TrendProgramTest : public ::testing::Test {
       if (d == CalendarDate{2026, 12, 15}) add.push_back(Eaten(d, Meal::kLunch, "HAM", 600, 2000));
     }
     for (int day : {1, 8, 15}) add.push_back(Weighed({2026, 12, day}, 180 - day / 7.0));
-    FileSystem fs(inst.dir.path());
-    Diary d;
-    d.dosPath = "PERSONS\\SMIT2.LOG";
-    d.fileId = "SMIT2";
-    const Status r = AppendEntries(fs, 3, d, add);
+    const Status r = AddToDiary(inst.dir.path(), "SMIT2", add);
     EXPECT_TRUE(r.ok()) << r.message();
   }
   RunResult& Run(const std::string& keys) {

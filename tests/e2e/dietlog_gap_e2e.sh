@@ -9,8 +9,7 @@ set -euo pipefail
 e2e_init "${1:-}"
 
 e2e_install_with_ann "$E2E_WORK/inst" 5 7
-e2e_run_line 2
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_open_ann_diary
 
 # L: the iron gap of an empty day: every food ranked by the share of the whole need.
 e2e_keys L
@@ -28,28 +27,11 @@ first="$(e2e_row 5 | cut -c5-32 | sed 's/ *$//')"
 e2e_keys Enter
 e2e_wait_for "to which meal?"
 e2e_keys Enter
-e2e_wait_for "Standard Serving Sizes for"
-e2e_keys S
-e2e_run_line 1
-e2e_wait_for "(Y/N)"
-e2e_keys Y
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_store_servings 1
 e2e_wait_for "Stored: $first"
 
 # The iron is met now. Salt to just under the sodium CDRR: 0.98 tsp of 2325.5 mg is 2279 mg.
-e2e_keys A
-e2e_wait_for "Add to which meal?"
-e2e_keys Enter
-e2e_wait_for "FIND A FOOD"
-e2e_type "SALT, TABLE"
-e2e_wait_for "    1  SALT, TABLE"
-e2e_keys Enter
-e2e_wait_for "Standard Serving Sizes for"
-e2e_keys S
-e2e_run_line 0.98
-e2e_wait_for "(Y/N)"
-e2e_keys Y
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_add_food "SALT, TABLE" 0.98
 
 e2e_keys L
 e2e_wait_for "WHAT FILLS MY GAP"

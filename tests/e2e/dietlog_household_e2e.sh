@@ -32,22 +32,9 @@ e2e_keys 5 7
 e2e_wait_for "CENTRAL MENU"
 e2e_keys 3
 e2e_wait_for "Who would you like to keep the diary for?"
-e2e_run_line 2
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_open_ann_diary
 
-e2e_keys A
-e2e_wait_for "Add to which meal?"
-e2e_keys Enter
-e2e_wait_for "FIND A FOOD"
-e2e_type "MILK, WHOLE"
-e2e_wait_for "    1  MILK, WHOLE"
-e2e_keys Enter
-e2e_wait_for "Standard Serving Sizes for"
-e2e_keys S
-e2e_run_line 2
-e2e_wait_for "(Y/N)"
-e2e_keys Y
-e2e_wait_for "Stored: MILK, WHOLE"
+e2e_add_food "MILK, WHOLE" 2 "Stored: MILK, WHOLE"
 
 e2e_keys U
 e2e_wait_for "THE HOUSEHOLD'S WEEK"

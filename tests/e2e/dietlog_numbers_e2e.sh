@@ -12,24 +12,7 @@ e2e_init "${1:-}"
 
 inst="$E2E_WORK/inst"
 e2e_install_with_ann "$inst" 5 7
-e2e_run_line 2
-e2e_wait_for "DAILY FOOD DIARY"
-
-add() {
-  e2e_keys A
-  e2e_wait_for "Add to which meal?"
-  e2e_keys Enter
-  e2e_wait_for "FIND A FOOD"
-  e2e_type "$1"
-  e2e_wait_for "    1  $1"
-  e2e_keys Enter
-  e2e_wait_for "Standard Serving Sizes for"
-  e2e_keys S
-  e2e_run_line 1
-  e2e_wait_for "(Y/N)"
-  e2e_keys Y
-  e2e_wait_for "DAILY FOOD DIARY"
-}
+e2e_open_ann_diary
 e2e_keys G
 e2e_wait_for "Go to the date"
 e2e_run_line 12-01-2026
@@ -37,9 +20,9 @@ e2e_wait_for "TUESDAY 1 DECEMBER 2026"
 # Per serving (foods.csv, foods_vitamin_a.csv from ABBREV.txt): milk 148.8 kcal, 7.93 g fat,
 # 112.2 µg RAE; corn flakes 100.0 kcal, 0.11 g, 137.2 µg RAE, 5.012 mg niacin; carrot 25.0 kcal,
 # 0.15 g, 509.4 µg RAE.
-add "MILK, WHOLE"
-add "CORN FLAKES"
-add "CARROT, RAW"
+e2e_add_food "MILK, WHOLE" 1
+e2e_add_food "CORN FLAKES" 1
+e2e_add_food "CARROT, RAW" 1
 # Fat 8.19 g x 9 / 273.8 kcal = 26.9 %: within the 20-35 % of adults.
 e2e_wait_for "Fat g         8.19 20-35%  27% in range"
 # 758.8 µg RAE of the RDA of 900 (men 19-30): 84 %.

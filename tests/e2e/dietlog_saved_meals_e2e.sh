@@ -10,8 +10,7 @@ e2e_init "${1:-}"
 
 inst="$E2E_WORK/inst"
 e2e_install_with_ann "$inst" 7
-e2e_run_line 2
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_open_ann_diary
 
 # add NAME SERVINGS: A into breakfast, the first food found, in servings.
 add() {

@@ -11,40 +11,24 @@ e2e_init "${1:-}"
 
 inst="$E2E_WORK/inst"
 e2e_install_with_ann "$inst" 5 7
-e2e_run_line 2
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_open_ann_diary
 
-# go_to DATE; add NAME SERVINGS: the day screen's G, and A with the first food found.
+# go_to DATE: the day screen's G.
 go_to() {
   e2e_keys G
   e2e_wait_for "Go to the date"
   e2e_run_line "$1"
 }
-add() {
-  e2e_keys A
-  e2e_wait_for "Add to which meal?"
-  e2e_keys Enter
-  e2e_wait_for "FIND A FOOD"
-  e2e_type "$1"
-  e2e_wait_for "    1  $1"
-  e2e_keys Enter
-  e2e_wait_for "Standard Serving Sizes for"
-  e2e_keys S
-  e2e_run_line "$2"
-  e2e_wait_for "(Y/N)"
-  e2e_keys Y
-  e2e_wait_for "DAILY FOOD DIARY"
-}
 go_to 12-01-2026
 e2e_wait_for "TUESDAY 1 DECEMBER 2026"
-add "PIZZA, CHEESE" 3
+e2e_add_food "PIZZA, CHEESE" 3
 e2e_keys W
 e2e_wait_for "Weight this day in pounds"
 e2e_run_line 174
 e2e_keys Right
 e2e_wait_for "WEDNESDAY 2 DECEMBER 2026"
-add "MILK, WHOLE" 2
-add "CHEESE, CHEDDAR" 4
+e2e_add_food "MILK, WHOLE" 2
+e2e_add_food "CHEESE, CHEDDAR" 4
 
 # The week of the 2nd, one row per day against the requirement.
 e2e_keys V

@@ -9,6 +9,7 @@
 #   e2e_screen -e                      # the screen now, -e with colour escape codes
 #   e2e_config_file >"$dir/DIETFIG.DAT"    # fixed-width data files, see below
 #   e2e_install_with_ann "$E2E_WORK/inst" 7    # a new user's first steps, see the end
+#   e2e_add_food "MILK, WHOLE" 2               # DIETLOG's day screen logs a food
 #
 # Every test runs its own tmux server (tmux -L, a unique socket name) with one 80 x 25 window,
 # started with no configuration file and a UTF-8 locale, so tests never meet each other or the
@@ -286,17 +287,57 @@ e2e_add_ann() {
   e2e_wait_for "CENTRAL MENU"
 }
 
+# e2e_ann_to_dietlog KEY...: NEEDCALC just started on a new installation (no one chosen yet)
+# introduces ANN SMITH and leaves with the keys given (as e2e_add_ann), and the central menu's
+# choice 3 starts DIETLOG: its person list, Ann number 2.
+e2e_ann_to_dietlog() {
+  e2e_wait_for "Working files for  -NO ONE SELECTED"
+  e2e_add_ann "$@"
+  e2e_keys 3
+  e2e_wait_for "Who would you like to keep the diary for?"
+}
+
 # e2e_install_with_ann DIR KEY...: nutralog-install makes a new installation in DIR (the starter
-# food database), NEEDCALC started there introduces ANN SMITH and leaves with the keys given (as
-# e2e_add_ann), and the central menu's choice 3 starts DIETLOG: its person list, Ann number 2.
+# food database), NEEDCALC started there introduces ANN SMITH, and DIETLOG shows its person list
+# (as e2e_ann_to_dietlog).
 e2e_install_with_ann() {
   local dir="$1"
   shift
   "$E2E_BIN/nutralog-install" --master-password MASTER "$dir" >/dev/null ||
     e2e_fail "the installer failed"
   e2e_start "$dir" "$E2E_BIN/needcalc"
-  e2e_wait_for "Working files for  -NO ONE SELECTED"
-  e2e_add_ann "$@"
-  e2e_keys 3
-  e2e_wait_for "Who would you like to keep the diary for?"
+  e2e_ann_to_dietlog "$@"
+}
+
+# e2e_open_ann_diary: on DIETLOG's person list, Ann (number 2): her day screen.
+e2e_open_ann_diary() {
+  e2e_run_line 2
+  e2e_wait_for "DAILY FOOD DIARY"
+}
+
+# --- DIETLOG's day screen ---------------------------------------------------------------------
+
+# e2e_store_servings SERVINGS [SHOWN]: on the serving sizes of a food chosen, S and that many
+# standard servings, Y at the values shown to store them; then waits for SHOWN (the day screen's
+# "DAILY FOOD DIARY" unless given).
+e2e_store_servings() {
+  e2e_wait_for "Standard Serving Sizes for"
+  e2e_keys S
+  e2e_run_line "$1"
+  e2e_wait_for "(Y/N)"
+  e2e_keys Y
+  e2e_wait_for "${2:-DAILY FOOD DIARY}"
+}
+
+# e2e_add_food NAME SERVINGS [SHOWN]: on the day screen, A adds to the meal offered first the
+# food the search lists first for NAME (its name begins so), stored as e2e_store_servings does.
+e2e_add_food() {
+  e2e_keys A
+  e2e_wait_for "Add to which meal?"
+  e2e_keys Enter
+  e2e_wait_for "FIND A FOOD"
+  e2e_type "$1"
+  e2e_wait_for "    1  $1"
+  e2e_keys Enter
+  e2e_store_servings "$2" "${3:-DAILY FOOD DIARY}"
 }

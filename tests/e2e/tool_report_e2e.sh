@@ -13,40 +13,21 @@ e2e_init "${1:-}"
 
 e2e_start_shell "$E2E_WORK"
 e2e_run_line "export PATH=$E2E_BIN:\$PATH; cd inst && ./NEEDCALC.EXE"
-e2e_wait_for "Working files for  -NO ONE SELECTED"
-e2e_add_ann 5 7
-e2e_keys 3
-e2e_wait_for "Who would you like to keep the diary for?"
-e2e_run_line 2
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_ann_to_dietlog 5 7
+e2e_open_ann_diary
 
-add() {
-  e2e_keys A
-  e2e_wait_for "Add to which meal?"
-  e2e_keys Enter
-  e2e_wait_for "FIND A FOOD"
-  e2e_type "$1"
-  e2e_wait_for "    1  $1"
-  e2e_keys Enter
-  e2e_wait_for "Standard Serving Sizes for"
-  e2e_keys S
-  e2e_run_line "$2"
-  e2e_wait_for "(Y/N)"
-  e2e_keys Y
-  e2e_wait_for "DAILY FOOD DIARY"
-}
 e2e_keys G
 e2e_wait_for "Go to the date"
 e2e_run_line 12-01-2026
 e2e_wait_for "TUESDAY 1 DECEMBER 2026"
-add "PIZZA, CHEESE" 3
+e2e_add_food "PIZZA, CHEESE" 3
 e2e_keys W
 e2e_wait_for "Weight this day in pounds"
 e2e_run_line 174
 e2e_keys Right
 e2e_wait_for "WEDNESDAY 2 DECEMBER 2026"
-add "MILK, WHOLE" 2
-add "CHEESE, CHEDDAR" 4
+e2e_add_food "MILK, WHOLE" 2
+e2e_add_food "CHEESE, CHEDDAR" 4
 # The day's vitamin A in µg RAE as the day screen counts it (the foods' companion records).
 vit_a=$(e2e_screen | grep -o 'Vit A µg *[0-9.]*' | grep -o '[0-9.]*$') ||
   e2e_fail "no Vit A µg on the day screen"

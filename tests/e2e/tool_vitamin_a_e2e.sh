@@ -29,40 +29,30 @@ e2e_expect_line "2 foods added: MY FOODS (new category) 2; vitamin A in µg for 
 [ "$(wc -c <"$E2E_WORK/demo/FOOD/MYFOODS.RAE")" -eq 53 ] || e2e_fail "MYFOODS.RAE is not one record"
 
 e2e_run_line "clear; cd demo && needcalc"
-e2e_wait_for "Working files for  -NO ONE SELECTED"
-e2e_add_ann 5 7
-e2e_keys 3
-e2e_wait_for "Who would you like to keep the diary for?"
-e2e_run_line 2
-e2e_wait_for "DAILY FOOD DIARY"
+e2e_ann_to_dietlog 5 7
+e2e_open_ann_diary
 
-e2e_keys a b
-e2e_wait_for "FIND A FOOD"
-e2e_type "carrot sticks"
-e2e_wait_for "    1  CARROT STICKS"
-e2e_keys Enter
-e2e_wait_for "Standard Serving Sizes for CARROT STICKS"
-e2e_keys s
-e2e_type "1"
-e2e_keys Enter
-e2e_wait_for "Amount eaten"
-e2e_keys y
-e2e_wait_for "Stored: CARROT STICKS"
+# add TYPED NAME: a b (breakfast) finds the food by the name typed in small letters, listed first
+# as NAME; one serving, kept with y.
+add() {
+  e2e_keys a b
+  e2e_wait_for "FIND A FOOD"
+  e2e_type "$1"
+  e2e_wait_for "    1  $2"
+  e2e_keys Enter
+  e2e_wait_for "Standard Serving Sizes for $2"
+  e2e_keys s
+  e2e_type "1"
+  e2e_keys Enter
+  e2e_wait_for "Amount eaten"
+  e2e_keys y
+  e2e_wait_for "Stored: $2"
+}
+add "carrot sticks" "CARROT STICKS"
 e2e_wait_for "Vit A µg    1068.8"
 if e2e_screen | grep -qF "~"; then e2e_fail "the carrot's vitamin A is shown as an estimate"; fi
 
-e2e_keys a b
-e2e_wait_for "FIND A FOOD"
-e2e_type "oat drink"
-e2e_wait_for "    1  OAT DRINK"
-e2e_keys Enter
-e2e_wait_for "Standard Serving Sizes for OAT DRINK"
-e2e_keys s
-e2e_type "1"
-e2e_keys Enter
-e2e_wait_for "Amount eaten"
-e2e_keys y
-e2e_wait_for "Stored: OAT DRINK"
+add "oat drink" "OAT DRINK"
 # 1068.8 + 500 IU x 0.2 = 1168.8, partly estimated.
 e2e_wait_for "~ 1168.8"
 e2e_keys C-c

@@ -35,14 +35,6 @@ DiaryEntry Item(CalendarDate day, float calories, float protein) {
   return e;
 }
 
-DiaryEntry Weight(CalendarDate day, double pounds) {
-  DiaryEntry e;
-  e.kind = EntryKind::kWeight;
-  e.date = day;
-  e.weight = pounds;
-  return e;
-}
-
 // Overwrites bytes of a file in place, as a program outside the suite would.
 void Patch(const std::string& path, long offset, std::string_view bytes) {
   std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -63,7 +55,7 @@ class DiaryIndexTest : public ::testing::Test {
       const CalendarDate day{2026, 12, 20 + k};
       add.push_back(Item(day, 100.5f + k, 3.25f));
       add.push_back(Item(day, 250.0f, 0.5f * k));
-      if (k == 1) add.push_back(Weight(day, 151.5));
+      if (k == 1) add.push_back(Weighed(day, 151.5));
     }
     ASSERT_TRUE(AppendEntries(fs, 3, d, add).ok());
     ASSERT_TRUE(DeleteEntry(fs, 3, d, 6).ok());
@@ -185,7 +177,7 @@ TEST_F(DiaryIndexTest, ChangesThroughTheStoreKeepTheIndexInStep) {
   Diary d = Open();
   CalendarDate reference = kDay;
   DiaryStore store{fs, 3, 1, d, "SMIT2.PRS", kDay, reference};
-  ASSERT_TRUE(AddEntries(store, kDay, {Item(kDay, 40, 1), Weight(kDay, 150)}).ok());
+  ASSERT_TRUE(AddEntries(store, kDay, {Item(kDay, 40, 1), Weighed(kDay, 150)}).ok());
   DiaryEntry changed = d.entries[0];
   changed.amount = 2;
   changed.eaten[0] = 201;

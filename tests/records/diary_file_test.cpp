@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/special_files.h"
+#include "tests/support/diary_entries.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/headless.h"
 
@@ -33,14 +34,6 @@ DiaryEntry Item(CalendarDate date, Meal meal, const std::string& name, float cal
   e.servingCode = "02";
   e.eaten.fill(1.5f);
   e.eaten[0] = calories;
-  return e;
-}
-
-DiaryEntry Weight(CalendarDate date, double w) {
-  DiaryEntry e;
-  e.kind = EntryKind::kWeight;
-  e.date = date;
-  e.weight = w;
   return e;
 }
 
@@ -70,7 +63,7 @@ TEST(DiaryCoding, AnItemRecordByteByByte) {
 
 TEST(DiaryCoding, WeightAndDeletedRecordsAndTheHeader) {
   std::string r;
-  ASSERT_TRUE(EncodeDiaryEntry(Weight({2028, 2, 29}, 161.5), r));
+  ASSERT_TRUE(EncodeDiaryEntry(Weighed({2028, 2, 29}, 161.5), r));
   EXPECT_EQ(r.substr(0, 9), "W20280229");
   EXPECT_EQ(r.substr(53, 13), Pad(" 161.5", 13));
   EXPECT_EQ(r[66], 'P');
@@ -150,11 +143,11 @@ class DiaryFileTest : public ::testing::Test {
   }
   std::string ThreeEntries() {
     Diary d = Load();
-    EXPECT_TRUE(
-        AppendEntries(fs, kSlot, d,
-                      {Item({2026, 12, 21}, Meal::kBreakfast, "OATS", 150),
-                       Item({2026, 12, 22}, Meal::kLunch, "SOUP", 90), Weight({2026, 12, 22}, 160)})
-            .ok());
+    EXPECT_TRUE(AppendEntries(
+                    fs, kSlot, d,
+                    {Item({2026, 12, 21}, Meal::kBreakfast, "OATS", 150),
+                     Item({2026, 12, 22}, Meal::kLunch, "SOUP", 90), Weighed({2026, 12, 22}, 160)})
+                    .ok());
     return ReadFile(host());
   }
 };
@@ -224,7 +217,7 @@ TEST_F(DiaryFileTest, DamagedFilesAreRefusedAndLeftAsTheyAre) {
     EXPECT_FALSE(fs.IsOpen(kSlot));
     // Nothing may be written to it either.
     d.exists = true;
-    Status r = AppendEntries(fs, kSlot, d, {Weight({2026, 12, 23}, 150)});
+    Status r = AppendEntries(fs, kSlot, d, {Weighed({2026, 12, 23}, 150)});
     EXPECT_FALSE(r.ok()) << c.what;
     EXPECT_EQ(ReadFile(host()), c.bytes) << c.what;
   }
@@ -236,7 +229,7 @@ TEST_F(DiaryFileTest, RecordsBehindTheCountAreNotPartOfTheDiary) {
   WriteFile(host(), bytes);
   Diary d = Load();
   EXPECT_EQ(d.count(), 2);
-  ASSERT_TRUE(AppendEntries(fs, kSlot, d, {Weight({2026, 12, 23}, 150)}).ok());
+  ASSERT_TRUE(AppendEntries(fs, kSlot, d, {Weighed({2026, 12, 23}, 150)}).ok());
   Diary back = Load();
   ASSERT_EQ(back.count(), 3);
   EXPECT_EQ(back.entries[2].date, (CalendarDate{2026, 12, 23}));
@@ -270,9 +263,9 @@ TEST_F(DiaryFileTest, AChangeAnotherProgramOvertookWritesNothing) {
   const std::string now = ReadFile(host());
   EXPECT_EQ(ReplaceEntry(fs, kSlot, mine, 0, mine.entries[1]).code(), Status::Code::kChanged);
   EXPECT_EQ(DeleteEntry(fs, kSlot, mine, 0).code(), Status::Code::kChanged);
-  ASSERT_TRUE(AppendEntries(fs, kSlot, theirs, {Weight({2026, 12, 25}, 150)}).ok());
+  ASSERT_TRUE(AppendEntries(fs, kSlot, theirs, {Weighed({2026, 12, 25}, 150)}).ok());
   const std::string later = ReadFile(host());
-  const Status overtaken = AppendEntries(fs, kSlot, mine, {Weight({2026, 12, 24}, 150)});
+  const Status overtaken = AppendEntries(fs, kSlot, mine, {Weighed({2026, 12, 24}, 150)});
   EXPECT_EQ(overtaken.code(), Status::Code::kChanged);
   EXPECT_EQ(overtaken.message(), "another program has changed the diary");
   EXPECT_EQ(ReadFile(host()), later);
@@ -283,7 +276,7 @@ TEST_F(DiaryFileTest, AChangeAnotherProgramOvertookWritesNothing) {
   fresh.dosPath = "OTHER.LOG";
   fresh.fileId = "OTHER";
   WriteFile(dir / "OTHER.LOG", now);
-  EXPECT_EQ(AppendEntries(fs, kSlot, fresh, {Weight({2026, 12, 24}, 150)}).code(),
+  EXPECT_EQ(AppendEntries(fs, kSlot, fresh, {Weighed({2026, 12, 24}, 150)}).code(),
             Status::Code::kChanged);
   EXPECT_EQ(ReadFile(dir / "OTHER.LOG"), now);
 }
@@ -374,7 +367,7 @@ TEST_F(DiaryFileTest, TwoProcessesAddingAtOnceLoseNothing) {
 TEST_F(DiaryFileTest, AFullDiaryTakesNoMore) {
   Diary d = Load();
   d.entries.resize(kMaxDiaryEntries);
-  EXPECT_EQ(AppendEntries(fs, kSlot, d, {Weight({2026, 1, 1}, 1)}).code(), Status::Code::kFull);
+  EXPECT_EQ(AppendEntries(fs, kSlot, d, {Weighed({2026, 1, 1}, 1)}).code(), Status::Code::kFull);
   EXPECT_FALSE(fs.Exists(path));
 }
 

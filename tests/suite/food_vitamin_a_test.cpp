@@ -14,6 +14,7 @@
 #include "records/food_file.h"
 #include "records/vitamin_a_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
+#include "tests/suite/tool_run.h"
 #include "tests/support/installation_fixture.h"
 
 namespace nutra {
@@ -21,12 +22,8 @@ namespace {
 
 using test::ReadFile;
 using test::TempDir;
+using test::Tool;
 using test::WriteFile;
-
-ChildRun Tool(std::vector<std::string> args, std::string_view input = "") {
-  args.insert(args.begin(), NUTRALOG_TOOL);
-  return RunChild(args, "", input);
-}
 
 const char* kHeading =
     "name,grams,calories_kcal,vitamin_a_iu,vitamin_a_ug_rae,vitamin_a_ug_retinol\r\n";

@@ -21,6 +21,7 @@
 #include "records/vitamin_a_file.h"
 #include "tests/dietlog/dietlog_fixture.h"
 #include "tests/suite/report_fixture.h"
+#include "tests/support/diary_entries.h"
 
 namespace nutra {
 namespace {
@@ -39,16 +40,7 @@ records::NeedsInForce Needs(CalendarDate from, int age, std::array<double, 17> v
 }
 
 DiaryEntry Tonic(CalendarDate day) {
-  DiaryEntry e;
-  e.date = day;
-  e.meal = Meal::kLunch;
-  e.categoryFile = "DAIRY";
-  e.foodRecord = 2;
-  e.foodName = "TONIC";
-  e.amount = 1;
-  e.factor = 1;
-  e.unitsPerServing = "001";
-  e.servingCode = "01";
+  DiaryEntry e = test::Serving(day, Meal::kLunch, "DAIRY", 2, "TONIC");
   e.eaten[0] = 100;
   e.eaten[6] = 2700;            // calcium mg
   e.eaten[15] = 1900;           // vitamin C mg
@@ -71,10 +63,9 @@ void WriteAnnsChange(const test::DietlogInstallation& inst) {
                                                 {2000, 130, 0, 46, 25, 1500, 1000, 700, 2600, 320,
                                                  18, 1.1, 14, 700, 1.1, 75, 600}))
                   .ok());
-  Diary d;
-  d.dosPath = "PERSONS\\SMIT2.LOG";
-  d.fileId = "SMIT2";
-  ASSERT_TRUE(AppendEntries(fs, 1, d, {Tonic({2026, 12, 1}), Tonic({2026, 12, 4})}).ok());
+  ASSERT_TRUE(
+      test::AddToDiary(inst.dir.path(), "SMIT2", {Tonic({2026, 12, 1}), Tonic({2026, 12, 4})})
+          .ok());
   int written = 0;
   ASSERT_TRUE(records::WriteVitaminARecords(fs, 1, "FOOD\\DAIRY.RAE",
                                             {{"TONIC", " 9667", 2900.0, 2900.0}}, written)

@@ -8,6 +8,7 @@
 
 #include "platform/child_process.h"
 #include "records/saved_meal_file.h"
+#include "tests/suite/tool_run.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -19,12 +20,8 @@ using records::SavedMealItem;
 using records::SavedMealsFile;
 using test::ReadFile;
 using test::TempDir;
+using test::Tool;
 using test::WriteFile;
-
-ChildRun Tool(std::vector<std::string> args, std::string_view input = "") {
-  args.insert(args.begin(), NUTRALOG_TOOL);
-  return RunChild(args, "", input);
-}
 
 SavedMealItem Item(const std::string& food, double amount, AmountUnit unit, float factor,
                    float calories) {

@@ -18,6 +18,8 @@
 #include "records/requirement_file.h"
 #include "records/vitamin_a_file.h"
 #include "tests/suite/report_fixture.h"
+#include "tests/suite/tool_run.h"
+#include "tests/support/diary_entries.h"
 #include "tests/support/headless.h"
 
 namespace nutra {
@@ -26,13 +28,9 @@ namespace {
 using test::ReadFile;
 using test::SectionRows;
 using test::TempDir;
+using test::Tool;
 using Rows = std::vector<std::vector<std::string>>;
 using Cells = std::vector<std::string>;
-
-ChildRun Tool(std::vector<std::string> args) {
-  args.insert(args.begin(), NUTRALOG_TOOL);
-  return RunChild(args, "", "");
-}
 
 // Needs of the nutrients in the suite's order (calories ... vitamin D), with their sources.
 records::NeedsInForce Needs(CalendarDate from, char stage, std::array<double, 17> value,
@@ -70,21 +68,10 @@ void WriteNeedsChange(const std::string& dir) {
                                                  27, 1.4, 18, 770, 1.4, 85, 600},
                                                 "ORNRAORRARRRRRRRR"))
                   .ok());
-  Diary d;
-  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
-  DiaryEntry liver;
-  liver.date = {2026, 12, 5};
-  liver.meal = Meal::kDinner;
-  liver.categoryFile = "DAIRY";
-  liver.foodRecord = 3;
-  liver.foodName = "LIVER";
-  liver.amount = 1;
-  liver.factor = 1;
-  liver.unitsPerServing = "001";
-  liver.servingCode = "01";
+  DiaryEntry liver = test::Serving({2026, 12, 5}, Meal::kDinner, "DAIRY", 3, "LIVER");
   liver.perServing[15] = 26088;  // vitamin A IU, the 14th nutrient after ounces and grams
   liver.eaten[13] = 26088;
-  ASSERT_TRUE(AppendEntries(fs, 1, d, {liver}).ok());
+  ASSERT_TRUE(test::AddToDiary(dir, "SMIT2", {liver}).ok());
   int written = 0;
   ASSERT_TRUE(records::WriteVitaminARecords(fs, 1, "FOOD\\DAIRY.RAE",
                                             {{"BREAD", "    0", 50.0, 20.0},

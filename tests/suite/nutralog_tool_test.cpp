@@ -23,6 +23,8 @@
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
 #include "records/vitamin_a_file.h"
+#include "tests/suite/tool_run.h"
+#include "tests/support/diary_entries.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -33,12 +35,8 @@ using test::FixtureCategory;
 using test::FixtureFood;
 using test::ReadFile;
 using test::TempDir;
+using test::Tool;
 using test::WriteFile;
-
-ChildRun Tool(std::vector<std::string> args, std::string_view input = "") {
-  args.insert(args.begin(), NUTRALOG_TOOL);
-  return RunChild(args, "", input);
-}
 
 std::map<std::string, std::string> AllFiles(const std::string& dir) {
   std::map<std::string, std::string> out;
@@ -624,49 +622,26 @@ void WritePersons(const std::string& dir) {
   ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kAllowanceRecord, allowance).ok());
   ASSERT_TRUE(records::WriteRequirementRecord(fs, 1, records::kAnswersRecord, answers).ok());
   fs.Close(1);
+  ASSERT_TRUE(test::SetPersonPassword(dir, 3, "PW").ok());  // Bob
 
-  ASSERT_EQ(
-      fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting),
-      FileError::kNone);
-  records::Person bob;
-  ASSERT_TRUE(records::ReadPerson(fs, 1, 3, bob).ok());
-  bob.password = records::ScramblePassword(records::FixedWidth("PW", 8));
-  ASSERT_TRUE(records::WriteRecord(fs, 1, 3, records::EncodePerson(bob)).ok());
-  fs.Close(1);
-
-  Diary d;
-  d.dosPath = "PERSONS\\SMIT2.LOG";
-  d.fileId = "SMIT2";
   auto item = [](CalendarDate date, Meal meal, const char* name, float calories) {
-    DiaryEntry e;
-    e.date = date;
-    e.meal = meal;
-    e.categoryFile = "DAIRY";
-    e.foodRecord = 2;
-    e.foodName = name;
+    DiaryEntry e = test::Serving(date, meal, "DAIRY", 2, name);
     e.amount = 1.5;
-    e.unit = AmountUnit::kServings;
     e.factor = 1.5f;
-    e.unitsPerServing = "001";
-    e.servingCode = "01";
     e.eaten[0] = calories;
     e.eaten[5] = 12.5f;
     return e;
   };
-  DiaryEntry weight;
-  weight.kind = EntryKind::kWeight;
-  weight.date = {2026, 12, 1};
-  weight.weight = 150.5;
-  DiaryEntry earlier = weight;  // logged after, for a day before
-  earlier.date = {2026, 11, 30};
-  earlier.weight = 151;
   DiaryEntry deleted = item({2026, 12, 1}, Meal::kLunch, "GONE", 1);
   deleted.kind = EntryKind::kDeleted;
-  ASSERT_TRUE(AppendEntries(fs, 1, d,
-                            {item({2026, 12, 1}, Meal::kDinner, "MILK, WHOLE", 223.5f),
-                             item({2026, 11, 30}, Meal::kSnack, "EGG, WHOLE", 108),
-                             item({2026, 12, 1}, Meal::kBreakfast, "CHEESE, CHEDDAR", 171), deleted,
-                             weight, item({2026, 12, 2}, Meal::kLunch, "LATER", 5), earlier})
+  // The weight of the 30th logged after the 1st's.
+  ASSERT_TRUE(test::AddToDiary(dir, "SMIT2",
+                               {item({2026, 12, 1}, Meal::kDinner, "MILK, WHOLE", 223.5f),
+                                item({2026, 11, 30}, Meal::kSnack, "EGG, WHOLE", 108),
+                                item({2026, 12, 1}, Meal::kBreakfast, "CHEESE, CHEDDAR", 171),
+                                deleted, test::Weighed({2026, 12, 1}, 150.5),
+                                item({2026, 12, 2}, Meal::kLunch, "LATER", 5),
+                                test::Weighed({2026, 11, 30}, 151)})
                   .ok());
 }
 
@@ -859,31 +834,14 @@ TEST(NutralogTool, EveryNumberCellOfTheFoodsTableIsAPlainNumber) {
 TEST(NutralogTool, WeightsAndAmountsComeOutAsTyped) {
   TempDir t;
   WritePersons(t.path());
-  FileSystem fs(t.path());
-  Diary d;
-  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
-  DiaryEntry kg;
-  kg.kind = EntryKind::kWeight;
-  kg.date = {2026, 12, 5};
-  kg.weight = 63.1f;
-  kg.weightUnit = WeightUnit::kKilograms;
-  DiaryEntry lb = kg;
-  lb.date = {2026, 12, 6};
-  lb.weight = 198.2f;
-  lb.weightUnit = WeightUnit::kPounds;
-  DiaryEntry coffee;
-  coffee.date = {2026, 12, 6};
-  coffee.meal = Meal::kBreakfast;
-  coffee.categoryFile = "DAIRY";
-  coffee.foodRecord = 2;
-  coffee.foodName = "MILK, WHOLE";
+  DiaryEntry coffee = test::Serving({2026, 12, 6}, Meal::kBreakfast, "DAIRY", 2, "MILK, WHOLE");
   coffee.amount = 0.39f;
-  coffee.unit = AmountUnit::kServings;
   coffee.factor = 0.39f;
-  coffee.unitsPerServing = "001";
-  coffee.servingCode = "01";
   coffee.eaten[0] = 58.11f;  // 149 kcal x 0.39
-  ASSERT_TRUE(AppendEntries(fs, 1, d, {kg, coffee, lb}).ok());
+  ASSERT_TRUE(test::AddToDiary(t.path(), "SMIT2",
+                               {test::Weighed({2026, 12, 5}, 63.1f, WeightUnit::kKilograms), coffee,
+                                test::Weighed({2026, 12, 6}, 198.2f)})
+                  .ok());
 
   ChildRun json = Tool({"export-diary", "-f", "json", "--from", "2026-12-05", t.path()});
   ASSERT_EQ(json.status, 0) << json.err;
@@ -1071,14 +1029,9 @@ TEST(NutralogTool, ANonAsciiPersonsNameIsUtf8InEveryMessage) {
   ASSERT_TRUE(records::WriteRecord(fs, 1, 2, records::EncodePerson(anna)).ok());
   fs.Close(1);
   ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\x9ALL2.PRS"));  // the old byte name
-  Diary d;
-  ASSERT_TRUE(LoadDiary(fs, 1, "PERSONS\\M\x9ALL2.LOG", "M\x9ALL2", d).ok());
-  DiaryEntry weight;
-  weight.kind = EntryKind::kWeight;
-  weight.date = {2026, 12, 1};
-  weight.weight = 63.1f;
-  weight.weightUnit = WeightUnit::kKilograms;
-  ASSERT_TRUE(AppendEntries(fs, 1, d, {weight}).ok());
+  ASSERT_TRUE(test::AddToDiary(t.path(), "M\x9ALL2",
+                               {test::Weighed({2026, 12, 1}, 63.1f, WeightUnit::kKilograms)})
+                  .ok());
   ASSERT_TRUE(std::filesystem::exists(t / "PERSONS/M\xC3\x9CLL2.LOG"));  // a new name: UTF-8
 
   ChildRun list = Tool({"persons", t.path()});
@@ -1155,9 +1108,6 @@ namespace {
 TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
   TempDir t;
   WritePersons(t.path());
-  FileSystem fs(t.path());
-  Diary d;
-  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
   DiaryEntry stew;
   stew.date = {2027, 1, 5};
   stew.categoryFile = "PERSITM";
@@ -1167,7 +1117,8 @@ TEST(NutralogTool, UnknownValuesStayUnknownAndOwnDecimalsStayExact) {
   stew.factor = 1;
   stew.eaten[0] = 300;
   stew.unknown.set(16);  // vitamin D not analysed
-  ASSERT_TRUE(AppendEntries(fs, 3, d, {stew}).ok());
+  ASSERT_TRUE(test::AddToDiary(t.path(), "SMIT2", {stew}).ok());
+  FileSystem fs(t.path());
   std::array<std::string, 21> exact;
   exact[15] = "1.3";  // thiamin typed 1.3 in NEEDCALC; the requirement file holds 1
   ASSERT_TRUE(fs.Open(1, "PERSONS\\SMIT2.PRS", records::kRequirementRecordLength,

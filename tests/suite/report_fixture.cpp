@@ -6,37 +6,18 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "records/config_file.h"
 #include "records/diary_file.h"
-#include "records/fixed_text.h"
-#include "records/personnel_file.h"
 #include "records/requirement_file.h"
+#include "tests/support/diary_entries.h"
 #include "tests/support/installation_fixture.h"
 
 namespace nutra::test {
 namespace {
 
 DiaryEntry Item(CalendarDate date, const char* name, float calories, float sodium) {
-  DiaryEntry e;
-  e.date = date;
-  e.meal = Meal::kLunch;
-  e.categoryFile = "DAIRY";
-  e.foodRecord = 2;
-  e.foodName = name;
-  e.amount = 1;
-  e.factor = 1;
-  e.unitsPerServing = "001";
-  e.servingCode = "01";
+  DiaryEntry e = Serving(date, Meal::kLunch, "DAIRY", 2, name);
   e.eaten[0] = calories;
   e.eaten[5] = sodium;
-  return e;
-}
-
-DiaryEntry Weight(CalendarDate date, double pounds) {
-  DiaryEntry e;
-  e.kind = EntryKind::kWeight;
-  e.date = date;
-  e.weight = pounds;
   return e;
 }
 
@@ -56,41 +37,27 @@ void WriteNeeds(FileSystem& fs) {
   fs.Close(1);
 }
 
-void ProtectBob(FileSystem& fs) {
-  ASSERT_EQ(
-      fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting),
-      FileError::kNone);
-  records::Person bob;
-  ASSERT_TRUE(records::ReadPerson(fs, 1, 3, bob).ok());
-  bob.password = records::ScramblePassword(records::FixedWidth("PW", 8));
-  ASSERT_TRUE(records::WriteRecord(fs, 1, 3, records::EncodePerson(bob)).ok());
-  fs.Close(1);
-}
-
 }  // namespace
 
 void WriteReportFixture(const std::string& dir) {
   WriteStandardInstallation(dir);
   FileSystem fs(dir);
   WriteNeeds(fs);
-  ProtectBob(fs);
-  Diary d;
-  d.dosPath = "PERSONS\\SMIT2.LOG";
-  d.fileId = "SMIT2";
+  ASSERT_TRUE(SetPersonPassword(dir, 3, "PW").ok());  // Bob
   DiaryEntry bread = Item({2026, 12, 5}, "BREAD", 200, 400);
   bread.unknown[16] = true;  // the food data does not know its vitamin D
   DiaryEntry gone = Item({2026, 12, 2}, "GONE", 900, 900);
   gone.kind = EntryKind::kDeleted;
   ASSERT_TRUE(
-      AppendEntries(fs, 1, d,
-                    {Weight({2026, 11, 25}, 152), Item({2026, 11, 29}, "CAF\x90 OATMEAL", 300, 100),
-                     Item({2026, 11, 29}, "SOUP & <CRACKERS>", 500, 1900),
-                     Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
-                     Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
-                     Item({2026, 12, 2}, "CAF\x90 OATMEAL", 300, 100), gone,
-                     Item({2026, 12, 2}, "BREAD", 200, 400), Weight({2026, 12, 3}, 150), bread,
-                     Item({2026, 12, 5}, "WATER", 0, 0), Weight({2026, 12, 5}, 148),
-                     Item({2026, 12, 6}, "LATER", 5000, 5000)})
+      AddToDiary(dir, "SMIT2",
+                 {Weighed({2026, 11, 25}, 152), Item({2026, 11, 29}, "CAF\x90 OATMEAL", 300, 100),
+                  Item({2026, 11, 29}, "SOUP & <CRACKERS>", 500, 1900),
+                  Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
+                  Item({2026, 11, 30}, "SOUP & <CRACKERS>", 500, 1900),
+                  Item({2026, 12, 2}, "CAF\x90 OATMEAL", 300, 100), gone,
+                  Item({2026, 12, 2}, "BREAD", 200, 400), Weighed({2026, 12, 3}, 150), bread,
+                  Item({2026, 12, 5}, "WATER", 0, 0), Weighed({2026, 12, 5}, 148),
+                  Item({2026, 12, 6}, "LATER", 5000, 5000)})
           .ok());
 }
 

@@ -11,6 +11,7 @@
 #include "records/nutrients.h"
 #include "suite/person_report.h"
 #include "tests/suite/report_fixture.h"
+#include "tests/suite/tool_run.h"
 #include "tests/support/headless.h"
 
 namespace nutra {
@@ -19,12 +20,8 @@ namespace {
 using test::ReadFile;
 using test::SectionRows;
 using test::TempDir;
+using test::Tool;
 using Rows = std::vector<std::vector<std::string>>;
-
-ChildRun Tool(std::vector<std::string> args, std::string_view input = "") {
-  args.insert(args.begin(), NUTRALOG_TOOL);
-  return RunChild(args, "", input);
-}
 
 // The row of the rows whose first cell is the text.
 std::vector<std::string> RowOf(const Rows& rows, const std::string& first) {

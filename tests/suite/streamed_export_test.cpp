@@ -11,6 +11,8 @@
 #include "base/csv_table.h"
 #include "platform/child_process.h"
 #include "records/diary_file.h"
+#include "tests/suite/tool_run.h"
+#include "tests/support/diary_entries.h"
 #include "tests/support/headless.h"
 #include "tests/support/installation_fixture.h"
 
@@ -18,11 +20,7 @@ namespace nutra {
 namespace {
 
 using test::TempDir;
-
-ChildRun Tool(std::vector<std::string> args) {
-  args.insert(args.begin(), NUTRALOG_TOOL);
-  return RunChild(args, "", "");
-}
+using test::Tool;
 
 struct Logged {
   long day;  // days after 1 January 2026
@@ -39,17 +37,10 @@ std::vector<Logged> WriteLongDiary(const std::string& dir, std::vector<long>& we
   std::vector<DiaryEntry> entries;
   std::vector<Logged> listed;
   for (int n = 0; n < 700; ++n) {
-    DiaryEntry e;
     const long day = (n * 37) % 40;
-    e.date = AddDays({2026, 1, 1}, static_cast<int>(day));
-    e.meal = static_cast<Meal>((n * 3 + n / 40) % kMeals);
-    e.categoryFile = "DAIRY";
-    e.foodRecord = 2;
-    e.foodName = "FOOD " + std::to_string(n);
-    e.amount = 1;
-    e.factor = 1;
-    e.unitsPerServing = "001";
-    e.servingCode = "01";
+    DiaryEntry e = test::Serving(AddDays({2026, 1, 1}, static_cast<int>(day)),
+                                 static_cast<Meal>((n * 3 + n / 40) % kMeals), "DAIRY", 2,
+                                 "FOOD " + std::to_string(n));
     e.eaten[0] = static_cast<float>(n);
     if (n % 11 == 0)
       e.kind = EntryKind::kDeleted;
@@ -58,18 +49,11 @@ std::vector<Logged> WriteLongDiary(const std::string& dir, std::vector<long>& we
     entries.push_back(e);
   }
   for (long day = 36; day >= 0; day -= 4) {  // logged latest day first
-    DiaryEntry w;
-    w.kind = EntryKind::kWeight;
-    w.date = AddDays({2026, 1, 1}, static_cast<int>(day));
-    w.weight = 150 + day;
-    entries.push_back(w);
+    entries.push_back(test::Weighed(AddDays({2026, 1, 1}, static_cast<int>(day)), 150 + day));
     weighedDays.push_back(day);
   }
   std::sort(weighedDays.begin(), weighedDays.end());
-  FileSystem fs(dir);
-  Diary d;
-  EXPECT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", d).ok());
-  EXPECT_TRUE(AppendEntries(fs, 3, d, entries).ok());
+  EXPECT_TRUE(test::AddToDiary(dir, "SMIT2", entries).ok());
   std::sort(listed.begin(), listed.end(), [](const Logged& a, const Logged& b) {
     if (a.day != b.day) return a.day < b.day;
     if (a.meal != b.meal) return a.meal < b.meal;

@@ -343,10 +343,7 @@ TEST(ToolFormulas, DiaryNamesAreGuardedInCsvAndKeptInJson) {
   e.categoryFile = "@FILE";
   TempDir t;
   test::WriteStandardInstallation(t.path());
-  FileSystem fs(t.path());
-  Diary diary;
-  ASSERT_TRUE(LoadDiary(fs, 3, "PERSONS\\SMIT2.LOG", "SMIT2", diary).ok());
-  ASSERT_TRUE(AppendEntries(fs, 3, diary, {e}).ok());
+  ASSERT_TRUE(test::AddToDiary(t.path(), "SMIT2", {e}).ok());
   ChildRun table = Tool({"export-diary", "-p", "2", t.path()});
   ASSERT_EQ(table.status, 0) << table.err;
   CsvReadResult csv = ReadCsv(table.out);

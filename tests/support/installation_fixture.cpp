@@ -1,8 +1,10 @@
 #include "tests/support/installation_fixture.h"
 
 #include "base/numbers.h"
+#include "platform/file_system.h"
 #include "records/category_file.h"
 #include "records/config_file.h"
+#include "records/fixed_text.h"
 #include "records/food_file.h"
 #include "records/personnel_file.h"
 #include "records/requirement_file.h"
@@ -88,6 +90,21 @@ void WriteStandardInstallation(const std::string& dir) {
                      {"GRAINS", "CEREAL GRAINS AND PASTA", {{"RICE, WHITE, CKD", 5.57, 158, 205}}},
                      {"PERSITM", "PERSONAL ITEMS", {}}},
                     {{"SMITH", "ANN"}, {"JONES", "BOB"}});
+}
+
+Status SetPersonPassword(const std::string& dir, int record, std::string_view password) {
+  FileSystem fs(dir);
+  const FileError opened =
+      fs.Open(1, "PERSONS\\DIETPRS.PRS", records::kPersonnelRecordLength, OpenMode::kExisting);
+  if (opened != FileError::kNone) return Status::Fault(opened);
+  records::Person p;
+  Status r = records::ReadPerson(fs, 1, record, p);
+  if (r.ok()) {
+    p.password = records::ScramblePassword(records::FixedWidth(password, 8));
+    r = records::WriteRecord(fs, 1, record, records::EncodePerson(p));
+  }
+  fs.Close(1);
+  return r;
 }
 
 }  // namespace nutra::test

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "records/status.h"
 
 namespace nutra::test {
 
@@ -35,5 +38,8 @@ void WriteInstallation(const std::string& dir, const std::vector<FixtureCategory
                        const std::vector<std::pair<std::string, std::string>>& persons);
 // Three categories of a few foods each, PERSONAL ITEMS, two persons.
 void WriteStandardInstallation(const std::string& dir);
+// Gives person number `record` of the installation's DIETPRS.PRS the password (up to 8
+// characters), stored scrambled as NEEDCALC stores it.
+Status SetPersonPassword(const std::string& dir, int record, std::string_view password);
 
 }  // namespace nutra::test
