@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "base/calendar.h"
@@ -117,28 +118,45 @@ struct StartCost {
   long rssKb = 0;
 };
 
-// DIETLOG from its start to the day screen and out on Ctrl-C: CPU time and largest resident
-// set, medians of runs.
+// DIETLOG from its start to the day screen and out on Ctrl-C: CPU time (ms) and largest
+// resident set (KB).
+std::pair<double, long> StartOnce(const std::string& program, const std::string& dir) {
+  double before = PtyProcess::ChildCpuSeconds();
+  PtyProcess pty;
+  std::string why;
+  if (!pty.Start(program, dir, 25, 80, "xterm-256color", why))
+    throw std::runtime_error("cannot start " + program + ": " + why);
+  pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
+  // The largest resident set so far, read once the program has long been waiting for a key
+  // (a start screen may stand while the diary is read).
+  pty.ReadUntilQuiet(kSettledMs, kTimeoutMs);
+  const long rss = ProcessPeakRssKb(pty.pid());
+  pty.Send(std::string(1, '\x03'));
+  int status = 0;
+  for (int w = 0; w < 200 && !pty.Ended(status); ++w) pty.ReadUntilQuiet(10, 10);
+  pty.Kill();
+  return {(PtyProcess::ChildCpuSeconds() - before) * 1000.0, rss};
+}
+
+// The starts in each directory, medians of runs, the directories' runs taken by turns so that
+// a shared machine's load moving over the minutes weighs on each alike.
+std::vector<StartCost> MeasureStarts(const std::string& program,
+                                     const std::vector<std::string>& dirs, int runs) {
+  std::vector<std::vector<double>> cpu(dirs.size()), rss(dirs.size());
+  for (int i = 0; i < runs; ++i)
+    for (size_t k = 0; k < dirs.size(); ++k) {
+      const auto [ms, kb] = StartOnce(program, dirs[k]);
+      cpu[k].push_back(ms);
+      rss[k].push_back(static_cast<double>(kb));
+    }
+  std::vector<StartCost> out;
+  for (size_t k = 0; k < dirs.size(); ++k)
+    out.push_back({Median(cpu[k]), static_cast<long>(Median(rss[k]))});
+  return out;
+}
+
 StartCost MeasureStart(const std::string& program, const std::string& dir, int runs) {
-  std::vector<double> cpu, rss;
-  for (int i = 0; i < runs; ++i) {
-    double before = PtyProcess::ChildCpuSeconds();
-    PtyProcess pty;
-    std::string why;
-    if (!pty.Start(program, dir, 25, 80, "xterm-256color", why))
-      throw std::runtime_error("cannot start " + program + ": " + why);
-    pty.ReadUntilQuiet(kQuietMs, kTimeoutMs);
-    // The largest resident set so far, read once the program has long been waiting for a key
-    // (a start screen may stand while the diary is read).
-    pty.ReadUntilQuiet(kSettledMs, kTimeoutMs);
-    rss.push_back(static_cast<double>(ProcessPeakRssKb(pty.pid())));
-    pty.Send(std::string(1, '\x03'));
-    int status = 0;
-    for (int w = 0; w < 200 && !pty.Ended(status); ++w) pty.ReadUntilQuiet(10, 10);
-    pty.Kill();
-    cpu.push_back((PtyProcess::ChildCpuSeconds() - before) * 1000.0);
-  }
-  return {Median(cpu), static_cast<long>(Median(rss))};
+  return MeasureStarts(program, {dir}, runs)[0];
 }
 
 struct KeyFigure {
@@ -307,14 +325,16 @@ ChildCost Run(const std::vector<std::string>& argv, const std::string& in = "",
   return MeasureChild(argv, in, out);
 }
 
-bool PrintYears(const std::string& programDir, const ScaleFixture& f, const StartCost& noDiary,
+bool PrintYears(const std::string& programDir, const ScaleFixture& f, const std::string& noDiaryDir,
                 int runs) {
   const std::string dir = f.dir.path(), tool = programDir + "/nutralog",
                     dietlog = programDir + "/dietlog";
   const std::string label = std::to_string(f.years) + (f.years == 1 ? " year" : " years");
   std::vector<Row> rows;
   // DIETLOG: its start, by turns with the start without a diary for the same conditions.
-  const StartCost start = MeasureStart(dietlog, dir, runs);
+  const std::vector<StartCost> starts = MeasureStarts(dietlog, {dir, noDiaryDir}, runs);
+  const StartCost& start = starts[0];
+  const StartCost& noDiary = starts[1];
   const ChildCost byDay = MedianCost(runs, [&] {
     return Run({"sqlite3", f.Path("diary.db"),
                 "SELECT date, count(*)" + SumsOfNutrients() + " FROM items GROUP BY date"});
@@ -437,9 +457,9 @@ bool PrintDiaryScale(const std::string& programDir, int runs) {
     MeasureStart(programDir + "/dietlog", f->dir.path(), 1);
     if (f->years > 0) WriteSqliteDatabase(programDir, *f);
   }
-  const StartCost noDiary = MeasureStart(programDir + "/dietlog", none.dir.path(), runs);
   bool met = true;
-  for (const ScaleFixture* f : {&one, &ten}) met = PrintYears(programDir, *f, noDiary, runs) && met;
+  for (const ScaleFixture* f : {&one, &ten})
+    met = PrintYears(programDir, *f, none.dir.path(), runs) && met;
   met = PrintFoods(programDir, ten, runs) && met;
   std::printf("Diary at scale: %s\n\n", met ? "every goal met" : "a goal is missed");
   return met;

@@ -10,7 +10,7 @@ namespace nutra {
 
 namespace {
 
-constexpr char kMagic[] = "NLDX0003";
+constexpr char kMagic[] = "NLDX0004";
 constexpr size_t kChunkHead = 16;
 constexpr long kReadRecords = 1024;  // 64 KB a read
 constexpr size_t kRowBytes = 4 + 4 + 4 + 8 + 8 * kNutrientCount + 2 * kNutrientCount;
@@ -25,20 +25,65 @@ void Put(std::string& out, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
+// The little-endian value of bytes (at most 8) at p.
 uint64_t Get(const unsigned char* p, int bytes) {
   uint64_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, static_cast<size_t>(bytes));
+  } else {
+    for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+  }
   return v;
 }
 
-// A chunk's payload: the words of entries from first on, then the days' rows; h hashes every
-// value in order.
+// A chunk's hash: its bytes after the head up to its end (the padding too), taken as
+// little-endian words of 8 bytes in four independent lanes, so that hashing a megabyte costs
+// little more than reading it. Fed in pieces of any length.
+class ChunkHash {
+ public:
+  void Add(const unsigned char* p, size_t n) {
+    while (n > 0 && filled_ > 0) {  // completes a word begun by the piece before
+      word_[filled_++] = *p++;
+      --n;
+      if (filled_ == 8) {
+        Lane(Get(word_, 8));
+        filled_ = 0;
+      }
+    }
+    for (; n >= 32 && lane_ == 0; p += 32, n -= 32, bytes_ += 32)
+      for (int k = 0; k < 4; ++k) Step(lanes_[k], Get(p + 8 * k, 8));
+    for (; n >= 8; p += 8, n -= 8) Lane(Get(p, 8));
+    for (; n > 0; --n) word_[filled_++] = *p++;
+  }
+  uint64_t Final() const {
+    uint64_t h = bytes_ + static_cast<uint64_t>(filled_);
+    for (uint64_t l : lanes_) Mix(h, l);
+    for (int i = 0; i < filled_; ++i) Mix(h, word_[i]);
+    return h;
+  }
+
+ private:
+  static void Step(uint64_t& lane, uint64_t v) {
+    lane = (lane ^ v) * 0x9E3779B97F4A7C15ULL;
+    lane ^= lane >> 31;
+  }
+  void Lane(uint64_t v) {
+    Step(lanes_[lane_], v);
+    lane_ = (lane_ + 1) % 4;
+    bytes_ += 8;
+  }
+
+  uint64_t lanes_[4] = {1, 2, 3, 4};
+  unsigned char word_[8] = {};
+  int filled_ = 0;
+  int lane_ = 0;
+  uint64_t bytes_ = 0;
+};
+
+// A chunk's payload: the words of entries from first on, then the days' rows.
 class PayloadWriter {
  public:
-  void Word(uint64_t v, int bytes) {
-    Put(out_, v, bytes);
-    Mix(hash_, v);
-  }
+  void Word(uint64_t v, int bytes) { Put(out_, v, bytes); }
   void Row(long day, const DayRow& t) {
     Word(static_cast<uint32_t>(static_cast<int32_t>(day)), 4);
     Word(static_cast<uint32_t>(t.items), 4);
@@ -49,20 +94,22 @@ class PayloadWriter {
   }
   // The chunk: its head (length, hash) and the payload, padded to whole records.
   std::string Chunk(bool base) const {
+    std::string body = out_;
+    body.resize((kChunkHead + body.size() + kDiaryIndexRecordLength - 1) / kDiaryIndexRecordLength *
+                        kDiaryIndexRecordLength -
+                    kChunkHead,
+                '\0');
+    ChunkHash hash;
+    hash.Add(reinterpret_cast<const unsigned char*>(body.data()), body.size());
     std::string c;
     Put(c, out_.size(), 4);
     Put(c, base ? 1 : 0, 4);
-    Put(c, hash_, 8);
-    c += out_;
-    c.resize((c.size() + kDiaryIndexRecordLength - 1) / kDiaryIndexRecordLength *
-                 kDiaryIndexRecordLength,
-             '\0');
-    return c;
+    Put(c, hash.Final(), 8);
+    return c + body;
   }
 
  private:
   std::string out_;
-  uint64_t hash_ = 0;
 };
 
 std::string ChunkOf(const DiaryEntries& entries, long first, long n, const DayRowTable& days,
@@ -120,29 +167,30 @@ bool ReadHeader(FileSystem& fs, int slot, DiaryIndexStamp& s, long& records) {
 class Cursor {
  public:
   Cursor(FileSystem& fs, int slot, long records) : fs_(fs), slot_(slot), end_(records) {}
+  // The next n bytes, fed to the hash when one is set.
   bool Take(size_t n, const unsigned char*& out) {
     if (n > kReadRecords * kDiaryIndexRecordLength) return false;
     if (buf_.size() - at_ < n && !Refill()) return false;
     if (buf_.size() - at_ < n) return false;
     out = reinterpret_cast<const unsigned char*>(buf_.data()) + at_;
     at_ += n;
+    if (hash_ != nullptr) hash_->Add(out, n);
     return true;
   }
-  uint64_t Value(int bytes, uint64_t& hash, bool& ok) {
+  uint64_t Value(int bytes, bool& ok) {
     const unsigned char* p = nullptr;
     if (!ok || !Take(static_cast<size_t>(bytes), p)) {
       ok = false;
       return 0;
     }
-    const uint64_t v = Get(p, bytes);
-    Mix(hash, v);
-    return v;
+    return Get(p, bytes);
   }
-  // Skips to the next whole record (a chunk's padding).
-  void Align() {
+  void HashInto(ChunkHash* hash) { hash_ = hash; }
+  // Skips to the next whole record (a chunk's padding, hashed as the rest).
+  bool Align() {
     const long consumed = static_cast<long>(at_ % kDiaryIndexRecordLength);
-    if (consumed != 0) at_ += static_cast<size_t>(kDiaryIndexRecordLength - consumed);
-    if (at_ > buf_.size()) at_ = buf_.size();
+    const unsigned char* p = nullptr;
+    return consumed == 0 || Take(static_cast<size_t>(kDiaryIndexRecordLength - consumed), p);
   }
   bool AtEnd() const { return next_ > end_ && at_ >= buf_.size(); }
 
@@ -169,15 +217,15 @@ class Cursor {
   long next_ = 2;
   std::string buf_;
   size_t at_ = 0;
+  ChunkHash* hash_ = nullptr;
 };
 
-// One day's row, taken whole from the stream; its values hashed in the order written.
-bool ReadRow(Cursor& c, uint64_t& hash, long& day, DayRow& t) {
+// One day's row, taken whole from the stream.
+bool ReadRow(Cursor& c, long& day, DayRow& t) {
   const unsigned char* p = nullptr;
   if (!c.Take(kRowBytes, p)) return false;
   const auto next = [&](int bytes) {
     const uint64_t v = Get(p, bytes);
-    Mix(hash, v);
     p += bytes;
     return v;
   };
@@ -194,14 +242,16 @@ bool ReadRow(Cursor& c, uint64_t& hash, long& day, DayRow& t) {
 
 // Applies one chunk; false when it is damaged or does not fit what came before.
 bool ReadChunk(Cursor& c, bool first, DiaryIndexContent& out) {
-  uint64_t ignored = 0, hash = 0;
   bool ok = true;
-  const uint64_t length = c.Value(4, ignored, ok);
-  const uint64_t base = c.Value(4, ignored, ok);
-  const uint64_t want = c.Value(8, ignored, ok);
+  c.HashInto(nullptr);
+  const uint64_t length = c.Value(4, ok);
+  const uint64_t base = c.Value(4, ok);
+  const uint64_t want = c.Value(8, ok);
   if (!ok || (base == 1) != first || length < 12) return false;
-  const long from = static_cast<long>(c.Value(4, hash, ok));
-  const long n = static_cast<long>(c.Value(4, hash, ok));
+  ChunkHash hash;
+  c.HashInto(&hash);
+  const long from = static_cast<long>(c.Value(4, ok));
+  const long n = static_cast<long>(c.Value(4, ok));
   if (!ok || from < 0 || n < 0 || from > static_cast<long>(out.days.size()) ||
       from + n > kMaxDiaryEntries)
     return false;
@@ -215,28 +265,28 @@ bool ReadChunk(Cursor& c, bool first, DiaryIndexContent& out) {
     if (!c.Take(static_cast<size_t>(piece) * 4, p)) return false;
     for (long k = 0; k < piece; ++k, ++i) {
       const uint64_t v = Get(p + 4 * k, 4);
-      Mix(hash, v);
       const auto word = static_cast<int32_t>(static_cast<uint32_t>(v));
       if ((word & 3) > 2) return false;
       out.days[static_cast<size_t>(i)] = word >> 2;
       out.kinds[static_cast<size_t>(i)] = static_cast<EntryKind>(word & 3);
     }
   }
-  const long rows = static_cast<long>(c.Value(4, hash, ok));
+  const long rows = static_cast<long>(c.Value(4, ok));
   if (!ok || rows < 0 || static_cast<uint64_t>(rows) * kRowBytes + 12 + 4 * n != length)
     return false;
   if (first) out.totals.reserve(static_cast<size_t>(rows));
   for (long r = 0; r < rows; ++r) {
     long day = 0;
     DayRow t;
-    if (!ReadRow(c, hash, day, t)) return false;
+    if (!ReadRow(c, day, t)) return false;
     if (t.items == 0 && !t.hasWeight)
       out.totals.erase(day);
     else
       out.totals[day] = t;  // the base lists the days in order: each goes at the end
   }
-  c.Align();
-  return hash == want;
+  const bool whole = c.Align();
+  c.HashInto(nullptr);
+  return whole && hash.Final() == want;
 }
 
 }  // namespace
