@@ -46,7 +46,7 @@ void BM_CalculateRequirements(benchmark::State& state) {
   test::TempDir dir;
   test::HeadlessRun run(dir.path(), "");
   NeedcalcRunState s(run.platform);
-  ResetToDefaults(s);
+  ResetToDefaults(s.questionnaire, s.requirements);
   for (auto _ : state) CalculateRequirements(s);
 }
 BENCHMARK(BM_CalculateRequirements);

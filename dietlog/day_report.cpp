@@ -61,43 +61,41 @@ std::string NutrientLine(const nutrition::PersonNeeds& needs, const DayTotals& t
 
 }  // namespace
 
-std::string DayReportText(DietlogRunState& s) {
-  CommonRunState& c = s.common;
+std::string DayReportText(const DayReportInputs& in) {
   std::string out;
   auto line = [&out](const std::string& text = {}) { out += text + "\r\n"; };
   line();
-  line(std::string(14, ' ') + c.settings.titles.productName + c.settings.titles.versionText);
-  line(std::string(7, ' ') + c.settings.titles.noticeLine);
+  line(std::string(14, ' ') + in.titles.productName + in.titles.versionText);
+  line(std::string(7, ' ') + in.titles.noticeLine);
   line();
-  line("Print Out as of " + c.platform.clock.TimeText() + "   on " + c.platform.clock.DateText());
+  line("Print Out as of " + in.timeText + "   on " + in.dateText);
   line();
-  line("Daily Food Diary  " + s.person.entry.firstName + " " + s.person.entry.lastName);
-  line(LongDateText(s.day) + "   (" + ShortDate(s.day, c.config.dateForm) + ")");
-  const DayTotals t = ComputeDayTotals(s.diary, s.day);
+  line("Daily Food Diary  " + in.person);
+  line(LongDateText(in.day) + "   (" + ShortDate(in.day, in.dateForm) + ")");
+  const DayTotals t = ComputeDayTotals(in.diary, in.day);
   if (t.hasWeight)
     line("Weight " + NumberText(t.weight).substr(1) +
          (t.weightUnit == WeightUnit::kKilograms ? " kg" : " lbs"));
   line();
-  const std::vector<DayItemRow> rows = DayRows(s.diary, s.day);
+  const std::vector<DayItemRow> rows = DayRows(in.diary, in.day);
   for (const DayItemRow& r : rows) {
     if (r.heading) {
       line(Fit(MealName(r.meal), 50) + MaskedNumber(r.calories, "######.#") + " kcal");
       continue;
     }
-    const DiaryEntry& e = s.diary.entries[static_cast<size_t>(r.entry)];
+    const DiaryEntry& e = in.diary.entries[static_cast<size_t>(r.entry)];
     line(Right(std::to_string(r.number), 4) + "  " + Fit(e.foodName, 30) +
          Right(AmountText(e), 12) + "   " + MaskedNumber(r.calories, "######.#"));
   }
   if (ItemCount(rows) == 0) line("  Nothing was logged for this day.");
   line();
-  const nutrition::PersonNeeds needs = NeedsOfDay(s.person, s.day);
-  const nutrition::VitaminATotals vitaminA =
-      VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(s.common, s.vitaminA));
+  const nutrition::PersonNeeds& needs = in.needs;
+  const nutrition::VitaminATotals& vitaminA = in.vitaminA;
   line("Nutrient              Eaten      Need        %   Reference");
   for (int k = 0; k < kNutrientCount; ++k) line(NutrientLine(needs, t, vitaminA, k));
   const std::string unknown = UnknownValuesText(needs, t, vitaminA);
   if (!unknown.empty()) line(unknown);
-  if (AddedNiacinLogged(s.common, s.addedNiacinFoods, s.diary, s.day)) {
+  if (in.addedNiacin) {
     const std::string note = NiacinLimitNote(needs, false);
     if (!note.empty()) line(note + " (fortified foods, supplements)");
   }
@@ -108,12 +106,11 @@ std::string DayReportText(DietlogRunState& s) {
   return out;
 }
 
-void PrintDay(DietlogRunState& s) {
-  const FileError e = AppendToPrinter(s.common, DayReportText(s));
-  s.messageIsWarning = e != FileError::kNone;
-  s.message = e == FileError::kNone
-                  ? std::string("The day's report was added to the printer file LPT1.TXT.")
-                  : PrinterNotReady(e);  // the whole reason, within the status line
+DayMessage PrintDay(CommonRunState& c, const DayReportInputs& in) {
+  const FileError e = AppendToPrinter(c, DayReportText(in));
+  if (e == FileError::kNone)
+    return {"The day's report was added to the printer file LPT1.TXT.", false};
+  return {PrinterNotReady(e), true};  // the whole reason, within the status line
 }
 
 }  // namespace nutra

@@ -302,6 +302,25 @@ void ChangeChosen(DietlogRunState& s) {
 void DeleteChosen(DietlogRunState& s) {
   ChangeOrDelete(s, false);
 }
+// P: the day on screen printed, its message left for the status row.
+void PrintShownDay(DietlogRunState& s) {
+  CommonRunState& c = s.common;
+  const DayReportInputs in{
+      .titles = c.settings.titles,
+      .timeText = c.platform.clock.TimeText(),
+      .dateText = c.platform.clock.DateText(),
+      .person = s.person.entry.firstName + " " + s.person.entry.lastName,
+      .diary = s.diary,
+      .day = s.day,
+      .dateForm = c.config.dateForm,
+      .needs = NeedsOfDay(s.person, s.day),
+      .vitaminA = VitaminAOfDiaryDay(s.diary, s.day, CompanionsOf(c, s.vitaminA)),
+      .addedNiacin = AddedNiacinLogged(c, s.addedNiacinFoods, s.diary, s.day),
+  };
+  const DayMessage m = PrintDay(c, in);
+  s.message = m.text;
+  s.messageIsWarning = m.warning;
+}
 void Today(DietlogRunState& s) {
   s.day = s.today;
   s.selected = 0;
@@ -323,7 +342,7 @@ constexpr DayAction kDayActions[] = {
     {'F', LogForSeveralPersons},
     {'S', OpenSavedMeals},
     {'W', LogWeight},
-    {'P', PrintDay},
+    {'P', PrintShownDay},
     {'N', NeedsKey},
 };
 

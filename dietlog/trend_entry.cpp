@@ -11,8 +11,8 @@
 namespace nutra {
 namespace {
 
-WeightUnit ShownWeightUnit(const DietlogRunState& s) {
-  return s.person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
+WeightUnit ShownWeightUnit(const CurrentDiaryPerson& person) {
+  return person.saved.metric ? WeightUnit::kKilograms : WeightUnit::kPounds;
 }
 
 void Open(DietlogRunState& s, std::optional<TrendView> view, PeriodKind span) {
@@ -28,10 +28,10 @@ void Open(DietlogRunState& s, std::optional<TrendView> view, PeriodKind span) {
     st.view = *view;
     st.span = span;
   }
-  DiaryDigest digest = DigestOfDiary(s.diary, ShownWeightUnit(s));
+  DiaryDigest digest = DigestOfDiary(s.diary, ShownWeightUnit(s.person));
   if (!s.person.needs.vitaminAInIu)
     digest.MeasureVitaminAInMicrograms(CompanionsOf(s.common, s.vitaminA));
-  RunTrendViews(s.common, TrendInputsOf(s, digest), st);
+  RunTrendViews(s.common, TrendInputsOf(s.person, digest, s.today, s.common.config.dateForm), st);
 }
 
 // A day's needs as the views measure them: vitamin A only where the day's need is in the unit
@@ -46,12 +46,13 @@ NutrientAmounts NeedsInViewUnits(const nutrition::PersonNeeds& needs, bool vitam
 
 }  // namespace
 
-TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
+TrendInputs TrendInputsOf(const CurrentDiaryPerson& person, const DiaryDigest& digest,
+                          const CalendarDate& today, DateForm dateForm) {
   TrendInputs in;
   in.diary = &digest;
   // Vitamin A in µg RAE as the day screen shows it (from the companion figures, the digest's
   // conversion), in IU where the needs are NEEDCALC's (its values are IU).
-  const nutrition::PersonNeeds& needs = s.person.needs;
+  const nutrition::PersonNeeds& needs = person.needs;
   const bool inIu = !digest.VitaminAInMicrograms();
   for (int k = 0; k < kTrendNutrients; ++k) {
     const records::NutrientInfo& info = records::InfoOf(records::NutrientAt(k));
@@ -69,14 +70,14 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
         nutrition::RangeText(fat);
   in.requirements = NeedsInViewUnits(needs, inIu);
   // Each day against the needs of its time.
-  in.requirementsOn = [&person = s.person, inIu](long serial) {
+  in.requirementsOn = [&person, inIu](long serial) {
     return NeedsInViewUnits(NeedsOfDay(person, DateOfSerial(serial)), inIu);
   };
   // Each day against the limits of its time; the needs of a day are those of a record of the
   // settings (or today's), so each record's limits are worked out once.
   auto limitsOf =
       std::make_shared<std::map<const void*, std::array<std::optional<double>, kTrendNutrients>>>();
-  in.upperLimitsOn = [&person = s.person, inIu, limitsOf](long serial) {
+  in.upperLimitsOn = [&person, inIu, limitsOf](long serial) {
     const CalendarDate day = DateOfSerial(serial);
     const void* key = records::NeedsOnDay(person.settings, day);
     const std::vector<records::NeedsInForce>& history = person.settings.history;
@@ -89,10 +90,10 @@ TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest) {
       limits[static_cast<size_t>(k)] = nutrition::LimitOfTotals(then, k, !inIu);
     return limitsOf->emplace(key, limits).first->second;
   };
-  in.weightShownIn = ShownWeightUnit(s);
-  in.person = s.person.entry.firstName + " " + s.person.entry.lastName;
-  in.today = s.today;
-  in.dateForm = s.common.config.dateForm;
+  in.weightShownIn = ShownWeightUnit(person);
+  in.person = person.entry.firstName + " " + person.entry.lastName;
+  in.today = today;
+  in.dateForm = dateForm;
   return in;
 }
 

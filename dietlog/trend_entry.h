@@ -9,9 +9,10 @@
 
 namespace nutra {
 
-// The views' inputs for the current person; digest is the person's diary made into the views'
-// digest (DigestOfDiary) and must outlive the inputs.
-TrendInputs TrendInputsOf(const DietlogRunState& s, const DiaryDigest& digest);
+// The views' inputs for the person; digest is the person's diary made into the views' digest
+// (DigestOfDiary). Both must outlive the inputs (each day's needs are the person's of its time).
+TrendInputs TrendInputsOf(const CurrentDiaryPerson& person, const DiaryDigest& digest,
+                          const CalendarDate& today, DateForm dateForm);
 
 // Each opens the views at the day on screen and returns when they are left with Escape.
 void OpenTrendViews(DietlogRunState& s);  // where they were left last (the week at first)

@@ -87,21 +87,21 @@ ProgramEnd StartRequirementsProgram(NeedcalcRunState& s) {
   SetColor(c, kNormal);
   PrintAt(c, 2, 8, c.settings.titles.noticeLine, kBanner);
   WorkingStatus(c, "Reading variables ");
-  ResetToDefaults(s);
+  ResetToDefaults(s.questionnaire, s.requirements);
   WorkingStatus(c, "Calculating");
   CalculateRequirements(s);
   if (std::optional<ProgramEnd> end = ConfigCheck(c)) return *end;
   s.personReady = true;
   // The search runs before the version result is acted upon; with a configuration of another
   // version the person directory and the default identifier are empty, so it finds nobody.
-  FindDefaultPerson(s);
+  const int defaultRecord = FindDefaultPerson(c, PersonWorkOf(s), s.personReady);
   if (!c.config.current) {
     PrintLine(c, " Configuration file is non current version");
     PrintLine(c, "RETURNING TO CENTRAL MENU");
     ShortPause(c);
     return ReturnToCentralMenu(c);
   }
-  if (s.defaultPersonRecord <= 0) s.currentPerson.firstName = kNoOneSelected;
+  if (defaultRecord <= 0) s.currentPerson.firstName = kNoOneSelected;
   return RequirementsMenu(s);
 }
 

@@ -63,7 +63,6 @@ struct NeedcalcRunState {
   CurrentPersonRecord currentPerson;
   bool personReady = true;      // false: the person's requirement file could not be used
   bool unsavedChanges = false;  // figures calculated or typed but not yet saved
-  int defaultPersonRecord = 0;
   QuestionTable questionnaire{};
   RequirementTable requirements{};
   CalculationFigures figures;

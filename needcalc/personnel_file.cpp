@@ -63,17 +63,22 @@ std::string Letter(std::string_view answer) {
 
 // Fills the current person from a record: the first name without its trailing blanks and
 // with one blank, so that one blank separates the two names on the menu.
-void MakeCurrent(NeedcalcRunState& s, const Person& p) {
-  s.currentPerson.fileId = p.fileId;
-  s.currentPerson.firstName = TrimRight(p.firstName) + " ";
-  s.currentPerson.lastName = p.lastName;
-  s.currentPerson.password = p.password;
+void MakeCurrent(CurrentPersonRecord& current, const Person& p) {
+  current.fileId = p.fileId;
+  current.firstName = TrimRight(p.firstName) + " ";
+  current.lastName = p.lastName;
+  current.password = p.password;
+}
+
+PersonRequirements RequirementsOf(const PersonWork& w) {
+  return PersonRequirements{w.tables.answers, w.tables.requirements,
+                            w.tables.figures.basalPerMinute};
 }
 
 // Reads the requirement file of the person just made current.
-void ReadCurrentPersonFile(NeedcalcRunState& s) {
-  s.currentPerson.fileId = TrimRight(s.currentPerson.fileId);
-  ReadRequirements(s);
+void ReadCurrentPersonFile(CommonRunState& c, const PersonWork& w, bool& ready) {
+  w.person.fileId = TrimRight(w.person.fileId);
+  if (!ReadRequirements(c, w.person, RequirementsOf(w))) ready = false;
 }
 
 // The password question for a person whose stored password is not blank. The person's own
@@ -105,22 +110,21 @@ struct PersonSnapshot {
   bool unsavedChanges;
 };
 
-PersonSnapshot TakeSnapshot(const NeedcalcRunState& s) {
-  return PersonSnapshot{s.currentPerson, s.questionnaire, s.requirements, s.figures,
-                        s.unsavedChanges};
+PersonSnapshot TakeSnapshot(const PersonWork& w) {
+  return PersonSnapshot{w.person, w.tables.answers, w.tables.requirements, w.tables.figures,
+                        w.tables.unsaved};
 }
 
-void Restore(NeedcalcRunState& s, const PersonSnapshot& p) {
-  s.currentPerson = p.person;
-  s.questionnaire = p.questionnaire;
-  s.requirements = p.requirements;
-  s.figures = p.figures;
-  s.unsavedChanges = p.unsavedChanges;
+void Restore(const PersonWork& w, const PersonSnapshot& p) {
+  w.person = p.person;
+  w.tables.answers = p.questionnaire;
+  w.tables.requirements = p.requirements;
+  w.tables.figures = p.figures;
+  w.tables.unsaved = p.unsavedChanges;
 }
 
 // A refusal while adding: two empty lines, the reason in Reverse colours, a key.
-void Refuse(NeedcalcRunState& s, std::string_view reason) {
-  CommonRunState& c = s.common;
+void Refuse(CommonRunState& c, std::string_view reason) {
   PrintLine(c);
   PrintLine(c);
   SetColor(c, kReverse);
@@ -129,8 +133,7 @@ void Refuse(NeedcalcRunState& s, std::string_view reason) {
   PressAnyKey(c);
 }
 
-void ShowNotice(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
+void ShowNotice(CommonRunState& c) {
   Cls(c);
   PrintLine(c, kNoticeTitle);
   PrintLine(c, kNoticeHeading);
@@ -159,7 +162,7 @@ enum class AddCheck { kOk, kRefused, kNoFile };
 // Whether the person can be added as the next record of the personnel file: kOk with the
 // person's identifier set and the file's last record now, kRefused with the reason, kNoFile
 // when the file was not found (the user has been told).
-AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason, int& lastRecord) {
+AddCheck CheckNewPerson(CommonRunState& c, Person& p, std::string& reason, int& lastRecord) {
   auto refuse = [&](std::string why) {
     reason = std::move(why);
     return AddCheck::kRefused;
@@ -169,7 +172,7 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason, int
   // The identifier names a file: its characters must all be possible in a file name.
   if (!IsFileNameSafe(records::FileIdLetters(p.lastName)))
     return refuse("The first four letters of the last name cannot be part of a file name");
-  const Personnel file = ReadPersonnelFile(s.common);
+  const Personnel file = ReadPersonnelFile(c);
   if (!file.found) return AddCheck::kNoFile;
   if (!file.valid) return refuse("INVALID PERSONNEL FILE");
   if (file.lastRecord >= kLastPersonRecord)
@@ -183,42 +186,43 @@ AddCheck CheckNewPerson(NeedcalcRunState& s, Person& p, std::string& reason, int
   for (const PersonRecord& listed : file.persons) {
     if (listed.person.fileId == p.fileId) return refuse("name already in file");
   }
-  if (IsForeignRequirementFile(s, p.fileId))
+  if (IsForeignRequirementFile(c, p.fileId))
     return refuse("A file " + RequirementFileName(p.fileId) + " of another version is in the way");
   return AddCheck::kOk;
 }
 
 // The questionnaire for the new person; false when its values cannot be stored (the user has
 // been told).
-bool AskRequirements(NeedcalcRunState& s, const Person& p) {
-  s.currentPerson = CurrentPersonRecord{p.firstName, p.lastName, p.fileId, p.password};
-  RunQuestionnaire(s);
+bool AskRequirements(CommonRunState& c, const PersonWork& w, const Person& p) {
+  w.person = CurrentPersonRecord{p.firstName, p.lastName, p.fileId, p.password};
+  EditQuestionnaire(c, w.tables);
+  RequirementTable& requirements = w.tables.requirements;
   // The person's own values start from the allowances (protein to Vit. D); who salts most
   // foods is allowed 25 mg less sodium.
   constexpr int kProtein = records::InfoOf(records::Nutrient::kProtein).requirementEntry;
   constexpr int kSodium = records::InfoOf(records::Nutrient::kSodium).requirementEntry;
   for (int i = kProtein; i <= kRequirementEntries; ++i)
-    s.requirements[i].manual = s.requirements[i].allowance;
-  if (Letter(s.questionnaire[6].answer) == "Y")
-    s.requirements[kSodium].manual = NumberText(ReadNumber(s.requirements[kSodium].manual) - 25);
-  return RequirementsCanBeStored(s);
+    requirements[i].manual = requirements[i].allowance;
+  if (Letter(w.tables.answers[6].answer) == "Y")
+    requirements[kSodium].manual = NumberText(ReadNumber(requirements[kSodium].manual) - 25);
+  return RequirementsCanBeStored(c, RequirementsOf(w));
 }
 
 // The person's requirement file, made and filled with the answers and figures. False when that
 // failed (the user has been told).
-bool MakeRequirementFile(NeedcalcRunState& s, const Person& p) {
-  CommonRunState& c = s.common;
-  s.currentPerson.fileId = p.fileId;
-  CreateRequirementFile(s, p.fileId);
-  ShowNotice(s);
+bool MakeRequirementFile(CommonRunState& c, const PersonWork& w, const Person& p) {
+  w.person.fileId = p.fileId;
+  CreateRequirementFile(c, p.fileId);
+  ShowNotice(c);
   ShowNow(c);  // the notice stands while the new file is filled
-  if (!InitRequirementFile(s, p.fileId)) {
+  if (!InitRequirementFile(c, p.fileId)) {
     PrintLine(c, "CAN'T FIND FILE");
     PressAnyKey(c);
     return false;
   }
-  s.currentPerson.password = ScramblePassword(p.password);
-  return SaveRequirementsWithOutcome(s) == SaveOutcome::kSaved;
+  w.person.password = ScramblePassword(p.password);
+  return SaveRequirementsWithOutcome(c, p.fileId, RequirementsOf(w), w.tables.unsaved) ==
+         SaveOutcome::kSaved;
 }
 
 }  // namespace
@@ -263,13 +267,17 @@ Personnel ReadPersonnelFile(CommonRunState& c) {
   return out;
 }
 
-void FindDefaultPerson(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  s.defaultPersonRecord = 0;
+PersonWork PersonWorkOf(NeedcalcRunState& s) {
+  return PersonWork{s.currentPerson, QuestionnaireWork{s.questionnaire, s.requirements, s.figures,
+                                                       s.unsavedChanges}};
+}
+
+int FindDefaultPerson(CommonRunState& c, const PersonWork& w, bool& ready) {
+  int defaultRecord = 0;
   const Personnel file = ReadPersonnelFile(c);
   if (!file.valid) {
     PrintLine(c, "INVALID PERSONNEL FILE");
-    return;
+    return 0;
   }
   Locate(c, 24, 1);
   Print(c, "Searching for default individual to work");
@@ -277,18 +285,18 @@ void FindDefaultPerson(NeedcalcRunState& s) {
   const Person* chosen = nullptr;
   for (const PersonRecord& p : file.persons) {
     if (p.person.fileId != c.config.defaultPersonId) continue;
-    s.defaultPersonRecord = p.record;
+    defaultRecord = p.record;
     chosen = &p.person;
   }
-  if (chosen == nullptr) return;
-  MakeCurrent(s, *chosen);
+  if (chosen == nullptr) return 0;
+  MakeCurrent(w.person, *chosen);
   // Being the installation's default opens no one's files without their password.
-  if (!PasswordAccepted(c, s.currentPerson.password)) {
-    s.currentPerson = CurrentPersonRecord{};
-    s.defaultPersonRecord = 0;
-    return;
+  if (!PasswordAccepted(c, w.person.password)) {
+    w.person = CurrentPersonRecord{};
+    return 0;
   }
-  ReadCurrentPersonFile(s);
+  ReadCurrentPersonFile(c, w, ready);
+  return defaultRecord;
 }
 
 int ChoosePerson(CommonRunState& c, const Personnel& file) {
@@ -311,10 +319,9 @@ int ChoosePerson(CommonRunState& c, const Personnel& file) {
   }
 }
 
-void SelectPerson(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  s.unsavedChanges = false;
-  s.personReady = true;
+void SelectPerson(CommonRunState& c, const PersonWork& w, bool& ready) {
+  w.tables.unsaved = false;
+  ready = true;
   const Personnel file = ReadPersonnelFile(c);
   if (!file.valid) {
     ConsoleLineEntry(c, "INVALID PERSONNEL FILE.Press RETURN ", false);
@@ -325,15 +332,19 @@ void SelectPerson(NeedcalcRunState& s) {
     if (p == nullptr) return;
     Cls(c);
     // A rejected password leaves the person who was current in place.
-    CurrentPersonRecord previous = s.currentPerson;
-    MakeCurrent(s, *p);
-    if (!PasswordAccepted(c, s.currentPerson.password)) {
-      s.currentPerson = previous;
+    CurrentPersonRecord previous = w.person;
+    MakeCurrent(w.person, *p);
+    if (!PasswordAccepted(c, w.person.password)) {
+      w.person = previous;
       continue;
     }
-    ReadCurrentPersonFile(s);
+    ReadCurrentPersonFile(c, w, ready);
     return;
   }
+}
+
+void SelectPerson(NeedcalcRunState& s) {
+  SelectPerson(s.common, PersonWorkOf(s), s.personReady);
 }
 
 namespace {
@@ -345,8 +356,7 @@ namespace {
 // may have added persons meanwhile), the requirement file is made and completed, and only then
 // is the person listed, record before header. A break between any two writes loses nothing.
 // False when the person was not added (the user has been told).
-bool StoreNewPerson(NeedcalcRunState& s, Person p) {
-  CommonRunState& c = s.common;
+bool StoreNewPerson(CommonRunState& c, const PersonWork& w, Person p) {
   records::RecordFile locked =
       OpenUnderRecovery(c, kLockSlot, c.config.personDataDir, records::kPersonnelFileName,
                         records::kPersonnelRecordLength, OpenMode::kExisting, "AddPerson");
@@ -356,9 +366,9 @@ bool StoreNewPerson(NeedcalcRunState& s, Person p) {
   // No key is waited for while the lock is held, but on the failures of a file that vanished.
   const records::PersonAdd add =
       records::AddPersonWith(c.files(), locked.slot(), [&](int& last, Person& person) {
-        check = CheckNewPerson(s, p, reason, last);
-        if (check != AddCheck::kOk || !MakeRequirementFile(s, p)) return false;
-        p.password = s.currentPerson.password;  // scrambled
+        check = CheckNewPerson(c, p, reason, last);
+        if (check != AddCheck::kOk || !MakeRequirementFile(c, w, p)) return false;
+        p.password = w.person.password;  // scrambled
         person = p;
         return true;
       });
@@ -367,25 +377,29 @@ bool StoreNewPerson(NeedcalcRunState& s, Person p) {
         c, add.result.fault(),
         FileContext{"", c.files().SlotPath(locked.slot()), "AddPerson", add.result.record()});
   locked.Close();
-  if (check == AddCheck::kRefused) Refuse(s, reason);
+  if (check == AddCheck::kRefused) Refuse(c, reason);
   return add.appended();
 }
 
 }  // namespace
 
-void AddPerson(NeedcalcRunState& s) {
-  const PersonSnapshot before = TakeSnapshot(s);
-  ResetToDefaults(s);
-  Person p = AskNewPerson(s.common);
+void AddPerson(CommonRunState& c, const PersonWork& w) {
+  const PersonSnapshot before = TakeSnapshot(w);
+  ResetToDefaults(w.tables.answers, w.tables.requirements);
+  Person p = AskNewPerson(c);
   std::string reason;
   int lastRecord = 0;
-  AddCheck check = CheckNewPerson(s, p, reason, lastRecord);
+  AddCheck check = CheckNewPerson(c, p, reason, lastRecord);
   if (check != AddCheck::kOk) {
-    if (check == AddCheck::kRefused) Refuse(s, reason);
-    Restore(s, before);
+    if (check == AddCheck::kRefused) Refuse(c, reason);
+    Restore(w, before);
     return;
   }
-  if (!AskRequirements(s, p) || !StoreNewPerson(s, p)) Restore(s, before);
+  if (!AskRequirements(c, w, p) || !StoreNewPerson(c, w, p)) Restore(w, before);
+}
+
+void AddPerson(NeedcalcRunState& s) {
+  AddPerson(s.common, PersonWorkOf(s));
 }
 
 }  // namespace nutra

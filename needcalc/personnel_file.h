@@ -9,6 +9,7 @@
 
 #include "installation/persons.h"
 #include "needcalc/needcalc_state.h"
+#include "needcalc/questionnaire.h"
 #include "records/personnel_file.h"
 
 namespace nutra {
@@ -34,8 +35,26 @@ Personnel ReadPersonnelFile(CommonRunState& c);
 // The persons of the file listed (a key after every 20) and the question who to work, asked
 // again until the answer is 0 (0 is returned) or a person's record number (returned).
 int ChoosePerson(CommonRunState& c, const Personnel& file);
-void FindDefaultPerson(NeedcalcRunState& s);
-void SelectPerson(NeedcalcRunState& s);  // menu choice 1
-void AddPerson(NeedcalcRunState& s);     // menu choice 2
+
+// What choosing or adding a person changes: the current person, and the questionnaire's work
+// (the answers, the requirement table and figures, the unsaved mark) the person's file is read
+// into or made from.
+struct PersonWork {
+  CurrentPersonRecord& person;
+  QuestionnaireWork tables;
+};
+PersonWork PersonWorkOf(NeedcalcRunState& s);
+// The installation's default person made current (after the person's password) and the
+// person's file read; ready is cleared when that file is not found. The default person's
+// record, or 0 when there is none.
+int FindDefaultPerson(CommonRunState& c, const PersonWork& w, bool& ready);
+// Menu choice 1: a person chosen from the list made current, the file read as above.
+void SelectPerson(CommonRunState& c, const PersonWork& w, bool& ready);
+// Menu choice 2: the new person asked for, the questionnaire answered, the person's files made
+// and the person listed; a person refused gives back the person and the tables as they were.
+void AddPerson(CommonRunState& c, const PersonWork& w);
+// The menu's doors.
+void SelectPerson(NeedcalcRunState& s);
+void AddPerson(NeedcalcRunState& s);
 
 }  // namespace nutra

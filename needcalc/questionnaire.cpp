@@ -77,10 +77,10 @@ std::string FittedAnswer(int row, std::string_view answer) {
   return a;
 }
 
-void ResetToDefaults(NeedcalcRunState& s) {
-  ResetRequirementSet(s);
+void ResetToDefaults(QuestionTable& questionnaire, RequirementTable& requirements) {
+  ResetRequirementSet(requirements);
   for (int i = 1; i <= kQuestions; ++i) {
-    QuestionRow& q = s.questionnaire[static_cast<size_t>(i)];
+    QuestionRow& q = questionnaire[static_cast<size_t>(i)];
     q.question = kQuestionTable[i - 1].text;
     q.answer = kQuestionTable[i - 1].defaultAnswer;
   }

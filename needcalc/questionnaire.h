@@ -20,7 +20,7 @@ std::string AnswerLetter(std::string_view answer);
 std::string FittedAnswer(int row, std::string_view answer);
 
 // The requirement set reset, the 22 default questions and answers.
-void ResetToDefaults(NeedcalcRunState& s);
+void ResetToDefaults(QuestionTable& questionnaire, RequirementTable& requirements);
 // What the questionnaire form works on: the answers, the requirement table and figures the
 // calculation fills from them, and the mark that any entry sets.
 struct QuestionnaireWork {

@@ -69,12 +69,12 @@ std::string NeedText(double value) {
 // The requirement file holds whole numbers: the own values typed with decimals ("1.3") are kept
 // exactly in the person's diary settings, where DIETLOG and the export read them too. A save
 // that cannot write them keeps the whole numbers (the requirement file is saved).
-void SaveExactOwnValues(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
+void SaveExactOwnValues(CommonRunState& c, std::string_view fileId,
+                        const RequirementTable& requirements) {
   std::array<std::string, 21> exact;
   bool any = false;
   for (int i = 1; i <= kRequirementEntries; ++i) {
-    const RequirementEntry& e = s.requirements[static_cast<size_t>(i)];
+    const RequirementEntry& e = requirements[static_cast<size_t>(i)];
     const double v = ReadNumber(e.manual);
     // Whole numbers are the file's, and a copy of the allowance is read back from the table.
     if (v == std::floor(v) || v == ReadNumber(e.allowance)) continue;
@@ -83,8 +83,7 @@ void SaveExactOwnValues(NeedcalcRunState& s) {
     exact[static_cast<size_t>(i)] = text;
     any = true;
   }
-  const std::string path =
-      c.config.personDataDir + records::SettingsFileName(s.currentPerson.fileId);
+  const std::string path = c.config.personDataDir + records::SettingsFileName(fileId);
   if (!any && !c.files().Exists(path)) return;  // nothing to keep: no file is made for it
   (void)records::SaveExactValues(c.files(), kSettingsSlot, path, exact);
 }
@@ -114,8 +113,7 @@ CodedAnswer CodeAnswer(const std::string& answer) {
   return c;
 }
 
-void ShowRefusal(NeedcalcRunState& s, const std::string& what, const std::string& value) {
-  CommonRunState& c = s.common;
+void ShowRefusal(CommonRunState& c, const std::string& what, const std::string& value) {
   Cls(c);
   PrintLine(c, "Unable to save.  A value does not fit the requirement file:");
   PrintLine(c);
@@ -134,7 +132,7 @@ struct Refusal {
 
 // Codes the requirement set into the records (the figures record keeps its other fields);
 // false with the first value that does not fit 16 bits.
-bool CodeRequirementSet(const NeedcalcRunState& s, records::RequirementSet& set,
+bool CodeRequirementSet(const PersonRequirements& s, records::RequirementSet& set,
                         std::array<CodedAnswer, 21>& coded, Refusal& refusal) {
   int v = 0;
   for (int i = 1; i <= kRequirementEntries; ++i) {
@@ -151,32 +149,31 @@ bool CodeRequirementSet(const NeedcalcRunState& s, records::RequirementSet& set,
     set.allowance.SetInt(i, v);
   }
   for (int row = 1; row <= 20; ++row) {
-    coded[row] = CodeAnswer(s.questionnaire[row].answer);
+    coded[row] = CodeAnswer(s.answers[row].answer);
     if (!coded[row].number) {
       set.answers.SetField(row, coded[row].text);
     } else if (StoredInteger(coded[row].value, v)) {
       set.answers.SetInt(row, v);
     } else {
-      refusal = {
-          "answer " + std::to_string(row) + " (" + TrimRight(s.questionnaire[row].question) + ")",
-          NumberText(coded[row].value)};
+      refusal = {"answer " + std::to_string(row) + " (" + TrimRight(s.answers[row].question) + ")",
+                 NumberText(coded[row].value)};
       return false;
     }
   }
   int weight = 0, basal = 0;
-  if (!StoredInteger(s.questionnaire[kWeightRow].answer, weight)) {
-    refusal = {"answer 4 (weight)", NumberText(ReadNumber(s.questionnaire[kWeightRow].answer))};
+  if (!StoredInteger(s.answers[kWeightRow].answer, weight)) {
+    refusal = {"answer 4 (weight)", NumberText(ReadNumber(s.answers[kWeightRow].answer))};
     return false;
   }
-  float basal100 = s.figures.basalPerMinute * 100.0f;
+  float basal100 = s.basalPerMinute * 100.0f;
   if (!StoredInteger(static_cast<double>(basal100), basal)) {
     refusal = {"100 * BMR", NumberText(basal100)};
     return false;
   }
   set.figures.SetInt(records::kFiguresWeightField, weight);
   set.figures.SetInt(records::kFiguresBasalField, basal);
-  set.lastAnswers.SetField(1, TwoCharacters(s.questionnaire[21].answer));
-  set.lastAnswers.SetField(2, TwoCharacters(s.questionnaire[22].answer));
+  set.lastAnswers.SetField(1, TwoCharacters(s.answers[21].answer));
+  set.lastAnswers.SetField(2, TwoCharacters(s.answers[22].answer));
   return true;
 }
 
@@ -200,8 +197,7 @@ records::RecordFile OpenRequirementFile(CommonRunState& c, std::string_view file
                        "OpenRequirementFile");
 }
 
-void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
-  CommonRunState& c = s.common;
+void CreateRequirementFile(CommonRunState& c, std::string_view fileId) {
   if (!IsFileNameSafe(fileId) || TrimRight(fileId).empty()) return;
   // Made exclusively; a file already of that name is one that no person lists (the caller holds
   // the personnel file's lock and has checked it is of this version): a break left it unfinished.
@@ -218,8 +214,7 @@ void CreateRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
               "CreateRequirementFile");
 }
 
-bool InitRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
-  CommonRunState& c = s.common;
+bool InitRequirementFile(CommonRunState& c, std::string_view fileId) {
   const records::RecordFile file = OpenRequirementFile(c, fileId);
   if (!file.open()) return false;
   CheckResult(c, fileId, records::InitRequirementFile(c.files(), file.slot()),
@@ -227,8 +222,7 @@ bool InitRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   return true;
 }
 
-bool IsForeignRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
-  CommonRunState& c = s.common;
+bool IsForeignRequirementFile(CommonRunState& c, std::string_view fileId) {
   if (!IsFileNameSafe(fileId)) return false;
   if (!c.files().Exists(c.config.personDataDir + RequirementFileName(fileId))) return false;
   RequirementFileRead read;
@@ -238,30 +232,27 @@ bool IsForeignRequirementFile(NeedcalcRunState& s, std::string_view fileId) {
   return !read.versionMatches;
 }
 
-void ReadRequirements(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  CurrentPersonRecord& person = s.currentPerson;
+bool ReadRequirements(CommonRunState& c, CurrentPersonRecord& person, const PersonRequirements& s) {
   RequirementFileRead read;
   if (!ReadUnderRecovery(c, person.fileId, true, read)) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not read ");
-    s.personReady = false;
     person.firstName = kNoOneSelected;
     person.lastName = " ";
     PressAnyKey(c);
-    return;
+    return false;
   }
   if (read.version.pastEnd()) {
     // A file cut short before its version record: nothing in it can be trusted.
     person.firstName = kNoOneSelected;
     person.lastName = "  Damaged file for selected name";
-    return;
+    return true;
   }
   CheckResult(c, person.fileId, read.version, "reading");
   if (!read.versionMatches) {
     person.firstName = kNoOneSelected;
     person.lastName = "  Bad Version for selected name";
-    return;
+    return true;
   }
   CheckResult(c, person.fileId, read.set, "reading");
   const records::RequirementSet& set = read.values;
@@ -280,8 +271,7 @@ void ReadRequirements(NeedcalcRunState& s) {
     s.requirements[i].manual = NeedText(nutrition::SavedManualValue(
         i, set.manual.Int(i), settings.exact[static_cast<size_t>(i)], allowance));
   }
-  s.figures.basalPerMinute =
-      static_cast<float>(set.figures.Int(records::kFiguresBasalField)) / 100.0f;
+  s.basalPerMinute = static_cast<float>(set.figures.Int(records::kFiguresBasalField)) / 100.0f;
   for (int row = 1; row <= 20; ++row) {
     std::string field = set.answers.Field(row);
     std::string answer;
@@ -295,21 +285,22 @@ void ReadRequirements(NeedcalcRunState& s) {
     } else {
       answer = field;
     }
-    s.questionnaire[row].answer = answer;
+    s.answers[row].answer = answer;
   }
   for (int row = 21; row <= kQuestions; ++row) {
     std::string field = set.lastAnswers.Field(row - 20);
-    s.questionnaire[row].answer = field == std::string(2, '\0') ? "  " : field;
+    s.answers[row].answer = field == std::string(2, '\0') ? "  " : field;
   }
   for (int row = 1; row <= kQuestions; ++row)
-    s.questionnaire[row].answer = FittedAnswer(row, s.questionnaire[row].answer);
+    s.answers[row].answer = FittedAnswer(row, s.answers[row].answer);
+  return true;
 }
 
-SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
-  CommonRunState& c = s.common;
-  const bool markBefore = s.unsavedChanges;
-  s.unsavedChanges = false;
-  records::RecordFile file = OpenRequirementFile(c, s.currentPerson.fileId);
+SaveOutcome SaveRequirementsWithOutcome(CommonRunState& c, std::string_view fileId,
+                                        const PersonRequirements& s, bool& unsaved) {
+  const bool markBefore = unsaved;
+  unsaved = false;
+  records::RecordFile file = OpenRequirementFile(c, fileId);
   if (!file.open()) {
     Cls(c);
     PrintLine(c, "Unable to find file.  Data not saved");
@@ -324,11 +315,10 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   const records::RequirementSetUpdate update = records::UpdateRequirementSet(
       c.files(), file.slot(),
       [&](records::RequirementSet& set) { return CodeRequirementSet(s, set, coded, refusal); });
-  CheckResult(c, s.currentPerson.fileId, update.result,
-              update.readFailed ? "reading" : "SaveRequirements");
+  CheckResult(c, fileId, update.result, update.readFailed ? "reading" : "SaveRequirements");
   if (update.result.is(Status::Code::kOtherVersion)) {
     file.Close();
-    s.unsavedChanges = markBefore;
+    unsaved = markBefore;
     Cls(c);
     PrintLine(c, "The requirement file is damaged or of another version.  Data not saved");
     PressAnyKey(c);
@@ -336,26 +326,31 @@ SaveOutcome SaveRequirementsWithOutcome(NeedcalcRunState& s) {
   }
   if (update.result.is(Status::Code::kInvalid)) {
     file.Close();
-    s.unsavedChanges = true;
-    ShowRefusal(s, refusal.what, refusal.value);
+    unsaved = true;
+    ShowRefusal(c, refusal.what, refusal.value);
     return SaveOutcome::kRefused;
   }
-  for (int row = 1; row <= 20; ++row) s.questionnaire[row].answer = coded[row].inMemory;
-  SaveExactOwnValues(s);
+  for (int row = 1; row <= 20; ++row) s.answers[row].answer = coded[row].inMemory;
+  SaveExactOwnValues(c, fileId, s.requirements);
   return SaveOutcome::kSaved;
 }
 
-bool RequirementsCanBeStored(NeedcalcRunState& s) {
+bool RequirementsCanBeStored(CommonRunState& c, const PersonRequirements& s) {
   records::RequirementSet set;
   std::array<CodedAnswer, 21> coded;
   Refusal refusal;
   if (CodeRequirementSet(s, set, coded, refusal)) return true;
-  ShowRefusal(s, refusal.what, refusal.value);
+  ShowRefusal(c, refusal.what, refusal.value);
   return false;
 }
 
+PersonRequirements RequirementsOf(NeedcalcRunState& s) {
+  return PersonRequirements{s.questionnaire, s.requirements, s.figures.basalPerMinute};
+}
+
 void SaveRequirements(NeedcalcRunState& s) {
-  SaveRequirementsWithOutcome(s);
+  SaveRequirementsWithOutcome(s.common, s.currentPerson.fileId, RequirementsOf(s),
+                              s.unsavedChanges);
 }
 
 }  // namespace nutra

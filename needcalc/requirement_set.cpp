@@ -31,9 +31,9 @@ EntryText TextOf(int entry) {
 
 }  // namespace
 
-void ResetRequirementSet(NeedcalcRunState& s) {
+void ResetRequirementSet(RequirementTable& requirements) {
   for (int i = 1; i <= kRequirementEntries; ++i) {
-    RequirementEntry& e = s.requirements[static_cast<size_t>(i)];
+    RequirementEntry& e = requirements[static_cast<size_t>(i)];
     const EntryText text = TextOf(i);
     e.key = std::string(text.key);
     e.label = std::string(text.label);
@@ -42,7 +42,7 @@ void ResetRequirementSet(NeedcalcRunState& s) {
       e.allowance = "0";
     }
   }
-  for (int i = 9; i <= 19; ++i) s.requirements[static_cast<size_t>(i)].manual = ManualStartText(i);
+  for (int i = 9; i <= 19; ++i) requirements[static_cast<size_t>(i)].manual = ManualStartText(i);
 }
 
 }  // namespace nutra

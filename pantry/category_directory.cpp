@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kListLegend = " <A>bort entry, or show <N>ext/<P>revious page of Foods";
 
-std::string FoodDir(const PantryRunState& s) {
-  return s.common.config.foodDataDir;
+std::string FoodDir(const CommonRunState& c) {
+  return c.config.foodDataDir;
 }
 
 // The list's legend, title and prompt, then entries until a category is chosen or the list is
@@ -132,10 +132,9 @@ std::string AskFileName(CommonRunState& c, const CategoryDirectory& dir) {
 // Creates the new category's empty food file, exclusively: a file another program made in the
 // meantime is never taken; one that holds no food and that no category lists is. False
 // (nothing written; refusal says why, when the user is still to be told) when it cannot.
-bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& refusal) {
-  CommonRunState& c = s.common;
+bool CreateFoodFile(CommonRunState& c, const std::string& name, std::string& refusal) {
   const std::string file = name + ".DAT";
-  const std::string path = FoodDir(s) + file;
+  const std::string path = FoodDir(c) + file;
   records::RecordFile made(c.files(), kSecondFoodSlot, path, records::kFoodRecordLength,
                            OpenMode::kCreateNew);
   if (made.status().fault() == FileError::kAlreadyExists && IsLeftOverFoodFile(c, file))
@@ -146,7 +145,7 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& ref
     return false;
   }
   if (!made.open())
-    made = OpenUnderRecovery(c, kSecondFoodSlot, FoodDir(s), file, records::kFoodRecordLength,
+    made = OpenUnderRecovery(c, kSecondFoodSlot, FoodDir(c), file, records::kFoodRecordLength,
                              OpenMode::kCreateNew, "AddCategory");
   if (!made.open()) return false;
   CheckFoodWrite(c, made, records::CreateFoodFile(c.files(), made.slot()), "AddCategory");
@@ -155,11 +154,10 @@ bool CreateFoodFile(PantryRunState& s, const std::string& name, std::string& ref
 
 // Opens CATTY.DAT for adding a category; a handle holding nothing (after "File not found") when
 // the user gave it up.
-records::RecordFile OpenDirectoryForAdding(PantryRunState& s) {
-  CommonRunState& c = s.common;
+records::RecordFile OpenDirectoryForAdding(CommonRunState& c, std::string_view title) {
   records::RecordFile file =
-      LocateAndOpen(c, kDirectorySlot, FoodDir(s), kCategoryFileName, kCategoryRecordLength,
-                    OpenMode::kExisting, s.operationTitle, "AddCategory");
+      LocateAndOpen(c, kDirectorySlot, FoodDir(c), kCategoryFileName, kCategoryRecordLength,
+                    OpenMode::kExisting, title, "AddCategory");
   if (file.open()) return file;
   PrintLine(c, "File not found");
   PressAnyKey(c);
@@ -174,8 +172,7 @@ void FailOnDirectory(CommonRunState& c, const Status& r, std::string_view routin
 }
 
 // Tells why the category cannot be added to CATTY.DAT as it stands now.
-void RefuseDirectory(PantryRunState& s, const Status& refused) {
-  CommonRunState& c = s.common;
+void RefuseDirectory(CommonRunState& c, const Status& refused) {
   if (!refused.is(Status::Code::kChanged)) {
     // On the message row, not behind the typed file name where it would run off the row.
     Locate(c, 4, 1);
@@ -216,21 +213,19 @@ ProgramEnd CategoryDirectoryMissing() {
   return ProgramEnd{kExitGaveUp, "", "", false};
 }
 
-bool LoadCategoryDirectory(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  CategoryDirectory& dir = s.categories;
+bool LoadCategoryDirectory(CommonRunState& c, CategoryDirectory& dir) {
   WorkingStatus(c, "Reading Food Categories");
   // The locator's purpose stays what the configuration check gave it.
   std::string purpose = c.locator.operationTitle;
   FoodDatabaseRead database;
-  if (FileLocator(c, FoodDir(s), kCategoryFileName, purpose) != FileOutcome::kDone ||
+  if (FileLocator(c, FoodDir(c), kCategoryFileName, purpose) != FileOutcome::kDone ||
       ReadUnderRecovery(
           c,
           [&] {
-            database = ReadCategoryList(c.files(), kDirectorySlot, FoodDir(s));
+            database = ReadCategoryList(c.files(), kDirectorySlot, FoodDir(c));
             return database.open.fault();
           },
-          FoodDir(s), kCategoryFileName, "LoadCategoryDirectory") != FileOutcome::kDone)
+          FoodDir(c), kCategoryFileName, "LoadCategoryDirectory") != FileOutcome::kDone)
     return false;
   FailOnDirectory(c, database.directory, "reading");
   const records::CategoryDirectoryRead& read = database.list;
@@ -292,11 +287,10 @@ namespace {
 // directory still holds the categories its names were checked against; otherwise nothing is
 // written, the user is told and the directory is read again. The lock is given up before any
 // key wait.
-std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string& fileName,
+std::optional<ProgramEnd> StoreNewCategory(CommonRunState& c, CategoryDirectory& dir,
+                                           std::string_view title, const std::string& fileName,
                                            const std::string& displayName) {
-  CommonRunState& c = s.common;
-  CategoryDirectory& dir = s.categories;
-  records::RecordFile directory = OpenDirectoryForAdding(s);
+  records::RecordFile directory = OpenDirectoryForAdding(c, title);
   if (!directory.open()) return std::nullopt;
   // The food file first, then the category record, then the header that counts it: a stop
   // between any two writes leaves at worst a file that holds no food (the next try of the name
@@ -305,7 +299,7 @@ std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string&
   const std::string name = TrimRight(fileName);
   const records::Category added{fileName, displayName};
   std::function<bool()> makeFile;
-  if (name != records::kNoFileName) makeFile = [&] { return CreateFoodFile(s, name, refusal); };
+  if (name != records::kNoFileName) makeFile = [&] { return CreateFoodFile(c, name, refusal); };
   const records::CategoryAdd add =
       records::AddCategoryWithFile(c.files(), directory.slot(), added, dir.count, makeFile);
   FailOnDirectory(c, add.result, add.readFailed ? "reading" : "AddCategory");
@@ -315,8 +309,8 @@ std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string&
     return std::nullopt;
   }
   if (!add.result.ok()) {
-    RefuseDirectory(s, add.result);
-    if (add.result.is(Status::Code::kChanged) && !LoadCategoryDirectory(s))
+    RefuseDirectory(c, add.result);
+    if (add.result.is(Status::Code::kChanged) && !LoadCategoryDirectory(c, dir))
       return CategoryDirectoryMissing();
     return std::nullopt;
   }
@@ -327,12 +321,10 @@ std::optional<ProgramEnd> StoreNewCategory(PantryRunState& s, const std::string&
 
 }  // namespace
 
-std::optional<ProgramEnd> AddCategory(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  CategoryDirectory& dir = s.categories;
-  s.operationTitle = "Look at names then return <CR>.";
-  if (ChooseCategory(c, dir, s.operationTitle, s.firstShownCategory, true).result ==
-      ListResult::kAbort)
+std::optional<ProgramEnd> AddCategory(CommonRunState& c, CategoryDirectory& dir,
+                                      int& firstShownCategory) {
+  const std::string_view title = "Look at names then return <CR>.";
+  if (ChooseCategory(c, dir, title, firstShownCategory, true).result == ListResult::kAbort)
     return std::nullopt;
   Blanks(c, 1, 1, 79);
   if (dir.damaged) {
@@ -348,7 +340,11 @@ std::optional<ProgramEnd> AddCategory(PantryRunState& s) {
   if (displayName.empty()) return std::nullopt;
   std::string fileName = AskFileName(c, dir);
   if (fileName.empty()) return std::nullopt;
-  return StoreNewCategory(s, fileName, displayName);
+  return StoreNewCategory(c, dir, title, fileName, displayName);
+}
+
+std::optional<ProgramEnd> AddCategory(PantryRunState& s) {
+  return AddCategory(s.common, s.categories, s.firstShownCategory);
 }
 
 }  // namespace nutra

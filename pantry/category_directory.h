@@ -37,7 +37,7 @@ ListChoice EndListChoice(CommonRunState& c, const ListEntry& entry, ListResult r
 
 // Reads CATTY.DAT (at start, and again after another program changed it); false when it stays
 // missing: the program then ends with CategoryDirectoryMissing().
-bool LoadCategoryDirectory(PantryRunState& s);
+bool LoadCategoryDirectory(CommonRunState& c, CategoryDirectory& dir);
 ProgramEnd CategoryDirectoryMissing();
 // The directory's category list under the title, from a cleared screen; first is the page
 // shown, kept by the caller between visits. forAddCategory: the list of main menu choice 5 (no
@@ -53,7 +53,11 @@ void DrawCategoryPage(CommonRunState& c, const CategoryDirectory& dir, int& firs
 PagedList CategoryList(const CategoryDirectory& dir);
 // The legend of the category and food lists on row 2, its hot keys A, N and P in green.
 void ShowListLegend(CommonRunState& c);
-// Main menu choice 5; the end of the program when CATTY.DAT, read again, stays missing.
+// Main menu choice 5 over the directory and the page its list shows: the category added to
+// both CATTY.DAT and dir; the end of the program when CATTY.DAT, read again, stays missing.
+std::optional<ProgramEnd> AddCategory(CommonRunState& c, CategoryDirectory& dir,
+                                      int& firstShownCategory);
+// The menu's door to it.
 std::optional<ProgramEnd> AddCategory(PantryRunState& s);
 
 // The food file (a name such as "NEWCAT.DAT" in the food data directory) holds no food: it is

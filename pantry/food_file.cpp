@@ -13,8 +13,8 @@
 namespace nutra {
 namespace {
 
-std::string FoodDir(const PantryRunState& s) {
-  return s.common.config.foodDataDir;
+std::string FoodDir(const CommonRunState& c) {
+  return c.config.foodDataDir;
 }
 
 std::string FoodName(const OpenFood& food, int record) {
@@ -25,43 +25,41 @@ std::string FoodName(const OpenFood& food, int record) {
 
 }  // namespace
 
-bool OpenCategoryFoodFile(PantryRunState& s, int k) {
-  CommonRunState& c = s.common;
-  s.food.file.Close();
-  if (k < 0 || k > s.categories.count) k = 0;
-  s.food.openFileName = s.categories.entries[static_cast<size_t>(k)].fileName;
-  s.food.usable = false;
-  s.food.last = 1;
-  s.food.damaged = false;
-  s.food.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
+bool OpenCategoryFoodFile(CommonRunState& c, const CategoryDirectory& categories, int k,
+                          std::string_view title, OpenFood& food) {
+  food.file.Close();
+  if (k < 0 || k > categories.count) k = 0;
+  food.openFileName = categories.entries[static_cast<size_t>(k)].fileName;
+  food.usable = false;
+  food.last = 1;
+  food.damaged = false;
+  food.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   // A directory entry whose name would lead out of the food data directory is not looked for.
-  if (!records::IsCategoryFileName(s.food.openFileName)) return false;
-  std::string file = TrimRight(s.food.openFileName) + ".DAT";
-  if (FileLocator(c, FoodDir(s), file, s.operationTitle) != FileOutcome::kDone) return false;
-  OpenFoodFile(s, s.food.openFileName);
+  if (!records::IsCategoryFileName(food.openFileName)) return false;
+  std::string file = TrimRight(food.openFileName) + ".DAT";
+  if (FileLocator(c, FoodDir(c), file, title) != FileOutcome::kDone) return false;
+  OpenFoodFile(c, food.openFileName, food);
   return true;
 }
 
-Status OpenFoodFileIn(PantryRunState& s, int slot, std::string_view storedName,
+Status OpenFoodFileIn(CommonRunState& c, int slot, std::string_view storedName,
                       std::string_view routine, records::RecordFile& file,
                       records::FoodFileCheck& check) {
-  CommonRunState& c = s.common;
   file.Close();
   const std::string name = TrimRight(storedName) + ".DAT";
   if (!records::IsCategoryFileName(storedName)) return Status::Missing();
-  file = OpenUnderRecovery(c, slot, FoodDir(s), name, records::kFoodRecordLength,
+  file = OpenUnderRecovery(c, slot, FoodDir(c), name, records::kFoodRecordLength,
                            OpenMode::kExisting, routine);
   if (!file.open()) return Status::Missing();
   Status r = records::CheckFoodFile(c.files(), file.slot(), check);
   if (r.is(Status::Code::kFileFault)) {
-    FailureReport(c, r.fault(), FileContext{"", FoodDir(s) + name, "reading", r.record()});
+    FailureReport(c, r.fault(), FileContext{"", FoodDir(c) + name, "reading", r.record()});
     return Status::OtherVersion();  // not to be used
   }
   return r;
 }
 
-bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
-  OpenFood& f = s.food;
+bool OpenFoodFile(CommonRunState& c, std::string_view fileName, OpenFood& f) {
   f.openFileName = std::string(fileName);
   f.usable = false;
   f.last = 1;
@@ -69,13 +67,13 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
   f.firstShownFood = 2;
   f.foodNames.assign(2, std::string(records::kFoodNameWidth, ' '));
   records::FoodFileCheck check;
-  const Status opened = OpenFoodFileIn(s, kFoodSlot, fileName, "OpenFoodFile", f.file, check);
+  const Status opened = OpenFoodFileIn(c, kFoodSlot, fileName, "OpenFoodFile", f.file, check);
   if (opened.is(Status::Code::kMissing)) {
-    ShowMissingFileNotice(s.common, f.openFileName);
+    ShowMissingFileNotice(c, f.openFileName);
     return false;
   }
   if (opened.is(Status::Code::kOtherVersion)) {
-    ShowNotCompatibleScreen(s.common);
+    ShowNotCompatibleScreen(c);
     return false;
   }
   f.usable = true;
@@ -91,8 +89,7 @@ bool OpenFoodFile(PantryRunState& s, std::string_view fileName) {
                                  " at most."
                            : DamagedHeaderLine(file, b);
     ShowFoodFileProblem(
-        s.common, what,
-        "The foods that are there are listed; nothing will be written to this file.");
+        c, what, "The foods that are there are listed; nothing will be written to this file.");
   }
   return true;
 }
@@ -125,8 +122,8 @@ void ShowMissingFileNotice(CommonRunState& c, std::string_view fileName) {
   PressAnyKey(c);
 }
 
-bool FoodFileReadOnly(const PantryRunState& s) {
-  return s.food.damaged;
+bool FoodFileReadOnly(const OpenFood& food) {
+  return food.damaged;
 }
 
 bool RefuseFullFoodFile(CommonRunState& c, int last) {
@@ -140,9 +137,7 @@ bool RefuseFullFoodFile(CommonRunState& c, int last) {
   return true;
 }
 
-void ReadFoodNames(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  OpenFood& f = s.food;
+void ReadFoodNames(CommonRunState& c, OpenFood& f) {
   Cls(c);
   PrintLine(c, "Reading in food names for category " + f.openFileName);
   Status r = records::ReadFoodNames(c.files(), f.file.slot(), f.last, f.foodNames);
@@ -151,10 +146,9 @@ void ReadFoodNames(PantryRunState& s) {
                   FileContext{"", c.files().SlotPath(f.file.slot()), "reading", r.record()});
 }
 
-Food ReadFood(PantryRunState& s, int record) {
-  CommonRunState& c = s.common;
+Food ReadFood(CommonRunState& c, const OpenFood& open, int record) {
   Food food;
-  const int slot = s.food.file.slot();
+  const int slot = open.file.slot();
   Status r = records::ReadFood(c.files(), slot, record, food);
   if (!r.ok() && !r.pastEnd())
     FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(slot), "reading", r.record()});
@@ -169,57 +163,58 @@ void CheckFoodWrite(CommonRunState& c, const records::RecordFile& file, const St
   FailureReport(c, r.fault(), FileContext{"", c.files().SlotPath(file.slot()), where, r.record()});
 }
 
-FoodAppend AppendBehindLast(PantryRunState& s, const records::RecordFile& file, const Food& food,
+FoodAppend AppendBehindLast(CommonRunState& c, const records::RecordFile& file, const Food& food,
                             std::string_view routine, int& newLast) {
-  const records::FoodChange c =
-      records::AppendFoodBehindLast(s.common.files(), file.slot(), kMaxFoodRecords, food);
-  if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
-  if (c.result.is(Status::Code::kChanged)) return FoodAppend::kChanged;
-  if (c.result.is(Status::Code::kFull)) return FoodAppend::kFull;
-  CheckFoodWrite(s.common, file, c.result, routine);
-  newLast = c.last;
+  const records::FoodChange change =
+      records::AppendFoodBehindLast(c.files(), file.slot(), kMaxFoodRecords, food);
+  if (change.lockFailed) CheckFoodWrite(c, file, change.result, "LockFoodFile");
+  if (change.result.is(Status::Code::kChanged)) return FoodAppend::kChanged;
+  if (change.result.is(Status::Code::kFull)) return FoodAppend::kFull;
+  CheckFoodWrite(c, file, change.result, routine);
+  newLast = change.last;
   return FoodAppend::kStored;
 }
 
-bool StoreNewFood(PantryRunState& s, const Food& food) {
+bool StoreNewFood(CommonRunState& c, OpenFood& open, const Food& food) {
   int newLast = 0;
-  switch (AppendBehindLast(s, s.food.file, food, "", newLast)) {
+  switch (AppendBehindLast(c, open.file, food, "", newLast)) {
     case FoodAppend::kChanged:
-      ShowChangedByAnotherProgram(s.common, s.food.openFileName, "stored", "add the food again");
+      ShowChangedByAnotherProgram(c, open.openFileName, "stored", "add the food again");
       return false;
     case FoodAppend::kFull:
-      RefuseFullFoodFile(s.common, kMaxFoodRecords);
+      RefuseFullFoodFile(c, kMaxFoodRecords);
       return false;
     case FoodAppend::kStored:
       break;
   }
-  s.food.last = newLast;
+  open.last = newLast;
   return true;
 }
 
-bool StoreFoodAt(PantryRunState& s, int record, const Food& food, const Food& seen) {
-  const records::RecordFile& file = s.food.file;
-  Status r = records::ReplaceFood(s.common.files(), file.slot(), record, food, &seen);
+bool StoreFoodAt(CommonRunState& c, const OpenFood& open, int record, const Food& food,
+                 const Food& seen) {
+  const records::RecordFile& file = open.file;
+  Status r = records::ReplaceFood(c.files(), file.slot(), record, food, &seen);
   if (r.is(Status::Code::kChanged)) {
-    ShowChangedByAnotherProgram(s.common, s.food.openFileName, "stored", "choose the food again");
+    ShowChangedByAnotherProgram(c, open.openFileName, "stored", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s.common, file, r);
+  CheckFoodWrite(c, file, r);
   return true;
 }
 
-bool DeleteFoodRecord(PantryRunState& s, int record, const Food& seen) {
+bool DeleteFoodRecord(CommonRunState& c, OpenFood& open, int record, const Food& seen) {
   // The food that moves into the deleted one's place is the last one the file holds now.
-  const records::RecordFile& file = s.food.file;
-  const records::FoodChange c =
-      records::DeleteFoodMovingLastNow(s.common.files(), file.slot(), record, seen);
-  if (c.lockFailed) CheckFoodWrite(s.common, file, c.result, "LockFoodFile");
-  if (c.result.is(Status::Code::kChanged)) {
-    ShowChangedByAnotherProgram(s.common, s.food.openFileName, "deleted", "choose the food again");
+  const records::RecordFile& file = open.file;
+  const records::FoodChange change =
+      records::DeleteFoodMovingLastNow(c.files(), file.slot(), record, seen);
+  if (change.lockFailed) CheckFoodWrite(c, file, change.result, "LockFoodFile");
+  if (change.result.is(Status::Code::kChanged)) {
+    ShowChangedByAnotherProgram(c, open.openFileName, "deleted", "choose the food again");
     return false;
   }
-  CheckFoodWrite(s.common, file, c.result);
-  s.food.last = c.last;
+  CheckFoodWrite(c, file, change.result);
+  open.last = change.last;
   return true;
 }
 

@@ -173,39 +173,43 @@ void ShowScaledResult(CommonRunState& c, const Food& food, const ScaledFood& sca
   PressAnyKey(c);
 }
 
-void LookAtFood(PantryRunState& s) {
-  s.operationTitle = "Look at individual food item";
-  ListChoice category =
-      ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
+void LookAtFood(CommonRunState& c, const CategoryDirectory& categories, int& firstShownCategory,
+                OpenFood& open, RunningTotals& totals) {
+  const std::string_view title = "Look at individual food item";
+  AmountUnit unit = AmountUnit::kServings;  // the food list's S, O and G set it
+  ListChoice category = ChooseCategory(c, categories, title, firstShownCategory);
   if (category.result != ListResult::kNumber) return;
-  if (!OpenCategoryFoodFile(s, category.number)) {
-    ShowMissingFileNotice(s.common, s.food.openFileName);
+  if (!OpenCategoryFoodFile(c, categories, category.number, title, open)) {
+    ShowMissingFileNotice(c, open.openFileName);
     return;
   }
-  if (!s.food.usable) return;
-  ReadFoodNames(s);
-  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
+  if (!open.usable) return;
+  ReadFoodNames(c, open);
+  ListChoice food = ChooseFood(c, open, title, unit);
   if (food.result != ListResult::kNumber) return;
-  ShowScaledFood(s, food.number);
+  ShowScaledFood(c, open, unit, totals, food.number);
 }
 
-void ShowScaledFood(PantryRunState& s, int record, int slot) {
-  Ingredient* ingredient = nullptr;
-  if (slot >= 1 && slot <= kMaxIngredients) {
-    ingredient = &s.ingredients[static_cast<size_t>(slot)];
+void LookAtFood(PantryRunState& s) {
+  LookAtFood(s.common, s.categories, s.firstShownCategory, s.food, s.runningTotals);
+}
+
+void ShowScaledFood(CommonRunState& c, const OpenFood& open, AmountUnit& unit,
+                    RunningTotals& totals, int record, Ingredient* ingredient) {
+  if (ingredient != nullptr) {
     if (ingredient->state == IngredientState::kAborted || ingredient->name == "CANCELED") return;
     ingredient->state = IngredientState::kHandled;
   }
-  Food food = ReadFood(s, record);
+  Food food = ReadFood(c, open, record);
   float factor = 0;
-  if (AskAmount(s.common, food, s.unitChoice, factor) == AmountResult::kAbort) {
+  if (AskAmount(c, food, unit, factor) == AmountResult::kAbort) {
     if (ingredient != nullptr) ingredient->state = IngredientState::kAborted;
     return;
   }
   const ScaledFood scaled = ScaleFood(food, factor);
   for (int i = kFirstShownField; i <= kLastShownField; ++i)
-    s.runningTotals[static_cast<size_t>(i)] += scaled.values[static_cast<size_t>(i)];
-  ShowScaledResult(s.common, food, scaled, s.runningTotals);
+    totals[static_cast<size_t>(i)] += scaled.values[static_cast<size_t>(i)];
+  ShowScaledResult(c, food, scaled, totals);
 }
 
 }  // namespace nutra

@@ -8,10 +8,18 @@
 
 namespace nutra {
 
+// Main menu choice 6 over the directory and its list's page, the current food file and the
+// running totals, which every look-up adds to.
+void LookAtFood(CommonRunState& c, const CategoryDirectory& categories, int& firstShownCategory,
+                OpenFood& food, RunningTotals& totals);
+// The menu's door to it.
 void LookAtFood(PantryRunState& s);
-// Shows food record r of the open food file scaled to the amount the user gives and adds it to
-// the running totals. slot > 0: for recipe ingredient slot (its 99 and "CANCELED" rules).
-void ShowScaledFood(PantryRunState& s, int record, int slot = 0);
+// Shows food record r of the open food file scaled to the amount the user gives in unit (the
+// amount screen's S, O and G change it) and adds it to the totals. For a recipe's ingredient,
+// its "CANCELED" rule: a given-up or cancelled one is skipped; one the amount screen leaves
+// is given up.
+void ShowScaledFood(CommonRunState& c, const OpenFood& food, AmountUnit& unit,
+                    RunningTotals& totals, int record, Ingredient* ingredient = nullptr);
 
 // The food's shown fields (ounces to Vit. D) scaled by the serving factor, and its calories per
 // ounce as stored.

@@ -13,10 +13,10 @@
 namespace nutra {
 namespace {
 
-// A category chosen in the list: false for an abort or an empty entry.
-bool ChooseOneCategory(PantryRunState& s, int& category) {
-  ListChoice choice =
-      ChooseCategory(s.common, s.categories, s.operationTitle, s.firstShownCategory);
+// A category chosen in the list under the title: false for an abort or an empty entry.
+bool ChooseOneCategory(CommonRunState& c, const FoodOperationWork& w, std::string_view title,
+                       int& category) {
+  ListChoice choice = ChooseCategory(c, w.categories, title, w.firstShownCategory);
   if (choice.result != ListResult::kNumber) return false;
   category = choice.number;
   return true;
@@ -24,15 +24,15 @@ bool ChooseOneCategory(PantryRunState& s, int& category) {
 
 // Opens the chosen category's food file for an operation; false when the operation ends here
 // (missing file, other version, or a file that may not be written when writing is wanted).
-bool OpenForOperation(PantryRunState& s, int category, bool writes) {
-  if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s.common, s.food.openFileName);
+bool OpenForOperation(CommonRunState& c, const FoodOperationWork& w, std::string_view title,
+                      int category, bool writes) {
+  if (!OpenCategoryFoodFile(c, w.categories, category, title, w.food)) {
+    ShowMissingFileNotice(c, w.food.openFileName);
     return false;
   }
-  if (!s.food.usable) return false;
-  return !(writes && FoodFileReadOnly(s));
+  if (!w.food.usable) return false;
+  return !(writes && FoodFileReadOnly(w.food));
 }
-
 // Asks for the number of servings a new food makes; at least 1.
 double AskServings(CommonRunState& c) {
   Cls(c);
@@ -49,16 +49,16 @@ double AskServings(CommonRunState& c) {
 // Opens the copy's target as the second food file, held by `target`, and tests it; returns its
 // last record, or 0 (after telling the user) when nothing can be copied to it. Nothing is
 // written here.
-int OpenCopyTarget(PantryRunState& s, int category, records::RecordFile& target) {
-  CommonRunState& c = s.common;
+int OpenCopyTarget(CommonRunState& c, const CategoryDirectory& categories, int category,
+                   records::RecordFile& target) {
   target.Close();
-  const std::string& stored = s.categories.entries[static_cast<size_t>(category)].fileName;
+  const std::string& stored = categories.entries[static_cast<size_t>(category)].fileName;
   std::string file = TrimRight(stored) + ".DAT";
   records::FoodFileCheck check;
   Status opened = Status::Missing();
   if (records::IsCategoryFileName(stored) &&
-      FileLocator(c, c.config.foodDataDir, file, s.operationTitle) == FileOutcome::kDone)
-    opened = OpenFoodFileIn(s, kSecondFoodSlot, stored, "CopyFood", target, check);
+      FileLocator(c, c.config.foodDataDir, file, "") == FileOutcome::kDone)
+    opened = OpenFoodFileIn(c, kSecondFoodSlot, stored, "CopyFood", target, check);
   if (opened.is(Status::Code::kMissing)) {
     ShowMissingFileNotice(c, stored);
     return 0;
@@ -82,26 +82,26 @@ int OpenCopyTarget(PantryRunState& s, int category, records::RecordFile& target)
 
 }  // namespace
 
-void ModifyFood(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  s.operationTitle = "Modify a food ";
+void ModifyFood(CommonRunState& c, const FoodOperationWork& w) {
+  const std::string_view title = "Modify a food ";
+  AmountUnit unit = AmountUnit::kServings;  // the lists' S, O and G; no look-up follows
   int category = 0;
-  if (!ChooseOneCategory(s, category)) return;
-  if (!OpenForOperation(s, category, true)) return;
-  ReadFoodNames(s);
+  if (!ChooseOneCategory(c, w, title, category)) return;
+  if (!OpenForOperation(c, w, title, category, true)) return;
+  ReadFoodNames(c, w.food);
   for (;;) {
-    ListChoice food = ChooseFood(c, s.food, s.operationTitle, s.unitChoice);
+    ListChoice food = ChooseFood(c, w.food, title, unit);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    const Food seen = ReadFood(s, r);
+    const Food seen = ReadFood(c, w.food, r);
     Food values = seen;
     do {
       values = EditFoodForm(c, values);
-    } while (!PrepareFoodForStore(c, values, s.servingsDivisor));
-    if (!StoreFoodAt(s, r, values, seen)) {
+    } while (!PrepareFoodForStore(c, values, 1));  // a food's amounts stay as they are
+    if (!StoreFoodAt(c, w.food, r, values, seen)) {
       // The list again, as the file holds it now.
-      if (!OpenForOperation(s, category, true)) return;
-      ReadFoodNames(s);
+      if (!OpenForOperation(c, w, title, category, true)) return;
+      ReadFoodNames(c, w.food);
       continue;
     }
     Cls(c);
@@ -111,22 +111,21 @@ void ModifyFood(PantryRunState& s) {
   }
 }
 
-void AddFood(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  s.operationTitle = "Add a food";
+void AddFood(CommonRunState& c, const FoodOperationWork& w) {
+  const std::string_view title = "Add a food";
   int category = 0;
-  if (!ChooseOneCategory(s, category)) return;
-  if (!OpenForOperation(s, category, true)) return;
+  if (!ChooseOneCategory(c, w, title, category)) return;
+  if (!OpenForOperation(c, w, title, category, true)) return;
   for (;;) {
-    if (RefuseFullFoodFile(s.common, s.food.last)) return;
+    if (RefuseFullFoodFile(c, w.food.last)) return;
     Food values = NewFoodValues();
     for (;;) {
       values = EditFoodForm(c, values);
-      s.servingsDivisor = AskServings(c);
-      if (PrepareFoodForStore(c, values, s.servingsDivisor)) break;
+      const double servings = AskServings(c);  // the values typed are the whole: stored per serving
+      if (PrepareFoodForStore(c, values, servings)) break;
     }
     // The record is written before the header counts it.
-    if (!StoreNewFood(s, values)) return;
+    if (!StoreNewFood(c, w.food, values)) return;
     Cls(c);
     PrintLine(c);
     PrintLine(c, "Add another food to this categorie?  <Y/N> ");
@@ -134,62 +133,61 @@ void AddFood(PantryRunState& s) {
   }
 }
 
-void CopyFood(PantryRunState& s) {
-  s.operationTitle = "File to copy from ? Put in the number";
+void CopyFood(CommonRunState& c, const FoodOperationWork& w) {
+  std::string_view title = "File to copy from ? Put in the number";
+  AmountUnit unit = AmountUnit::kServings;
   int source = 0;
-  if (!ChooseOneCategory(s, source)) return;
-  if (!OpenForOperation(s, source, false)) return;
-  ReadFoodNames(s);
-  s.operationTitle = "Food to copy? Put in the number";
-  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
+  if (!ChooseOneCategory(c, w, title, source)) return;
+  if (!OpenForOperation(c, w, title, source, false)) return;
+  ReadFoodNames(c, w.food);
+  title = "Food to copy? Put in the number";
+  ListChoice food = ChooseFood(c, w.food, title, unit);
   if (food.result != ListResult::kNumber) return;
-  Food copy = ReadFood(s, food.number);
-  s.operationTitle = "File to copy food to? Put in the number";
+  Food copy = ReadFood(c, w.food, food.number);
+  title = "File to copy food to? Put in the number";
   int target = 0;
-  if (!ChooseOneCategory(s, target)) return;
-  s.operationTitle = "";
+  if (!ChooseOneCategory(c, w, title, target)) return;
   records::RecordFile targetFile;
-  const int last = OpenCopyTarget(s, target, targetFile);
+  const int last = OpenCopyTarget(c, w.categories, target, targetFile);
   if (last == 0) return;
   // The copy first, then the header that counts it, behind the last food the target holds now.
   int newLast = 0;
-  switch (AppendBehindLast(s, targetFile, copy, "CopyFood", newLast)) {
+  switch (AppendBehindLast(c, targetFile, copy, "CopyFood", newLast)) {
     case FoodAppend::kChanged:
-      ShowChangedByAnotherProgram(s.common,
-                                  s.categories.entries[static_cast<size_t>(target)].fileName,
+      ShowChangedByAnotherProgram(c, w.categories.entries[static_cast<size_t>(target)].fileName,
                                   "copied", "copy the food again");
       break;
     case FoodAppend::kFull:
-      RefuseFullFoodFile(s.common, kMaxFoodRecords);
+      RefuseFullFoodFile(c, kMaxFoodRecords);
       break;
     case FoodAppend::kStored:
       break;
   }
 }
 
-void DeleteFood(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  s.operationTitle = "Delete a food";
+void DeleteFood(CommonRunState& c, const FoodOperationWork& w) {
+  const std::string_view title = "Delete a food";
+  AmountUnit unit = AmountUnit::kServings;
   int category = 0;
-  if (!ChooseOneCategory(s, category)) return;
-  if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s.common, s.food.openFileName);
+  if (!ChooseOneCategory(c, w, title, category)) return;
+  if (!OpenCategoryFoodFile(c, w.categories, category, title, w.food)) {
+    ShowMissingFileNotice(c, w.food.openFileName);
     return;
   }
   for (;;) {
-    if (!s.food.usable) {
+    if (!w.food.usable) {
       // Below the message screen's own "Press any key", not behind it.
       if (c.screen().col() > 1) PrintLine(c);
       PrintLine(c, "INCOMPATIBLE VERSION OF FOOD DATA FILE");
       PressAnyKey(c);
       return;
     }
-    if (FoodFileReadOnly(s)) return;
-    ReadFoodNames(s);
-    ListChoice food = ChooseFood(c, s.food, s.operationTitle, s.unitChoice);
+    if (FoodFileReadOnly(w.food)) return;
+    ReadFoodNames(c, w.food);
+    ListChoice food = ChooseFood(c, w.food, title, unit);
     if (food.result != ListResult::kNumber) return;
     const int r = food.number;
-    Food victim = ReadFood(s, r);
+    Food victim = ReadFood(c, w.food, r);
     Cls(c);
     Print(c, "Do you want to delete " + victim.name + " <Y/N>");
     if (WaitKey(c) != "Y") return;
@@ -198,14 +196,35 @@ void DeleteFood(PantryRunState& s) {
     // The last food moves into record r first, then the header drops it, then its old record
     // is marked: a stop between two writes leaves at worst the last food twice, never a food
     // lost.
-    if (!DeleteFoodRecord(s, r, victim)) {
-      if (!OpenCategoryFoodFile(s, category)) return;
+    if (!DeleteFoodRecord(c, w.food, r, victim)) {
+      if (!OpenCategoryFoodFile(c, w.categories, category, title, w.food)) return;
       continue;
     }
     Cls(c);
     Print(c, "Would you like to delete another food from this category? <Y/N>");
     if (WaitKey(c) != "Y") return;
   }
+}
+
+namespace {
+
+FoodOperationWork WorkOf(PantryRunState& s) {
+  return FoodOperationWork{s.categories, s.firstShownCategory, s.food};
+}
+
+}  // namespace
+
+void ModifyFood(PantryRunState& s) {
+  ModifyFood(s.common, WorkOf(s));
+}
+void AddFood(PantryRunState& s) {
+  AddFood(s.common, WorkOf(s));
+}
+void CopyFood(PantryRunState& s) {
+  CopyFood(s.common, WorkOf(s));
+}
+void DeleteFood(PantryRunState& s) {
+  DeleteFood(s.common, WorkOf(s));
 }
 
 }  // namespace nutra

@@ -58,12 +58,8 @@ void StartScreen(PantryRunState& s) {
   PrintLine(c);
 }
 
-// Every operation starts clean: the values the menu resets each time it is drawn.
+// Every operation starts clean: the entry settings the menu resets each time it is drawn.
 void ResetForMenu(PantryRunState& s) {
-  s.searchFlags.fill(false);
-  s.unitChoice = AmountUnit::kServings;
-  s.servingsDivisor = 1;
-  s.ingredientCount = 0;
   s.common.lineInput.numeric = false;
   s.common.lineInput.endWhenFull = false;
 }
@@ -101,7 +97,7 @@ ProgramEnd RunPantry(Platform& platform) {
   if (std::optional<ProgramEnd> end = ConfigCheck(c)) return *end;
   if (std::optional<ProgramEnd> end = AbortUnlessConfigCurrent(c)) return *end;
   WorkingStatus(c, "Reading In Variables");
-  if (!LoadCategoryDirectory(s)) return CategoryDirectoryMissing();
+  if (!LoadCategoryDirectory(c, s.categories)) return CategoryDirectoryMissing();
   for (;;) {
     ResetForMenu(s);
     DrawMenu(c, s.categories.compatible);

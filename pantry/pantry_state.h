@@ -1,6 +1,6 @@
 // PANTRY's program-wide run state, one instance per run: the foundation's state, the category
-// directory, the selection state of the lists, the open food file, the unit choice, the running
-// totals and the recipe builder's tables. Operations share it; nothing else is global.
+// directory with its list's page, the open food file and the look-ups' running totals. The
+// menu's doors hand these to the operations, which keep their own titles, units and tables.
 #pragma once
 
 #include <array>
@@ -72,19 +72,12 @@ struct PantryRunState {
 
   CommonRunState common;
   CategoryDirectory categories;
-  // Selection state of the lists.
-  std::string operationTitle;
-  int firstShownCategory = 1;
+  int firstShownCategory = 1;  // the category list's page, kept between visits
   // The current food file (one at a time; the copy opens its target separately).
   OpenFood food;
-  // Look-ups and recipes.
-  AmountUnit unitChoice = AmountUnit::kServings;  // the unit a look-up starts with
+  // What the look-ups add up (the recipe builder starts it again and leaves its recipe's
+  // per-serving totals in it).
   RunningTotals runningTotals{};
-  double servingsDivisor = 1;  // divides amounts entered as percentages
-  std::array<Ingredient, kMaxIngredients + 1> ingredients{};
-  int ingredientCount = 0;
-  std::array<bool, kMaxCategories + 1> searchFlags{};
-  RecipeAnswers recipe;  // the recipe builder's naming answers, used by the store
 };
 
 }  // namespace nutra

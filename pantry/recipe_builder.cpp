@@ -1,5 +1,6 @@
 #include "pantry/recipe_builder.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -20,21 +21,33 @@ namespace {
 
 constexpr const char* kTitle = "Build a recipe ";
 
+// One run of the builder: the directory with its list's page and the current food file it
+// searches, the unit the amount screens start with, the running totals, and its own tables.
+struct RecipeWork {
+  const CategoryDirectory& categories;
+  int& firstShownCategory;
+  OpenFood& food;
+  RunningTotals& totals;
+  AmountUnit unit = AmountUnit::kServings;
+  std::array<Ingredient, kMaxIngredients + 1> ingredients{};
+  int ingredientCount = 0;
+  std::array<bool, kMaxCategories + 1> searchFlags{};
+};
+
 bool IsCanceled(const Ingredient& ing) {
   return TrimRight(ing.name) == "CANCELED";
 }
 
-Ingredient& Slot(PantryRunState& s, int k) {
-  return s.ingredients[static_cast<size_t>(k)];
+Ingredient& Slot(RecipeWork& w, int k) {
+  return w.ingredients[static_cast<size_t>(k)];
 }
 
 // The categories whose search flag can be raised: those of the directory, at most 50.
-int FlaggedCategoryCount(const PantryRunState& s) {
-  return s.categories.count < kMaxCategories ? s.categories.count : kMaxCategories;
+int FlaggedCategoryCount(const RecipeWork& w) {
+  return w.categories.count < kMaxCategories ? w.categories.count : kMaxCategories;
 }
 
-void DrawEntryLines(PantryRunState& s) {
-  CommonRunState& c = s.common;
+void DrawEntryLines(CommonRunState& c) {
   Blanks(c, 1, 1, 79);
   PrintAt(c, 1, 1, c.settings.titles.productName + c.settings.titles.versionText, kBanner);
   Blanks(c, 2, 1, 79);
@@ -49,8 +62,7 @@ void DrawEntryLines(PantryRunState& s) {
   PrintAt(c, 5, 50, "Category");
 }
 
-void ShowTooManyIngredients(PantryRunState& s) {
-  CommonRunState& c = s.common;
+void ShowTooManyIngredients(CommonRunState& c) {
   Cls(c);
   Beep(c);
   PrintLine(c, "A recipe holds at most " + std::to_string(kMaxIngredients) +
@@ -63,11 +75,10 @@ void ShowTooManyIngredients(PantryRunState& s) {
 enum class EntryEnd { kSearch, kReview };
 
 // Reads ingredient names and their categories into the next slots until END or an empty name.
-EntryEnd EnterIngredients(PantryRunState& s) {
-  CommonRunState& c = s.common;
+EntryEnd EnterIngredients(CommonRunState& c, RecipeWork& w) {
   for (;;) {
-    int slot = s.ingredientCount + 1;
-    DrawEntryLines(s);
+    int slot = w.ingredientCount + 1;
+    DrawEntryLines(c);
     Locate(c, 5, 15);
     c.lineInput.numeric = false;
     c.lineInput.maxLength = 30;
@@ -83,11 +94,11 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       return EntryEnd::kReview;
     }
     if (slot > kMaxIngredients) {
-      ShowTooManyIngredients(s);
+      ShowTooManyIngredients(c);
       return EntryEnd::kSearch;
     }
-    s.ingredientCount = slot;
-    Ingredient& ing = Slot(s, slot);
+    w.ingredientCount = slot;
+    Ingredient& ing = Slot(w, slot);
     ing.name = name;
     ing.state = IngredientState::kHandled;
     // The category the ingredient is to be found in.
@@ -95,13 +106,12 @@ EntryEnd EnterIngredients(PantryRunState& s) {
       Blanks(c, 4, 1, 79);
       Blanks(c, 5, 1, 79);
       ShowHotKeyLegend(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods Categories");
-      ListChoice choice =
-          ChooseCategoryFromLegend(c, s.categories, s.operationTitle, s.firstShownCategory);
+      ListChoice choice = ChooseCategoryFromLegend(c, w.categories, kTitle, w.firstShownCategory);
       if (choice.result == ListResult::kAbort) ing.state = IngredientState::kAborted;
       if (choice.result == ListResult::kNumber && choice.badNumber) continue;
       if (choice.result != ListResult::kNumber) {
         Blanks(c, 3, 1, 79);
-        s.ingredientCount = slot - 1;  // the name is asked again for the same slot
+        w.ingredientCount = slot - 1;  // the name is asked again for the same slot
         break;
       }
       if (choice.number > kMaxCategories) {
@@ -112,7 +122,7 @@ EntryEnd EnterIngredients(PantryRunState& s) {
         continue;
       }
       Blanks(c, 3, 1, 79);
-      s.searchFlags[static_cast<size_t>(choice.number)] = true;
+      w.searchFlags[static_cast<size_t>(choice.number)] = true;
       ing.state = IngredientState::kWaiting;
       ing.category = choice.number;
       break;
@@ -121,14 +131,13 @@ EntryEnd EnterIngredients(PantryRunState& s) {
 }
 
 // Lists the ingredients two to a row from row 6 and waits for a key.
-void Review(PantryRunState& s, EntryEnd how) {
-  CommonRunState& c = s.common;
+void Review(CommonRunState& c, RecipeWork& w, EntryEnd how) {
   Locate(c, 6, 1);
-  for (int k = 1; k <= s.ingredientCount; ++k) {
-    std::string item = MaskedNumber(k, "###") + " " + Slot(s, k).name;
+  for (int k = 1; k <= w.ingredientCount; ++k) {
+    std::string item = MaskedNumber(k, "###") + " " + Slot(w, k).name;
     if (k % 2 == 1) {
       Print(c, item);
-      if (k == s.ingredientCount) PrintLine(c);
+      if (k == w.ingredientCount) PrintLine(c);
     } else {
       Locate(c, c.screen().row(), 40);
       PrintLine(c, item);
@@ -141,47 +150,47 @@ void Review(PantryRunState& s, EntryEnd how) {
   WaitKey(c);
 }
 
-// Opens category c's food file and reads its names; false (after the notices) when it cannot
+// Opens the category's food file and reads its names; false (after the notices) when it cannot
 // be used.
-bool OpenForSearch(PantryRunState& s, int category) {
-  if (!OpenCategoryFoodFile(s, category)) {
-    ShowMissingFileNotice(s.common, s.food.openFileName);
+bool OpenForSearch(CommonRunState& c, RecipeWork& w, int category) {
+  if (!OpenCategoryFoodFile(c, w.categories, category, kTitle, w.food)) {
+    ShowMissingFileNotice(c, w.food.openFileName);
     return false;
   }
-  if (!s.food.usable) return false;
-  ReadFoodNames(s);
+  if (!w.food.usable) return false;
+  ReadFoodNames(c, w.food);
   return true;
 }
 
 // The food list and the amount for ingredient slot k of the open file. False when the food
 // list was left without a choice.
-bool FindIngredient(PantryRunState& s, int k) {
-  const Ingredient& ing = Slot(s, k);
+bool FindIngredient(CommonRunState& c, RecipeWork& w, int k) {
+  const Ingredient& ing = Slot(w, k);
   const bool givenUp = ing.state == IngredientState::kAborted || IsCanceled(ing);
-  ListChoice food = ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice, givenUp);
+  ListChoice food = ChooseFood(c, w.food, kTitle, w.unit, givenUp);
   if (food.result != ListResult::kNumber) {
-    Slot(s, k).state = IngredientState::kAborted;
+    Slot(w, k).state = IngredientState::kAborted;
     return false;
   }
-  Cls(s.common);
-  ShowScaledFood(s, food.number, k);
+  Cls(c);
+  ShowScaledFood(c, w.food, w.unit, w.totals, food.number, &Slot(w, k));
   return true;
 }
 
-void FirstSearch(PantryRunState& s) {
-  SetColor(s.common, kNormal);
-  Cls(s.common);
-  for (int c = 1; c <= FlaggedCategoryCount(s); ++c) {
-    if (!s.searchFlags[static_cast<size_t>(c)]) continue;
-    if (!OpenForSearch(s, c)) continue;
-    for (int k = 1; k <= s.ingredientCount; ++k) {
-      Ingredient& ing = Slot(s, k);
-      if (ing.state != IngredientState::kWaiting || ing.category != c) continue;
+void FirstSearch(CommonRunState& c, RecipeWork& w) {
+  SetColor(c, kNormal);
+  Cls(c);
+  for (int category = 1; category <= FlaggedCategoryCount(w); ++category) {
+    if (!w.searchFlags[static_cast<size_t>(category)]) continue;
+    if (!OpenForSearch(c, w, category)) continue;
+    for (int k = 1; k <= w.ingredientCount; ++k) {
+      Ingredient& ing = Slot(w, k);
+      if (ing.state != IngredientState::kWaiting || ing.category != category) continue;
       if (IsCanceled(ing)) {
         ing.state = IngredientState::kHandled;
         continue;
       }
-      FindIngredient(s, k);
+      FindIngredient(c, w, k);
     }
   }
 }
@@ -191,18 +200,17 @@ enum class SlotSearch { kDone, kAgain, kLeave };
 // One category entry of the second search for slot k over the category list on the screen;
 // paging asks again on the same page. A number beyond the list gives the ingredient up for
 // good; A or an empty entry leaves the recipe builder.
-SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
-  CommonRunState& c = s.common;
+SlotSearch SearchSlotInChosenCategory(CommonRunState& c, RecipeWork& w, int k) {
   for (;;) {
     ShowHotKeyLegend(c, 2, " <A>bort entry, or show <N>ext/<P>revious page of Foods");
     PrintAt(c, 1, 25, kTitle, kBanner);
     PrintAt(c, 1, 45, "Foods not found in first search", kReverse);
     Blanks(c, 3, 1, 79);
-    PrintAt(c, 3, 1, "looking for " + Slot(s, k).name, kReverse);
+    PrintAt(c, 3, 1, "looking for " + Slot(w, k).name, kReverse);
     Blanks(c, 4, 1, 79);
     PrintAt(c, 4, 1, "Enter category number:  ");
     Locate(c, 4, 24);
-    ListEntry entry = ReadListEntry(c, CategoryList(s.categories), s.firstShownCategory, 2);
+    ListEntry entry = ReadListEntry(c, CategoryList(w.categories), w.firstShownCategory, 2);
     switch (entry.kind) {
       case ListEntryKind::kPaged:
         continue;
@@ -210,9 +218,9 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
       case ListEntryKind::kEmpty:
         return SlotSearch::kLeave;
       case ListEntryKind::kNumber:
-        if (!OpenForSearch(s, entry.number)) return SlotSearch::kDone;
-        Slot(s, k).state = IngredientState::kHandled;  // in hand again: the food list may offer it
-        return FindIngredient(s, k) ? SlotSearch::kDone : SlotSearch::kAgain;
+        if (!OpenForSearch(c, w, entry.number)) return SlotSearch::kDone;
+        Slot(w, k).state = IngredientState::kHandled;  // in hand again: the food list may offer it
+        return FindIngredient(c, w, k) ? SlotSearch::kDone : SlotSearch::kAgain;
       default:
         return SlotSearch::kDone;  // given up for good
     }
@@ -220,13 +228,13 @@ SlotSearch SearchSlotInChosenCategory(PantryRunState& s, int k) {
 }
 
 // The second search over the aborted slots. False when the user left the recipe builder.
-bool SecondSearch(PantryRunState& s) {
-  for (int k = 1; k <= s.ingredientCount; ++k) {
-    if (Slot(s, k).state != IngredientState::kAborted) continue;
+bool SecondSearch(CommonRunState& c, RecipeWork& w) {
+  for (int k = 1; k <= w.ingredientCount; ++k) {
+    if (Slot(w, k).state != IngredientState::kAborted) continue;
     for (SlotSearch result = SlotSearch::kAgain; result == SlotSearch::kAgain;) {
-      Cls(s.common);
-      DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
-      result = SearchSlotInChosenCategory(s, k);
+      Cls(c);
+      DrawCategoryPage(c, w.categories, w.firstShownCategory);
+      result = SearchSlotInChosenCategory(c, w, k);
       if (result == SlotSearch::kLeave) return false;
     }
   }
@@ -307,33 +315,34 @@ void ShowSummary(CommonRunState& c, const RecipeAnswers& answers, const RunningT
 
 }  // namespace
 
-void RecipeBuilder(PantryRunState& s) {
-  CommonRunState& c = s.common;
-  s.operationTitle = kTitle;
-  s.searchFlags.fill(false);
-  s.ingredientCount = 0;
-  s.unitChoice = AmountUnit::kServings;
-  s.runningTotals.fill(0);
+void RecipeBuilder(CommonRunState& c, const CategoryDirectory& categories, int& firstShownCategory,
+                   OpenFood& food, RunningTotals& totals) {
+  RecipeWork w{categories, firstShownCategory, food, totals};
+  w.totals.fill(0);
   SetColor(c, kNormal);
   Cls(c);
-  DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
+  DrawCategoryPage(c, w.categories, w.firstShownCategory);
   for (;;) {
-    EntryEnd how = EnterIngredients(s);
-    if (s.ingredientCount == 0) return;
-    Review(s, how);
+    EntryEnd how = EnterIngredients(c, w);
+    if (w.ingredientCount == 0) return;
+    Review(c, w, how);
     if (how == EntryEnd::kSearch) break;
     Cls(c);
-    DrawCategoryPage(s.common, s.categories, s.firstShownCategory);
+    DrawCategoryPage(c, w.categories, w.firstShownCategory);
   }
-  FirstSearch(s);
+  FirstSearch(c, w);
   bool anyAborted = false;
-  for (int k = 1; k <= s.ingredientCount; ++k)
-    anyAborted = anyAborted || Slot(s, k).state == IngredientState::kAborted;
-  if (anyAborted && !SecondSearch(s)) return;
-  s.recipe = NameRecipe(c);
-  s.runningTotals = PerServingTotals(s.runningTotals, s.recipe);
-  ShowSummary(c, s.recipe, s.runningTotals);
-  StoreRecipe(s);
+  for (int k = 1; k <= w.ingredientCount; ++k)
+    anyAborted = anyAborted || Slot(w, k).state == IngredientState::kAborted;
+  if (anyAborted && !SecondSearch(c, w)) return;
+  const RecipeAnswers recipe = NameRecipe(c);
+  w.totals = PerServingTotals(w.totals, recipe);
+  ShowSummary(c, recipe, w.totals);
+  StoreRecipe(c, recipe, w.totals, w.food);
+}
+
+void RecipeBuilder(PantryRunState& w) {
+  RecipeBuilder(w.common, w.categories, w.firstShownCategory, w.food, w.runningTotals);
 }
 
 }  // namespace nutra

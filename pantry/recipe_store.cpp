@@ -55,8 +55,8 @@ RecipeRecord BuildRecipeRecord(const RecipeAnswers& answers, const RunningTotals
   return out;
 }
 
-void StoreRecipe(PantryRunState& s) {
-  CommonRunState& c = s.common;
+void StoreRecipe(CommonRunState& c, const RecipeAnswers& answers, const RunningTotals& perServing,
+                 OpenFood& food) {
   Cls(c);
   PrintAt(c, 1, 1, "Do you want to store this recipe? <Y/N>");
   if (WaitKey(c) != "Y") {
@@ -72,12 +72,12 @@ void StoreRecipe(PantryRunState& s) {
                    "in the food data directory " + c.config.foodDataDir);
     return;
   }
-  if (!OpenFoodFile(s, kPersonalFileName)) return;  // the user has been told
-  if (FoodFileReadOnly(s)) return;                  // told when it was opened
-  if (RefuseFullFoodFile(c, s.food.last)) return;
-  RecipeRecord recipe = BuildRecipeRecord(s.recipe, s.runningTotals);
+  if (!OpenFoodFile(c, kPersonalFileName, food)) return;  // the user has been told
+  if (FoodFileReadOnly(food)) return;                     // told when it was opened
+  if (RefuseFullFoodFile(c, food.last)) return;
+  RecipeRecord recipe = BuildRecipeRecord(answers, perServing);
   if (recipe.unfitField != 0) {
-    auto value = s.runningTotals[static_cast<size_t>(recipe.unfitField)];
+    auto value = perServing[static_cast<size_t>(recipe.unfitField)];
     NotSavedScreen(c,
                    "The " + FieldWord(recipe.unfitField) + " per serving," + NumberText(value) +
                        ", need more than 5 characters.",
@@ -86,7 +86,7 @@ void StoreRecipe(PantryRunState& s) {
   }
   // The record first, the header that counts it after, behind the last food the personal file
   // holds now (another program may have stored one meanwhile).
-  StoreNewFood(s, recipe.food);
+  StoreNewFood(c, food, recipe.food);
 }
 
 }  // namespace nutra

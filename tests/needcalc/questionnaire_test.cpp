@@ -20,7 +20,7 @@ TEST(ResetToDefaultsTest, QuestionsAnswersAndRequirementSet) {
   f.s.questionnaire[3].answer = "99";
   f.s.questionnaire[18].question = "CHANGED";
   f.Entry(9).manual = "7";
-  ResetToDefaults(f.s);
+  ResetToDefaults(f.s.questionnaire, f.s.requirements);
 
   // The reset gives back every question and answer of a new person.
   for (size_t i = 1; i <= 22; ++i) {

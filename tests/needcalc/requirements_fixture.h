@@ -16,7 +16,7 @@ namespace nutra::test {
 struct RequirementsFixture {
   explicit RequirementsFixture(std::string_view keys = "")
       : run(dir.path(), keys), s(run.platform) {
-    ResetToDefaults(s);
+    ResetToDefaults(s.questionnaire, s.requirements);
   }
 
   // Runs one routine until it returns, the program ends or the keys run dry.

@@ -333,7 +333,7 @@ TEST(StoreRecipe, OtherKeysStoreNothing) {
   HeadlessRun h(dir.path(), "{ENTER}");
   PantryRunState s(h.platform);
   s.common.config.foodDataDir = "FOOD\\";
-  StoreRecipe(s);
+  StoreRecipe(s.common, RecipeAnswers{}, RunningTotals{}, s.food);
   EXPECT_EQ(h.Row(1), "Do you want to store this recipe? <Y/N>Item Not Saved");
   EXPECT_EQ(Personal(dir), FoodFileBytes({}));
 }

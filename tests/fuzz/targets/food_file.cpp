@@ -24,20 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunResult& r = run.Run([&](nutra::Platform& p) {
     nutra::PantryRunState s(p);
     if (nutra::ConfigCheck(s.common)) return;
-    if (!nutra::LoadCategoryDirectory(s)) return;
+    if (!nutra::LoadCategoryDirectory(s.common, s.categories)) return;
     // A notice about the file (missing, damaged, not compatible) waits for a key.
     run.console.AddKeys(nutra::ParseKeys("xx"));
-    if (!nutra::OpenCategoryFoodFile(s, 1) || !s.food.usable) return;
-    nutra::ReadFoodNames(s);
+    if (!nutra::OpenCategoryFoodFile(s.common, s.categories, 1, "", s.food) || !s.food.usable)
+      return;
+    nutra::ReadFoodNames(s.common, s.food);
     run.console.AddKeys(nutra::ParseKeys("NNNPPNA"));
-    nutra::ChooseFood(s.common, s.food, s.operationTitle, s.unitChoice);
+    nutra::AmountUnit unit = nutra::AmountUnit::kServings;
+    nutra::ChooseFood(s.common, s.food, "", unit);
     static const char* kAmounts[] = {"1", "2.5", "0", "327", ".01", "-3"};
     static const char* kUnits[] = {"S", "O", "G"};
     for (int record = 2; record <= s.food.last; ++record) {
       std::string keys = std::string(kUnits[record % 3]) + kAmounts[record % 6] + "{ENTER}";
       // A refused amount is asked again: servings always give a factor.
       run.console.AddKeys(nutra::ParseKeys(keys + "S1{ENTER}x"));
-      nutra::ShowScaledFood(s, record);
+      nutra::ShowScaledFood(s.common, s.food, unit, s.runningTotals, record);
     }
   });
   CheckEnd(r, true);
