@@ -36,15 +36,11 @@ Status ScanDiary(FileSystem& fs, int slot, long count, DiaryIndexContent& out) {
 Status OpenIndexedDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
                         Diary& out) {
   Diary d;
-  d.dosPath = std::string(dosPath);
-  d.fileId = TrimRight(fileId);
   d.indexed = true;
   long count = 0;
-  Status r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
+  Status r = OpenDiaryInto(fs, slot, dosPath, fileId, d, count);
   if (!r.ok()) return r;
   if (d.exists) {
-    d.stamp = fs.SlotStamp(slot);
-    d.tail = FileTailHash(fs, slot, count);
     const DiaryIndexStamp stamp{d.stamp, count, d.tail};
     const std::string indexPath = DiaryIndexPath(dosPath);
     DiaryIndexContent c;

@@ -340,17 +340,26 @@ Status DiaryRecordReader::Entry(long index, DiaryEntry& out) {
   return r;
 }
 
+Status OpenDiaryInto(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
+                     Diary& d, long& count) {
+  d.dosPath = std::string(dosPath);
+  d.fileId = TrimRight(fileId);
+  count = 0;
+  Status r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
+  if (r.ok() && d.exists) {
+    d.stamp = fs.SlotStamp(slot);
+    d.tail = FileTailHash(fs, slot, count);
+  }
+  return r;
+}
+
 Status LoadDiary(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
                  Diary& out) {
   Diary d;
-  d.dosPath = std::string(dosPath);
-  d.fileId = TrimRight(fileId);
   long count = 0;
-  Status r = OpenDiaryToRead(fs, slot, dosPath, d.exists, count);
+  Status r = OpenDiaryInto(fs, slot, dosPath, fileId, d, count);
   if (!r.ok()) return r;
   if (d.exists) {
-    d.stamp = fs.SlotStamp(slot);
-    d.tail = FileTailHash(fs, slot, count);
     DiaryRecordReader reader(fs, slot, count);
     for (long i = 0; i < count && r.ok(); ++i) {
       d.entries.emplace_back();

@@ -82,6 +82,11 @@ Status OpenDiaryToRead(FileSystem& fs, int slot, std::string_view dosPath, bool&
 // DiaryTailHash of the open diary's header and last entry (count entries).
 uint64_t FileTailHash(FileSystem& fs, int slot, long count);
 
+// OpenDiaryToRead into what a Diary keeps of its file: the path, the file id, whether it exists
+// and, when it does, its stamp and the hash of its tail; count is its entry count.
+Status OpenDiaryInto(FileSystem& fs, int slot, std::string_view dosPath, std::string_view fileId,
+                     Diary& d, long& count);
+
 // Gives up the lock OpenDiaryToRead took, the diary staying open: other programs may change it
 // again while the caller reads on (a DiaryRecordReader with lockEachBlock).
 void EndLockedDiaryRead(FileSystem& fs, int slot);
